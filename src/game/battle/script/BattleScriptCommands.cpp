@@ -136,6 +136,49 @@ void BattleScriptCommands::RegisterCommands(EventCommands::CommandTable& table) 
     EventCommands::Register(table, "RollMemberTwelveAppearance", &RollMemberTwelveAppearance);
     EventCommands::Register(table, "DismissMembers17And18", &DismissMembers17And18);
     EventCommands::Register(table, "DismissMember04", &DismissMember04);
+    // The battle sprites, render order, unit animations, party effects and stage moves.
+    EventCommands::Register(table, "SetSpriteOrientationsParty0Enemy0", &SetSpriteOrientationsParty0Enemy0);
+    EventCommands::Register(table, "SetSpriteOrientationsParty1Enemy1", &SetSpriteOrientationsParty1Enemy1);
+    EventCommands::Register(table, "SetSpriteOrientationsParty0Enemy1", &SetSpriteOrientationsParty0Enemy1);
+    EventCommands::Register(table, "TintStageSpriteRed", &TintStageSpriteRed);
+    EventCommands::Register(table, "ClearStageSpriteTint", &ClearStageSpriteTint);
+    EventCommands::Register(table, "SetRenderOrder05_02_01", &SetRenderOrder05_02_01);
+    EventCommands::Register(table, "SetRenderOrder15_01_05_06", &SetRenderOrder15_01_05_06);
+    EventCommands::Register(table, "SetRenderOrder01", &SetRenderOrder01);
+    EventCommands::Register(table, "SetRenderOrder09_01_02", &SetRenderOrder09_01_02);
+    EventCommands::Register(table, "SetRenderOrder09", &SetRenderOrder09);
+    EventCommands::Register(table, "OrderPartyRenderByPosition", &OrderPartyRenderByPosition);
+    EventCommands::Register(table, "ResetPartyRenderOrder", &ResetPartyRenderOrder);
+    EventCommands::Register(table, "ShowPartyViewsSoon", &ShowPartyViewsSoon);
+    EventCommands::Register(table, "MoveMember02SpriteForward", &MoveMember02SpriteForward);
+    EventCommands::Register(table, "ShowFirstMemberView", &ShowFirstMemberView);
+    EventCommands::Register(table, "PlayMember06Animation", &PlayMember06Animation);
+    EventCommands::Register(table, "PlayMember33AnimationAndResetQueue", &PlayMember33AnimationAndResetQueue);
+    EventCommands::Register(table, "PlayMember33AnimationSequence", &PlayMember33AnimationSequence);
+    EventCommands::Register(table, "PlayMember02TimedAnimations", &PlayMember02TimedAnimations);
+    EventCommands::Register(table, "PlayFirstEnemyTimedAnimations", &PlayFirstEnemyTimedAnimations);
+    EventCommands::Register(table, "SinkFirstEnemyAndHide", &SinkFirstEnemyAndHide);
+    EventCommands::Register(table, "SetRenderOrder33_16", &SetRenderOrder33_16);
+    EventCommands::Register(table, "MoveMember33SpriteForward", &MoveMember33SpriteForward);
+    EventCommands::Register(table, "PlayPartyEffect2900", &PlayPartyEffect2900);
+    EventCommands::Register(table, "PlayPartyEffect2902", &PlayPartyEffect2902);
+    EventCommands::Register(table, "PlayPartyEffect2907", &PlayPartyEffect2907);
+    EventCommands::Register(table, "PlayPartyEffect2908", &PlayPartyEffect2908);
+    EventCommands::Register(table, "PlayPartyEffect2910", &PlayPartyEffect2910);
+    EventCommands::Register(table, "PlayPartyEffect2911", &PlayPartyEffect2911);
+    EventCommands::Register(table, "PlayPartyEffect2913", &PlayPartyEffect2913);
+    EventCommands::Register(table, "PlayPartyEffect2909WithAnimation", &PlayPartyEffect2909WithAnimation);
+    EventCommands::Register(table, "PlayNextListedMemberEffect2912", &PlayNextListedMemberEffect2912);
+    EventCommands::Register(table, "AlternateFirstEnemyAnimation", &AlternateFirstEnemyAnimation);
+    EventCommands::Register(table, "StartFirstEnemyToggleWithAnimation", &StartFirstEnemyToggleWithAnimation);
+    EventCommands::Register(table, "StartFirstEnemyToggle", &StartFirstEnemyToggle);
+    EventCommands::Register(table, "StopFirstEnemyToggle", &StopFirstEnemyToggle);
+    EventCommands::Register(table, "PlayFirstEnemyAnimationTwice", &PlayFirstEnemyAnimationTwice);
+    EventCommands::Register(table, "TestFirstEnemyScriptValue7", &TestFirstEnemyScriptValue7);
+    EventCommands::Register(table, "RaiseFirstEnemy", &RaiseFirstEnemy);
+    EventCommands::Register(table, "MoveStageTo150Over15s", &MoveStageTo150Over15s);
+    EventCommands::Register(table, "MoveStageTo0Over21s", &MoveStageTo0Over21s);
+    EventCommands::Register(table, "MoveStageToMinus250Over21s", &MoveStageToMinus250Over21s);
 }
 
 // --- shared routines ------------------------------------------------------------------------------------

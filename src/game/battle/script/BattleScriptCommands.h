@@ -4,12 +4,19 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/event/commands/EventCommands.h"
 
+namespace eng {
+class GameObject;
+}  // namespace eng
+
 namespace game {
 
+class BattleSpriteActor;
+class EventManager;
 class BattleUnit;
 class BattleUnitStatus;
 class BattleUnitView;
@@ -253,6 +260,156 @@ public:
 
     static constexpr const char* kStunAlias = "BattleStunStart";
     static constexpr const char* kRecoveryAlias = "BattleStunEnd";
+
+    // --- the battle sprites, unit animations and stage moves (BattleSprite/PresentationCommands.cpp) ------
+    // A character number and the offset its sprite is drawn with above the base render queue.
+    using RenderOffsets = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    static constexpr std::int32_t kBaseRenderQueue = 3000;
+    // Each party unit's body material takes render queue 3000 + its number's offset (3000 when the table
+    // lacks the number). A member without a unit view (with its body and shadow sprites) is a
+    // NullReferenceException naming its number, and no queue changes.
+    static void SetPartyRenderQueues(const RenderOffsets& offsets);
+    // Every party view (only those of the character number when it is not 0) fades out or in over the
+    // seconds; a fade in of 0 seconds also turns the body's fade switch off.
+    static void FadePartyViews(bool fadeIn, float duration, std::int32_t number);
+    // The view of the owned character with the number, through the running battle's host
+    // (EventCommands::ResolveIdOrThrow, then the host's party view by instance id). Not owned is a
+    // ScriptException, no unit view a NullReferenceException, each naming the number.
+    static BattleUnitView& RequirePartyView(std::int32_t number, const char* operation);
+    static BattleUnitView& RequirePartyViewById(std::int32_t instanceId, std::int32_t number,
+                                                const char* operation);
+    // The event manager whose timers the timed commands use; none is a NullReferenceException.
+    static EventManager& RequireEventManager(const char* operation);
+    // An event timer plays the name on the view after the seconds; a view null or gone by then is an error
+    // as the timer fires (the event manager logs it), naming whose view it was.
+    static void PlayAnimationLater(double seconds, BattleUnitView* view, const char* name, std::string whose,
+                                   const char* operation);
+    // The sprite of the character's view keeps x and y and stands at the depth; 1 until the host has
+    // settled, then 0.
+    static std::int32_t HoldSpriteForward(std::int32_t number, float z, const char* operation);
+    // The first foe in roster order and its view by its slot (through the host): no foe left is an
+    // IndexOutOfRangeException, a foe without a unit view a NullReferenceException naming its slot.
+    static BattleUnit& RequireFirstEnemyUnit(const char* operation);
+    static BattleUnitView& RequireFirstEnemyView(const char* operation);
+    // The view plays the animation by name: a character unit on its body animator (once), any other unit as
+    // the clip of its sprite animation.
+    static void PlayUnitAnimation(BattleUnitView& view, const std::string& name);
+    // The battle stage's sprite actor, the first one under the battle's stage root; none is a
+    // NullReferenceException naming the command.
+    static BattleSpriteActor& RequireStageSprite(const char* operation);
+    // The game object the stage moves slide (the stage sprite's offset object); none is a
+    // NullReferenceException naming the command.
+    static eng::GameObject& RequireStageObject(const char* operation);
+
+    // Sprite orientation (the body renderer's display mode): every party sprite takes the first value, every
+    // foe sprite whose mode setting is on the second.
+    static std::int32_t SetSpriteOrientationsParty0Enemy0(ScriptContext& context);
+    static std::int32_t SetSpriteOrientationsParty1Enemy1(ScriptContext& context);
+    static std::int32_t SetSpriteOrientationsParty0Enemy1(ScriptContext& context);
+    // The stage sprite's material: a red tint (fade switch 0.7, tint colour red, blend switch 1), or none
+    // (0, white, 0, fade keyword off).
+    static std::int32_t TintStageSpriteRed(ScriptContext& context);
+    static std::int32_t ClearStageSpriteTint(ScriptContext& context);
+    // SetPartyRenderQueues with the numbers and offsets of their names.
+    static std::int32_t SetRenderOrder05_02_01(ScriptContext& context);
+    static std::int32_t SetRenderOrder15_01_05_06(ScriptContext& context);
+    static std::int32_t SetRenderOrder01(ScriptContext& context);
+    static std::int32_t SetRenderOrder09_01_02(ScriptContext& context);
+    static std::int32_t SetRenderOrder09(ScriptContext& context);
+    static std::int32_t SetRenderOrder33_16(ScriptContext& context);
+    // Render queue 3000 + the party position (from 0), or 3000 for every party sprite.
+    static std::int32_t OrderPartyRenderByPosition(ScriptContext& context);
+    static std::int32_t ResetPartyRenderOrder(ScriptContext& context);
+    // An event timer of 0.01 s shows every party view at once (FadePartyViews(true, 0, 0)).
+    static std::int32_t ShowPartyViewsSoon(ScriptContext& context);
+    static constexpr double kShowPartyDelay = 0.01;
+    // Every frame the sprite of character 2 (33) stands at z -10 (-20), x and y kept; 1 until the host has
+    // settled.
+    static std::int32_t MoveMember02SpriteForward(ScriptContext& context);
+    static std::int32_t MoveMember33SpriteForward(ScriptContext& context);
+    // The first party unit's view: y = 0, shown.
+    static std::int32_t ShowFirstMemberView(ScriptContext& context);
+    // Character 6 plays kMember06Animation; character 33 plays kMember33Animation, then the party's queued
+    // actions go (BattleActionQueue::RemoveAllPartyActions).
+    static std::int32_t PlayMember06Animation(ScriptContext& context);
+    static std::int32_t PlayMember33AnimationAndResetQueue(ScriptContext& context);
+    // The 14 frame names of the content (EventCommands::Data().FrameNames) on character 33, one a step of
+    // more than 0.15 s (a long frame is one step): 1 until the final name has started (int registers 0 and 1,
+    // float register 0).
+    static std::int32_t PlayMember33AnimationSequence(ScriptContext& context);
+    static constexpr double kSequenceStep = 0.15;
+    // Event timers play kMember02Timed on character 2's view at 0.2, 0.4, 0.6 and 0.8 s (a view missing is
+    // an error as each fires); 0 at once.
+    static std::int32_t PlayMember02TimedAnimations(ScriptContext& context);
+    // The first foe plays kEnemyTimed[0] at once and the others at 0.15, 0.30 and 0.45 s; 1 until the 0.6 s
+    // timer sets int register 0.
+    static std::int32_t PlayFirstEnemyTimedAnimations(ScriptContext& context);
+    // The first foe's view sinks 20 units from its whole y over 0.35 s, then is hidden; 1 until then.
+    static std::int32_t SinkFirstEnemyAndHide(ScriptContext& context);
+    static constexpr double kSinkSeconds = 0.35;
+    static constexpr std::int32_t kSinkDepth = 20;
+
+    // One battle effect on the party, character 1 left out: with holdThird the third member's waits (int
+    // register 0) until the host has settled (1 until then); otherwise all at once (0).
+    static std::int32_t PlayPartyEffectSequence(std::int32_t effectId, ScriptContext& context,
+                                                bool holdThird);
+    static std::int32_t PlayPartyEffect2900(ScriptContext& context);
+    static std::int32_t PlayPartyEffect2902(ScriptContext& context);
+    static std::int32_t PlayPartyEffect2907(ScriptContext& context);
+    static std::int32_t PlayPartyEffect2908(ScriptContext& context);
+    static std::int32_t PlayPartyEffect2910(ScriptContext& context);
+    // Int register 7 = 0 first (the start of a chain of PlayNextListedMemberEffect2912).
+    static std::int32_t PlayPartyEffect2911(ScriptContext& context);
+    static std::int32_t PlayPartyEffect2913(ScriptContext& context);
+    // Effect 2909 as PlayPartyEffect2908; the first two members play kPresentationAnimF once the host has
+    // settled, and the held third member after.
+    static std::int32_t PlayPartyEffect2909WithAnimation(ScriptContext& context);
+    // First frame: effect 2912 on the party member listed at IdTableI[int register 7] (at 3 also the next
+    // entry's); the register moves past them.
+    static std::int32_t PlayNextListedMemberEffect2912(ScriptContext& context);
+    // The first foe plays A, then B and A by turns every 0.15 s, and C after the eighth B; 1 until C.
+    static std::int32_t AlternateFirstEnemyAnimation(ScriptContext& context);
+    // The toggle (kToggleTimerName, every 0.15 s while the timer manager runs mode 13): the first foe plays
+    // D or E by turns (shared integer 3 the state); it stops with a logged error once the foe or its view
+    // is gone.
+    static void ToggleFirstEnemyAnimation();
+    static std::int32_t StartFirstEnemyToggleWithAnimation(ScriptContext& context);
+    static std::int32_t StartFirstEnemyToggle(ScriptContext& context);
+    static std::int32_t StopFirstEnemyToggle(ScriptContext& context);
+    static constexpr const char* kToggleTimerName = "battle_first_enemy_toggle";
+    static constexpr float kToggleSeconds = 0.15f;
+    static constexpr std::int32_t kToggleTimerMode = 13;
+    static constexpr std::int32_t kToggleStateIndex = 3;
+    // The first foe plays H now and I 0.5 s later (event timer).
+    static std::int32_t PlayFirstEnemyAnimationTwice(ScriptContext& context);
+    // Local 1 = 1 when the first foe's script value 7 is not 0.
+    static std::int32_t TestFirstEnemyScriptValue7(ScriptContext& context);
+    // The first foe is shown and rises from its y to 130 over 9 s; 1 until then.
+    static std::int32_t RaiseFirstEnemy(ScriptContext& context);
+    // The stage object slides from its y to the target over the seconds (float registers 0 and 1); 1 until
+    // it stands there. SetStageY puts it there at once.
+    static std::int32_t MoveStageY(ScriptContext& context, float targetY, float seconds);
+    static void SetStageY(float y);
+    static std::int32_t MoveStageTo150Over15s(ScriptContext& context);
+    static std::int32_t MoveStageTo0Over21s(ScriptContext& context);
+    static std::int32_t MoveStageToMinus250Over21s(ScriptContext& context);
+
+    // The animation names these commands play (texts of the units' animation data).
+    static constexpr const char* kMember06Animation = "EventPoseN";
+    static constexpr const char* kMember33Animation = "EventPoseM";
+    static constexpr std::array<const char*, 4> kMember02Timed{"EventTimedA", "EventTimedB", "EventTimedC",
+                                                               "EventTimedD"};
+    static constexpr std::array<const char*, 4> kEnemyTimed{"EventTimedC", "EventTimedD", "EventTimedA",
+                                                            "EventTimedE"};
+    static constexpr const char* kPresentationAnimA = "EventAlternateA";
+    static constexpr const char* kPresentationAnimB = "EventAlternateB";
+    static constexpr const char* kPresentationAnimC = "EventAlternateEnd";
+    static constexpr const char* kPresentationAnimD = "EventToggleOn";
+    static constexpr const char* kPresentationAnimE = "EventToggleOff";
+    static constexpr const char* kPresentationAnimF = "EventEffectPose";
+    static constexpr const char* kPresentationAnimG = "EventToggleStart";
+    static constexpr const char* kPresentationAnimH = "EventTwiceFirst";
+    static constexpr const char* kPresentationAnimI = "EventTwiceSecond";
 };
 
 }  // namespace game
