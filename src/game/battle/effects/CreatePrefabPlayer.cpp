@@ -47,6 +47,9 @@ void CreatePrefabPlayer::OnBeginTransform(eng::Transform* transform) {
         if (settings.createObj == nullptr)
             throw eng::NullReferenceException("the track names no prefab");
         created_ = eng::Instantiate(settings.createObj.get(), parent);
+        // The copy keeps the prefab's name: without placement settings its last characters are its side and
+        // layout codes.
+        created_->set_name(settings.createObj->name());
     } catch (const std::exception& error) {
         eng::Debug::LogWarning(std::string("CreatePrefabPlayer: nothing created: ") + error.what());
         return;

@@ -53,8 +53,11 @@ void FollowObjectPlayer::OnBeginTransform(eng::Transform* transform) {
                 }
     switch (settings.followMode) {
         case kFromPrefab:
-            if (settings.followCreatePrefab != nullptr)
+            if (settings.followCreatePrefab != nullptr) {
                 object_ = eng::Instantiate(settings.followCreatePrefab.get(), parent);
+                // The copy keeps the prefab's name, which may carry its side and layout codes.
+                object_->set_name(settings.followCreatePrefab->name());
+            }
             break;
         case kExisting:
             object_ = settings.followExisting.get();
@@ -84,7 +87,8 @@ void FollowObjectPlayer::OnBeginTransform(eng::Transform* transform) {
         }
     const eng::Vector3 current = placed->localScale();
     float sign = 1.0f;
-    if (mirrored && BattleEffectLookup::GetLayoutCode(*object_) == kFollowScaleMirroredLayout)
+    if (mirrored && settings.followMode != kFrames &&
+        BattleEffectLookup::GetLayoutCode(*object_) == kFollowScaleMirroredLayout)
         sign = current.x == -1.0f ? 1.0f : -1.0f;
     else
         sign = valueA == 0 || !settings.followFlag ? 1.0f : -1.0f;
@@ -97,8 +101,9 @@ void FollowObjectPlayer::OnBeginTransform(eng::Transform* transform) {
 void FollowObjectPlayer::Follow() {
     if (object_ == nullptr || targetSprite == nullptr)
         return;
-    const std::int32_t layout = BattleEffectLookup::GetLayoutCode(*object_);
+    // The frames' own object has no layout: it follows the target as it stands.
     const bool placedByCamera = settings.followMode == kFromPrefab || settings.followMode == kExisting;
+    const std::int32_t layout = placedByCamera ? BattleEffectLookup::GetLayoutCode(*object_) : 0;
     eng::Vector3 at = targetSprite->transform()->position();
     if (placedByCamera && mirrored && layout != kFollowScaleMirroredLayout)
         at.x = -at.x;
