@@ -136,14 +136,13 @@ TEST_F(ObjectMoverAndJumpPlayersTest, AnOrbitOfNoDurationFliesInOverATenthOfASec
     GiveSprite(handed, 16, 40);
     unit->transform()->set_position({64.0f, 0.0f, 0.0f});
     target->transform()->set_position({0.0f, 0.0f, 0.0f});
-    BeginWith(
-        EffectPlayerKinds::kOrbit,
-        [](EffectTrackSettings& s) {
-            s.targetKind = 0;
-            s.orbitDuration = 0.0f;
-            s.orbitSpeed = 1.0f;
-        },
-        {}, false, {handed});
+    BeginWith(EffectPlayerKinds::kOrbit,
+              [](EffectTrackSettings& s) {
+                  s.targetKind = 0;
+                  s.orbitDuration = 0.0f;
+                  s.orbitSpeed = 1.0f;
+              },
+              {}, false, {handed});
     auto* orbit = dynamic_cast<game::OrbitPlayer*>(track->GetPlayer());
     ASSERT_NE(orbit, nullptr);
     // The begin's tick runs outside a frame; 6 frames are 0.094 s, the seventh passes 0.1 s.
@@ -178,8 +177,9 @@ protected:
 };
 
 TEST_F(ObjectMoverAndJumpPlayersTest, TheMultiUnitPathsRunOnePathAUnitEachAfterItsDelay) {
-    game::EffectTrack::RegisterPlayer(EffectPlayerKinds::kMultiUnitPath,
-                                      [] { return std::make_unique<TestPaths>(EffectPlayerKinds::kMultiUnitPath); });
+    game::EffectTrack::RegisterPlayer(EffectPlayerKinds::kMultiUnitPath, [] {
+        return std::make_unique<TestPaths>(EffectPlayerKinds::kMultiUnitPath);
+    });
     std::vector<BattleSpriteRenderer*> units;
     for (int i = 0; i < 2; ++i)
         units.push_back(eng::GameObject::Create("member")->AddComponent<BattleSpriteRenderer>());
@@ -244,14 +244,13 @@ protected:
     }
     // The jump onto the handed unit, 0.25 s out, with the flag to jump back or not.
     game::JumpPlayer& Jump(bool back) {
-        BeginWith(
-            EffectPlayerKinds::kJump,
-            [](EffectTrackSettings& s) {
-                s.targetKind = 0;
-                s.jumpDurationA = 0.25f;
-                s.jumpDurationB = 0.25f;
-            },
-            {}, back, {handed});
+        BeginWith(EffectPlayerKinds::kJump,
+                  [](EffectTrackSettings& s) {
+                      s.targetKind = 0;
+                      s.jumpDurationA = 0.25f;
+                      s.jumpDurationB = 0.25f;
+                  },
+                  {}, back, {handed});
         return *dynamic_cast<game::JumpPlayer*>(track->GetPlayer());
     }
 
@@ -311,8 +310,8 @@ public:
 TEST_F(ObjectMoverAndJumpPlayersTest, InVariantSixTheSecondHandsPairedStrikeTurnsAFixedArcEnd) {
     const auto command = master_test::MakeRecord<game::AbilityRecord>({{0, 131}});
     auto action = std::make_shared<game::BattleAction>();
-    action->commands = std::make_shared<game::BattleAction::CommandList>(
-        game::BattleAction::CommandList{command.get()});
+    action->commands =
+        std::make_shared<game::BattleAction::CommandList>(game::BattleAction::CommandList{command.get()});
     game::BattleManager::Instance().GetActionQueue().SetCurrentAction(action);
     struct Case {
         std::int32_t variant;
@@ -320,7 +319,8 @@ TEST_F(ObjectMoverAndJumpPlayersTest, InVariantSixTheSecondHandsPairedStrikeTurn
         std::int32_t endMode;
         float endX;
     };
-    for (const Case c : {Case{6, 2, 2, -80.0f}, Case{6, 1, 2, 80.0f}, Case{0, 2, 2, 80.0f}, Case{6, 2, 5, 0.0f}}) {
+    for (const Case c :
+         {Case{6, 2, 2, -80.0f}, Case{6, 1, 2, 80.0f}, Case{0, 2, 2, 80.0f}, Case{6, 2, 5, 0.0f}}) {
         if (c.variant == 6)
             game::BuildVariantHolder::Instance().Install(std::make_unique<SixthVariant>());
         else
@@ -332,7 +332,8 @@ TEST_F(ObjectMoverAndJumpPlayersTest, InVariantSixTheSecondHandsPairedStrikeTurn
             s.arcEndPoint = {80.0f, 0.0f};
         });
         At(1.0f);
-        EXPECT_FLOAT_EQ(Where().x, c.endX) << "variant " << c.variant << " hand " << c.hand << " end " << c.endMode;
+        EXPECT_FLOAT_EQ(Where().x, c.endX)
+            << "variant " << c.variant << " hand " << c.hand << " end " << c.endMode;
         End();
     }
 }
