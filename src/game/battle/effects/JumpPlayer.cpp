@@ -45,10 +45,9 @@ void JumpPlayer::OnPrepare() {
     returnTimer_ = 0.0f;
     waitTimer_ = 0.0f;
     hopFlag_ = false;
-    if (settings.jumpDurationA <= 0.0f)
-        settings.jumpDurationA = kShortestJump;
-    if (settings.jumpDurationB <= 0.0f)
-        settings.jumpDurationB = kShortestJump;
+    // Kept apart from the settings, which a replaced anchor copies anew.
+    returnTime_ = settings.jumpDurationA > 0.0f ? settings.jumpDurationA : kShortestJump;
+    outwardTime_ = settings.jumpDurationB > 0.0f ? settings.jumpDurationB : kShortestJump;
     mode_ = eng::Random::Range(0, 10) % 2 == 0 ? kHop : kJump;
     jumpBack_ = flagB;
     EffectShaderFeatures::CountJumpStarted();
@@ -167,9 +166,8 @@ void JumpPlayer::Hop(float t, float frame) {
                                                          : inner->position() + toward * (step / left));
     }
     eng::Transform* outer = outer_->transform();
-    outer->set_localRotation(
-        outer->localRotation() *
-        eng::Quaternion::AngleAxis(turn * frame / settings.jumpDurationB, {0.0f, 0.0f, 1.0f}));
+    outer->set_localRotation(outer->localRotation() *
+                             eng::Quaternion::AngleAxis(turn * frame / outwardTime_, {0.0f, 0.0f, 1.0f}));
     targetSprite->transform()->set_position(inner_->transform()->position());
 }
 
@@ -179,11 +177,11 @@ void JumpPlayer::OnApplyTransform(eng::Transform* /*transform*/, float /*value*/
     eng::Transform* moved = targetSprite->transform();
     const float frame = eng::Time::deltaTime();
     jumpTimer_ += frame;
-    const float t = jumpTimer_ / settings.jumpDurationB;
+    const float t = jumpTimer_ / outwardTime_;
     if (mode_ == kJump) {
         if (EffectShaderFeatures::IsJumpDone())
             moved->set_position(
-                PathPoint(jumpTimer_ / settings.jumpDurationA, settings.jumpCurveAX, settings.jumpCurveAY));
+                PathPoint(jumpTimer_ / returnTime_, settings.jumpCurveAX, settings.jumpCurveAY));
         else
             moved->set_position(PathPoint(t, settings.jumpCurveBX, settings.jumpCurveBY));
     } else if (mode_ == kHop) {
@@ -200,8 +198,8 @@ void JumpPlayer::OnApplyTransform(eng::Transform* /*transform*/, float /*value*/
         start_ = moved->parent() != nullptr ? moved->parent()->position() : eng::Vector3::zero();
         returnTimer_ += frame;
         // Not clamped below 0: a late frame runs past the start.
-        moved->set_position(PathPoint(1.0f - returnTimer_ / settings.jumpDurationA, settings.jumpCurveAX,
-                                      settings.jumpCurveAY));
+        moved->set_position(
+            PathPoint(1.0f - returnTimer_ / returnTime_, settings.jumpCurveAX, settings.jumpCurveAY));
     }
 }
 

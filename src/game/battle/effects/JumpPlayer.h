@@ -54,6 +54,9 @@ private:
     float returnTimer_ = 0.0f;
     float waitTimer_ = 0.0f;
     float hopDistance_ = 0.0f;
+    // The return and outward flight times (jumpDurationA, B), 0.1 s when not positive.
+    float returnTime_ = 0.1f;
+    float outwardTime_ = 0.1f;
     BattleSpriteRenderer* handedSprite_ = nullptr;
     eng::Transform* handed_ = nullptr;
     bool jumpBack_ = false;
