@@ -29,7 +29,9 @@
 #include "game/battle/effects/EffectPlayerKinds.h"
 #include "game/battle/effects/EffectPlayerTrackTest.h"
 #include "game/battle/effects/FollowObjectPlayer.h"
+#include "game/battle/effects/MotionPlayer.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/state/owned/EffectObjectInfo.h"
 
@@ -254,6 +256,35 @@ TEST_F(ObjectAndSignalPlayersTest, TheMotionAndSignalPlayersAskTheContextAndWith
             EXPECT_TRUE(recording.calls.empty());
         }
     }
+}
+
+class MotionVariantSix final : public game::BuildVariantSource {
+public:
+    std::int32_t VariantId() const override { return 6; }
+};
+
+TEST_F(ObjectAndSignalPlayersTest, InVariantSixTheEndMotionIsTheTracksWithTheReadyMotionForZero) {
+    struct Case {
+        bool sixth;
+        std::int32_t endMotion;
+        std::int32_t played;
+    };
+    context = &recording;
+    // Motion 3 turns into the ready motion only for a party unit with HP left; the bare sprite is none.
+    for (const Case c : {Case{false, 5, 0}, Case{true, 5, 5}, Case{true, 0, game::MotionPlayer::kReadyMotion},
+                         Case{true, 3, 3}}) {
+        if (c.sixth)
+            game::BuildVariantHolder::Instance().Install(std::make_unique<MotionVariantSix>());
+        else
+            game::BuildVariantHolder::Instance().Install(nullptr);
+        recording.calls.clear();
+        Begin(EffectPlayerKinds::kMotion, [&c](EffectTrackSettings& s) { s.endMotionId = c.endMotion; });
+        End();
+        ASSERT_EQ(recording.calls.size(), 2u);
+        EXPECT_EQ(recording.calls[1], "motion " + game::MotionNameTable::Get(c.played) + " 0 1")
+            << "variant six " << c.sixth << " end motion " << c.endMotion;
+    }
+    game::BuildVariantHolder::Instance().Install(nullptr);
 }
 
 TEST_F(ObjectAndSignalPlayersTest, TheAnimatorPlayerRunsItsCommandWordAndDrivesTheActorsAnimators) {
