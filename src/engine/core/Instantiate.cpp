@@ -189,6 +189,8 @@ void RegisterUiAndAnimationCopiers(std::unordered_map<std::type_index, Component
         copy->duration = original.duration;
         copy->loop = original.loop;
         copy->set_rendererMesh(original.rendererMesh());
+        for (std::size_t slot = 0; slot < ParticleSystem::kSheetSlots; ++slot)
+            copy->SetSheetSprite(slot, original.GetSheetSprite(slot));
         return copy;
     });
     add(typeid(Animator), [](const Component& c, GameObject& target) -> Component* {

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Sprite.h"
 
 namespace eng {
 
@@ -33,6 +34,15 @@ float ParticleSystem::Elapsed() const {
 
 bool ParticleSystem::isPlaying() const {
     return playing_ && !paused_ && (loop || Elapsed() < duration);
+}
+
+void ParticleSystem::SetSheetSprite(std::size_t slot, Sprite* sprite) {
+    if (slot < kSheetSlots)
+        sheetSprites_[slot] = sprite;
+}
+
+Sprite* ParticleSystem::GetSheetSprite(std::size_t slot) const {
+    return slot < kSheetSlots ? sheetSprites_[slot].get() : nullptr;
 }
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/Sprite.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -54,6 +56,18 @@ TEST_F(ParticleSystemTest, AnAnimatorStateOfALengthAdvancesByItAndACopyKeepsIt) 
     auto* copied = copy->GetComponent<eng::Animator>();
     copied->Play("glow", 0, 0.0f);
     EXPECT_EQ(copied->GetCurrentAnimatorStateInfo(0).length, 2.0f);
+}
+
+TEST_F(ParticleSystemTest, ItsSheetSlotsHoldSpritesThatACopyKeeps) {
+    auto* sparks = eng::GameObject::Create("Sparks")->AddComponent<eng::ParticleSystem>();
+    eng::Sprite* star = eng::Sprite::Create("star", eng::Rect(0, 0, 4, 4), {0.5f, 0.5f}, 1.0f);
+    sparks->SetSheetSprite(0, star);
+    sparks->SetSheetSprite(eng::ParticleSystem::kSheetSlots, star);
+    EXPECT_EQ(sparks->GetSheetSprite(0), star);
+    EXPECT_EQ(sparks->GetSheetSprite(1), nullptr);
+    EXPECT_EQ(sparks->GetSheetSprite(eng::ParticleSystem::kSheetSlots), nullptr) << "outside the sheet";
+    const eng::GameObject* copy = eng::Instantiate(sparks->gameObject(), nullptr);
+    EXPECT_EQ(copy->GetComponent<eng::ParticleSystem>()->GetSheetSprite(0), star);
 }
 
 }  // namespace

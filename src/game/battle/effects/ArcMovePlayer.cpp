@@ -1,9 +1,13 @@
 #include "game/battle/effects/ArcMovePlayer.h"
 
 #include "engine/core/Transform.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/effects/BattleEffectLookup.h"
 #include "game/battle/effects/PathMoverRules.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/system/config/ConfigManager.h"
 
 namespace game {
 namespace {
@@ -11,6 +15,22 @@ namespace {
 // The arc's end modes that anchor on the handed transform; their depth is kept 5 in front of it.
 constexpr std::int32_t kEndOnHanded = 1;
 constexpr float kInFront = 5.0f;
+
+// Build variant 6 turns a fixed end point to the other side for the second hand of its paired strike
+// (command 131).
+constexpr std::int32_t kSideTurningVariant = 6;
+constexpr std::int32_t kPairedStrikeCommand = 131;
+constexpr std::int32_t kSecondHand = 2;
+constexpr std::int32_t kEndAtPoint = 2;
+
+bool TurnsFixedEnd(std::int32_t endMode) {
+    if (endMode != kEndAtPoint || ConfigManager::GetVariantId() != kSideTurningVariant)
+        return false;
+    const BattleAction* action = BattleManager::Instance().FindCurrentAction();
+    const MasterRecord* command = action != nullptr ? action->GetFirstCommand() : nullptr;
+    return command != nullptr && command->GetId() == kPairedStrikeCommand &&
+           action->GetAttackHand() == kSecondHand;
+}
 
 eng::Vector3 Flat(eng::Vector2 point) {
     return {point.x, point.y, 0.0f};
@@ -96,6 +116,8 @@ void ArcMovePlayer::OnBeginTransform(eng::Transform* transform) {
     const bool flip = mirrored != settings.arcMirrorFlip;
     start_ = StartPoint(transform, flip);
     end_ = EndPoint(transform, flip);
+    if (TurnsFixedEnd(settings.arcEndMode))
+        end_.x = -end_.x;
     const eng::Vector2 own = targetSprite->GetExtraOffset();
     end_ = end_ + eng::Vector3{own.x, own.y, 0.0f};
     if (settings.arcSetScale)

@@ -25,6 +25,35 @@ class BattleSpriteRenderer;
 class EffectActionContext;
 class EffectHitSource;
 
+// One unit's path of the multi-unit path player: its curves, where it starts and ends (0 the unit sprite, 1
+// the handed transform, 2 the fixed point, 3 the unit's parent, 4 the follow object), the points and offsets,
+// the scale it may set, how long it runs (0.1 s when not positive) and how long it waits first. Its anchor
+// code is the settings' pathAnchorCodes entry of the same index (0 without one).
+struct EffectPathEntry {
+    eng::AnimationCurve curveX = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::AnimationCurve curveY = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    std::int32_t startMode = 0;
+    std::int32_t endMode = 1;
+    eng::Vector2 startPoint;
+    eng::Vector2 endPoint;
+    eng::Vector2 startOffset;
+    eng::Vector2 endOffset;
+    bool setScale = false;
+    eng::Vector3 scale{1.0f, 1.0f, 1.0f};
+    float duration = 0.0f;
+    float delay = 0.0f;
+};
+
+// A placement of the follow-object player that replaces its own when the acting character's saved value
+// equals count.
+struct EffectFollowVariant {
+    std::int32_t count = 0;
+    std::int32_t anchorCode = 0;
+    eng::Vector3 offset;
+    eng::Vector3 rotation;
+    eng::Vector3 scale{1.0f, 1.0f, 1.0f};
+};
+
 // The settings record of an effect track, one flat record for every player kind: the head and tail the
 // track reads, the anchor codes ReplaceAnchor rewrites, and the two flags the effect player reads.
 struct EffectTrackSettings {
@@ -155,6 +184,68 @@ struct EffectTrackSettings {
     eng::Vector2 pointEndOffset;
     bool pointSetScale = false;
     eng::Vector3 pointScale{1.0f, 1.0f, 1.0f};
+
+    // The object mover: its curves, the object it carries, the start (0 the target sprite, 1 moveStartPoint)
+    // and end (0 the handed transform, 1 moveEndPoint), the start's anchor code (the end's is
+    // moveEndAnchorCode above), the points and offsets and whether it turns along the path at the end.
+    eng::AnimationCurve moveCurveX = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::AnimationCurve moveCurveY = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::Ref<eng::GameObject> moveObject;
+    std::int32_t moveStartAnchorCode = 0;
+    std::int32_t moveStartMode = 0;
+    std::int32_t moveEndMode = 0;
+    eng::Vector2 moveStartPoint;
+    eng::Vector2 moveEndPoint;
+    eng::Vector2 moveStartOffset;
+    eng::Vector2 moveEndOffset;
+    bool moveFaceEnd = false;
+    // The multi-unit paths: how many, the object whose movement the units follow once arrived, the entries.
+    std::int32_t pathCount = 0;
+    eng::Ref<eng::GameObject> pathFollowObject;
+    std::vector<EffectPathEntry> pathEntries;
+    // The orbit: its fly-in curves, the fly-in time (0.1 s when not positive) and the turns per second.
+    eng::AnimationCurve orbitCurveX = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::AnimationCurve orbitCurveY = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    float orbitDuration = 0.0f;
+    float orbitSpeed = 0.0f;
+    // The jump: the return curves (A) and the outward ones (B), their times (0.1 s when not positive) and the
+    // seconds spent on the handed unit.
+    eng::AnimationCurve jumpCurveAX = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::AnimationCurve jumpCurveAY = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::AnimationCurve jumpCurveBX = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    eng::AnimationCurve jumpCurveBY = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    float jumpDurationA = 0.0f;
+    float jumpDurationB = 0.0f;
+    float jumpWait = 0.0f;
+
+    // The object players. The created prefab with its offset, rotation (Euler degrees) and scale; the
+    // followed object (mode 0 a prefab made, 1 an existing object, 2 an empty object showing followFrames),
+    // its anchor code, seconds per frame, offset, rotation, scale, flag and variants.
+    eng::Ref<eng::GameObject> createObj;
+    eng::Vector3 createOffset;
+    eng::Vector3 createRotation;
+    eng::Vector3 createScale{1.0f, 1.0f, 1.0f};
+    std::int32_t followMode = 0;
+    eng::Ref<eng::GameObject> followCreatePrefab;
+    eng::Ref<eng::GameObject> followExisting;
+    std::vector<eng::Ref<eng::Sprite>> followFrames;
+    std::int32_t followAnchorCode = 0;
+    float followFrameTime = 0.0f;
+    eng::Vector3 followOffset;
+    eng::Vector3 followRotation;
+    eng::Vector3 followScale{1.0f, 1.0f, 1.0f};
+    bool followFlag = false;
+    std::vector<EffectFollowVariant> followVariants;
+    // The motion player's motions (MotionNameTable ids), the particle sprites of the multi-sprite player
+    // and the variation list entry that picks one, the sprite index shown on the actor, and the flag and
+    // value handed to the units' condition behaviours.
+    std::int32_t motionId = 0;
+    std::int32_t endMotionId = 0;
+    std::array<eng::Ref<eng::Sprite>, 6> multiSprites{};
+    std::int32_t spriteIndex = 0;
+    std::int32_t actorSpriteIndex = 0;
+    bool behaviourFlag = false;
+    std::int32_t behaviourValue = 0;
 };
 
 // The base of the effect players a track drives: the targets bound at set-up and the hooks Begin, Apply,

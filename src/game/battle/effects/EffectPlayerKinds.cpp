@@ -1,15 +1,12 @@
 #include "game/battle/effects/EffectPlayerKinds.h"
-
-#include <array>
-#include <functional>
-#include <memory>
-#include <utility>
-
 #include "game/battle/effects/AfterImagePlayer.h"
+#include "game/battle/effects/AnimatorPlayer.h"
 #include "game/battle/effects/ArcHopPlayer.h"
 #include "game/battle/effects/ArcMoveObjectPlayer.h"
 #include "game/battle/effects/ArcMovePlayer.h"
+#include "game/battle/effects/BehaviourValuePlayer.h"
 #include "game/battle/effects/CameraOffsetMovePlayer.h"
+#include "game/battle/effects/CreatePrefabPlayer.h"
 #include "game/battle/effects/CurveOffsetPlayer.h"
 #include "game/battle/effects/DepthOffsetPlayer.h"
 #include "game/battle/effects/DissolvePlayer.h"
@@ -18,19 +15,27 @@
 #include "game/battle/effects/FadeColorPlayer.h"
 #include "game/battle/effects/FixedRotationPlayer.h"
 #include "game/battle/effects/FlashOverlayPlayer.h"
+#include "game/battle/effects/FollowObjectPlayer.h"
 #include "game/battle/effects/GradientOverlayPlayer.h"
 #include "game/battle/effects/GradientTintPlayer.h"
 #include "game/battle/effects/HighlightPlayer.h"
+#include "game/battle/effects/JumpPlayer.h"
 #include "game/battle/effects/KeywordTintPlayer.h"
 #include "game/battle/effects/LocalOffsetPlayer.h"
 #include "game/battle/effects/MosaicPlayer.h"
+#include "game/battle/effects/MotionPlayer.h"
+#include "game/battle/effects/MoveObjectPlayer.h"
 #include "game/battle/effects/MoveToPointPlayer.h"
+#include "game/battle/effects/MultiSpritePlayer.h"
+#include "game/battle/effects/MultiUnitPathPlayer.h"
+#include "game/battle/effects/OrbitPlayer.h"
 #include "game/battle/effects/OverlayTexturePlayer.h"
 #include "game/battle/effects/PairFloatPlayer.h"
 #include "game/battle/effects/ParentOffsetPlayer.h"
 #include "game/battle/effects/ScaledFloatPlayer.h"
 #include "game/battle/effects/ShakePlayer.h"
 #include "game/battle/effects/SoundPlayer.h"
+#include "game/battle/effects/SpriteIndexPlayer.h"
 #include "game/battle/effects/SpriteSplitPlayer.h"
 #include "game/battle/effects/SpriteSwapPlayer.h"
 #include "game/battle/effects/SpriteVectorPlayer.h"
@@ -39,6 +44,7 @@
 #include "game/battle/effects/TextureCopyPlayer.h"
 #include "game/battle/effects/TextureScrollPlayer.h"
 #include "game/battle/effects/TimedSwitchPlayer.h"
+#include "game/battle/effects/UnitCheckPlayer.h"
 
 namespace game {
 namespace {
@@ -89,6 +95,18 @@ constexpr std::array kKindTable{
     KindEntry{"arc-hop", EffectPlayerKinds::kArcHop, &MakePlayer<ArcHopPlayer>},
     KindEntry{"arc-move-object", EffectPlayerKinds::kArcMoveObject, &MakePlayer<ArcMoveObjectPlayer>},
     KindEntry{"sound", EffectPlayerKinds::kSound, &MakePlayer<SoundPlayer>},
+    KindEntry{"move-object", EffectPlayerKinds::kMoveObject, &MakePlayer<MoveObjectPlayer>},
+    KindEntry{"multi-unit-path", EffectPlayerKinds::kMultiUnitPath, &MakePlayer<MultiUnitPathPlayer>},
+    KindEntry{"orbit", EffectPlayerKinds::kOrbit, &MakePlayer<OrbitPlayer>},
+    KindEntry{"jump", EffectPlayerKinds::kJump, &MakePlayer<JumpPlayer>},
+    KindEntry{"motion", EffectPlayerKinds::kMotion, &MakePlayer<MotionPlayer>},
+    KindEntry{"multi-sprite", EffectPlayerKinds::kMultiSprite, &MakePlayer<MultiSpritePlayer>},
+    KindEntry{"create-prefab", EffectPlayerKinds::kCreatePrefab, &MakePlayer<CreatePrefabPlayer>},
+    KindEntry{"follow-object", EffectPlayerKinds::kFollowObject, &MakePlayer<FollowObjectPlayer>},
+    KindEntry{"unit-check", EffectPlayerKinds::kUnitCheck, &MakePlayer<UnitCheckPlayer>},
+    KindEntry{"behaviour-value", EffectPlayerKinds::kBehaviourValue, &MakePlayer<BehaviourValuePlayer>},
+    KindEntry{"sprite-index", EffectPlayerKinds::kSpriteIndex, &MakePlayer<SpriteIndexPlayer>},
+    KindEntry{"animator", EffectPlayerKinds::kAnimator, &MakePlayer<AnimatorPlayer>},
 };
 
 }  // namespace

@@ -46,6 +46,23 @@ public:
     static constexpr std::int32_t kArcHop = 35;
     static constexpr std::int32_t kArcMoveObject = 44;
     static constexpr std::int32_t kSound = 38;
+    // The other path movers: 11, 33 and 34 are fixed by the effect data; the multi-unit paths take 23, a
+    // kind that keeps off companion sprites.
+    static constexpr std::int32_t kMoveObject = 11;
+    static constexpr std::int32_t kMultiUnitPath = 23;
+    static constexpr std::int32_t kOrbit = 33;
+    static constexpr std::int32_t kJump = 34;
+    // The object, sprite and signal players: 37 is fixed by the effect data, the others take free ids (the
+    // motions 31, which keeps off companion sprites as the units' own motions do). Kind 0 stays without a
+    // player: effect files use it for timing tracks that apply nothing.
+    static constexpr std::int32_t kMotion = 31;
+    static constexpr std::int32_t kMultiSprite = 37;
+    static constexpr std::int32_t kCreatePrefab = 39;
+    static constexpr std::int32_t kFollowObject = 40;
+    static constexpr std::int32_t kUnitCheck = 41;
+    static constexpr std::int32_t kBehaviourValue = 42;
+    static constexpr std::int32_t kSpriteIndex = 43;
+    static constexpr std::int32_t kAnimator = 45;
 
     // The kind a name stands for; none for a name the table lacks.
     static std::optional<std::int32_t> Find(std::string_view name);

@@ -1,5 +1,6 @@
 #include "game/battle/effects/EffectPrefabFile.h"
 
+#include <array>
 #include <charconv>
 #include <initializer_list>
 #include <locale>
@@ -372,6 +373,126 @@ void ReadPathSettings(const LineReader& reader, const Statement& statement, Effe
     out.arcHopInPlace = statement.flags.contains("arc-hop-in-place");
 }
 
+// The settings that name an object of the effect (resolved when the prefab is built), by setting.
+constexpr std::array<std::pair<const char*, eng::Ref<eng::GameObject> EffectTrackSettings::*>, 5>
+    kObjectSettings{{
+        {"move-object", &EffectTrackSettings::moveObject},
+        {"path-follow", &EffectTrackSettings::pathFollowObject},
+        {"create-object", &EffectTrackSettings::createObj},
+        {"follow-prefab", &EffectTrackSettings::followCreatePrefab},
+        {"follow-existing", &EffectTrackSettings::followExisting},
+    }};
+// The multi-unit path entries a file may give (path-entry-0 to path-entry-7).
+constexpr std::int32_t kFilePathEntries = 8;
+
+eng::Vector2 Point(const LineReader& reader, const std::string& key, const std::string& text) {
+    const std::vector<float> values = reader.Floats(key, text, ',');
+    if (values.size() != 2)
+        reader.Fail(fmt::format("{} needs two numbers x,y", key));
+    return {values[0], values[1]};
+}
+
+// A path entry: start mode, end mode (0 to 4), start x,y, end x,y, start offset x,y, end offset x,y,
+// duration and delay; its curves are straight.
+EffectPathEntry PathEntry(const LineReader& reader, const std::string& key, const std::string& text) {
+    const std::vector<float> values = reader.Floats(key, text, ',');
+    if (values.size() != 12)
+        reader.Fail(fmt::format("{} needs twelve numbers: two modes, four points, duration and delay", key));
+    EffectPathEntry entry;
+    for (const auto& [index, mode] : {std::pair{0, &entry.startMode}, std::pair{1, &entry.endMode}}) {
+        const float value = values[static_cast<std::size_t>(index)];
+        if (value != static_cast<float>(static_cast<std::int32_t>(value)) || value < 0.0f || value > 4.0f)
+            reader.Fail(fmt::format("{}: mode {} is not one of 0 to 4", key, value));
+        *mode = static_cast<std::int32_t>(value);
+    }
+    entry.startPoint = {values[2], values[3]};
+    entry.endPoint = {values[4], values[5]};
+    entry.startOffset = {values[6], values[7]};
+    entry.endOffset = {values[8], values[9]};
+    entry.duration = values[10];
+    entry.delay = values[11];
+    return entry;
+}
+
+// The values the object mover, the multi-unit paths, the orbit, the jump and the object, sprite, motion and
+// signal players read.
+void ReadObjectPlayerSettings(const LineReader& reader, const Statement& statement,
+                              EffectTrackSettings& out) {
+    const auto value = [&statement](const char* key) { return SettingOf(statement, key); };
+    for (const auto& [key, curve] :
+         {std::pair{"move-curve-x", &out.moveCurveX}, std::pair{"move-curve-y", &out.moveCurveY},
+          std::pair{"orbit-curve-x", &out.orbitCurveX}, std::pair{"orbit-curve-y", &out.orbitCurveY},
+          std::pair{"jump-curve-ax", &out.jumpCurveAX}, std::pair{"jump-curve-ay", &out.jumpCurveAY},
+          std::pair{"jump-curve-bx", &out.jumpCurveBX}, std::pair{"jump-curve-by", &out.jumpCurveBY}})
+        if (const std::string* text = value(key))
+            *curve = reader.Curve(*text);
+    for (const auto& [key, point] :
+         {std::pair{"move-start", &out.moveStartPoint}, std::pair{"move-end", &out.moveEndPoint},
+          std::pair{"move-start-offset", &out.moveStartOffset},
+          std::pair{"move-end-offset", &out.moveEndOffset}})
+        if (const std::string* text = value(key))
+            *point = Point(reader, key, *text);
+    for (const auto& [key, vector] :
+         {std::pair{"create-offset", &out.createOffset}, std::pair{"create-rotation", &out.createRotation},
+          std::pair{"create-scale", &out.createScale}, std::pair{"follow-offset", &out.followOffset},
+          std::pair{"follow-rotation", &out.followRotation}, std::pair{"follow-scale", &out.followScale}})
+        if (const std::string* text = value(key))
+            *vector = reader.Vector(key, *text);
+    ReadFloats(reader, statement,
+               {{"orbit-duration", &out.orbitDuration},
+                {"orbit-speed", &out.orbitSpeed},
+                {"jump-duration-a", &out.jumpDurationA},
+                {"jump-duration-b", &out.jumpDurationB},
+                {"jump-wait", &out.jumpWait},
+                {"follow-frame-time", &out.followFrameTime}});
+    constexpr std::int32_t kLastAnchor = 11;
+    constexpr std::int32_t kLastMotion = 64;
+    constexpr std::int32_t kLargest = 1000000;
+    struct Whole {
+        const char* key;
+        std::int32_t* out;
+        std::int32_t min;
+        std::int32_t max;
+    };
+    for (const Whole& whole :
+         {Whole{"move-start-anchor", &out.moveStartAnchorCode, 0, kLastAnchor},
+          Whole{"move-end-anchor", &out.moveEndAnchorCode, 0, kLastAnchor},
+          Whole{"move-start-mode", &out.moveStartMode, 0, 1}, Whole{"move-end-mode", &out.moveEndMode, 0, 1},
+          Whole{"path-count", &out.pathCount, 0, kFilePathEntries},
+          Whole{"orbit-anchor", &out.orbitAnchorCode, 0, kLastAnchor},
+          Whole{"follow-mode", &out.followMode, 0, 2},
+          Whole{"follow-anchor", &out.followAnchorCode, 0, kLastAnchor},
+          Whole{"motion", &out.motionId, 0, kLastMotion},
+          Whole{"end-motion", &out.endMotionId, 0, kLastMotion},
+          Whole{"sprite-index", &out.spriteIndex, 0, kLargest},
+          Whole{"actor-sprite-index", &out.actorSpriteIndex, 0, kLargest},
+          Whole{"behaviour-value", &out.behaviourValue, 0, 255}})
+        if (const std::string* text = value(whole.key))
+            *whole.out = reader.Int(whole.key, *text, whole.min, whole.max);
+    for (std::int32_t index = 0; index < kFilePathEntries; ++index) {
+        const std::string key = fmt::format("path-entry-{}", index);
+        const std::string* text = value(key.c_str());
+        if (text == nullptr)
+            continue;
+        if (index >= out.pathCount)
+            reader.Fail(fmt::format("{} lies beyond path-count {}", key, out.pathCount));
+        if (out.pathEntries.size() <= static_cast<std::size_t>(index))
+            out.pathEntries.resize(static_cast<std::size_t>(index) + 1);
+        out.pathEntries[static_cast<std::size_t>(index)] = PathEntry(reader, key, *text);
+    }
+    if (const std::string* text = value("path-anchors")) {
+        for (const float code : reader.Floats("path-anchors", *text, ',')) {
+            if (code != static_cast<float>(static_cast<std::int32_t>(code)) || code < 0.0f ||
+                code > static_cast<float>(kLastAnchor))
+                reader.Fail(fmt::format("path-anchors: {} is no anchor code 0 to {}", code, kLastAnchor));
+            out.pathAnchorCodes.push_back(static_cast<std::int32_t>(code));
+        }
+    }
+    out.moveFaceEnd = statement.flags.contains("move-face-end");
+    out.followFlag = statement.flags.contains("follow-flag");
+    out.behaviourFlag = statement.flags.contains("behaviour-flag");
+}
+
 EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& statement) {
     // clang-format off
     reader.CheckKnown(statement,
@@ -386,10 +507,21 @@ EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& sta
                        "arc-curve-x", "arc-curve-y", "arc-start-mode", "arc-end-mode", "arc-start", "arc-end",
                        "arc-start-offset", "arc-end-offset", "arc-anchor", "arc-scale", "arc-height",
                        "point-curve-x", "point-curve-y", "point-start-mode", "point-end-mode", "point-start",
-                       "point-end", "point-start-offset", "point-end-offset", "point-anchor", "point-scale"},
+                       "point-end", "point-start-offset", "point-end-offset", "point-anchor", "point-scale",
+                       "move-curve-x", "move-curve-y", "move-object", "move-start-anchor", "move-end-anchor",
+                       "move-start-mode", "move-end-mode", "move-start", "move-end", "move-start-offset",
+                       "move-end-offset", "path-count", "path-follow", "path-anchors", "path-entry-0", "path-entry-1",
+                       "path-entry-2", "path-entry-3", "path-entry-4", "path-entry-5", "path-entry-6", "path-entry-7",
+                       "orbit-curve-x", "orbit-curve-y", "orbit-duration", "orbit-speed", "orbit-anchor",
+                       "jump-curve-ax", "jump-curve-ay", "jump-curve-bx", "jump-curve-by", "jump-duration-a",
+                       "jump-duration-b", "jump-wait", "create-object", "create-offset", "create-rotation",
+                       "create-scale", "follow-mode", "follow-prefab", "follow-existing", "follow-anchor",
+                       "follow-frame-time", "follow-offset", "follow-rotation", "follow-scale", "motion", "end-motion",
+                       "sprite-index", "actor-sprite-index", "behaviour-value"},
                       {"loop", "skippable", "keep", "manual", "at-once", "mirror-target", "command-option",
                        "keeps-facing", "holds-object", "fade-reverse", "gradient-half", "offset-relative",
-                       "offset-local", "stepped-fade", "arc-no-fall", "arc-mirror-flip", "arc-hop-in-place"});
+                       "offset-local", "stepped-fade", "arc-no-fall", "arc-mirror-flip", "arc-hop-in-place",
+                       "move-face-end", "follow-flag", "behaviour-flag"});
     // clang-format on
     EffectPrefabFile::Track track;
     track.object = statement.name;
@@ -419,8 +551,12 @@ EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& sta
     ReadOffsetSettings(reader, statement, out);
     ReadImageAndSwitchSettings(reader, statement, out);
     ReadPathSettings(reader, statement, out);
+    ReadObjectPlayerSettings(reader, statement, out);
     if (const auto found = settings.find("offset-object"); found != settings.end())
         track.offsetName = found->second;
+    for (const auto& [key, member] : kObjectSettings)
+        if (const auto found = settings.find(key); found != settings.end())
+            track.objectNames[key] = found->second;
     const auto& flags = statement.flags;
     out.loop = flags.contains("loop");
     out.skippable = flags.contains("skippable");
@@ -489,6 +625,9 @@ EffectPrefabFile::Description EffectPrefabFile::Parse(std::string_view text, con
         if (!track.offsetName.empty() && !names.contains(track.offsetName))
             LineReader(file, track.line)
                 .Fail(fmt::format("offset object '{}' is no object", track.offsetName));
+        for (const auto& [key, name] : track.objectNames)
+            if (!names.contains(name))
+                LineReader(file, track.line).Fail(fmt::format("{} '{}' is no object", key, name));
     }
     return description;
 }
@@ -523,6 +662,9 @@ void EffectPrefabFile::Build(const Description& description, eng::GameObject* ro
             made->settings.targetObject = built.at(track.targetName);
         if (!track.offsetName.empty())
             made->settings.offsetObject = built.at(track.offsetName);
+        for (const auto& [key, member] : kObjectSettings)
+            if (const auto found = track.objectNames.find(key); found != track.objectNames.end())
+                made->settings.*member = built.at(found->second);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,26 @@ namespace game {
 //          [point-curve-x=t:v,...] [point-curve-y=t:v,...] [point-start-mode=N] [point-end-mode=N]
 //          [point-start=x,y] [point-end=x,y] [point-start-offset=x,y] [point-end-offset=x,y]
 //          [point-anchor=N] [point-scale=x,y,z]
+//                                                       and the object mover's, the multi-unit paths' (entry
+//                                                       N: modes, start, end, offsets, duration, delay), the
+//                                                       orbit's and the jump's (NAME an object of the
+//                                                       effect):
+//          [move-curve-x=t:v,...] [move-curve-y=t:v,...] [move-object=NAME] [move-start-anchor=N]
+//          [move-end-anchor=N] [move-start-mode=0|1] [move-end-mode=0|1] [move-start=x,y] [move-end=x,y]
+//          [move-start-offset=x,y] [move-end-offset=x,y] [move-face-end]
+//          [path-count=0..8] [path-follow=NAME] [path-anchors=a,b,...]
+//          [path-entry-N=startMode,endMode,sx,sy,ex,ey,sox,soy,eox,eoy,duration,delay] (N below path-count)
+//          [orbit-curve-x=t:v,...] [orbit-curve-y=t:v,...] [orbit-duration=F] [orbit-speed=F]
+//          [orbit-anchor=N] [jump-curve-ax=t:v,...] [jump-curve-ay=t:v,...] [jump-curve-bx=t:v,...]
+//          [jump-curve-by=t:v,...] [jump-duration-a=F] [jump-duration-b=F] [jump-wait=F]
+//                                                       and the object, motion and signal players':
+//          [create-object=NAME] [create-offset=x,y,z] [create-rotation=x,y,z] [create-scale=x,y,z]
+//          [follow-mode=0..2] [follow-prefab=NAME] [follow-existing=NAME] [follow-anchor=N]
+//          [follow-frame-time=F] [follow-offset=x,y,z] [follow-rotation=x,y,z] [follow-scale=x,y,z]
+//          [follow-flag] [motion=0..64] [end-motion=0..64] [sprite-index=N] [actor-sprite-index=N]
+//          [behaviour-value=0..255] [behaviour-flag]
+//                                                       (the sprites of the multi-sprite and follow players
+//                                                       and the follow variants are set by code)
 // Anything else (an unknown word or setting, a number that does not read, a name used twice or unknown,
 // a kind or target kind out of range, a track without kind) is a FormatException naming the file and line.
 class EffectPrefabFile {
@@ -86,6 +107,9 @@ public:
         std::string targetName;
         // The object offsetObject names, set when the prefab is built.
         std::string offsetName;
+        // The objects the object players' settings name (move-object, path-follow, create-object,
+        // follow-prefab, follow-existing), by setting; set when the prefab is built.
+        std::map<std::string, std::string> objectNames;
     };
     struct Description {
         std::string file;

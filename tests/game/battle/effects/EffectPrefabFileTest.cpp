@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,24 @@ TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
         {"object a\ntrack a kind=edge-fade-slide edge-margins=1,2\n", "fx:2:"},
         {"object a\ntrack a kind=arc-move arc-end-mode=6\n", "fx:2:"},
         {"object a\ntrack a kind=move-to-point point-end=1\n", "fx:2:"},
+        {"object a\ntrack a kind=move-object move-object=ghost\n", "fx:2:"},
+        {"object a\ntrack a kind=move-object move-start-mode=2\n", "fx:2:"},
+        {"object a\ntrack a kind=multi-unit-path path-count=1 path-entry-1=0,1,0,0,0,0,0,0,0,0,1,0\n",
+         "fx:2:"},
+        {"object a\ntrack a kind=multi-unit-path path-count=1 path-entry-0=0,5,0,0,0,0,0,0,0,0,1,0\n",
+         "fx:2:"},
+        {"object a\ntrack a kind=multi-unit-path path-count=1 path-entry-0=0,1,0,0\n", "fx:2:"},
+        {"object a\ntrack a kind=multi-unit-path path-count=9\n", "fx:2:"},
+        {"object a\ntrack a kind=multi-unit-path path-anchors=1,12\n", "fx:2:"},
+        {"object a\ntrack a kind=orbit orbit-speed=fast\n", "fx:2:"},
+        {"object a\ntrack a kind=jump jump-curve-ay=0:0,0:1\n", "fx:2:"},
+        {"object a\ntrack a kind=create-prefab create-object=ghost\n", "fx:2:"},
+        {"object a\ntrack a kind=create-prefab create-scale=1,1\n", "fx:2:"},
+        {"object a\ntrack a kind=follow-object follow-mode=3\n", "fx:2:"},
+        {"object a\ntrack a kind=follow-object follow-existing=ghost\n", "fx:2:"},
+        {"object a\ntrack a kind=motion motion=65\n", "fx:2:"},
+        {"object a\ntrack a kind=behaviour-value behaviour-value=256\n", "fx:2:"},
+        {"object a\ntrack a kind=multi-sprite sprite-index=-1\n", "fx:2:"},
     };
     for (const Case& c : cases) {
         try {
@@ -183,6 +202,61 @@ TEST_F(EffectPrefabFileTest, ThePathMoversValuesAreRead) {
     EXPECT_EQ(point.pointEnd, eng::Vector2(7, 8));
     EXPECT_EQ(point.pointEndAnchorCode, 2);
     EXPECT_FALSE(point.pointSetScale);
+}
+
+TEST_F(EffectPrefabFileTest, TheObjectAndSignalPlayersValuesAreReadAndTheirObjectsResolved) {
+    const EffectPrefabFile::Description description = EffectPrefabFile::Parse(
+        "object a\n"
+        "object rock_b1\n"
+        "track a kind=move-object move-object=rock_b1 move-start-mode=1 move-start=1,2 move-end-offset=3,4 "
+        "move-end-anchor=5 move-face-end\n"
+        "track a kind=multi-unit-path path-count=2 path-follow=a path-anchors=3,4 "
+        "path-entry-1=2,4,1,2,3,4,5,6,7,8,0.3,0.25\n"
+        "track a kind=jump jump-duration-a=0.2 jump-wait=0.5 jump-curve-by=0:0,1:-1\n"
+        "track a kind=create-prefab create-object=rock_b1 create-offset=1,2,3 create-scale=2,1,1\n"
+        "track a kind=follow-object follow-mode=1 follow-existing=rock_b1 follow-frame-time=0.1 follow-flag\n"
+        "track a kind=motion motion=12 end-motion=3\n"
+        "track a kind=behaviour-value behaviour-value=200 behaviour-flag\n",
+        "fx");
+    ASSERT_EQ(description.tracks.size(), 7u);
+    const game::EffectTrackSettings& move = description.tracks[0].settings;
+    EXPECT_EQ(description.tracks[0].kind, 11);
+    EXPECT_EQ(move.moveStartMode, 1);
+    EXPECT_EQ(move.moveStartPoint, eng::Vector2(1, 2));
+    EXPECT_EQ(move.moveEndOffset, eng::Vector2(3, 4));
+    EXPECT_EQ(move.moveEndAnchorCode, 5);
+    EXPECT_TRUE(move.moveFaceEnd);
+    const game::EffectTrackSettings& paths = description.tracks[1].settings;
+    EXPECT_EQ(description.tracks[1].kind, 23);
+    EXPECT_EQ(paths.pathCount, 2);
+    EXPECT_EQ(paths.pathAnchorCodes, (std::vector<std::int32_t>{3, 4}));
+    ASSERT_EQ(paths.pathEntries.size(), 2u) << "entry 0 left as it was";
+    EXPECT_EQ(paths.pathEntries[1].startMode, 2);
+    EXPECT_EQ(paths.pathEntries[1].endMode, 4);
+    EXPECT_EQ(paths.pathEntries[1].endOffset, eng::Vector2(7, 8));
+    EXPECT_FLOAT_EQ(paths.pathEntries[1].duration, 0.3f);
+    EXPECT_FLOAT_EQ(paths.pathEntries[1].delay, 0.25f);
+    EXPECT_EQ(description.tracks[2].kind, 34);
+    EXPECT_FLOAT_EQ(description.tracks[2].settings.jumpWait, 0.5f);
+    EXPECT_FLOAT_EQ(description.tracks[2].settings.jumpCurveBY.Evaluate(1.0f), -1.0f);
+    EXPECT_EQ(description.tracks[3].settings.createScale, eng::Vector3(2, 1, 1));
+    EXPECT_TRUE(description.tracks[4].settings.followFlag);
+    EXPECT_EQ(description.tracks[5].settings.motionId, 12);
+    EXPECT_EQ(description.tracks[5].settings.endMotionId, 3);
+    EXPECT_EQ(description.tracks[6].settings.behaviourValue, 200);
+    EXPECT_TRUE(description.tracks[6].settings.behaviourFlag);
+
+    // The built tracks carry the objects their settings name.
+    eng::GameObject* root = eng::GameObject::Create("fx");
+    EffectPrefabFile::Build(description, root);
+    const auto tracks = root->GetComponentsInChildren<game::EffectTrack>(true);
+    ASSERT_EQ(tracks.size(), 7u);
+    ASSERT_NE(tracks[0]->settings.moveObject, nullptr);
+    EXPECT_EQ(tracks[0]->settings.moveObject->name(), "rock_b1");
+    ASSERT_NE(tracks[1]->settings.pathFollowObject, nullptr);
+    EXPECT_EQ(tracks[1]->settings.pathFollowObject->name(), "a");
+    EXPECT_EQ(tracks[3]->settings.createObj.get(), tracks[0]->settings.moveObject.get());
+    EXPECT_EQ(tracks[4]->settings.followExisting.get(), tracks[0]->settings.moveObject.get());
 }
 
 TEST_F(EffectPrefabFileTest, ARegisteredEffectPlaysOnTheStageAsACopy) {
