@@ -194,6 +194,17 @@ void SetViewX(BattleUnitView& view, float x) {
     view.transform()->set_localPosition(position);
 }
 
+// The view's fades; a view without a body sprite draws nothing and has nothing to fade.
+void FadeViewOut(BattleUnitView& view, float seconds) {
+    if (view.body)
+        view.FadeOut(seconds);
+}
+
+void FadeViewIn(BattleUnitView& view, float seconds) {
+    if (view.body)
+        view.FadeIn(seconds);
+}
+
 void PlayDownAnimation(BattleUnitView& view) {
     if (view.bodyAnimator != nullptr)
         view.bodyAnimator->PlayOnce(BattleScriptCommands::kDownAnimation);
@@ -248,7 +259,7 @@ std::int32_t BattleScriptCommands::SpawnPartyMemberInBattle(ScriptContext& conte
         return 1;
     BattleManager::Instance().GetConditionManager().BindEffectTable(*unit);
     BattleUnitView& view = RequireUnitView(*unit, number, kOperation);
-    view.FadeOut(0.0f);
+    FadeViewOut(view, 0.0f);
     if (view.motion != nullptr)
         view.motion->SetMotion(kArrivalMotion);
     SetSpritePosition(view, {kWaitingX, 0.0f, 0.0f});
@@ -600,7 +611,7 @@ std::int32_t BattleScriptCommands::ReplaceDisabledMembers(ScriptContext& context
         const std::int32_t reg = context.GetInt(0) != 0 ? 0 : context.GetInt(1) != 0 ? 1 : 2;
         const std::int32_t id = context.GetInt(reg);
         if (BattleUnitView* view = MemberViewOf(bridge.GetPartyMemberView(id))) {
-            view->FadeOut(0.0f);
+            FadeViewOut(*view, 0.0f);
             if (EnteredMembers() == nullptr)
                 EventCommands::State().RememberedUnitList = std::vector<std::int32_t>{};
             EnteredMembers()->push_back(id);
@@ -634,7 +645,7 @@ void BattleScriptCommands::FadeParty(bool fadeIn) {
     for (auto [unit, view] : members) {
         const eng::Ref<BattleUnitView> held(view);
         if (fadeIn) {
-            view->FadeOut(0.0f);
+            FadeViewOut(*view, 0.0f);
             if (!BattleUtility::UnitHasConditionMatching(unit, kStaysInPlaceCondition))
                 SetSpritePosition(*view, {0.0f, 0.0f, 0.0f});
             const std::int32_t id = InstanceIdOf(*unit);
@@ -652,7 +663,7 @@ void BattleScriptCommands::FadeParty(bool fadeIn) {
             }
             if (view->body)
                 view->body->SetFloatB(BattleSpriteRenderer::kFadeLevelProperty, 1);
-            view->FadeIn(kPartyFadeSeconds);
+            FadeViewIn(*view, kPartyFadeSeconds);
             AfterSeconds(kPartyFadeSeconds, [held] {
                 if (held && held->shadow)
                     held->shadow->gameObject()->SetActive(true);
@@ -661,7 +672,7 @@ void BattleScriptCommands::FadeParty(bool fadeIn) {
                     held->body->SetFloatB(BattleSpriteRenderer::kFadeLevelProperty, 0);
             });
         } else {
-            view->FadeOut(kPartyFadeSeconds);
+            FadeViewOut(*view, kPartyFadeSeconds);
             if (view->shadow)
                 view->shadow->gameObject()->SetActive(false);
             battle.GetConditionManager().SetConditionDisplaysVisible(false);
@@ -738,7 +749,7 @@ std::int32_t BattleScriptCommands::ChangeEnemyFormation(ScriptContext& context, 
             object->SetActive(true);
         if (hide)
             if (BattleUnitView* view = MemberViewOf(bridge.GetEnemyView(unit->GetSlotIndex())))
-                view->FadeOut(0.0f);
+                FadeViewOut(*view, 0.0f);
     }
     return 0;
 }
