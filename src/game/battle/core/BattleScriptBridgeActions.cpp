@@ -242,8 +242,9 @@ BattleUnit* BattleScriptBridge::SpawnMemberOnItsSlot(OwnedCharacter& character) 
     const auto& spawn = BattleStageSeams::Current().spawnPartyMember;
     BattleUnit* unit = spawn ? spawn(character, slotIndex, partyParent_) : nullptr;
     if (unit == nullptr) {
-        eng::Debug::LogError(fmt::format("BattleScriptBridge: character {} could not be brought into the battle",
-                                         character.GetCharacterId()));
+        eng::Debug::LogError(
+            fmt::format("BattleScriptBridge: character {} could not be brought into the battle",
+                        character.GetCharacterId()));
         return nullptr;
     }
     if (unit->GetMotionControl() != nullptr)

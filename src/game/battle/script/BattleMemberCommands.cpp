@@ -280,8 +280,8 @@ std::int32_t BattleScriptCommands::SpawnBattleMember06(ScriptContext& context) {
     if (context.IsFirstFrame()) {
         const UserDataManager::EntryList places = UserDataManager::Instance().GetPartyEntries();
         if (places.size() <= kThirdPlace || places[kThirdPlace] == nullptr)
-            throw eng::IndexOutOfRangeException(
-                fmt::format("SpawnBattleMember06: the party formation has {} places, not three", places.size()));
+            throw eng::IndexOutOfRangeException(fmt::format(
+                "SpawnBattleMember06: the party formation has {} places, not three", places.size()));
         const std::int32_t moved = places[kThirdPlace]->GetCharacterId();
         if (moved != 0) {
             BattleObjectSpawner& spawner = RequireSpawner(kNumber, "SpawnBattleMember06");
@@ -305,7 +305,8 @@ std::int32_t BattleScriptCommands::SpawnBattleMember34(ScriptContext& context) {
     if (result != 0)
         return result;
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (BattleUnitView* view = unit == nullptr ? nullptr : HostViewOf(*unit); view != nullptr && view->body)
+        if (BattleUnitView* view = unit == nullptr ? nullptr : HostViewOf(*unit);
+            view != nullptr && view->body)
             view->body->facingMode = 0;
     return 0;
 }
@@ -515,7 +516,8 @@ std::int32_t BattleScriptCommands::RestorePartyBattleState(ScriptContext& /*cont
     const auto* snapshot =
         std::any_cast<std::vector<PartyBattleSnapshot>>(&EventCommands::State().SavedPartyBattleState);
     if (snapshot == nullptr)
-        throw ScriptException("RestorePartyBattleState: no party battle state was saved; no character changes");
+        throw ScriptException(
+            "RestorePartyBattleState: no party battle state was saved; no character changes");
     // Everything the restore needs is looked at first, so that a bad snapshot changes no character.
     for (const PartyBattleSnapshot& entry : *snapshot) {
         const OwnedCharacter* character = CharacterLookup::Find(entry.instanceId);
@@ -579,7 +581,8 @@ std::int32_t BattleScriptCommands::ReplaceDisabledMembers(ScriptContext& context
         const std::int32_t round = GetLocal(kRoundLocal) == 0 ? 1 : GetLocal(kRoundLocal);
         BattleObjectSpawner* spawner = battle.GetSpawner();
         const std::vector<std::shared_ptr<FormationEntry>> entries =
-            spawner == nullptr ? std::vector<std::shared_ptr<FormationEntry>>{} : spawner->GetPartySlots().entries;
+            spawner == nullptr ? std::vector<std::shared_ptr<FormationEntry>>{}
+                               : spawner->GetPartySlots().entries;
         const std::vector<BattleUnit*> party = battle.GetPartyUnits();
         std::size_t p = 0;
         std::int32_t j = 0;
@@ -726,7 +729,8 @@ std::int32_t BattleScriptCommands::ChangeEnemyFormation(ScriptContext& context, 
     const auto& spawn = BattleStageSeams::Current().spawnEnemy;
     for (const MonsterData& slot : spawner->GetFormation().GetSlots()) {
         const auto* monster = dynamic_cast<const EnemyRecord*>(slot.monster);
-        if (monster == nullptr || !spawn || spawn(*monster, slot.slotNumber, bridge.GetEnemyParent()) == nullptr)
+        if (monster == nullptr || !spawn ||
+            spawn(*monster, slot.slotNumber, bridge.GetEnemyParent()) == nullptr)
             Log::Instance().WriteWarning(
                 LogLevel::Battle,
                 fmt::format("ChangeEnemyFormation: the foe of slot {} of formation {} could not be placed",
@@ -738,8 +742,8 @@ std::int32_t BattleScriptCommands::ChangeEnemyFormation(ScriptContext& context, 
         try {
             SummonResultApplier::StartSlotScripts();
         } catch (const ScriptException& error) {
-            Log::Instance().WriteWarning(LogLevel::Battle,
-                                         fmt::format("ChangeEnemyFormation: the slot scripts: {}", error.what()));
+            Log::Instance().WriteWarning(
+                LogLevel::Battle, fmt::format("ChangeEnemyFormation: the slot scripts: {}", error.what()));
         }
     }
     for (BattleUnit* unit : battle.GetEnemyUnits()) {
@@ -772,9 +776,9 @@ std::int32_t BattleScriptCommands::CurePartyConditions404And664(ScriptContext& /
             continue;
         for (std::int32_t conditionId : kLingeringBehaviours) {
             auto& behaviours = unit->ConditionBehaviours();
-            const auto found = std::find_if(behaviours.begin(), behaviours.end(), [conditionId](const auto& b) {
-                return b != nullptr && b->GetConditionId() == conditionId;
-            });
+            const auto found = std::find_if(
+                behaviours.begin(), behaviours.end(),
+                [conditionId](const auto& b) { return b != nullptr && b->GetConditionId() == conditionId; });
             if (found == behaviours.end())
                 continue;
             const std::shared_ptr<IdBehaviourBase> behaviour = *found;

@@ -165,8 +165,9 @@ protected:
     }
     static bool Holds(const game::BattleUnit& unit, int conditionId) {
         const auto& list = unit.GetParameters()->Conditions();
-        return std::any_of(list.begin(), list.end(),
-                           [conditionId](const auto* record) { return record->GetConditionId() == conditionId; });
+        return std::any_of(list.begin(), list.end(), [conditionId](const auto* record) {
+            return record->GetConditionId() == conditionId;
+        });
     }
     std::vector<game::BattleUnit*> Roster() { return Battle().GetPartyUnits(); }
     static int Local(int index) { return BattleScriptCommands::GetLocal(index); }
@@ -188,7 +189,7 @@ protected:
     std::vector<int> spawnedNumbers;
 };
 
-// --- members entering and leaving ---------------------------------------------------------------------------
+// --- members entering and leaving --------------------------------------------------------------------------
 
 TEST_F(BattleMemberCommandsTest, ASpawnYieldsOnItsFirstFrameThenStandsHiddenAsideOnTheFirstFreeEntry) {
     // Members 1 and 3 wait outside the battle as characters 1 and 9.
@@ -200,7 +201,8 @@ TEST_F(BattleMemberCommandsTest, ASpawnYieldsOnItsFirstFrameThenStandsHiddenAsid
     LayOut({Id(0), 0, Id(2), 0});
 
     ASSERT_TRUE(spawner.IsReady());
-    EXPECT_EQ(Step(&BattleScriptCommands::SpawnBattleMember01), 1) << "the first frame yields even when ready";
+    EXPECT_EQ(Step(&BattleScriptCommands::SpawnBattleMember01), 1)
+        << "the first frame yields even when ready";
     EXPECT_TRUE(spawned.empty());
     EXPECT_EQ(Step(&BattleScriptCommands::SpawnBattleMember01), 0);
     ASSERT_EQ(spawnedNumbers, std::vector<int>{1});
@@ -239,6 +241,36 @@ TEST_F(BattleMemberCommandsTest, TheThirdPlacesMemberMovesToTheFirstFreeEntryBef
     EXPECT_EQ(spawned.front()->GetSlotIndex(), 2);
 }
 
+TEST_F(BattleMemberCommandsTest, Members34And33StandAsideFacingAsDrawn) {
+    TakeOutOfRoster(3);
+    LayOut({Id(0), Id(1), Id(2), 0});
+    for (const auto& member : party)
+        ViewOf(*member)->body->facingMode = 1;
+
+    // 34: the sprite aside, hidden, and every member's sprite faces as drawn once it stands.
+    Renumber(3, 34);
+    EXPECT_EQ(Step(&BattleScriptCommands::SpawnBattleMember34), 1);
+    EXPECT_EQ(ViewOf(*party[0])->body->facingMode, 1) << "not before it stands";
+    EXPECT_EQ(Step(&BattleScriptCommands::SpawnBattleMember34), 0);
+    for (std::size_t index : {0u, 1u, 2u})
+        EXPECT_EQ(ViewOf(*party[index])->body->facingMode, 0) << index;
+    EXPECT_EQ(ViewOf(*spawned[0])->body->transform()->localPosition().x, 1000.0f);
+
+    // 33: joined, and its whole view aside, neither faded nor its sprite moved.
+    Battle().GetRoster().RemovePartyUnit(*spawned[0]);
+    LayOut({Id(0), Id(1), Id(2), 0});
+    Renumber(3, 33);
+    Member(3).SetActive(false);
+    NewCommand();
+    EXPECT_EQ(Step(&BattleScriptCommands::SpawnBattleMember33), 1);
+    EXPECT_TRUE(Member(3).IsActive());
+    EXPECT_EQ(Step(&BattleScriptCommands::SpawnBattleMember33), 0);
+    const game::BattleUnitView& view = *ViewOf(*spawned[1]);
+    EXPECT_EQ(view.transform()->localPosition(), (eng::Vector3{1000.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(view.body->transform()->localPosition().x, 0.0f);
+    EXPECT_EQ(view.alpha, 1.0f);
+}
+
 TEST_F(BattleMemberCommandsTest, ListedMembersLeaveTheBattleAndTheirEntryIsReusedByALaterSpawn) {
     EXPECT_EQ(BattleScriptCommands::RemoveListedMembersFromBattle(context), 0);
     EXPECT_EQ(Roster().size(), 4u) << "no listed member: nothing";
@@ -270,7 +302,7 @@ TEST_F(BattleMemberCommandsTest, AListedMemberWithoutAViewStopsTheRemovalNamingI
     EXPECT_EQ(Entries(), (std::vector<int>{Id(0), Id(1), Id(2), Id(3)}));
 }
 
-// --- HP, MP and conditions ------------------------------------------------------------------------------------
+// --- HP, MP and conditions ---------------------------------------------------------------------------------
 
 TEST_F(BattleMemberCommandsTest, EveryFoeStillInBattleIsHealedAndARemovedFoeIsLeftAlone) {
     ASSERT_EQ(foes.size(), 2u);
@@ -366,7 +398,7 @@ TEST_F(BattleMemberCommandsTest, TheSnapshotWritesHpMpAndTheEnduringConditionsBa
     EXPECT_EQ(Member(0).GetParameters()->GetCurrentHp(), before);
 }
 
-// --- the line-up ----------------------------------------------------------------------------------------------
+// --- the line-up -------------------------------------------------------------------------------------------
 
 TEST_F(BattleMemberCommandsTest, TwoReservesComeInOneSpawnAtATimeWhileTheHostIsIdle) {
     TakeOutOfRoster(2);
@@ -444,7 +476,8 @@ TEST_F(BattleMemberCommandsTest, TheFadeInWalksAnEnteredBackRowMemberToItsPlaceA
     EXPECT_EQ(ViewOf(*party[1])->transform()->localPosition().x, 0.0f) << "not entered: stays";
     EXPECT_EQ(view.body->transform()->localPosition(), (eng::Vector3{0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(spawner.GetPartySlots().FindSlotOf(Member(0))->GetPlacement(), 2);
-    EXPECT_FALSE(game::EventCommands::State().RememberedUnitList.has_value()) << "the entered list is dropped";
+    EXPECT_FALSE(game::EventCommands::State().RememberedUnitList.has_value())
+        << "the entered list is dropped";
     EXPECT_FALSE(view.shadow->gameObject()->activeSelf());
     Frames(6);
     EXPECT_TRUE(view.shadow->gameObject()->activeSelf()) << "shown once the 2.1 s fade is over";
@@ -508,8 +541,8 @@ TEST_F(BattleMemberCommandsTest, TheTableCarriesTheMemberLineUpAndConditionComma
     BattleScriptCommands::Register();
     const auto& table = game::EventCommands::Table();
     for (const char* name : {"SpawnBattleMember01", "RemoveListedMembersFromBattle", "CurePartyConditionList",
-                             "RestorePartyBattleState", "ReplaceDisabledMembers", "ChangeEnemyFormation515Hidden",
-                             "NotifyHostWhenEnemiesDown"})
+                             "RestorePartyBattleState", "ReplaceDisabledMembers",
+                             "ChangeEnemyFormation515Hidden", "NotifyHostWhenEnemiesDown"})
         EXPECT_TRUE(table.contains(name)) << name;
 }
 
