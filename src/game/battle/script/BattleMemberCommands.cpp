@@ -679,10 +679,14 @@ void BattleScriptCommands::FadeParty(bool fadeIn) {
             if (view->shadow)
                 view->shadow->gameObject()->SetActive(false);
             battle.GetConditionManager().SetConditionDisplaysVisible(false);
-            AfterSeconds(kPartyFadeSeconds, [held, unit = unit] {
-                const BattleUnitStatus* status = held ? unit->GetParameters() : nullptr;
-                if (status != nullptr && ConditionRules::IsDisabled(*status) && held->motion != nullptr)
-                    held->motion->PushLock(true);
+            // The unit is looked up again when the timer fires: the battle may have let it go by then.
+            AfterSeconds(kPartyFadeSeconds, [held, id = InstanceIdOf(*unit)] {
+                for (BattleUnit* member : BattleManager::Instance().GetPartyUnits()) {
+                    const BattleUnitStatus* status = member == nullptr ? nullptr : member->GetParameters();
+                    if (held && status != nullptr && InstanceIdOf(*member) == id &&
+                        ConditionRules::IsDisabled(*status) && held->motion != nullptr)
+                        held->motion->PushLock(true);
+                }
             });
         }
     }

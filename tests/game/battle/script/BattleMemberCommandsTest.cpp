@@ -30,6 +30,7 @@
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -269,6 +270,24 @@ TEST_F(BattleMemberCommandsTest, Members34And33StandAsideFacingAsDrawn) {
     EXPECT_EQ(view.transform()->localPosition(), (eng::Vector3{1000.0f, 0.0f, 0.0f}));
     EXPECT_EQ(view.body->transform()->localPosition().x, 0.0f);
     EXPECT_EQ(view.alpha, 1.0f);
+}
+
+TEST_F(BattleMemberCommandsTest, Member12JoinsAndItsRowWaitsOnTheFirstFreeEntryWithoutASpawn) {
+    TakeOutOfRoster(3);
+    Renumber(3, 12);
+    game::PartyFacade::Instance().ClearActiveEntry(3);
+    game::EventCommands::SetRememberedRow(12, 2);
+
+    // No free entry: the command stops before the join.
+    ExpectScriptError([this] { BattleScriptCommands::AddMember12ToBattleFormation(context); }, "12");
+    EXPECT_FALSE(game::CharacterScriptHelper::FindPlace(Id(3)).has_value());
+
+    LayOut({Id(0), Id(1), Id(2), 0});
+    EXPECT_EQ(BattleScriptCommands::AddMember12ToBattleFormation(context), 0);
+    EXPECT_TRUE(game::CharacterScriptHelper::FindPlace(Id(3)).has_value()) << "in the party";
+    EXPECT_EQ(spawner.GetPartySlots().entries[3]->GetPlacement(), 2);
+    EXPECT_EQ(Entries(), (std::vector<int>{Id(0), Id(1), Id(2), 0})) << "the entry stays free";
+    EXPECT_TRUE(spawned.empty());
 }
 
 TEST_F(BattleMemberCommandsTest, ListedMembersLeaveTheBattleAndTheirEntryIsReusedByALaterSpawn) {
