@@ -4,6 +4,8 @@
 // enemy formation.
 #include <algorithm>
 #include <any>
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -316,6 +318,8 @@ std::int32_t BattleScriptCommands::SpawnBattleMember33(ScriptContext& context) {
     constexpr const char* kOperation = "SpawnBattleMember33";
     if (context.IsFirstFrame()) {
         CharacterScriptHelper::EnsureCharacter(kNumber);
+        // A battle without a free entry leaves the character as it was.
+        RequireFreeEntry(RequireSpawner(kNumber, kOperation), kNumber, kOperation);
         CharacterScriptHelper::SetPartyFlag(EventCommands::ResolveIdOrThrow(kNumber), true);
         ClaimFreeEntry(kNumber, kOperation);
         return 1;
@@ -485,8 +489,8 @@ std::int32_t BattleScriptCommands::RemoveCondition56FromMember01(ScriptContext& 
 std::int32_t BattleScriptCommands::ApplyCondition56ToMember01(ScriptContext& /*context*/) {
     if (GetLocal(kDoneLocal) == 0)
         return 0;
-    for (BattleUnit* unit : PartyUnitsOf(kMemberOne)) {
-        (void)unit;
+    // Once for each unit of character 1, which the host addresses by the number.
+    for ([[maybe_unused]] BattleUnit* unit : PartyUnitsOf(kMemberOne)) {
         Bridge().AddConditionToParty(kMemberOne, kSealRecord);
         TickConditions();
     }
