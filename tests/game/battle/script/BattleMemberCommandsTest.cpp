@@ -490,7 +490,11 @@ TEST_F(BattleMemberCommandsTest, TheFadeInWalksAnEnteredBackRowMemberToItsPlaceA
     EXPECT_FALSE(game::EventCommands::State().RememberedUnitList.has_value());
 
     game::EventCommands::State().RememberedUnitList = std::vector<std::int32_t>{Id(0)};
+    // A member under condition 420 keeps its sprite where it is.
+    party[1]->GetParameters()->Conditions().push_back(data->Get<game::ConditionRecord>(420));
+    ViewOf(*party[1])->body->transform()->set_localPosition({5.0f, 0.0f, 0.0f});
     EXPECT_EQ(BattleScriptCommands::FadePartyIn(context), 0);
+    EXPECT_EQ(ViewOf(*party[1])->body->transform()->localPosition().x, 5.0f);
     EXPECT_EQ(view.transform()->localPosition().x, 103.0f) << "1 x 10 + 82 + 11";
     EXPECT_EQ(ViewOf(*party[1])->transform()->localPosition().x, 0.0f) << "not entered: stays";
     EXPECT_EQ(view.body->transform()->localPosition(), (eng::Vector3{0.0f, 0.0f, 0.0f}));
