@@ -150,6 +150,10 @@ public:
     // The owned character with the character id takes the first free party slot entry and spawns once the
     // spawner is ready; an unknown id or a full party is logged and nothing changes.
     void JoinPartyMember(std::int32_t characterId);
+    // The stored character's unit, spawned now on the party slot entry that holds it (under the party
+    // parent, in the spawn motion): null, with a log line, when no entry holds it or the unit could not be
+    // made. The spawner must be ready; the story commands that place a member by hand call it.
+    BattleUnit* SpawnMemberOnItsSlot(OwnedCharacter& character);
     // The monster is preloaded; once the spawner is ready and the foe on the slot (if any) has reached actor
     // state 23, that foe leaves, the new one spawns on the slot, its slot script starts, its conditions of
     // kinds that a new foe must not carry are removed and its HP and MP are full. An unknown monster id is
@@ -272,7 +276,6 @@ private:
     // Runs the forced action's shared steps: actor (or the default actor for a negative id), then targets.
     void ForceAction(BattleUnit* actor, std::int32_t actorId, bool actorIsEnemy, const UnitList& targets,
                      std::int32_t commandId);
-    bool SpawnJoinedMember(const std::shared_ptr<OwnedCharacter>& character);
     bool RunReplacementStep(const MasterRecord& monster, std::int32_t slot);
     static void ClearReplacementConditions(BattleUnit& unit, std::int32_t slot);
 

@@ -186,8 +186,10 @@ bool BattleScriptBridge::AddConditionToEnemy(std::int32_t slot, std::int32_t key
 // --- members and foes brought in ------------------------------------------------------------------------
 
 void BattleScriptBridge::JoinPartyMember(std::int32_t characterId) {
+    // The stored character itself: the unit keeps a pointer to it for the rest of the battle (a copy the
+    // store hands out would be gone once the spawn step is dropped).
     std::shared_ptr<OwnedCharacter> character;
-    for (const auto& owned : UserDataManager::Instance().GetCharacters(true))
+    for (const auto& owned : UserDataManager::Instance().Characters())
         if (owned != nullptr && owned->GetCharacterId() == characterId) {
             character = owned;
             break;
@@ -216,32 +218,38 @@ void BattleScriptBridge::JoinPartyMember(std::int32_t characterId) {
         return;
     }
     (*free)->SetCharacterId(character->GetId());
-    AddDeferredStep([this, character] { return SpawnJoinedMember(character); });
+    AddDeferredStep([this, character] {
+        SpawnMemberOnItsSlot(*character);
+        return true;
+    });
 }
 
-bool BattleScriptBridge::SpawnJoinedMember(const std::shared_ptr<OwnedCharacter>& character) {
+BattleUnit* BattleScriptBridge::SpawnMemberOnItsSlot(OwnedCharacter& character) {
     BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
     if (spawner == nullptr)
-        return true;
+        return nullptr;
     const auto& entries = spawner->GetPartySlots().entries;
     const auto it =
         std::find_if(entries.begin(), entries.end(), [&](const std::shared_ptr<FormationEntry>& entry) {
-            return entry != nullptr && entry->GetCharacterId() == character->GetId();
+            return entry != nullptr && entry->GetCharacterId() == character.GetId();
         });
-    if (it == entries.end())
-        return true;
+    if (it == entries.end()) {
+        eng::Debug::LogError(fmt::format("BattleScriptBridge: no party slot entry holds character {}",
+                                         character.GetCharacterId()));
+        return nullptr;
+    }
     const auto slotIndex = static_cast<std::int32_t>(it - entries.begin());
     const auto& spawn = BattleStageSeams::Current().spawnPartyMember;
-    BattleUnit* unit = spawn ? spawn(*character, slotIndex, partyParent_) : nullptr;
+    BattleUnit* unit = spawn ? spawn(character, slotIndex, partyParent_) : nullptr;
     if (unit == nullptr) {
         eng::Debug::LogError(
             fmt::format("BattleScriptBridge: character {} could not be brought into the battle",
-                        character->GetCharacterId()));
-        return true;
+                        character.GetCharacterId()));
+        return nullptr;
     }
     if (unit->GetMotionControl() != nullptr)
         unit->SetMotion(kSpawnMotion);
-    return true;
+    return unit;
 }
 
 void BattleScriptBridge::ReplaceEnemy(std::int32_t monsterId, std::int32_t slot) {

@@ -179,6 +179,31 @@ void BattleScriptCommands::RegisterCommands(EventCommands::CommandTable& table) 
     EventCommands::Register(table, "MoveStageTo150Over15s", &MoveStageTo150Over15s);
     EventCommands::Register(table, "MoveStageTo0Over21s", &MoveStageTo0Over21s);
     EventCommands::Register(table, "MoveStageToMinus250Over21s", &MoveStageToMinus250Over21s);
+    // Members entering and leaving, battle HP and conditions, and the line-up.
+    EventCommands::Register(table, "SpawnBattleMember01", &SpawnBattleMember01);
+    EventCommands::Register(table, "SpawnBattleMember09", &SpawnBattleMember09);
+    EventCommands::Register(table, "SpawnBattleMember06", &SpawnBattleMember06);
+    EventCommands::Register(table, "SpawnBattleMember34", &SpawnBattleMember34);
+    EventCommands::Register(table, "SpawnBattleMember33", &SpawnBattleMember33);
+    EventCommands::Register(table, "AddMember12ToBattleFormation", &AddMember12ToBattleFormation);
+    EventCommands::Register(table, "RemoveListedMembersFromBattle", &RemoveListedMembersFromBattle);
+    EventCommands::Register(table, "RecoverAllEnemiesHp", &RecoverAllEnemiesHp);
+    EventCommands::Register(table, "CurePartyConditionList", &CurePartyConditionList);
+    EventCommands::Register(table, "ReapplyRememberedCondition5", &ReapplyRememberedCondition5);
+    EventCommands::Register(table, "RemoveCondition5FromMember01", &RemoveCondition5FromMember01);
+    EventCommands::Register(table, "ApplyCondition5ToMember01", &ApplyCondition5ToMember01);
+    EventCommands::Register(table, "RemoveCondition56FromMember01", &RemoveCondition56FromMember01);
+    EventCommands::Register(table, "ApplyCondition56ToMember01", &ApplyCondition56ToMember01);
+    EventCommands::Register(table, "SavePartyBattleState", &SavePartyBattleState);
+    EventCommands::Register(table, "RestorePartyBattleState", &RestorePartyBattleState);
+    EventCommands::Register(table, "ReplaceDisabledMembers", &ReplaceDisabledMembers);
+    EventCommands::Register(table, "FadePartyIn", &FadePartyIn);
+    EventCommands::Register(table, "FadePartyOut", &FadePartyOut);
+    EventCommands::Register(table, "ChangeEnemyFormation513", &ChangeEnemyFormation513);
+    EventCommands::Register(table, "ChangeEnemyFormation514", &ChangeEnemyFormation514);
+    EventCommands::Register(table, "ChangeEnemyFormation515Hidden", &ChangeEnemyFormation515Hidden);
+    EventCommands::Register(table, "CurePartyConditions404And664", &CurePartyConditions404And664);
+    EventCommands::Register(table, "NotifyHostWhenEnemiesDown", &NotifyHostWhenEnemiesDown);
 }
 
 // --- shared routines ------------------------------------------------------------------------------------

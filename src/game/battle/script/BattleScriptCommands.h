@@ -258,6 +258,79 @@ public:
     // The chance in 100 of RollMemberTwelveAppearance.
     static constexpr std::int32_t kMemberTwelveChance = 70;
 
+    // --- members entering and leaving, HP and conditions, and the line-up (BattleMemberCommands.cpp) ---
+    // The spawn routine (first frame: the first free battle formation entry takes the owned character with
+    // the number, result 1; later frames: 1 until the spawner is ready, then the unit spawns on that entry,
+    // shows its conditions, is hidden at once, takes motion 3 and its sprite stands 1000 aside, result 0).
+    // No owned character with the number, or no free entry, is a ScriptException naming the number, and
+    // nothing is spawned.
+    static std::int32_t SpawnPartyMemberInBattle(ScriptContext& context, std::int32_t number);
+    static std::int32_t SpawnBattleMember01(ScriptContext& context);
+    static std::int32_t SpawnBattleMember09(ScriptContext& context);
+    // First frame: the third party formation place's member takes the first free battle entry, and battle
+    // entry 2 is freed (fewer than three places: IndexOutOfRangeException).
+    static std::int32_t SpawnBattleMember06(ScriptContext& context);
+    // Character 34 is made if missing; once it stands, every party unit's sprite faces as drawn.
+    static std::int32_t SpawnBattleMember34(ScriptContext& context);
+    // Character 33 is made if missing and joined; its whole view stands 1000 aside, facing as drawn (no
+    // condition refresh, no fade).
+    static std::int32_t SpawnBattleMember33(ScriptContext& context);
+    // Character 12 joins the party; the first free battle entry takes its remembered row; it learns from the
+    // foes. No unit is spawned.
+    static std::int32_t AddMember12ToBattleFormation(ScriptContext& context);
+    // Every party unit whose number is listed (kListedLeavingMembers) leaves the battle.
+    static std::int32_t RemoveListedMembersFromBattle(ScriptContext& context);
+    // Takes the party unit off the field: its view stops, is hidden and destroyed; the roster, the action
+    // lines and the gauges drop it; its battle entry is freed and it is flagged removed. No view, or a unit
+    // the roster no longer holds, is a ScriptException naming the number (nothing of this unit changes).
+    static void TakeMemberOutOfBattle(BattleUnit& unit, const char* operation);
+    static constexpr std::array<std::int32_t, 3> kListedLeavingMembers{13, 14, 15};
+
+    static std::int32_t RecoverAllEnemiesHp(ScriptContext& context);
+    // The curable conditions (EventCommands::CurableConditionIds) leave every party unit; the numbers of
+    // those that had condition 5 are remembered anew (EventCommands::State().ConditionListOverride); one
+    // under 34 keeps max HP / 8.
+    static std::int32_t CurePartyConditionList(ScriptContext& context);
+    static std::int32_t ReapplyRememberedCondition5(ScriptContext& context);
+    // The paired removals set local 3 = 1 when they removed something; the applications act only then.
+    static std::int32_t RemoveCondition5FromMember01(ScriptContext& context);
+    static std::int32_t ApplyCondition5ToMember01(ScriptContext& context);
+    static std::int32_t RemoveCondition56FromMember01(ScriptContext& context);
+    static std::int32_t ApplyCondition56ToMember01(ScriptContext& context);
+    // The party's HP, MP and enduring conditions (int 7 = 3), kept in EventCommands::State()
+    // .SavedPartyBattleState; the restore writes them into the owned characters (ScriptException without a
+    // save, or naming a character or condition id that is gone; nothing changes then).
+    struct PartyBattleSnapshot {
+        std::int32_t instanceId = 0;
+        std::int32_t hp = 0;
+        std::int32_t mp = 0;
+        std::vector<std::int32_t> conditionIds;
+    };
+    static std::int32_t SavePartyBattleState(ScriptContext& context);
+    static std::int32_t RestorePartyBattleState(ScriptContext& context);
+    // The animation the members play as they go down (content data).
+    static constexpr const char* kDownAnimation = "down";
+
+    // Out-of-action members (5, 11, 34, 628) leave, and reserve ids (EventCommands::State().RememberedIdList)
+    // come in through int registers 0 to 2, one spawn at a time while the host is idle; round 3 (local 2)
+    // drops the rest of the reserve. A reserve id with no free register stays in the reserve.
+    static std::int32_t ReplaceDisabledMembers(ScriptContext& context);
+    // Every party unit fades in (the entered ones walk to their places) or out over kPartyFadeSeconds.
+    static void FadeParty(bool fadeIn);
+    static std::int32_t FadePartyIn(ScriptContext& context);
+    static std::int32_t FadePartyOut(ScriptContext& context);
+    // The foes are replaced by the formation's (1 until they stand); their slot scripts start when the new
+    // formation loaded any.
+    static std::int32_t ChangeEnemyFormation(ScriptContext& context, std::int32_t formationId, bool hide);
+    static std::int32_t ChangeEnemyFormation513(ScriptContext& context);
+    static std::int32_t ChangeEnemyFormation514(ScriptContext& context);
+    static std::int32_t ChangeEnemyFormation515Hidden(ScriptContext& context);
+    // Each party unit ends its first behaviour of 404, then its first of 664.
+    static std::int32_t CurePartyConditions404And664(ScriptContext& context);
+    // Once every foe is down and the current action is done: the outcome judge is switched off, local 4 = 1.
+    static std::int32_t NotifyHostWhenEnemiesDown(ScriptContext& context);
+    static constexpr float kPartyFadeSeconds = 2.1f;
+
     static constexpr const char* kStunAlias = "BattleStunStart";
     static constexpr const char* kRecoveryAlias = "BattleStunEnd";
 
