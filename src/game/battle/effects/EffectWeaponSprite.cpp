@@ -6,7 +6,8 @@
 namespace game {
 
 void EffectWeaponSprite::ShowSprite(std::size_t index) {
-    eng::SpriteRenderer* target = renderer ? renderer.get() : gameObject()->GetComponent<eng::SpriteRenderer>();
+    eng::SpriteRenderer* target =
+        renderer ? renderer.get() : gameObject()->GetComponent<eng::SpriteRenderer>();
     if (target == nullptr || index >= sprites.size())
         return;
     target->set_sprite(sprites[index].get());

@@ -119,8 +119,8 @@ void ChainStrikeTask::QueueNextStrike() {
     if (action.commands == nullptr || action.commands->empty())
         return;
     const std::int32_t left = action.chainStrikesLeft;
-    auto next = std::make_shared<BattleAction>(action.actor, action.targets, nullptr, action.commands.get(), 1,
-                                               0, action.attackHand, 0, 1, false);
+    auto next = std::make_shared<BattleAction>(action.actor, action.targets, nullptr, action.commands.get(),
+                                               1, 0, action.attackHand, 0, 1, false);
     // The last strike is queued once at most one is left, so no count, however it came, chains forever.
     next->modeValue = left <= 1 ? kLastStrike : kFurtherStrike;
     next->chainStrikesLeft = left <= 1 ? 0 : left - 1;
@@ -144,7 +144,8 @@ void ChainStrikeTask::PickTargets() {
         }
         noTarget = candidates.empty();
         if (!noTarget)
-            action.SetTarget(candidates[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(candidates.size())))]);
+            action.SetTarget(
+                candidates[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(candidates.size())))]);
         else
             action.targets.clear();
     }
@@ -162,8 +163,8 @@ void ChainStrikeTask::ChooseWeaponEffect() {
     const MasterRecord* first = BattleUtility::GetHandRecord(actor, 1);
     const MasterRecord* second = BattleUtility::GetHandRecord(actor, 2);
     const MasterRecord* striking = action.attackHand == 2 && HoldsWeapon(second) ? second
-                                   : first != nullptr                             ? first
-                                                                                  : second;
+                                   : first != nullptr                            ? first
+                                                                                 : second;
     weaponKind = striking == nullptr ? 0 : striking->GetInt(kWeaponKindColumn);
     if (IsListedWeaponKind(weaponKind))
         action.messageId = kWeaponMessage;
@@ -178,7 +179,8 @@ void ChainStrikeTask::SetWeaponSprite() {
     const BattleAction& action = RequireAction("ChainStrikeTask::SetWeaponSprite");
     const BattleResourceSet::Effect* loaded = effectTable->GetExtraEffect();
     eng::GameObject* object = loaded != nullptr ? loaded->Object() : effectTable->GetMainEffectAsset();
-    EffectWeaponSprite* weapon = object == nullptr ? nullptr : object->GetComponentInChildren<EffectWeaponSprite>(true);
+    EffectWeaponSprite* weapon =
+        object == nullptr ? nullptr : object->GetComponentInChildren<EffectWeaponSprite>(true);
     if (weapon != nullptr) {
         if (action.actor != nullptr && action.actor->IsPartyUnit()) {
             if (weaponKind != 0) {

@@ -73,23 +73,24 @@ void ComboCommandTask::QueueFollowUps(std::int32_t commandId) {
     for (std::size_t i = 1; i < table->size(); ++i) {
         const AbilityRecord* record = RecordLookup::Find<AbilityRecord>((*table)[i]);
         if (record == nullptr) {
-            eng::Debug::LogWarningFormat("ComboCommandTask: no command record {} follows combo {}", (*table)[i],
-                                         commandId);
+            eng::Debug::LogWarningFormat("ComboCommandTask: no command record {} follows combo {}",
+                                         (*table)[i], commandId);
             continue;
         }
         std::vector<BattleUnit*> candidates;
-        for (BattleUnit* unit : BattleUtility::IsSideSwapped(action.actor) ? battle.GetPartyUnits()
-                                                                           : battle.GetEnemyUnits())
+        for (BattleUnit* unit :
+             BattleUtility::IsSideSwapped(action.actor) ? battle.GetPartyUnits() : battle.GetEnemyUnits())
             if (unit != nullptr && !BattleUtility::IsUnableToAct(unit->GetParameters(), nullptr))
                 candidates.push_back(unit);
         // Nobody left to strike: the combo ends early.
         if (candidates.empty())
             return;
-        BattleUnit* target = candidates[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(candidates.size())))];
+        BattleUnit* target =
+            candidates[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(candidates.size())))];
         const BattleAction::CommandList commands{record};
-        auto next = std::make_shared<BattleAction>(action.actor, BattleAction::UnitList{target},
-                                                   action.sourceRecord, &commands, 1, 0, action.attackHand, 0, 1,
-                                                   false);
+        auto next =
+            std::make_shared<BattleAction>(action.actor, BattleAction::UnitList{target}, action.sourceRecord,
+                                           &commands, 1, 0, action.attackHand, 0, 1, false);
         next->modeValue = i == 3 ? kFinalFollowUpMode : kFollowUpMode;
         battle.GetActionQueue().Enqueue(next);
     }

@@ -41,7 +41,8 @@ void Command611Task::OnBeforeHit() {
                 resultKind = found->second->GetKind();
         }
     eng::GameObject* effect = effectTable->GetMainEffectAsset();
-    EffectPrefabHolder* holder = effect == nullptr ? nullptr : effect->GetComponentInChildren<EffectPrefabHolder>(true);
+    EffectPrefabHolder* holder =
+        effect == nullptr ? nullptr : effect->GetComponentInChildren<EffectPrefabHolder>(true);
     if (record != nullptr && resultKind != kMissResult && holder != nullptr) {
         const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
         holder->Hold(spawner == nullptr ? nullptr : spawner->LoadPrefab(*record));

@@ -33,7 +33,8 @@ void PartyGroupTask::RefreshMembers() {
     members.clear();
     for (BattleUnit* unit : BattleManager::Instance().GetRoster().PartyUnits()) {
         const BattleUnitStatus* parameters = unit == nullptr ? nullptr : unit->GetParameters();
-        if (parameters != nullptr && BattleUtility::HasConditionMatching(&parameters->Conditions(), kGroupCondition))
+        if (parameters != nullptr &&
+            BattleUtility::HasConditionMatching(&parameters->Conditions(), kGroupCondition))
             members.push_back(unit);
     }
 }

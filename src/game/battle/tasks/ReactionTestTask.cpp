@@ -15,7 +15,8 @@
 namespace game {
 
 bool ReactionTestTask::FirstEntryIsSkippingKind() const {
-    if (effectPlayer == nullptr || effectPlayer->Entries().empty() || effectPlayer->Entries().front() == nullptr)
+    if (effectPlayer == nullptr || effectPlayer->Entries().empty() ||
+        effectPlayer->Entries().front() == nullptr)
         return false;
     const ActionResultHandler& first = *effectPlayer->Entries().front();
     // The classes the battle's task factory gives those kinds.

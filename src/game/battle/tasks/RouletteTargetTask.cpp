@@ -100,7 +100,8 @@ void RouletteTargetTask::StartRoulette() {
             try {
                 cursor = eng::Ref<MenuCursor>(MenuCursor::Create(layer, false));
             } catch (const eng::NullReferenceException& error) {
-                eng::Debug::LogWarning(fmt::format("RouletteTargetTask: {}; the roulette runs unseen", error.what()));
+                eng::Debug::LogWarning(
+                    fmt::format("RouletteTargetTask: {}; the roulette runs unseen", error.what()));
             }
         }
     SetCursorShown(false);

@@ -92,7 +92,8 @@ protected:
     void DisableFoes() {
         disabling = master_test::MakeRecord<game::ConditionRecord>({{0, 9500}, {1, 950}, {18, 1}});
         for (const auto& foe : foes)
-            foe->GetParameters()->Conditions().push_back(static_cast<const game::ConditionRecord*>(disabling.get()));
+            foe->GetParameters()->Conditions().push_back(
+                static_cast<const game::ConditionRecord*>(disabling.get()));
     }
     game::UnitMotionController& GiveMotion(BattleUnit& unit) {
         auto owned = std::make_unique<game::UnitMotionController>(unit.IsPartyUnit());
@@ -206,7 +207,8 @@ TEST_F(AttackVariantTaskTest, TheRouletteStepsFastForASecondThenSlowlyAndLandsOn
     const auto count = static_cast<int>(task.Candidates().size());
     ASSERT_EQ(count, static_cast<int>(party.size() + foes.size())) << "every unit is a candidate";
     ASSERT_GE(task.chosenIndex, 0);
-    EXPECT_EQ(action->targets, (std::vector<BattleUnit*>{task.Candidates()[static_cast<std::size_t>(task.chosenIndex)]}));
+    EXPECT_EQ(action->targets,
+              (std::vector<BattleUnit*>{task.Candidates()[static_cast<std::size_t>(task.chosenIndex)]}));
     // The run starts on Brann's own entry; it lands on the last foe.
     task.chosenIndex = count - 1;
     task.BeginPhase2();
@@ -267,6 +269,36 @@ TEST_F(AttackVariantTaskTest, ASkippedRouletteShowsNoCursorAndRunsNoReactionStep
     EXPECT_EQ(task.beforeHits, 0);
     EXPECT_FALSE(task.cursor) << "no cursor";
     EXPECT_EQ(task.Phase2State(), 5) << "the base's hit update runs on to the follow stage";
+}
+
+TEST_F(AttackVariantTaskTest, ARouletteWithNoCandidateDrawsNothingAndLandsAtOnce) {
+    // Every party unit held by a condition of category 1 (int 6), every foe unable to act.
+    auto held = master_test::MakeRecord<game::ConditionRecord>({{0, 9600}, {1, 960}, {6, 1}});
+    for (const auto& member : party)
+        member->GetParameters()->Conditions().push_back(
+            static_cast<const game::ConditionRecord*>(held.get()));
+    DisableFoes();
+    auto action = Action(party[0].get(), Command(141, 2));
+    action->targets = {foes[0].get()};
+    CountingRoulette task;
+    task.SetAction(action.get());
+    EXPECT_TRUE(task.Candidates().empty());
+    EXPECT_EQ(task.chosenIndex, -1);
+    task.BeginPhase2();
+    task.ChangePhase2State(3);
+    EXPECT_TRUE(task.landed);
+    for (int frame = 0; frame < 120 && task.Phase2State() == 3; ++frame) {
+        Frames(1);
+        task.UpdatePhase2();
+    }
+    EXPECT_EQ(task.beforeHits, 0) << "the strike is skipped";
+    EXPECT_EQ(task.Phase2State(), 5) << "the closing stages still follow";
+}
+
+TEST_F(AttackVariantTaskTest, ABattlesStartResetsTheChainCounter) {
+    ChainStrikeTask::chainCounter = 2;
+    RunAsVariant6WithItsTasks();
+    EXPECT_EQ(ChainStrikeTask::chainCounter, 0);
 }
 
 // The combo of command 6010: table A's follow-ups 6011 to 6013.

@@ -52,8 +52,10 @@ protected:
         return motion;
     }
     void GiveCondition(BattleUnit& unit, int conditionId) {
-        conditions.push_back(master_test::MakeRecord<game::ConditionRecord>({{0, 9000 + conditionId}, {1, conditionId}}));
-        unit.GetParameters()->Conditions().push_back(static_cast<const game::ConditionRecord*>(conditions.back().get()));
+        conditions.push_back(
+            master_test::MakeRecord<game::ConditionRecord>({{0, 9000 + conditionId}, {1, conditionId}}));
+        unit.GetParameters()->Conditions().push_back(
+            static_cast<const game::ConditionRecord*>(conditions.back().get()));
     }
     // Phase 2 from its start until it leaves the effect stage, at most the frames given; the seconds it took.
     template <class Task>
@@ -81,7 +83,8 @@ TEST_F(LocalStageTaskTest, AKind15CommandOfADownedActorSkipsItsPoseAndGoesStraig
         bool skips;
     };
     // Conditions 5 and 34 keep the actor from its pose, unless its actor's second state flag is set.
-    for (const Case c : {Case{5, false, true}, Case{34, false, true}, Case{0, false, false}, Case{5, true, false}}) {
+    for (const Case c :
+         {Case{5, false, true}, Case{34, false, true}, Case{0, false, false}, Case{5, true, false}}) {
         SCOPED_TRACE(testing::Message() << "condition " << c.condition << ", second flag " << c.secondFlag);
         BattleUnit& actor = *party[1];
         UnitMotionController& motion = GiveMotion(actor);
@@ -121,7 +124,8 @@ protected:
     }
     void TearDown() override { game::BattleLoopSeams::Current().menuSetPanelActive = nullptr; }
     time_test::ActionPtr GroupAction(int cost, int pool) {
-        commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 2200}, {2, pool}, {4, 22}, {8, cost}}));
+        commands.push_back(
+            master_test::MakeRecord<game::AbilityRecord>({{0, 2200}, {2, pool}, {4, 22}, {8, cost}}));
         auto action = Action(party[0].get(), commands.back().get());
         action->targets = {foes[0].get()};
         return action;
