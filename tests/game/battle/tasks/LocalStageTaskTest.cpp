@@ -10,6 +10,7 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleTaskBase.h"
 #include "game/battle/effects/EffectPrefabFile.h"
 #include "game/battle/effects/EffectPrefabHolder.h"
 #include "game/battle/tasks/Command15Task.h"
@@ -172,7 +173,7 @@ TEST_F(PartyGroupTaskTest, TheGroupCostIsPaidByTheOtherMembersAndNeverGoesBelow0
         auto action = GroupAction(5, 0);
         task.SetAction(action.get());
         task.SetupPhaseStates();
-        task.Extra();
+        task.PayCost();
         EXPECT_EQ(brann.GetCurrentMp(), 9);
         EXPECT_EQ(dorn.GetCurrentMp(), 0);
         EXPECT_EQ(cela.GetCurrentMp(), 15);
@@ -195,6 +196,31 @@ TEST_F(PartyGroupTaskTest, TheGroupCostIsPaidByTheOtherMembersAndNeverGoesBelow0
         EXPECT_EQ(dorn.GetCurrentMp(), 0) << "MP untouched";
         EXPECT_EQ(cela.GetCurrentMp(), 15);
     }
+}
+
+TEST_F(PartyGroupTaskTest, PlayedByTheQueueTheGroupEndsAndEveryMemberPays) {
+    game::BattleLoopSeams::Current().createTask = [](game::BattleAction& action) {
+        std::unique_ptr<game::BattleTaskBase> task = std::make_unique<game::PartyGroupTask>();
+        task->SetAction(&action);
+        return task;
+    };
+    game::BattleActionQueue& queue = game::BattleManager::Instance().GetActionQueue();
+    queue.SetAfterActionCallback([] {});
+    party[0]->GetParameters()->SetCurrentMp(9);
+    party[1]->GetParameters()->SetCurrentMp(3);
+    party[2]->GetParameters()->SetCurrentMp(20);
+    queue.Enqueue(GroupAction(5, 0));
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        queue.Update();
+        if (frame > 0 && queue.IsIdle())
+            break;
+        Frames(1);
+    }
+    game::BattleLoopSeams::Current().createTask = nullptr;
+    EXPECT_TRUE(queue.IsIdle());
+    EXPECT_EQ(party[0]->GetParameters()->GetCurrentMp(), 4) << "the actor pays through the queue";
+    EXPECT_EQ(party[1]->GetParameters()->GetCurrentMp(), 0);
+    EXPECT_EQ(party[2]->GetParameters()->GetCurrentMp(), 15);
 }
 
 // Command 611 against a foe whose monster record names a graphic record (int 61); the sample's physical hit,
