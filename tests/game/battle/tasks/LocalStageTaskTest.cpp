@@ -16,6 +16,9 @@
 #include "game/battle/tasks/Command15Task.h"
 #include "game/battle/tasks/Command611Task.h"
 #include "game/battle/tasks/PartyGroupTask.h"
+#include "game/battle/tasks/QueueIdleTask.h"
+#include "game/battle/tasks/ReactionTestTask.h"
+#include "game/battle/tasks/StillActorTask.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/UnitMotionController.h"
@@ -110,6 +113,59 @@ TEST_F(LocalStageTaskTest, AKind15CommandOfADownedActorSkipsItsPoseAndGoesStraig
             EXPECT_EQ(motion.GetActionPhase(), 2) << "the pose";
             EXPECT_TRUE(motion.GetActorStateMachine()->GetHoldA());
         }
+    }
+}
+
+// The one-step tasks with their changed steps within reach.
+class ReactionProbe final : public game::ReactionTestTask {
+public:
+    using ReactionTestTask::ShouldSkipTarget;
+};
+
+TEST_F(LocalStageTaskTest, TheReactionTestSkipsDisabledTargetsAndCommandsOfReaction1Or2) {
+    BattleUnit& foe = *foes[0];
+    auto disabling = master_test::MakeRecord<game::ConditionRecord>({{0, 9700}, {1, 970}, {19, 1}});
+    for (const int reaction : {0, 1, 2, 3}) {
+        commands.push_back(
+            master_test::MakeRecord<game::AbilityRecord>({{0, 7000 + reaction}, {4, 4}, {7, reaction}}));
+        auto action = Action(party[0].get(), commands.back().get());
+        ReactionProbe task;
+        task.SetAction(action.get());
+        foe.GetParameters()->Conditions().clear();
+        EXPECT_EQ(task.ShouldSkipTarget(foe), reaction == 1 || reaction == 2) << "reaction " << reaction;
+        foe.GetParameters()->Conditions().push_back(
+            static_cast<const game::ConditionRecord*>(disabling.get()));
+        EXPECT_TRUE(task.ShouldSkipTarget(foe)) << "a disabled target, reaction " << reaction;
+    }
+}
+
+TEST_F(LocalStageTaskTest,
+       TheStillActorStepsInWithoutMotion2AndTheQueueIdleTaskCastsOnlyOutsideThePriorityLine) {
+    UnitMotionController& motion = GiveMotion(*party[0]);
+    auto action = Action(party[0].get(), Command(7100, 4));
+    {
+        game::StillActorTask task;
+        task.SetAction(action.get());
+        task.SetupPhaseStates();
+        for (int frame = 0; frame < 60 && task.Phase1State() < 3; ++frame) {
+            task.UpdatePhase1();
+            Frames(1);
+        }
+        EXPECT_EQ(task.Phase1State(), 3) << "nothing to wait for: no motion 2 was set";
+        EXPECT_EQ(motion.GetMotionOverride(), 0);
+    }
+    for (const bool queued : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "queued " << queued);
+        game::BattleActionQueue& queue = game::BattleManager::Instance().GetActionQueue();
+        queue.Reset();
+        if (queued)
+            queue.Enqueue(Action(party[0].get(), Command(7101, 4), 1));
+        ASSERT_EQ(queue.IsUnitInPriorityQueue(party[0].get()), queued);
+        motion.PlayActionMotion(0);
+        game::QueueIdleTask task;
+        task.SetAction(action.get());
+        task.BeginPhase2();
+        EXPECT_EQ(motion.GetActionPhase(), queued ? 0 : 1);
     }
 }
 
