@@ -14,6 +14,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 
 namespace game {
