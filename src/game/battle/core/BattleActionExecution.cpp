@@ -505,6 +505,9 @@ void BattleActionQueue::PayCommandCost() {
     const MasterRecord* first = action.GetFirstCommand();
     if (first == nullptr)
         return;
+    // The task's own share (a party group's other members pay as well).
+    if (task_ != nullptr)
+        task_->PayCost();
     // The record-value provider, where the variant installs one, prices the command in place of its int 8.
     const std::int32_t cost = VariantImplSelector::AdjustAbilityCost(action.actor->GetCharacter(),
                                                                      RecordValueSelector::GetValue(first));

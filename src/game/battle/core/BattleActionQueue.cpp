@@ -403,6 +403,15 @@ bool BattleActionQueue::HasPriorityCommandKind(std::int32_t commandKind) const {
     });
 }
 
+bool BattleActionQueue::HasQueuedKind(std::int32_t commandKind) const {
+    const auto ofKind = [commandKind](const ActionPtr& action) {
+        const MasterRecord* first = action == nullptr ? nullptr : action->GetFirstCommand();
+        return first != nullptr && first->GetInt(kKindColumn) == commandKind;
+    };
+    return std::any_of(normalQueue_.begin(), normalQueue_.end(), ofKind) ||
+           std::any_of(priorityQueue_.begin(), priorityQueue_.end(), ofKind);
+}
+
 bool BattleActionQueue::HasPriorityKind11() const {
     constexpr std::int32_t kKind11 = 11;
     return std::any_of(priorityQueue_.begin(), priorityQueue_.end(),

@@ -113,6 +113,9 @@ public:
     bool HasPriorityKind6Of(const BattleUnit* unit) const;
     bool HasPriorityCommandKind(std::int32_t commandKind) const;
     bool HasPriorityKind11() const;
+    // Whether an action waiting in either line has a first command of the kind (int 4); the executing
+    // action does not count.
+    bool HasQueuedKind(std::int32_t commandKind) const;
     // A party unit's most recent queued action; null for foes and members without one.
     BattleAction* GetPendingAction(const BattleUnit* unit) const;
     std::int32_t GetCurrentCommandId() const;

@@ -140,6 +140,14 @@ public:
     // Whether the action's results are applied later (by the action queue) when an effect's timeline asks
     // for them. No here.
     virtual bool DefersResults(const BattleAction& /*action*/) const { return false; }
+    // The chained strikes and combos: whether the unit strikes in a chain, the hooks at a chain's start and
+    // end, whether the variant counts two weapons for the unit, and whether it plays the action's step-in
+    // and cast itself. No chains, nothing, no and no here.
+    virtual bool IsChained(const BattleUnit& /*unit*/) const { return false; }
+    virtual void OnChainStart() const {}
+    virtual void OnChainEnd() const {}
+    virtual bool HasTwoWeapons(const BattleUnit& /*unit*/) const { return false; }
+    virtual bool ClaimsAction(const BattleAction& /*action*/) const { return false; }
     // Told that a chained command found no target. Nothing here.
     virtual void OnNoTarget(BattleAction& /*action*/) const {}
     // The hook-driven applier's main results as the variant adjusts them for the effect key; the results as

@@ -65,6 +65,9 @@ public:
     virtual void StopLooping() {}
     // The task's extra operation (CallTaskExtra).
     virtual void Extra() {}
+    // The cost hook: what the task charges beside the actor's own cost, when the queue charges that
+    // (BattleActionQueue::PayCommandCost). Nothing here.
+    virtual void PayCost() {}
 
     // Cleared when the closing phase begins.
     bool pendingFlag = false;

@@ -19,7 +19,6 @@ namespace game {
 
 KESTREL_ACTION_TASK(AttackTask, BattleActionTask);
 KESTREL_ACTION_TASK(StrikeCommandTask, BattleActionTask);
-KESTREL_ACTION_TASK(RouletteTargetTask, BattleActionTask);
 KESTREL_ACTION_TASK(GenericCommandTask, BattleActionTask);
 KESTREL_ACTION_TASK(CommandTaskKind11, BattleActionTask);
 KESTREL_ACTION_TASK(CommandTaskKind14, BattleActionTask);
@@ -30,23 +29,15 @@ KESTREL_ACTION_TASK(ItemCommandTask, BattleActionTask);
 KESTREL_ACTION_TASK(NoTargetTask, BattleActionTask);
 KESTREL_ACTION_TASK(EffectSequenceTask, BattleActionTask);
 KESTREL_ACTION_TASK(PanelEffectSequenceTask, BattleActionTask);
-KESTREL_ACTION_TASK(Command15Task, BattleActionTask);
-KESTREL_ACTION_TASK(PartyGroupTask, BattleActionTask);
-KESTREL_ACTION_TASK(Command28Task, BattleActionTask);
-KESTREL_ACTION_TASK(Command29Task, BattleActionTask);
-KESTREL_ACTION_TASK(Command34Task, BattleActionTask);
 KESTREL_ACTION_TASK(Command608Task, BattleActionTask);
-KESTREL_ACTION_TASK(Command611Task, BattleActionTask);
 KESTREL_ACTION_TASK(JumpOutTask, BattleActionTask);
 KESTREL_ACTION_TASK(PartnerLeapTask, BattleActionTask);
 KESTREL_ACTION_TASK(VariantSixTask, BattleActionTask);
 KESTREL_ACTION_TASK(ChainEnemyTask, BattleActionTask);
-KESTREL_ACTION_TASK(ChainStrikeTask, BattleActionTask);
 // The command tasks that share the plain command task's base.
 KESTREL_ACTION_TASK(CommandTaskKind3, PlainCommandTask);
 KESTREL_ACTION_TASK(CommandTaskKind620, PlainCommandTask);
 KESTREL_ACTION_TASK(PartyFadeTask, PlainCommandTask);
-KESTREL_ACTION_TASK(ComboCommandTask, PlainCommandTask);
 
 #undef KESTREL_ACTION_TASK
 

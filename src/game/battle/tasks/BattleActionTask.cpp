@@ -73,11 +73,6 @@ std::int32_t CommandMotionType(std::int32_t commandId, bool* found) {
     }
 }
 
-// Whether the unit shows its motions: units without a motion controller (no view yet) stay as they are.
-bool Moves(const BattleUnit* unit) {
-    return unit != nullptr && unit->GetMotionControl() != nullptr;
-}
-
 // The task's effect plays: a loaded effect goes to the battle's effect launcher with the action, mirrored as
 // the action's sides require. An effect whose object did not load, or a battle without a launcher, shows
 // nothing.
@@ -103,6 +98,32 @@ BattleActionTask::~BattleActionTask() = default;
 
 UnitMotionController* BattleActionTask::MotionOf(BattleUnit* unit) {
     return unit == nullptr ? nullptr : dynamic_cast<UnitMotionController*>(unit->GetMotionControl());
+}
+
+bool BattleActionTask::Moves(const BattleUnit* unit) {
+    return unit != nullptr && unit->GetMotionControl() != nullptr;
+}
+
+ActorStateMachineBase* BattleActionTask::ActorOf(BattleUnit* unit) {
+    const UnitMotionController* motion = MotionOf(unit);
+    return motion == nullptr ? nullptr : motion->GetActorStateMachine();
+}
+
+void BattleActionTask::TurnToAct(BattleUnit* unit) {
+    if (Moves(unit))
+        unit->SetMotionMode(1);
+}
+
+void BattleActionTask::TurnBackAndStand(BattleUnit* unit) {
+    if (!Moves(unit))
+        return;
+    unit->SetMotionMode(0);
+    unit->TrySetMotionValue(0);
+}
+
+bool BattleActionTask::HasNoMotionInForce(BattleUnit* unit) {
+    const UnitMotionController* motion = MotionOf(unit);
+    return motion == nullptr || motion->GetMotionOverride() == 0;
 }
 
 bool BattleActionTask::ActorCanProceed(BattleUnit* unit) {
@@ -539,10 +560,7 @@ void BattleActionTask::OnCloseUpdate() {
 
 void BattleActionTask::OnReturnEnter() {
     BattleAction& action = RequireAction("BattleActionTask::OnReturnEnter");
-    if (Moves(action.actor)) {
-        action.actor->SetMotionMode(0);
-        action.actor->TrySetMotionValue(0);
-    }
+    TurnBackAndStand(action.actor);
     NotifyConditionBehaviours();
     if (CommandColumn(action, kKindColumn) == kReturnGaugeKind && IsActorParty())
         if (BattleSystemBase* system = BattleManager::Instance().GetBattleSystem())

@@ -12,6 +12,7 @@
 
 namespace game {
 
+class ActorStateMachineBase;
 class BattleUnit;
 class BattleUnitView;
 class UnitMotionController;
@@ -135,6 +136,16 @@ protected:
     void OnEndWaitUpdate();
 
     static UnitMotionController* MotionOf(BattleUnit* unit);
+    // Whether the unit shows its motions: units without a motion controller (no view yet) stay as they are.
+    static bool Moves(const BattleUnit* unit);
+    // The unit's actor state machine; null without a motion controller or actor.
+    static ActorStateMachineBase* ActorOf(BattleUnit* unit);
+    // The unit turns to act (motion mode 1), or turns back and stands (motion mode 0 and motion value 0);
+    // nothing for a unit that does not move.
+    static void TurnToAct(BattleUnit* unit);
+    static void TurnBackAndStand(BattleUnit* unit);
+    // Whether the unit's motion controller has no explicit motion in force (true without one).
+    static bool HasNoMotionInForce(BattleUnit* unit);
     // The unit's actor lets an action go on (ActorStateMachineBase::CanProceed: a strike's hop back or a
     // throw's return is over); a unit without a motion controller or actor always does.
     static bool ActorCanProceed(BattleUnit* unit);

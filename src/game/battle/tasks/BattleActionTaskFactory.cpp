@@ -60,7 +60,16 @@
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/battle/tasks/ActionTasks.h"
+#include "game/battle/tasks/ChainStrikeTask.h"
+#include "game/battle/tasks/ComboCommandTask.h"
+#include "game/battle/tasks/Command15Task.h"
+#include "game/battle/tasks/Command28Task.h"
+#include "game/battle/tasks/Command29Task.h"
+#include "game/battle/tasks/Command34Task.h"
+#include "game/battle/tasks/Command611Task.h"
 #include "game/battle/tasks/MotionSequenceTask.h"
+#include "game/battle/tasks/PartyGroupTask.h"
+#include "game/battle/tasks/RouletteTargetTask.h"
 #include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
@@ -264,6 +273,11 @@ BattleUnit* BattleActionTaskFactory::FindLinkedPartner(const BattleUnit& actor) 
     if (linked == nullptr || linked->IsPartyUnit() == actor.IsPartyUnit())
         return nullptr;
     return linked;
+}
+
+BattleActionTaskFactory::BattleActionTaskFactory() {
+    // The battle's start selects a fresh factory: no chain of an earlier battle goes on.
+    ChainStrikeTask::ResetChain();
 }
 
 std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::CreateForKind(BattleAction& action,

@@ -50,6 +50,9 @@ public:
     static constexpr std::int32_t kSpellChance = 24;
     static constexpr std::int32_t kSpellCommand = 9;
 
+    // Made when a battle starts (the registry selects a fresh factory): resets the chain strikes' counter.
+    BattleActionTaskFactory();
+
     std::int32_t GetVariantId() const override { return kVariantId; }
     std::unique_ptr<BattleTaskBase> Create(BattleAction& action) override;
     std::unique_ptr<ActionResultHandler> CreateEffectEntry(std::int32_t kind) override;

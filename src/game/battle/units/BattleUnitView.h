@@ -142,6 +142,8 @@ public:
     // The battle's shared effect parts by part name (the spawner's table); null until it hands them over.
     const std::map<std::string, eng::GameObject*>* effectParts = nullptr;
     std::vector<AttachedItem> attachedItems;
+    // Where the unit's sprite stood (local) when a kind-15 command struck its pose.
+    eng::Vector3 savedLocalPosition;
     // The unit's sprite set and the clip it plays (the spawner hands the set over).
     UnitSpriteAnimation spriteAnimation;
     // The frame animators of the body and of a second body part (null for none); the actors play the

@@ -252,6 +252,10 @@ public:
     bool carriedFlag = false;
     bool actorHeld506 = false;
     std::int32_t resultMessageKey = 0;
+    // A chain strike's count of the further strikes its chain still queues after this one: set by the
+    // chain's first strike and handed down, one less, to each strike it queues (its last one, mode 16,
+    // carries 0).
+    std::int32_t chainStrikesLeft = 0;
 
 private:
     // The sub-kind a source record gives in build variant 6 (sets the follow-up mode of a series).

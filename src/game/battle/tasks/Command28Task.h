@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/battle/tasks/BattleActionTask.h"
+#include "game/core/StateMachine.h"
+
+namespace game {
+
+// The task of command kind 28: a short local stage (motion 2 and the hit asset, then the hit wait) in place
+// of the effect, hit, follow and after stages, which hands phase 2 to its end wait. Its close stands the
+// actor after the base's close; its return turns the actor back, stands it and tells its condition
+// behaviours, without the gauge rule of kind 638. The hit step is empty: the stage never reaches it. Main
+// thread only.
+class Command28Task : public BattleActionTask {
+public:
+    static constexpr const char* kName = "Command28Task";
+
+    // The local stage: 0 the strike and the hit wait, 1 the end wait.
+    StateMachine<std::int32_t> effectStates;
+
+protected:
+    void OnHitEnter() override {}
+    void OnEffectEnter() override;
+    void OnEffectUpdate() override { effectStates.Update(); }
+    void OnCloseEnter() override;
+    void OnReturnEnter() override;
+
+private:
+    bool stageRegistered_ = false;
+};
+
+}  // namespace game
