@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,17 +110,23 @@ bool IsChanceAction(const ActionHistoryEntry& entry, std::int32_t memberId) {
            action->usedItems->front() != nullptr && action->usedItems->front()->GetId() == kChanceItem;
 }
 
-// Turns the item 213 in the character's place into item 214; the 213 goes back to the item list (the
-// equip takes its holder mark away).
-void TurnCountedItem(OwnedCharacter& character, std::int32_t place) {
+// The record of item 214, the item 213 turns into; a ScriptException naming it when the item table lacks it.
+const ContentRecord& RequireTurnedItem() {
     const ContentRecord* turned =
         MasterData::HasInstance() ? MasterData::Instance()->Get<ContentRecord>(kTurnedItem) : nullptr;
     if (turned == nullptr)
         throw ScriptException(
             fmt::format("CountItem213Battles: the item table has no record {}; item {} stays", kTurnedItem,
                         kCountedItem));
-    PartyRules::AddItemById(kTurnedItem, 1);
-    CharacterEquipment::EquipItem(character, place, turned, false, false);
+    return *turned;
+}
+
+// The first equipment place of the character holding item 213; none when it carries none.
+std::optional<std::int32_t> CountedItemPlace(const OwnedCharacter& character) {
+    for (const auto& [place, item] : character.Equipment())
+        if (item != nullptr && item->GetId() == kCountedItem)
+            return place;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -179,22 +186,23 @@ std::int32_t BattleScriptCommands::CountItem213Battles(ScriptContext& /*context*
         return 0;
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
         OwnedCharacter* character = unit == nullptr ? nullptr : unit->GetCharacter();
-        if (character == nullptr)
+        const std::optional<std::int32_t> place =
+            character == nullptr ? std::nullopt : CountedItemPlace(*character);
+        if (!place)
             continue;
-        for (const auto& [place, item] : character->Equipment()) {
-            if (item == nullptr || item->GetId() != kCountedItem)
-                continue;
-            const std::int32_t count = SharedInt(kItemCounterIndex);
+        const std::int32_t count = SharedInt(kItemCounterIndex);
+        if (count != kTurningCount) {
             SetSharedInt(kItemCounterIndex, count + 1);
-            if (count == kTurningCount) {
-                // A copy of the place: the equip rewrites the character's table.
-                const std::int32_t turnedPlace = place;
-                TurnCountedItem(*character, turnedPlace);
-                SetSharedInt(kItemCounterIndex, 0);
-                SetLocal(1, -1);
-            }
-            break;
+            continue;
         }
+        // The record is required before anything changes, so a failing carrier keeps its item and count.
+        const ContentRecord& turned = RequireTurnedItem();
+        // The 214 joins the item list and is equipped in the place; the 213 it replaces goes back to the list
+        // (the equip takes its holder mark away).
+        PartyRules::AddItemById(kTurnedItem, 1);
+        CharacterEquipment::EquipItem(*character, *place, &turned, false, false);
+        SetSharedInt(kItemCounterIndex, 0);
+        SetLocal(1, -1);
     }
     return 0;
 }
