@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
+#include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleScriptBridge.h"
@@ -36,6 +37,7 @@
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -56,6 +58,11 @@ namespace {
 constexpr std::int32_t kCounterOffValue = -1001;
 constexpr std::int32_t kCounterOffIndex = 2;
 constexpr std::int32_t kFormationChoiceIndex = 8;
+// The formation change after the party's actions are cleared, and what a unit under condition 420 plays.
+constexpr std::int32_t kChosenFormation = 523;
+constexpr std::int32_t kDefaultFormation = 522;
+constexpr std::int32_t kFormationChangeCondition = 420;
+constexpr std::int32_t kFormationChangeEffect = 1189;
 constexpr std::int32_t kItemCounterIndex = 9;
 // The item counter turns the carried item on its 256th count.
 constexpr std::int32_t kCountedItem = 213;
@@ -132,6 +139,25 @@ std::optional<std::int32_t> CountedItemPlace(const OwnedCharacter& character) {
 }  // namespace
 
 // --- the battle flow and story checks --------------------------------------------------------------------
+
+void BattleScriptCommands::ClearPartyActionsForFormationChange() {
+    BattleManager& battle = BattleManager::Instance();
+    auto* timeSystem = dynamic_cast<BattleTimeSystem*>(battle.GetBattleSystem());
+    for (BattleUnit* unit : battle.GetPartyUnits()) {
+        if (unit == nullptr)
+            continue;
+        if (timeSystem != nullptr)
+            timeSystem->CancelWaitingAction(*unit);
+        battle.GetActionQueue().CancelActionsOf(unit, false);
+        if (BattleUtility::UnitHasConditionMatching(unit, kFormationChangeCondition))
+            RequireBattleHost("ClearPartyActionsAndChangeFormation")
+                .PlayEffectOnParty({CharacterNumberOf(unit)}, kFormationChangeEffect);
+    }
+}
+
+std::int32_t BattleScriptCommands::PartyClearFormationId() {
+    return SharedInt(kFormationChoiceIndex) != 0 ? kChosenFormation : kDefaultFormation;
+}
 
 std::int32_t BattleScriptCommands::SetVariable8AndQueueEvent(ScriptContext& /*context*/) {
     SetSharedInt(kFormationChoiceIndex, 1);

@@ -298,6 +298,12 @@ public:
     // an event manager.
     static void ReplacePendingEvent(const std::string& eventName);
 
+    // What ClearPartyActionsAndChangeFormation does on every frame before the enemy formation change: each
+    // party unit's waiting action (gauge time system) and queued actions are cancelled, and a unit holding
+    // condition 420 plays effect 1189; the formation it changes to is 523 with shared integer 8 set, else
+    // 522.
+    static void ClearPartyActionsForFormationChange();
+    static std::int32_t PartyClearFormationId();
     // Shared integer 8 = 1, then kQueuedFlowEvent is pending.
     static std::int32_t SetVariable8AndQueueEvent(ScriptContext& context);
     static constexpr const char* kQueuedFlowEvent = "battle_flow_follow_up";

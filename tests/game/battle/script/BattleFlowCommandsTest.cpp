@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/IdBehaviourBase.h"
@@ -29,6 +30,7 @@
 #include "game/core/ScreenEffect.h"
 #include "game/data/hooks/MemberRollRuleProvider.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EnemyRecord.h"
@@ -249,6 +251,31 @@ TEST_F(BattleFlowCommandsTest, TheFormationEventFollowsTheFormationKindAndARefus
 }
 
 // --- the battle flow and story checks
+
+TEST_F(BattleFlowCommandsTest, BeforeTheFormationChangeThePartysActionsLeaveAndCondition420PlaysItsEffect) {
+    PutRecord<game::AbilityRecord>({{0, 900}, {4, 1}});
+    PutRecord<game::ConditionRecord>({{0, 420}, {1, 420}});
+    game::BattleUnit& foe = Foe(1);
+    for (game::BattleUnit* actor : {static_cast<game::BattleUnit*>(party[0].get()),
+                                    static_cast<game::BattleUnit*>(party[1].get()), &foe})
+        BattleScriptCommands::QueueScriptedAction(900, actor, &foe, BattleScriptCommands::kOrdinaryAction,
+                                                  BattleScriptCommands::kDerivedTargetType);
+    party[1]->GetParameters()->Conditions().push_back(data->Get<game::ConditionRecord>(420));
+
+    BattleScriptCommands::ClearPartyActionsForFormationChange();
+    std::vector<const game::BattleUnit*> actors;
+    for (const auto* line :
+         {&Battle().GetActionQueue().GetPriorityQueue(), &Battle().GetActionQueue().GetNormalQueue()})
+        for (const auto& action : *line)
+            actors.push_back(action->actor);
+    EXPECT_EQ(actors, (std::vector<const game::BattleUnit*>{&foe})) << "the foe's action stays";
+    EXPECT_EQ(Battle().GetScriptBridge().GetEffectTasks().size(), 1u)
+        << "effect 1189 for the member under 420";
+
+    EXPECT_EQ(BattleScriptCommands::PartyClearFormationId(), 522);
+    SetShared(8, 1);
+    EXPECT_EQ(BattleScriptCommands::PartyClearFormationId(), 523);
+}
 
 TEST_F(BattleFlowCommandsTest, TheFlowEventSetsSharedInteger8AndReplacesThePendingEvent) {
     events->SetPendingEvent("an earlier event");
@@ -567,6 +594,15 @@ TEST_F(SpecialMemberTest, Member33ComesWithTheTintAndCondition607AndLeavesWithTh
               eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
     EXPECT_EQ(stage.GetFloat(BattleScriptCommands::kStageTintBlendProperty), 0.0f);
     EXPECT_FALSE(stage.IsKeywordEnabled(BattleScriptCommands::kStageTintKeyword));
+}
+
+TEST_F(SpecialMemberTest, TheNoticeCommandsSetTheViewsInputByteAndLeaveTheRestartToTheHost) {
+    EXPECT_EQ(BattleScriptCommands::HideBattleMenuNotice(context), 0);
+    EXPECT_EQ(menu->GetViewInputFlag(), 1);
+    EXPECT_EQ(BattleScriptCommands::ShowBattleMenuNotice(context), 0);
+    EXPECT_EQ(menu->GetViewInputFlag(), 0);
+    EXPECT_FALSE(menu->IsNoticeShown()) << "the restart waits for the window controller";
+    EXPECT_EQ(BattleScriptCommands::HideBattleMenuSubPanels(context), 0) << "nothing without a controller";
 }
 
 TEST_F(SpecialMemberTest, AMember33NobodyOwnsOrCanBeMadeStopsTheScriptNamingIt) {
