@@ -59,11 +59,14 @@
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/PartyFacade.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimedEntry.h"
 #include "game/system/timers/TimerManager.h"
 #include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/message/MessageWindow.h"
+#include "game/ui/message/MessageWindowPresenter.h"
 
 namespace battle_flow_test {
 
@@ -346,6 +349,31 @@ TEST_F(BattleFlowCommandsTest, Condition76LeavesSlot9OnlyWithExactlyTwoFoesUnder
     BattleScriptCommands::RemoveEnemyCondition76WhenTwoDown(context);
     EXPECT_FALSE(holds76());
     EXPECT_EQ(Local(3), 1);
+}
+
+TEST_F(BattleFlowCommandsTest, TheMessagesByLocal2ShowTheThreeKeysInTurn) {
+    game::EventCommandData keys;
+    keys.TextKeysB = {"battle.flow.first", "battle.flow.second", "battle.flow.third"};
+    game::EventCommands::SetData(keys);
+    managers->AddComponent<game::MessageTable>();
+    eng::GameObject* root = eng::GameObject::CreateUI("UiRoots");
+    root->SetActive(false);
+    eng::GameObject* layerA = eng::GameObject::CreateUI("LayerA");
+    eng::GameObject* layerB = eng::GameObject::CreateUI("LayerB");
+    layerA->transform()->SetParent(root->transform(), false);
+    layerB->transform()->SetParent(root->transform(), false);
+    auto* window = root->AddComponent<game::MessageWindow>();
+    window->layerAParent = layerA->transform();
+    window->layerBParent = layerB->transform();
+    root->SetActive(true);
+    window->Initialize();
+    for (int index = 0; index < 3; ++index) {
+        BattleScriptCommands::ShowMessageByLocal2(context);
+        EXPECT_EQ(game::MessageWindowPresenter::Instance().GetCurrentKey(), keys.TextKeysB[index]);
+        EXPECT_EQ(Local(2), index + 1);
+    }
+    EXPECT_THROW(BattleScriptCommands::ShowMessageByLocal2(context), eng::IndexOutOfRangeException)
+        << "a fourth run without a reset of local 2";
 }
 
 TEST_F(BattleFlowCommandsTest, AMessageIndexOutsideTheThreeKeysNamesItAndChangesNothing) {
