@@ -128,6 +128,8 @@ public:
     bool HasOutcomeJudge() const { return outcomeJudge_ != nullptr; }
     BattleEffectRegistry& GetEffectRegistry() { return *effects_; }
     BattleScriptBridge& GetScriptBridge() { return *scriptBridge_; }
+    // Whether a battle's set-up has made the script bridge.
+    bool HasScriptBridge() const { return scriptBridge_ != nullptr; }
     BattleMarkerSet& GetMarkers() { return *markers_; }
     BattleDataHolder& GetBattleData() { return *battleData_; }
     BattleDropTable& GetDropTable() { return *dropTable_; }

@@ -204,6 +204,30 @@ void BattleScriptCommands::RegisterCommands(EventCommands::CommandTable& table) 
     EventCommands::Register(table, "ChangeEnemyFormation515Hidden", &ChangeEnemyFormation515Hidden);
     EventCommands::Register(table, "CurePartyConditions404And664", &CurePartyConditions404And664);
     EventCommands::Register(table, "NotifyHostWhenEnemiesDown", &NotifyHostWhenEnemiesDown);
+    // The battle hooks, the battle flow and story checks, the camera shake and the music cue.
+    EventCommands::Register(table, "ShowBattleMenuNotice", &ShowBattleMenuNotice);
+    EventCommands::Register(table, "HideBattleMenuNotice", &HideBattleMenuNotice);
+    EventCommands::Register(table, "HideBattleMenuSubPanels", &HideBattleMenuSubPanels);
+    EventCommands::Register(table, "WaitBattleHostReady", &WaitBattleHostReady);
+    EventCommands::Register(table, "CheckCountdownFlag", &CheckCountdownFlag);
+    EventCommands::Register(table, "StartCountdownEvent", &StartCountdownEvent);
+    EventCommands::Register(table, "StartFixedBattleEvent", &StartFixedBattleEvent);
+    EventCommands::Register(table, "StartFormationEvent", &StartFormationEvent);
+    EventCommands::Register(table, "AddMemberThirtyThree", &AddMemberThirtyThree);
+    EventCommands::Register(table, "RemoveMemberThirtyThree", &RemoveMemberThirtyThree);
+    EventCommands::Register(table, "SetVariable8AndQueueEvent", &SetVariable8AndQueueEvent);
+    EventCommands::Register(table, "RollMember04ChanceFlag", &RollMember04ChanceFlag);
+    EventCommands::Register(table, "PlayEffect2084OnMember04", &PlayEffect2084OnMember04);
+    EventCommands::Register(table, "CountItem213Battles", &CountItem213Battles);
+    EventCommands::Register(table, "RemoveEnemyCondition76WhenTwoDown", &RemoveEnemyCondition76WhenTwoDown);
+    EventCommands::Register(table, "ShowMessageByLocal2", &ShowMessageByLocal2);
+    EventCommands::Register(table, "SaveGaugesOfMembers02And05", &SaveGaugesOfMembers02And05);
+    EventCommands::Register(table, "RestoreGaugesOfMembers02And05", &RestoreGaugesOfMembers02And05);
+    EventCommands::Register(table, "ResetFirstEnemyGauge", &ResetFirstEnemyGauge);
+    EventCommands::Register(table, "RemoveCountdownWhenUnitsDown", &RemoveCountdownWhenUnitsDown);
+    EventCommands::Register(table, "StartCameraShake", &StartCameraShake);
+    EventCommands::Register(table, "StopCameraShake", &StopCameraShake);
+    EventCommands::Register(table, "PlayMusicCue68", &PlayMusicCue68);
 }
 
 // --- shared routines ------------------------------------------------------------------------------------
@@ -1533,14 +1557,6 @@ FormationEntry* BattleFormationEntryOf(const OwnedCharacter& character) {
     return spawner == nullptr ? nullptr : spawner->GetPartySlots().FindSlotOf(character);
 }
 
-// The previous pending event is cleared first: the event manager refuses a second one.
-void MakePending(const char* eventName) {
-    if (!EventManager::HasInstance())
-        return;
-    EventManager::Instance()->ClearPendingEvent();
-    EventManager::Instance()->SetPendingEvent(eventName);
-}
-
 }  // namespace
 
 std::int32_t BattleScriptCommands::DepartLearningMembers(ScriptContext& /*context*/) {
@@ -1572,7 +1588,7 @@ std::int32_t BattleScriptCommands::DepartLearningMembers(ScriptContext& /*contex
                 "DepartLearningMembers: member {} is no longer among the battle's party units", number));
         entry->SetCharacterId(0);
     }
-    MakePending(kDepartureEvent);
+    ReplacePendingEvent(kDepartureEvent);
     return 0;
 }
 
@@ -1659,7 +1675,7 @@ std::int32_t BattleScriptCommands::DismissMember04(ScriptContext& /*context*/) {
         EventCommands::LeaveMember(kDismissedMember, false);
         character->SetActive(false);
     }
-    MakePending(kDismissalEvent);
+    ReplacePendingEvent(kDismissalEvent);
     return 0;
 }
 

@@ -17,6 +17,7 @@ namespace game {
 
 class BattleSpriteActor;
 class EventManager;
+class BattleScriptBridge;
 class BattleUnit;
 class BattleUnitStatus;
 class BattleUnitView;
@@ -483,6 +484,100 @@ public:
     static constexpr const char* kPresentationAnimG = "EventToggleStart";
     static constexpr const char* kPresentationAnimH = "EventTwiceFirst";
     static constexpr const char* kPresentationAnimI = "EventTwiceSecond";
+    // --- the battle hooks, the battle flow and story checks, the camera shake and the music cue ---------
+    // The battle's script bridge (the battle host); a NullReferenceException naming the command before a
+    // battle's set-up has made it.
+    static BattleScriptBridge& RequireBattleHost(const char* operation);
+    // The battle menu host's window restarts (its notice shown, input byte 0; or hidden, input byte 1).
+    static std::int32_t ShowBattleMenuNotice(ScriptContext& context);
+    static std::int32_t HideBattleMenuNotice(ScriptContext& context);
+    // The battle menu host's two sub-panels are hidden (MenuWindowHost::SetSubPanelsActive (false)).
+    static std::int32_t HideBattleMenuSubPanels(ScriptContext& context);
+    // 1 (run again next frame) while the battle host has a deferred step waiting, then 0.
+    static std::int32_t WaitBattleHostReady(ScriptContext& context);
+    // Local 2 = 1 when the timer manager holds a main countdown whose value's low byte is not 0.
+    static std::int32_t CheckCountdownFlag(ScriptContext& context);
+    // Once the main countdown has run out: its pending event replaces the one waiting (a name picked at
+    // random from the countdown's texts) and local 1 = 1. Nothing without a countdown.
+    static std::int32_t StartCountdownEvent(ScriptContext& context);
+    // Start the named event now (EventManager::CallEvent, the caller not kept, the contexts kept); one the
+    // event manager cannot start is a ScriptException naming it.
+    static std::int32_t StartFixedBattleEvent(ScriptContext& context);
+    // By the battle's formation kind: 4 or 5 nothing; 2 kFormationEventB; another kFormationEventC.
+    static std::int32_t StartFormationEvent(ScriptContext& context);
+    static void StartBattleEventNow(const std::string& eventName);
+    static constexpr const char* kFixedBattleEvent = "battle_story_event";
+    static constexpr const char* kFormationEventB = "battle_formation_event_b";
+    static constexpr const char* kFormationEventC = "battle_formation_event_c";
+    static constexpr const char* kEventStartRefused = "The battle event could not be started: ";
+    // The special member 33: a yellow screen tint, the battle menu's view element hidden, the member made
+    // when missing, condition 607 added and marked not joined; and back: no tint, the element shown,
+    // condition 607 removed and the stage sprite's tint values cleared. An unowned 33 is a ScriptException
+    // naming it; a battle without its stage sprite actor a NullReferenceException.
+    static std::int32_t AddMemberThirtyThree(ScriptContext& context);
+    static std::int32_t RemoveMemberThirtyThree(ScriptContext& context);
+    static constexpr std::int32_t kSpecialMember = 33;
+    static constexpr std::int32_t kSpecialMemberCondition = 607;
+    // The stage sprite's tint values the special member's leaving clears (the stage shader's names).
+    static constexpr const char* kStageTintLevelProperty = "_StageTintLevel";
+    static constexpr const char* kStageTintColorProperty = "_StageTintColor";
+    static constexpr const char* kStageTintBlendProperty = "_StageTintBlend";
+    static constexpr const char* kStageTintKeyword = "STAGE_TINT_ON";
+    // The previous pending event is cleared first (the event manager refuses a second); nothing without
+    // an event manager.
+    static void ReplacePendingEvent(const std::string& eventName);
+
+    // What ClearPartyActionsAndChangeFormation does on every frame before the enemy formation change: each
+    // party unit's waiting action (gauge time system) and queued actions are cancelled, and a unit holding
+    // condition 420 plays effect 1189; the formation it changes to is 523 with shared integer 8 set, else
+    // 522.
+    static void ClearPartyActionsForFormationChange();
+    static std::int32_t PartyClearFormationId();
+    // Shared integer 8 = 1, then kQueuedFlowEvent is pending.
+    static std::int32_t SetVariable8AndQueueEvent(ScriptContext& context);
+    static constexpr const char* kQueuedFlowEvent = "battle_flow_follow_up";
+    // Local 3 = 0; then, unless the hub's MemberRollRuleProvider skips the chance, with a flag pair open,
+    // member 4 owned, placed in an active formation of two or more, outside formation kinds 2, 4 and 5:
+    // the first history entry of member 4 (by its battle formation entry) whose used item is item 1 draws
+    // one chance in a hundred (the seeded generator) of local 3 = 1.
+    static std::int32_t RollMember04ChanceFlag(ScriptContext& context);
+    // Whether, for one index of the two member tables, flag (bank 0, first) is 1 and (bank 0, second) 0.
+    static bool AnyFlagPairOpen();
+    static constexpr std::int32_t kMember04Chance = 1;
+    // Effect 2084 on member 4, once for every party unit of that number.
+    static std::int32_t PlayEffect2084OnMember04(ScriptContext& context);
+    // Unless shared integer 2 is -1001: shared integer 9 counts every party unit carrying item 213 (its
+    // first such place); the carrier that reads 255 turns it into item 214 (the counter goes to 0, local 1
+    // to -1). An item table without record 214 is a ScriptException naming it, the item unchanged.
+    static std::int32_t CountItem213Battles(ScriptContext& context);
+    // Unless local 3 is 1: with exactly two foes under behaviour 5, condition 76 leaves the foe on slot 9
+    // and local 3 = 1.
+    static std::int32_t RemoveEnemyCondition76WhenTwoDown(ScriptContext& context);
+    // The message of key local 2 of the content's three (TextKeysB) in the battle's window; local 2 + 1.
+    // A local 2 outside 0 to 2 is an IndexOutOfRangeException naming it, and nothing shows.
+    static std::int32_t ShowMessageByLocal2(ScriptContext& context);
+    // Locals 4 and 5 = the gauges of members 2 and 5 (truncated), and back.
+    static std::int32_t SaveGaugesOfMembers02And05(ScriptContext& context);
+    static std::int32_t RestoreGaugesOfMembers02And05(ScriptContext& context);
+    // Under the gauge time system the first foe's gauge is 0 (nothing with no foe).
+    static std::int32_t ResetFirstEnemyGauge(ScriptContext& context);
+    // With every unit of the battle disabled, outside the content's listed formations (IdTableH), the main
+    // countdown is removed.
+    static std::int32_t RemoveCountdownWhenUnitsDown(ScriptContext& context);
+
+    // Camera 4's local position becomes (x, y, z), its z kept (the shake's receiver).
+    static void SetCamera04Offset(float x, float y);
+    // Camera 4 shakes sideways (pattern 0, a new offset every frame) or stops at (0, 0, z).
+    static std::int32_t StartCameraShake(ScriptContext& context);
+    static std::int32_t StopCameraShake(ScriptContext& context);
+    // Sound entry 68 is loaded; 0.7 s later music channel 1 fades out over 2.1 s; 5.8 s later music 68 starts
+    // on channel 1 (event manager timers).
+    static std::int32_t PlayMusicCue68(ScriptContext& context);
+    static constexpr std::int32_t kCueMusic = 68;
+    static constexpr std::int32_t kCueChannel = 1;
+    static constexpr double kCueFadeDelay = 0.7;
+    static constexpr float kCueFadeSeconds = 2.1f;
+    static constexpr double kCueMusicDelay = 5.8;
 };
 
 }  // namespace game

@@ -204,6 +204,25 @@ public:
     // The argument of the last panel routine that ended; -1 before any.
     std::int32_t GetPanelPhase() const { return panelPhase_; }
 
+    // The hosted window's notice, kept as data like the sequence view (its drawing is the host prefab's).
+    // RestartView starts RestartViewRoutine as a coroutine of the host and returns at once: the routine
+    // waits for the window controller (at most kPanelWaitFrames frames, and not past a failed load: then
+    // one error line and nothing changes), re-initialises the window (ResetWindow), takes the message of
+    // kNoticeAlias as the notice text, and then shows the auxiliary object and the notice (true) or hides
+    // the notice (false).
+    static constexpr const char* kNoticeAlias = "BattleMenuNotice";
+    void RestartView(bool showNotice);
+    eng::Routine RestartViewRoutine(bool showNotice);
+    const std::string& GetNoticeText() const { return noticeText_; }
+    bool IsNoticeShown() const { return noticeShown_; }
+    bool IsAuxiliaryShown() const { return auxiliaryShown_; }
+    // The hosted view's input byte (0 takes input, 1 does not, as the battle's scripts set it).
+    void SetViewInputFlag(std::uint8_t value) { viewInputFlag_ = value; }
+    std::uint8_t GetViewInputFlag() const { return viewInputFlag_; }
+    // The hosted view's sub-element (shown at first).
+    void SetViewElementActive(bool active) { viewElementActive_ = active; }
+    bool IsViewElementActive() const { return viewElementActive_; }
+
     // The layer the battle windows put their unit buttons on: the scene's, else one made under the host on
     // first use.
     eng::GameObject* GetButtonLayer();
@@ -261,6 +280,11 @@ private:
     std::int32_t sequenceProgress_ = 0;
     std::int32_t sequenceMaximum_ = 0;
     std::vector<std::shared_ptr<IdPairRecord>> sequenceHint_;
+    std::string noticeText_;
+    bool noticeShown_ = false;
+    bool auxiliaryShown_ = false;
+    std::uint8_t viewInputFlag_ = 0;
+    bool viewElementActive_ = true;
 };
 
 }  // namespace game

@@ -411,6 +411,35 @@ TEST_F(MenuWindowHostTest, APanelRoutineOnAHostNeverSetUpEndsWithAnErrorNamingIt
               1u);
 }
 
+TEST_F(MenuWindowHostTest, RestartingTheViewWaitsForTheControllerThenResetsItAndShowsOrHidesTheNotice) {
+    host->RestartView(true);
+    Frames(1);
+    EXPECT_FALSE(host->IsNoticeShown()) << "no controller yet";
+    ASSERT_TRUE(Bring());
+    EXPECT_TRUE(host->IsNoticeShown()) << "restarted once the controller came";
+    EXPECT_TRUE(host->IsAuxiliaryShown());
+    const int resets = controller->resets;
+    EXPECT_EQ(resets, 2) << "the restart's and the set-up's";
+
+    host->RestartView(false);
+    EXPECT_FALSE(host->IsNoticeShown()) << "with the controller there the restart runs at once";
+    EXPECT_TRUE(host->IsAuxiliaryShown()) << "hiding the notice leaves the auxiliary object";
+    EXPECT_EQ(controller->resets, resets + 1);
+
+    host->SetViewInputFlag(1);
+    host->SetViewElementActive(false);
+    EXPECT_EQ(host->GetViewInputFlag(), 1);
+    EXPECT_FALSE(host->IsViewElementActive());
+}
+
+TEST_F(MenuWindowHostTest, ARestartOnAHostWhoseControllerNeverComesEndsWithAnErrorAndChangesNothing) {
+    host->RestartView(true);
+    Frames(MenuWindowHost::kPanelWaitFrames + 2);
+    EXPECT_FALSE(host->IsNoticeShown());
+    EXPECT_FALSE(host->IsAuxiliaryShown());
+    EXPECT_EQ(console().Count(eng::LogType::Error, "the view was not restarted (notice shown)"), 1u);
+}
+
 TEST_F(MenuWindowHostTest, TheMenuSceneRootLoadsTheHostsThreeResourcesAndStepsInItsFixedOrder) {
     auto* root = eng::GameObject::Create("MenuScene")->AddComponent<game::MenuSceneRoot>();
     const eng::Coroutine prepare = root->StartCoroutine(root->PrepareMenu());
