@@ -196,6 +196,18 @@ eng::Object* BattleScriptBridge::GetEnemyView(std::int32_t slot) const {
     return ViewOf(FindEnemyUnit(slot));
 }
 
+void BattleScriptBridge::BindSlotObject(std::int32_t slot, BattleSlotObject* object) {
+    if (object == nullptr)
+        slotObjects_.erase(slot);
+    else
+        slotObjects_[slot] = object;
+}
+
+BattleSlotObject* BattleScriptBridge::GetSlotObject(std::int32_t slot) const {
+    const auto found = slotObjects_.find(slot);
+    return found == slotObjects_.end() ? nullptr : found->second;
+}
+
 eng::Object* BattleScriptBridge::GetPartyMemberView(std::int32_t instanceId) const {
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
         const OwnedCharacter* character = unit == nullptr ? nullptr : unit->GetCharacter();

@@ -14,6 +14,7 @@
 
 namespace game {
 
+class BattleSlotObject;
 class BattleUnit;
 class BattleUnitStatus;
 class CharacterParameter;
@@ -92,6 +93,10 @@ public:
     BattleUnitStatus* GetEnemyParameters(std::int32_t slot) const;
     BattleUnitStatus* GetPartyMemberParameters(std::int32_t characterId) const;
     eng::Object* GetEnemyView(std::int32_t slot) const;
+    // The object bound to a script slot (none: null). Binding null drops the slot's binding; the bridge
+    // never owns the object, whose owner unbinds it before it goes.
+    void BindSlotObject(std::int32_t slot, BattleSlotObject* object);
+    BattleSlotObject* GetSlotObject(std::int32_t slot) const;
     // By the owned character's instance id.
     eng::Object* GetPartyMemberView(std::int32_t instanceId) const;
     // Slot above 0: one entry, the foe on the slot or null. Slot 0 or below: every foe that is not busy
@@ -279,6 +284,7 @@ private:
     bool RunReplacementStep(const MasterRecord& monster, std::int32_t slot);
     static void ClearReplacementConditions(BattleUnit& unit, std::int32_t slot);
 
+    std::map<std::int32_t, BattleSlotObject*> slotObjects_;
     eng::Ref<eng::Object> partyParent_;
     eng::Ref<eng::Object> enemyParent_;
     eng::Ref<eng::Object> controller_;

@@ -19,6 +19,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/BattleSlotObject.h"
 #include "game/battle/script/BattleScriptCommands.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/core/RandomUtil.h"
@@ -61,7 +62,7 @@ constexpr std::int32_t kFormationChoiceIndex = 8;
 // The formation change after the party's actions are cleared, and what a unit under condition 420 plays.
 constexpr std::int32_t kChosenFormation = 523;
 constexpr std::int32_t kDefaultFormation = 522;
-constexpr std::int32_t kFormationChangeCondition = 420;
+constexpr std::int32_t kFormationChangeEffectCondition = 420;
 constexpr std::int32_t kFormationChangeEffect = 1189;
 constexpr std::int32_t kItemCounterIndex = 9;
 // The item counter turns the carried item on its 256th count.
@@ -90,11 +91,6 @@ void SetSharedInt(std::int32_t index, std::int32_t value) {
 
 bool FlagOn(std::int32_t index) {
     return ScriptVariables::Instance().Get(ScriptVariableKind::VFlagA0, index) == 1;
-}
-
-std::int32_t CharacterNumberOf(const BattleUnit* unit) {
-    const OwnedCharacter* character = unit == nullptr ? nullptr : unit->GetCharacter();
-    return character == nullptr ? 0 : character->GetCharacterId();
 }
 
 // The battle formation entry the party unit keeps (the spawner's party slot entries); null when none.
@@ -149,14 +145,34 @@ void BattleScriptCommands::ClearPartyActionsForFormationChange() {
         if (timeSystem != nullptr)
             timeSystem->CancelWaitingAction(*unit);
         battle.GetActionQueue().CancelActionsOf(unit, false);
-        if (BattleUtility::UnitHasConditionMatching(unit, kFormationChangeCondition))
+        if (BattleUtility::UnitHasConditionMatching(unit, kFormationChangeEffectCondition))
             RequireBattleHost("ClearPartyActionsAndChangeFormation")
-                .PlayEffectOnParty({CharacterNumberOf(unit)}, kFormationChangeEffect);
+                .PlayEffectOnParty({BattleScriptCommands::CharacterNumberOf(unit)}, kFormationChangeEffect);
     }
 }
 
 std::int32_t BattleScriptCommands::PartyClearFormationId() {
     return SharedInt(kFormationChoiceIndex) != 0 ? kChosenFormation : kDefaultFormation;
+}
+
+std::int32_t BattleScriptCommands::ClearPartyActionsAndChangeFormation(ScriptContext& context) {
+    ClearPartyActionsForFormationChange();
+    return ChangeEnemyFormation(context, PartyClearFormationId(), false);
+}
+
+std::int32_t BattleScriptCommands::FadeInPartyAndWait(ScriptContext& /*context*/) {
+    BattleScriptBridge& host = RequireBattleHost("FadeInPartyAndWait");
+    FadePartyViews(true, 0.0f, 0);
+    return host.IsSettled() ? 0 : 1;
+}
+
+std::int32_t BattleScriptCommands::SendValue355ToSlot8(ScriptContext& /*context*/) {
+    BattleSlotObject* object = RequireBattleHost("SendValue355ToSlot8").GetSlotObject(kSlotObjectSlot);
+    if (object == nullptr)
+        throw eng::NullReferenceException(fmt::format(
+            "SendValue355ToSlot8: nothing is bound to the battle's script slot {}", kSlotObjectSlot));
+    object->RunCommand(kSlotObjectValue, false);
+    return 0;
 }
 
 std::int32_t BattleScriptCommands::SetVariable8AndQueueEvent(ScriptContext& /*context*/) {
@@ -202,7 +218,7 @@ std::int32_t BattleScriptCommands::RollMember04ChanceFlag(ScriptContext& /*conte
 std::int32_t BattleScriptCommands::PlayEffect2084OnMember04(ScriptContext& /*context*/) {
     BattleManager& battle = BattleManager::Instance();
     for (BattleUnit* unit : battle.GetPartyUnits())
-        if (CharacterNumberOf(unit) == kChanceMember)
+        if (BattleScriptCommands::CharacterNumberOf(unit) == kChanceMember)
             RequireBattleHost("PlayEffect2084OnMember04").PlayEffectOnParty({kChanceMember}, kMember04Effect);
     return 0;
 }
@@ -265,7 +281,7 @@ std::int32_t BattleScriptCommands::ShowMessageByLocal2(ScriptContext& /*context*
 std::int32_t BattleScriptCommands::SaveGaugesOfMembers02And05(ScriptContext& /*context*/) {
     BattleManager& battle = BattleManager::Instance();
     for (BattleUnit* unit : battle.GetPartyUnits()) {
-        const std::int32_t number = CharacterNumberOf(unit);
+        const std::int32_t number = BattleScriptCommands::CharacterNumberOf(unit);
         for (std::size_t i = 0; i < kKeptGaugeMembers.size(); ++i)
             if (number == kKeptGaugeMembers[i])
                 SetLocal(kFirstGaugeLocal + static_cast<std::int32_t>(i),
@@ -278,7 +294,7 @@ std::int32_t BattleScriptCommands::SaveGaugesOfMembers02And05(ScriptContext& /*c
 std::int32_t BattleScriptCommands::RestoreGaugesOfMembers02And05(ScriptContext& /*context*/) {
     BattleManager& battle = BattleManager::Instance();
     for (BattleUnit* unit : battle.GetPartyUnits()) {
-        const std::int32_t number = CharacterNumberOf(unit);
+        const std::int32_t number = BattleScriptCommands::CharacterNumberOf(unit);
         for (std::size_t i = 0; i < kKeptGaugeMembers.size(); ++i)
             if (number == kKeptGaugeMembers[i])
                 RequireBattleHost("RestoreGaugesOfMembers02And05")

@@ -80,7 +80,7 @@ constexpr std::int32_t kEnduringValue = 3;
 
 constexpr std::array<std::int32_t, 4> kOutOfActionBehaviours{5, 11, 34, 628};
 constexpr std::int32_t kStaysInPlaceCondition = 420;
-constexpr std::int32_t kFormationChangeCondition = 506;
+constexpr std::int32_t kFormationChangeClearedCondition = 506;
 constexpr std::array<std::int32_t, 2> kLingeringBehaviours{404, 664};
 constexpr std::int32_t kPhaseLocal = 1;
 constexpr std::int32_t kSkipPhase = 6;
@@ -162,26 +162,16 @@ BattleUnitView& RequireUnitView(const BattleUnit& unit, std::int32_t number, con
     return *view;
 }
 
-std::int32_t NumberOf(const BattleUnit& unit) {
-    const OwnedCharacter* character = unit.GetCharacter();
-    return character == nullptr ? 0 : character->GetCharacterId();
-}
-
-std::int32_t InstanceIdOf(const BattleUnit& unit) {
-    const OwnedCharacter* character = unit.GetCharacter();
-    return character == nullptr ? 0 : character->GetId();
-}
-
 // The view the host gives for the party unit's character; null when none.
 BattleUnitView* HostViewOf(const BattleUnit& unit) {
-    return MemberViewOf(Bridge().GetPartyMemberView(InstanceIdOf(unit)));
+    return MemberViewOf(Bridge().GetPartyMemberView(BattleScriptCommands::InstanceIdOf(&unit)));
 }
 
 BattleUnitView& RequireHostView(const BattleUnit& unit, const char* operation) {
     BattleUnitView* view = HostViewOf(unit);
     if (view == nullptr)
-        throw ScriptException(
-            fmt::format("{}: the battle shows no view of character {}", operation, NumberOf(unit)));
+        throw ScriptException(fmt::format("{}: the battle shows no view of character {}", operation,
+                                          BattleScriptCommands::CharacterNumberOf(&unit)));
     return *view;
 }
 
@@ -216,7 +206,7 @@ void PlayDownAnimation(BattleUnitView& view) {
 std::vector<BattleUnit*> PartyUnitsOf(std::int32_t number) {
     std::vector<BattleUnit*> units;
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && NumberOf(*unit) == number)
+        if (unit != nullptr && BattleScriptCommands::CharacterNumberOf(unit) == number)
             units.push_back(unit);
     return units;
 }
@@ -354,13 +344,13 @@ std::int32_t BattleScriptCommands::AddMember12ToBattleFormation(ScriptContext& /
 
 void BattleScriptCommands::TakeMemberOutOfBattle(BattleUnit& unit, const char* operation) {
     BattleManager& battle = BattleManager::Instance();
-    const std::int32_t number = NumberOf(unit);
-    const std::int32_t instanceId = InstanceIdOf(unit);
+    const std::int32_t number = BattleScriptCommands::CharacterNumberOf(&unit);
+    const std::int32_t instanceId = BattleScriptCommands::InstanceIdOf(&unit);
     BattleUnitView& view = RequireHostView(unit, operation);
     // The roster's own unit of the character (normally the unit itself), looked up before anything changes.
     BattleUnit* held = nullptr;
     for (BattleUnit* member : battle.GetRoster().PartyUnits())
-        if (member != nullptr && InstanceIdOf(*member) == instanceId) {
+        if (member != nullptr && BattleScriptCommands::InstanceIdOf(member) == instanceId) {
             held = member;
             break;
         }
@@ -381,8 +371,9 @@ void BattleScriptCommands::TakeMemberOutOfBattle(BattleUnit& unit, const char* o
 
 std::int32_t BattleScriptCommands::RemoveListedMembersFromBattle(ScriptContext& /*context*/) {
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
-        if (unit == nullptr || std::find(kListedLeavingMembers.begin(), kListedLeavingMembers.end(),
-                                         NumberOf(*unit)) == kListedLeavingMembers.end())
+        if (unit == nullptr ||
+            std::find(kListedLeavingMembers.begin(), kListedLeavingMembers.end(),
+                      BattleScriptCommands::CharacterNumberOf(unit)) == kListedLeavingMembers.end())
             continue;
         TakeMemberOutOfBattle(*unit, "RemoveListedMembersFromBattle");
     }
@@ -406,7 +397,7 @@ std::int32_t BattleScriptCommands::CurePartyConditionList(ScriptContext& /*conte
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
         if (unit == nullptr)
             continue;
-        const std::int32_t number = NumberOf(*unit);
+        const std::int32_t number = BattleScriptCommands::CharacterNumberOf(unit);
         // The behaviours end at the condition manager's pass; their list is walked as it stood.
         const BattleUnit::BehaviourList behaviours = unit->GetConditionBehaviours();
         for (const auto& behaviour : behaviours) {
@@ -438,7 +429,7 @@ std::int32_t BattleScriptCommands::ReapplyRememberedCondition5(ScriptContext& /*
             continue;
         }
         const std::vector<std::int32_t>* remembered = RememberedMembers();
-        const std::int32_t number = NumberOf(*unit);
+        const std::int32_t number = BattleScriptCommands::CharacterNumberOf(unit);
         if (remembered != nullptr &&
             std::find(remembered->begin(), remembered->end(), number) != remembered->end()) {
             BattleUnitView& view = RequireHostView(*unit, kOperation);
@@ -504,7 +495,7 @@ std::int32_t BattleScriptCommands::SavePartyBattleState(ScriptContext& /*context
         if (status == nullptr)
             continue;
         PartyBattleSnapshot entry;
-        entry.instanceId = InstanceIdOf(*unit);
+        entry.instanceId = BattleScriptCommands::InstanceIdOf(unit);
         entry.hp = status->GetCurrentHp();
         entry.mp = status->GetCurrentMp();
         for (const ConditionRecord* record : status->Conditions())
@@ -655,9 +646,10 @@ void BattleScriptCommands::FadeParty(bool fadeIn) {
             FadeViewOut(*view, 0.0f);
             if (!BattleUtility::UnitHasConditionMatching(unit, kStaysInPlaceCondition))
                 SetSpritePosition(*view, {0.0f, 0.0f, 0.0f});
-            const std::int32_t id = InstanceIdOf(*unit);
+            const std::int32_t id = BattleScriptCommands::InstanceIdOf(unit);
             if (entered != nullptr && std::find(entered->begin(), entered->end(), id) != entered->end()) {
-                const std::int32_t row = EventCommands::GetRememberedRow(NumberOf(*unit));
+                const std::int32_t row =
+                    EventCommands::GetRememberedRow(BattleScriptCommands::CharacterNumberOf(unit));
                 if (BattleObjectSpawner* spawner = battle.GetSpawner())
                     if (FormationEntry* entry = spawner->GetPartySlots().FindSlotOf(*unit->GetCharacter()))
                         entry->SetPlacement(row);
@@ -684,10 +676,10 @@ void BattleScriptCommands::FadeParty(bool fadeIn) {
                 view->shadow->gameObject()->SetActive(false);
             battle.GetConditionManager().SetConditionDisplaysVisible(false);
             // The unit is looked up again when the timer fires: the battle may have let it go by then.
-            AfterSeconds(kPartyFadeSeconds, [held, id = InstanceIdOf(*unit)] {
+            AfterSeconds(kPartyFadeSeconds, [held, id = BattleScriptCommands::InstanceIdOf(unit)] {
                 for (BattleUnit* member : BattleManager::Instance().GetPartyUnits()) {
                     const BattleUnitStatus* status = member == nullptr ? nullptr : member->GetParameters();
-                    if (held && status != nullptr && InstanceIdOf(*member) == id &&
+                    if (held && status != nullptr && BattleScriptCommands::InstanceIdOf(member) == id &&
                         ConditionRules::IsDisabled(*status) && held->motion != nullptr)
                         held->motion->PushLock(true);
                 }
@@ -733,7 +725,7 @@ std::int32_t BattleScriptCommands::ChangeEnemyFormation(ScriptContext& context, 
         return 1;
     battle.GetRoster().RemoveAllEnemies();
     for (BattleUnit* unit : battle.GetPartyUnits())
-        BattleUtility::RemoveUnitCondition(unit, kFormationChangeCondition);
+        BattleUtility::RemoveUnitCondition(unit, kFormationChangeClearedCondition);
     const auto& spawn = BattleStageSeams::Current().spawnEnemy;
     for (const MonsterData& slot : spawner->GetFormation().GetSlots()) {
         const auto* monster = dynamic_cast<const EnemyRecord*>(slot.monster);

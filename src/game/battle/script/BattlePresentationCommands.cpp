@@ -37,21 +37,11 @@ constexpr std::int32_t kScriptValueTested = 7;
 constexpr std::int32_t kListedEffect = 2912;
 constexpr std::int32_t kPairedListIndex = 3;
 
-std::int32_t PresentedNumberOf(const BattleUnit& unit) {
-    const OwnedCharacter* character = unit.GetCharacter();
-    return character == nullptr ? 0 : character->GetCharacterId();
-}
-
-std::int32_t InstanceIdOf(const BattleUnit* unit) {
-    const OwnedCharacter* character = unit == nullptr ? nullptr : unit->GetCharacter();
-    return character == nullptr ? 0 : character->GetId();
-}
-
 // The instance id's number, for the error naming a member whose view is missing.
 std::int32_t NumberOfInstance(std::int32_t instanceId) {
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && InstanceIdOf(unit) == instanceId)
-            return PresentedNumberOf(*unit);
+        if (unit != nullptr && BattleScriptCommands::InstanceIdOf(unit) == instanceId)
+            return BattleScriptCommands::CharacterNumberOf(unit);
     return 0;
 }
 
@@ -96,7 +86,7 @@ std::int32_t BattleScriptCommands::PlayPartyEffectSequence(std::int32_t effectId
         for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
             if (unit == nullptr)
                 continue;
-            const std::int32_t number = PresentedNumberOf(*unit);
+            const std::int32_t number = BattleScriptCommands::CharacterNumberOf(unit);
             if (number == kSkippedMember)
                 continue;
             if (holdThird && started == 2) {
@@ -151,9 +141,9 @@ std::int32_t BattleScriptCommands::PlayPartyEffect2909WithAnimation(ScriptContex
         if (members.empty())
             throw eng::IndexOutOfRangeException(
                 fmt::format("BattleScriptCommands::{}: the party has no member", kName));
-        context.SetInt(1, InstanceIdOf(members[0]));
+        context.SetInt(1, BattleScriptCommands::InstanceIdOf(members[0]));
         // A party of one leaves no second id (a stale one would play on a member not asked for).
-        context.SetInt(2, members.size() >= 2 ? InstanceIdOf(members[1]) : 0);
+        context.SetInt(2, members.size() >= 2 ? BattleScriptCommands::InstanceIdOf(members[1]) : 0);
         context.SetInt(3, 0);
     } else {
         if (context.GetInt(3) == 0 && host.IsSettled()) {
@@ -187,7 +177,7 @@ std::int32_t BattleScriptCommands::PlayNextListedMemberEffect2912(ScriptContext&
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
         if (unit == nullptr)
             continue;
-        const std::int32_t number = PresentedNumberOf(*unit);
+        const std::int32_t number = BattleScriptCommands::CharacterNumberOf(unit);
         if (number == listed[static_cast<std::size_t>(k)])
             host.PlayEffectOnParty({number}, kListedEffect);
         if (k == kPairedListIndex && number == listed[static_cast<std::size_t>(k + 1)])

@@ -209,6 +209,10 @@ void BattleScriptCommands::RegisterCommands(EventCommands::CommandTable& table) 
     EventCommands::Register(table, "HideBattleMenuNotice", &HideBattleMenuNotice);
     EventCommands::Register(table, "HideBattleMenuSubPanels", &HideBattleMenuSubPanels);
     EventCommands::Register(table, "WaitBattleHostReady", &WaitBattleHostReady);
+    EventCommands::Register(table, "FadeInPartyAndWait", &FadeInPartyAndWait);
+    EventCommands::Register(table, "ClearPartyActionsAndChangeFormation",
+                            &ClearPartyActionsAndChangeFormation);
+    EventCommands::Register(table, "SendValue355ToSlot8", &SendValue355ToSlot8);
     EventCommands::Register(table, "CheckCountdownFlag", &CheckCountdownFlag);
     EventCommands::Register(table, "StartCountdownEvent", &StartCountdownEvent);
     EventCommands::Register(table, "StartFixedBattleEvent", &StartFixedBattleEvent);
@@ -231,6 +235,16 @@ void BattleScriptCommands::RegisterCommands(EventCommands::CommandTable& table) 
 }
 
 // --- shared routines ------------------------------------------------------------------------------------
+
+std::int32_t BattleScriptCommands::CharacterNumberOf(const BattleUnit* unit) {
+    const OwnedCharacter* character = unit == nullptr ? nullptr : unit->GetCharacter();
+    return character == nullptr ? 0 : character->GetCharacterId();
+}
+
+std::int32_t BattleScriptCommands::InstanceIdOf(const BattleUnit* unit) {
+    const OwnedCharacter* character = unit == nullptr ? nullptr : unit->GetCharacter();
+    return character == nullptr ? 0 : character->GetId();
+}
 
 void BattleScriptCommands::QueueScriptedAction(std::int32_t commandId, BattleUnit* actor, BattleUnit* target,
                                                std::int32_t kind, std::int32_t targetType) {

@@ -335,6 +335,11 @@ public:
     static constexpr const char* kStunAlias = "BattleStunStart";
     static constexpr const char* kRecoveryAlias = "BattleStunEnd";
 
+    // A unit's character number (its save block's) and its owned character's instance id; 0 for a unit
+    // without a character (or none).
+    static std::int32_t CharacterNumberOf(const BattleUnit* unit);
+    static std::int32_t InstanceIdOf(const BattleUnit* unit);
+
     // --- the battle sprites, unit animations and stage moves (BattleSprite/PresentationCommands.cpp) ------
     // A character number and the offset its sprite is drawn with above the base render queue.
     using RenderOffsets = std::vector<std::pair<std::int32_t, std::int32_t>>;
@@ -495,6 +500,17 @@ public:
     static std::int32_t HideBattleMenuSubPanels(ScriptContext& context);
     // 1 (run again next frame) while the battle host has a deferred step waiting, then 0.
     static std::int32_t WaitBattleHostReady(ScriptContext& context);
+    // Every frame: every party view is shown at once (FadePartyViews(true, 0, 0)); 1 until the host has
+    // settled (every effect task of the bridge done), then 0.
+    static std::int32_t FadeInPartyAndWait(ScriptContext& context);
+    // Every frame: ClearPartyActionsForFormationChange, then the enemy formation change to
+    // PartyClearFormationId; its result (1 until the new foes stand).
+    static std::int32_t ClearPartyActionsAndChangeFormation(ScriptContext& context);
+    // The object bound to script slot 8 (BattleScriptBridge::GetSlotObject) takes the value 355 through its
+    // command entry (flag false). Nothing bound is a NullReferenceException naming the slot.
+    static std::int32_t SendValue355ToSlot8(ScriptContext& context);
+    static constexpr std::int32_t kSlotObjectSlot = 8;
+    static constexpr std::int32_t kSlotObjectValue = 355;
     // Local 2 = 1 when the timer manager holds a main countdown whose value's low byte is not 0.
     static std::int32_t CheckCountdownFlag(ScriptContext& context);
     // Once the main countdown has run out: its pending event replaces the one waiting (a name picked at

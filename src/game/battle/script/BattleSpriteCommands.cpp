@@ -30,12 +30,6 @@ namespace game {
 
 namespace {
 
-// The character number of a party unit; 0 for a unit without a character.
-std::int32_t SpriteNumberOf(const BattleUnit& unit) {
-    const OwnedCharacter* character = unit.GetCharacter();
-    return character == nullptr ? 0 : character->GetCharacterId();
-}
-
 // The unit view of a host view object; null for none, or for a view without its body and shadow sprites
 // (which its fades and every sprite command here need).
 BattleUnitView* UnitViewOf(eng::Object* shown) {
@@ -55,7 +49,7 @@ BattleUnitView& RequireMemberView(const BattleUnit& unit, const char* operation)
     if (view == nullptr)
         throw eng::NullReferenceException(
             fmt::format("BattleScriptCommands::{}: party member {} has no battle unit view", operation,
-                        SpriteNumberOf(unit)));
+                        BattleScriptCommands::CharacterNumberOf(&unit)));
     return *view;
 }
 
@@ -70,8 +64,9 @@ struct MemberView {
 std::vector<MemberView> RequirePartyViews(const char* operation, std::int32_t number = 0) {
     std::vector<MemberView> views;
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && (number == 0 || SpriteNumberOf(*unit) == number))
-            views.push_back({SpriteNumberOf(*unit), &RequireMemberView(*unit, operation)});
+        if (unit != nullptr && (number == 0 || BattleScriptCommands::CharacterNumberOf(unit) == number))
+            views.push_back(
+                {BattleScriptCommands::CharacterNumberOf(unit), &RequireMemberView(*unit, operation)});
     return views;
 }
 

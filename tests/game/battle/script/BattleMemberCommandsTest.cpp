@@ -7,6 +7,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -16,6 +17,7 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/BattleSlotObject.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/script/BattleScriptCommands.h"
@@ -74,6 +76,7 @@ protected:
         PutRecord<game::ConditionRecord>({{0, kPassing}, {1, kPassing}});
         PutRecord<game::EnemyRecord>({{0, kNewFoe}});
         PutRecord<game::FormationRecord>({{0, 515}, {11 + 4 * 1, kNewFoe}, {11 + 4 * 3, kNewFoe}});
+        PutRecord<game::FormationRecord>({{0, 522}, {11 + 4 * 1, kNewFoe}, {11 + 4 * 3, kNewFoe}});
         eng::GameObject* managers = eng::GameObject::Create("Managers");
         events = managers->AddComponent<game::EventManager>();
         spawner.Setup();
@@ -528,6 +531,58 @@ TEST_F(BattleMemberCommandsTest, TheHiddenFormationChangeReplacesTheFoesInvisibl
         EXPECT_TRUE(dynamic_cast<eng::GameObject*>(foe->GetView().get())->activeSelf());
     }
     EXPECT_FALSE(Holds(*party[0], 506));
+}
+
+TEST_F(BattleMemberCommandsTest, ThePartysClearingFormationChangeGoesTo522UntilTheNewFoesStand) {
+    for (game::BattleUnit* foe : Battle().GetEnemyUnits())
+        GiveView(*foe);
+    int result = Step(&BattleScriptCommands::ClearPartyActionsAndChangeFormation);
+    EXPECT_EQ(result, 1);
+    for (int frame = 0; frame < 20 && result != 0; ++frame) {
+        Frames(1);
+        result = Step(&BattleScriptCommands::ClearPartyActionsAndChangeFormation);
+    }
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(newFoes.size(), 2u) << "formation 522's two foes, shared integer 8 being 0";
+}
+
+TEST_F(BattleMemberCommandsTest, TheFadeInWaitShowsThePartyAndEndsOnceTheHostHasSettled) {
+    for (const auto& member : party)
+        ViewOf(*member)->body->SetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty, 1.0f);
+    EXPECT_EQ(Step(&BattleScriptCommands::FadeInPartyAndWait), 0) << "no effect task runs";
+    for (const auto& member : party)
+        EXPECT_EQ(ViewOf(*member)->body->GetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty), 0.0f)
+            << "shown at once";
+}
+
+// A slot object that keeps what it was handed.
+class RecordingSlotObject final : public game::BattleSlotObject {
+public:
+    void RunCommand(std::int32_t value, bool flag) override { calls.emplace_back(value, flag); }
+    std::vector<std::pair<std::int32_t, bool>> calls;
+};
+
+TEST_F(BattleMemberCommandsTest, Value355GoesToTheObjectBoundToSlot8AndNothingBoundNamesTheSlot) {
+    game::BattleScriptBridge& bridge = Battle().GetScriptBridge();
+    EXPECT_THROW(
+        {
+            try {
+                Step(&BattleScriptCommands::SendValue355ToSlot8);
+            } catch (const eng::NullReferenceException& error) {
+                EXPECT_NE(std::string(error.what()).find("slot 8"), std::string::npos) << error.what();
+                throw;
+            }
+        },
+        eng::NullReferenceException);
+    RecordingSlotObject object;
+    RecordingSlotObject other;
+    bridge.BindSlotObject(7, &other);
+    bridge.BindSlotObject(8, &object);
+    EXPECT_EQ(Step(&BattleScriptCommands::SendValue355ToSlot8), 0);
+    EXPECT_EQ(object.calls, (std::vector<std::pair<std::int32_t, bool>>{{355, false}}));
+    EXPECT_TRUE(other.calls.empty());
+    bridge.BindSlotObject(8, nullptr);
+    EXPECT_EQ(bridge.GetSlotObject(8), nullptr);
 }
 
 TEST_F(BattleMemberCommandsTest, OnlyTheFirstLingeringBehaviourOfEachKindEnds) {
