@@ -433,7 +433,7 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
 
     // Each entry effect ran out with its battle (none was released for want of a target), so the scene is
     // not busy and the menu opens over the field.
-    EXPECT_FALSE(Logged("an effect was still held")) << Log();
+    EXPECT_FALSE(Logged("an effect still held")) << Log();
     EXPECT_TRUE(director.IsIdle());
     EXPECT_FALSE(game::MenuOverlayController::IsSceneBusy());
     scene->RequestSceneState5();

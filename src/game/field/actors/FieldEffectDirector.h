@@ -41,8 +41,7 @@ public:
     static constexpr const char* kFixedTransitionName = kLongEntryName;
     static constexpr const char* kEndSessionLine = "FieldEffectDirector: the effect session ended";
     static constexpr const char* kReleasedLine =
-        "FieldEffectDirector: an effect was still held (state {}) when the field left the battle entry; it is "
-        "released";
+        "FieldEffectDirector: an effect still held (state {}) as the field left the battle entry is released";
     // The music setting of channels 0 and 1 while an effect plays.
     static constexpr float kMusicAdjust = 0.2f;
 

@@ -413,7 +413,9 @@ TEST_F(FieldSceneTest, AnEntryEffectStillHeldWhenTheFieldLeavesTheBattleEntryIsR
     game::FieldEffectDirector& director = *game::FieldEffectDirector::Instance();
     EXPECT_EQ(director.transform()->parent(), scene->transform());
     ASSERT_NE(director.GetPlayer(), nullptr) << "set up";
-    const auto released = [this] { return console().Count(eng::LogType::Warning, "it is released"); };
+    const auto released = [this] {
+        return console().Count(eng::LogType::Warning, "the battle entry is released");
+    };
 
     NeverDoneTarget battle;
     for (const bool withTarget : {false, true}) {
