@@ -29,8 +29,8 @@ BattleModeAdapter::BattleModeAdapter(eng::Ref<BattleController> controller)
 
 BattleModeAdapter::~BattleModeAdapter() {
     preparation_->Release();
-    // The director must not keep a target that goes with the adapter.
-    if (FieldEffectDirector::HasInstance())
+    // The director must not keep a target that goes with the adapter (it can hold it only while it is held).
+    if (entryTarget_.IsHeld() && FieldEffectDirector::HasInstance())
         if (FieldEffectPlayer* player = FieldEffectDirector::Instance()->GetPlayer();
             player != nullptr && player->GetTarget() == &entryTarget_)
             player->SetTarget(nullptr);
