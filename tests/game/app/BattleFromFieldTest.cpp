@@ -32,6 +32,7 @@
 #include "game/battle/ai/ConditionAiSelector.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleController.h"
+#include "game/battle/core/BattleEntryTarget.h"
 #include "game/battle/core/BattleLogRecorder.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattlePreparation.h"
@@ -42,6 +43,8 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/GameConstants.h"
+#include "game/field/actors/FieldEffectDirector.h"
+#include "game/field/actors/FieldEffectPlayer.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/EncounterChecker.h"
 #include "game/field/view/FieldEventHost.h"
@@ -65,6 +68,7 @@
 #include "game/system/scenes/MainSceneSetController.h"
 #include "game/system/scenes/ParameterSet.h"
 #include "game/ui/managers/ItemRowView.h"
+#include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/MenuPanelManager.h"
 #include "game/ui/managers/MenuSceneRoot.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -178,8 +182,33 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     EXPECT_GE(formation, 1);
     EXPECT_LE(formation, 4) << "one of the road's formations";
 
+    // The field scene made the effect director (on a child of its own); the road's entry effect plays and,
+    // shown, waits for the battle scene as its target.
+    ASSERT_TRUE(game::FieldEffectDirector::HasInstance());
+    game::FieldEffectDirector& director = *game::FieldEffectDirector::Instance();
+    EXPECT_EQ(director.transform()->parent(), scene->transform());
+    EXPECT_EQ(director.parent.get(), director.transform()) << "its effects are made under it";
+    EXPECT_FALSE(director.IsIdle()) << "the entry effect plays";
+    EXPECT_TRUE(game::MenuOverlayController::IsSceneBusy());
+    // Watched frame by frame below: the battle scene hands on the battle once it has started it, and the
+    // director goes idle only after that, with the battle's start sequence up.
+    bool battleTargetSeen = false;
+    int keyWhenIdle = -1;
+    const auto watchDirector = [&] {
+        if (dynamic_cast<const game::BattleEntryTarget*>(director.GetPlayer()->GetTarget()) != nullptr)
+            battleTargetSeen = true;
+        if (keyWhenIdle < 0 && director.IsIdle())
+            if (auto* running = eng::FindObjectOfType<game::BattleController>())
+                keyWhenIdle = running->CurrentKey();
+    };
+
     game::BattleManager& battle = game::BattleManager::Instance();
-    ASSERT_TRUE(host.RunUntil([&] { return battle.GetPartyUnits().size() == 4; }, 300));
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            watchDirector();
+            return battle.GetPartyUnits().size() == 4;
+        },
+        300));
     // Build variant 6's equipment rules give the members' parameters: a hand's power is its weapon's (no
     // sample weapon is special), and the natural hit rate stays the game constant's, so blows land as before.
     ASSERT_NE(game::ServiceHub::Instance().GetProviderAs<game::Variant6PartyParameterRules>(
@@ -214,7 +243,11 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     auto* controller = eng::FindObjectOfType<game::BattleController>();
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(host.RunUntil(
-        [&] { return controller->CurrentKey() == game::BattleController::kEncounterMessage; }, 300));
+        [&] {
+            watchDirector();
+            return controller->CurrentKey() == game::BattleController::kEncounterMessage;
+        },
+        300));
     EXPECT_TRUE(Logged("Battle: the message line shows \"Foes bar the road!\"")) << Log();
     ASSERT_FALSE(battle.GetEnemyUnits().empty());
     auto* foeView = const_cast<game::BattleUnitView*>(dynamic_cast<const game::BattleUnitView*>(
@@ -224,10 +257,15 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     int held = 0;
     ASSERT_TRUE(host.RunUntil(
         [&] {
+            watchDirector();
             ++held;
             return controller->IsRunning();
         },
         600));
+    EXPECT_TRUE(battleTargetSeen) << "the battle scene was the entry effect's target";
+    EXPECT_GE(keyWhenIdle, game::BattleController::kShowBattlefield) << "idle once the battlefield shows";
+    EXPECT_TRUE(director.IsIdle());
+    EXPECT_EQ(director.GetPlayer()->GetTarget(), nullptr) << "the finished effect dropped its target";
     EXPECT_GE(held, 4 * 60 - 5) << "the encounter message waited for the fading view";
     EXPECT_FALSE(foeView->IsFading());
     // Each foe's body is drawn on a strip of its own: four vertices a row and one row above the top, handed
@@ -392,6 +430,14 @@ TEST_F(BattleFromFieldTest, TheRoadsEncounterIsFoughtByKeysWonAndTheFieldComesBa
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 6000)) << Log();
     EXPECT_EQ(user.GetVictoryCount(), victories + 2);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+
+    // Each entry effect ran out with its battle (none was released for want of a target), so the scene is
+    // not busy and the menu opens over the field.
+    EXPECT_FALSE(Logged("an effect still held")) << Log();
+    EXPECT_TRUE(director.IsIdle());
+    EXPECT_FALSE(game::MenuOverlayController::IsSceneBusy());
+    scene->RequestSceneState5();
+    ASSERT_TRUE(host.RunUntil([&] { return MainState() == 5 && Logged("Menu: opened"); }, 300)) << Log();
 }
 
 }  // namespace

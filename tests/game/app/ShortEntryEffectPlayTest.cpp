@@ -26,8 +26,9 @@ public:
 };
 
 TEST_F(ShortEntryEffectPlayTest, TheShortEntryShowsItsAnimationOnceThenHidesAndTheDirectorGoesIdle) {
-    // The running game makes no effect director yet (see docs/not-done.md): the test makes one over the
-    // booted game's data and loads the sample's effect prefabs through it.
+    // The field scene makes the running game's director, and no sample map plays this entry (see
+    // docs/not-done.md): at the title the test makes one over the booted game's data and loads the sample's
+    // effect prefabs through it.
     boot_test::Boot(host);
     ASSERT_TRUE(host.RunUntil([] { return boot_test::DataReady(); }, 900));
     eng::GameObject* holder = eng::GameObject::Create("Effects");

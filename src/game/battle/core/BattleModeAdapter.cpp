@@ -11,6 +11,7 @@
 #include "game/battle/core/BattlePreparation.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/core/log/Log.h"
+#include "game/field/actors/FieldEffectDirector.h"
 #include "game/system/config/SharedRuleRegistry.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
@@ -28,6 +29,11 @@ BattleModeAdapter::BattleModeAdapter(eng::Ref<BattleController> controller)
 
 BattleModeAdapter::~BattleModeAdapter() {
     preparation_->Release();
+    // The director must not keep a target that goes with the adapter (it can hold it only while it is held).
+    if (entryTarget_.IsHeld() && FieldEffectDirector::HasInstance())
+        if (FieldEffectPlayer* player = FieldEffectDirector::Instance()->GetPlayer();
+            player != nullptr && player->GetTarget() == &entryTarget_)
+            player->SetTarget(nullptr);
 }
 
 void BattleModeAdapter::InitializeRegistries() {
@@ -131,6 +137,14 @@ void BattleModeAdapter::StartBattle(bool special, std::int32_t costRecordId) {
     if (!controller_ || !machineBuilt_)
         return;
     controller_->Begin(spawner_.get(), special, costRecordId);
+    // The battle is loaded and on its way: the field's entry effect, waiting for it, can run out now.
+    if (FieldEffectDirector::HasInstance()) {
+        FieldEffectDirector& director = *FieldEffectDirector::Instance();
+        if (director.IsWaitingForTarget()) {
+            entryTarget_.Hold(controller_);
+            director.SetTarget(&entryTarget_);
+        }
+    }
 }
 
 void BattleModeAdapter::UpdateBattle() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "game/battle/core/BattleEntryTarget.h"
 #include "game/system/scenes/BattleModeLink.h"
 
 namespace game {
@@ -19,7 +20,8 @@ class BattlePreparation;
 // context, its machine); starting a battle hands the controller the spawner (Begin); each frame it steps the
 // controller and stands in for the scene's intro (the set-up done, then the encounter message); ending one
 // returns the controller to idle with its clean-up. Each battle entry is first prepared by the adapter's
-// BattlePreparation. Main thread only.
+// BattlePreparation. A battle started while the field's entry effect waits for its target hands the effect
+// director the battle as that target (BattleEntryTarget). Main thread only.
 class BattleModeAdapter final : public BattleModeLink {
 public:
     explicit BattleModeAdapter(eng::Ref<BattleController> controller);
@@ -47,6 +49,9 @@ public:
     std::string GetPreparationError() const override;
     const std::shared_ptr<BattlePreparation>& GetPreparation() const { return preparation_; }
 
+    // The field's entry effect's target this adapter hands on when a battle starts.
+    const BattleEntryTarget& GetEntryTarget() const { return entryTarget_; }
+
     // The spawner of the current battle; null before PrepareSpawner and after ReleaseSpawner.
     BattleObjectSpawner* GetSpawner() const { return spawner_.get(); }
     // How many spawners this adapter has made.
@@ -60,6 +65,7 @@ private:
     eng::Ref<BattleController> controller_;
     std::shared_ptr<BattleObjectSpawner> spawner_;
     std::shared_ptr<BattlePreparation> preparation_;
+    BattleEntryTarget entryTarget_;
     bool machineBuilt_ = false;
     int spawnerCount_ = 0;
 };

@@ -141,6 +141,23 @@ void FieldEffectDirector::SetTarget(EffectTarget* target) {
         player_->SetTarget(target);
 }
 
+bool FieldEffectDirector::IsWaitingForTarget() const {
+    if (player_ == nullptr || player_->GetTarget() != nullptr)
+        return false;
+    const std::int32_t state = player_->GetState();
+    return state == 1 || state == 2;
+}
+
+bool FieldEffectDirector::ReleaseHeldEffect() {
+    if (player_ == nullptr || player_->IsIdle())
+        return false;
+    const std::int32_t state = player_->GetState();
+    if (!player_->Abandon())
+        return false;
+    eng::Debug::LogWarningFormat(kReleasedLine, state);
+    return true;
+}
+
 bool FieldEffectDirector::TryFinish() {
     if (player_ == nullptr || !player_->IsWaitingToShow())
         return false;

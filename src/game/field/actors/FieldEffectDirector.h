@@ -40,6 +40,8 @@ public:
     // The transition every fixed (story) battle takes.
     static constexpr const char* kFixedTransitionName = kLongEntryName;
     static constexpr const char* kEndSessionLine = "FieldEffectDirector: the effect session ended";
+    static constexpr const char* kReleasedLine =
+        "FieldEffectDirector: an effect still held (state {}) as the field left the battle entry is released";
     // The music setting of channels 0 and 1 while an effect plays.
     static constexpr float kMusicAdjust = 0.2f;
 
@@ -59,6 +61,11 @@ public:
     void AttachTarget(EffectTarget* target);
     // The player gets the target it waits for.
     void SetTarget(EffectTarget* target);
+    // Whether the player holds an effect that still waits for its target (states 1 and 2, no target).
+    bool IsWaitingForTarget() const;
+    // An effect still held (it never got its target, or what it waited for has gone) ends at once as if it
+    // had finished, with one warning line naming the state it was in; false (and no line) when idle.
+    bool ReleaseHeldEffect();
     // In state 2: the effect shown and the owner's shown notification; true. Otherwise false.
     bool TryFinish();
     // The transition is ready for the battle: no effect is on its way (nothing played, or it is past

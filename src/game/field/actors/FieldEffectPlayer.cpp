@@ -102,6 +102,16 @@ void FieldEffectPlayer::Finish() {
     idle_ = true;
 }
 
+bool FieldEffectPlayer::Abandon() {
+    if (stateMachine_ == nullptr || (idle_ && GetState() == 0 && effect_ == nullptr))
+        return false;
+    // State 5's exit is the finish: leaving it runs it once; from any other state it runs here first.
+    if (GetState() != 5)
+        Finish();
+    Machine().ChangeState(0);
+    return true;
+}
+
 void FieldEffectPlayer::Release() {
     if (stateMachine_ != nullptr)
         stateMachine_->Stop();

@@ -35,6 +35,9 @@ public:
     void ForwardValues(float first, float second);
     // The effect shown and the owner told so.
     void ShowEffect();
+    // Ends a held effect at once as its end state would (the layer back, the owner told it finished, a target
+    // finished, the effect released) and goes idle in state 0; false when nothing is held.
+    bool Abandon();
     // Clears the state machine and drops the target and the owner.
     void Release();
     bool IsIdle() const { return idle_; }

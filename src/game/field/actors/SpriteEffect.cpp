@@ -1,6 +1,7 @@
 #include "game/field/actors/SpriteEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/math/Color.h"
 #include "game/system/input/UiFader.h"
 
@@ -39,6 +40,11 @@ void SpriteEffect::Show() {
 
 void SpriteEffect::Hide() {
     SetAnimatorEnabled(false);
+}
+
+void SpriteEffect::Update() {
+    if (eng::Animator* current = animator.get(); current != nullptr && current->enabled())
+        current->Update(eng::Time::deltaTime());
 }
 
 bool SpriteEffect::IsDone(EffectTarget* /*target*/) {

@@ -10,7 +10,8 @@ namespace game {
 
 // The plain screen effect: its renderer shows the texture's sprite while its animator plays the named state;
 // done when that state has played to its end. Showing it starts the animator and clears the screen fader
-// (black, transparent, at once); the animator waits off until then.
+// (black, transparent, at once); the animator waits off until then. Nothing else steps the animator: the
+// effect advances it each frame while it is on.
 class SpriteEffect : public FieldEffect {
 public:
     // The state the effect waits for when the prefab names none.
@@ -26,6 +27,8 @@ public:
     void Show() override;
     // The animator off.
     virtual void Hide();
+    // While the animator is on (from Show), it advances by the frame time.
+    void Update() override;
     bool IsDone(EffectTarget* target) override;
     void Release() override;
 

@@ -1,7 +1,6 @@
 #include "game/field/render/OnceSpriteEffect.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/render/FieldObjectRoutines.h"
 
@@ -25,8 +24,7 @@ void OnceSpriteEffect::Show() {
 
 void OnceSpriteEffect::Update() {
     if (IsPlaying())
-        if (eng::Animator* current = animator.get(); current != nullptr && current->enabled())
-            current->Update(eng::Time::deltaTime());
+        SpriteEffect::Update();
 }
 
 bool OnceSpriteEffect::IsDone(EffectTarget* target) {

@@ -24,7 +24,7 @@ public:
     static void BuildPrefab(eng::GameObject* root);
 
     void Show() override;
-    // While shown and playing, its animator advances by the frame time (nothing else steps it).
+    // Only while shown and playing, its animator advances by the frame time (the sprite effect's step).
     void Update() override;
     bool IsDone(EffectTarget* target) override;
     // The running routine ends at its next step; nothing when none runs.

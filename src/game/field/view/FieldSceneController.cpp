@@ -27,6 +27,7 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/field/actors/DirectionUtil.h"
+#include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/FieldEntity.h"
@@ -176,6 +177,8 @@ void FieldSceneController::Initialize() {
 
     // The on-screen display is set up, loaded and torn down by its own scene's root (MapGraphicsSceneRoot).
 
+    CreateEffectDirector();
+
     auto setUp = Runner(TaskRunner::kSequential,
                         {ActionTask::Create([this] { return SetUpMapView(); }),
                          RunnerOf(TaskRunner::kParallel, {CoroutineTask::Create(SetUpRoutine()),
@@ -206,6 +209,18 @@ void FieldSceneController::Initialize() {
     alternateBuilderActive_ = false;
     nextBuilder_ = nullptr;
     previousBuilder_ = nullptr;
+}
+
+void FieldSceneController::CreateEffectDirector() {
+    // One director plays the field's entry effects; a scene set up again keeps the one already there.
+    if (FieldEffectDirector::HasInstance())
+        return;
+    eng::GameObject* holder = eng::GameObject::Create("FieldEffects");
+    holder->transform()->SetParent(transform(), false);
+    auto* director = holder->AddComponent<FieldEffectDirector>();
+    director->parent = holder->transform();
+    director->Initialize();
+    FieldEffectDirector::LoadAllEffects();
 }
 
 std::unique_ptr<FieldMapController> FieldSceneController::CreateMapController() {
@@ -332,6 +347,12 @@ void FieldSceneController::Release() {
 // --- main scene states ----------------------------------------------------------------------------------
 
 void FieldSceneController::OnSceneStateEnter(int state) {
+    // An entry effect waits for the battle scene to take it over (its target). A main state other than the
+    // battle entry and the battle itself means that never comes (the entry was left, the battle failed to
+    // start or has ended): the effect is released so that the scene is not busy for ever.
+    if (state != FieldEventHost::kBattleEntryState && state != FieldEventHost::kBattleSceneState &&
+        FieldEffectDirector::HasInstance())
+        FieldEffectDirector::Instance()->ReleaseHeldEffect();
     switch (state) {
         case 1:
             StartLoading();

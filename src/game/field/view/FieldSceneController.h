@@ -92,7 +92,7 @@ public:
     void SetOwner(FieldSceneOwner* owner, eng::Component* ownerComponent);
     FieldSceneOwner* GetSceneOwner() const;
     // Once, when the owner initialises its newly loaded scene roots: the capture callback, the builder, the
-    // start-up tasks and the two state machines.
+    // effect director, the start-up tasks and the two state machines.
     void Initialize();
     // After a save is restored (the save manager's hook while the scene runs): the saved location's map
     // becomes the map controller's request and the host's map change; music channel 0 stops. A location the
@@ -297,6 +297,9 @@ protected:
 private:
     // Fills the overlay's hook and field-view slots with this scene, and empties those that still hold it.
     void RegisterDebugTargets();
+    // The field's effect director on a child of the scene (its effects' parent), set up and its effect
+    // prefabs requested; none when one exists already.
+    void CreateEffectDirector();
     void ReleaseDebugTargets();
     // Whether a number operation may act now (logged when not).
     bool CanRunDebugNumbers(const char* operation) const;

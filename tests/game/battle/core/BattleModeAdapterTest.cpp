@@ -11,13 +11,16 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleDataHolder.h"
+#include "game/battle/core/BattleEntryTarget.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleStageSeams.h"
 #include "game/battle/core/LoopTestSupport.h"
 #include "game/data/hooks/VariantTypes.h"
+#include "game/field/actors/FieldEffect.h"
 #include "game/field/actors/FieldEffectDirector.h"
+#include "game/field/actors/FieldEffectPlayer.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/RegistryTable.h"
@@ -96,6 +99,65 @@ TEST_F(BattleModeAdapterTest, ABattleStartsWithItsOwnSpawnerAndEndsBackInIdle) {
     EXPECT_FALSE(Battle().IsActive());
     EXPECT_EQ(adapter.GetSpawner(), nullptr);
     EXPECT_EQ(adapter.GetSpawnerCount(), 1);
+}
+
+// The battle scene is the field's entry effect's target: a battle started while the effect waits for one
+// hands the director the battle, which is done once its start sequence shows the battlefield (or the battle
+// has gone); the finished effect drops it. A battle started while no effect waits hands on nothing, and an
+// adapter that goes takes its target back from the director.
+TEST_F(BattleModeAdapterTest, ABattleStartedWhileTheEntryEffectWaitsIsItsTargetUntilTheBattlefieldShows) {
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(R"({"entries": []})"));
+    auto* director = eng::GameObject::Create("Director")->AddComponent<game::FieldEffectDirector>();
+    director->Initialize();
+    game::FieldEffectPlayer& player = *director->GetPlayer();
+    const auto playEntry = [&] {
+        player.Play(eng::GameObject::Create("Entry")->AddComponent<game::FieldEffect>());
+        Frames(2);
+        ASSERT_TRUE(director->IsWaitingForTarget());
+    };
+    {
+        BattleModeAdapter adapter{eng::Ref<game::BattleController>(controller)};
+        Run(adapter.CreateStartRoutine({}));
+        adapter.PrepareSpawner(3, 2, true);
+        adapter.StartBattle(false, 0);
+        EXPECT_EQ(player.GetTarget(), nullptr) << "no effect waits";
+        EXPECT_FALSE(adapter.GetEntryTarget().IsHeld());
+        adapter.EndBattle(true);
+
+        playEntry();
+        adapter.PrepareSpawner(3, 2, true);
+        adapter.StartBattle(false, 0);
+        ASSERT_EQ(player.GetTarget(), &adapter.GetEntryTarget());
+        EXPECT_TRUE(adapter.GetEntryTarget().IsHeld());
+        Frames(3);
+        EXPECT_EQ(player.GetState(), 4) << "the effect has run; the battle is still starting";
+        EXPECT_FALSE(director->IsIdle());
+        controller->ChangeState(game::BattleController::kShowBattlefield);
+        Frames(3);
+        EXPECT_TRUE(director->IsIdle());
+        EXPECT_EQ(player.GetTarget(), nullptr);
+        EXPECT_FALSE(adapter.GetEntryTarget().IsHeld()) << "finished with the effect";
+        adapter.EndBattle(true);
+
+        // A battle that ends before it shows does not keep the effect waiting.
+        playEntry();
+        adapter.PrepareSpawner(3, 2, true);
+        adapter.StartBattle(false, 0);
+        Frames(3);
+        ASSERT_EQ(player.GetState(), 4);
+        adapter.EndBattle(true);
+        Frames(3);
+        EXPECT_TRUE(director->IsIdle());
+
+        playEntry();
+        adapter.PrepareSpawner(3, 2, true);
+        adapter.StartBattle(false, 0);
+        ASSERT_EQ(player.GetTarget(), &adapter.GetEntryTarget());
+        adapter.EndBattle(true);
+    }
+    EXPECT_EQ(player.GetTarget(), nullptr) << "the adapter took its target with it";
+    game::BattleEntryTarget none;
+    EXPECT_TRUE(none.IsDone()) << "no battle: nothing to wait for";
 }
 
 TEST_F(BattleModeAdapterTest, TheBattleLoopReachesTheMenuHostOnlyWhileItExists) {

@@ -18,6 +18,10 @@
 #include "engine/ui/Image.h"
 #include "game/data/rules/ShakeController.h"
 #include "game/data/rules/ShakeRequests.h"
+#include "game/field/actors/EffectTarget.h"
+#include "game/field/actors/FieldEffect.h"
+#include "game/field/actors/FieldEffectDirector.h"
+#include "game/field/actors/FieldEffectPlayer.h"
 #include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/MapLoadRequest.h"
@@ -389,6 +393,61 @@ TEST_F(FieldSceneTest, EveryStateEnteredSetsTheRegistrysMaskAndAStateOutsideIsAn
     EXPECT_EQ(game::ObjectGroupRegistry::Instance().GetMask(), 0);
     EXPECT_THROW(scene->BroadcastSceneState(17), eng::IndexOutOfRangeException);
     EXPECT_THROW(scene->BroadcastSceneState(-1), eng::IndexOutOfRangeException);
+}
+
+// A battle that never shows: the effect holds it as its target, but it never says it is done.
+class NeverDoneTarget final : public game::EffectTarget {
+public:
+    bool IsDone() override { return false; }
+    void Finish() override { ++finishes; }
+    int finishes = 0;
+};
+
+// The set-up makes the field's effect director on a child of the scene. An entry effect left holding when
+// the field enters a main state other than the battle entry (12) and the battle (13) is released with one
+// warning line: one that never got its target (the battle never came), and one whose battle went before
+// showing (its target is finished); the director is idle again either way.
+TEST_F(FieldSceneTest, AnEntryEffectStillHeldWhenTheFieldLeavesTheBattleEntryIsReleasedWithOneWarning) {
+    SetUpScene();
+    ASSERT_TRUE(game::FieldEffectDirector::HasInstance());
+    game::FieldEffectDirector& director = *game::FieldEffectDirector::Instance();
+    EXPECT_EQ(director.transform()->parent(), scene->transform());
+    ASSERT_NE(director.GetPlayer(), nullptr) << "set up";
+    const auto released = [this] {
+        return console().Count(eng::LogType::Warning, "the battle entry is released");
+    };
+
+    NeverDoneTarget battle;
+    for (const bool withTarget : {false, true}) {
+        SCOPED_TRACE(withTarget ? "its battle went" : "no target came");
+        console().Clear();
+        director.GetPlayer()->Play(eng::GameObject::Create("Entry")->AddComponent<game::FieldEffect>());
+        Frames(2);
+        ASSERT_TRUE(director.IsWaitingForTarget());
+        if (withTarget) {
+            director.SetTarget(&battle);
+            Frames(3);
+            ASSERT_EQ(director.GetPlayer()->GetState(), 4) << "it waits for the battle to show";
+            EXPECT_FALSE(director.IsWaitingForTarget());
+        }
+        Enter(12, nullptr);
+        Enter(13, nullptr);
+        EXPECT_FALSE(director.IsIdle()) << "the entry and the battle keep it";
+        EXPECT_EQ(released(), 0u);
+        Enter(3, nullptr);
+        EXPECT_TRUE(director.IsIdle());
+        EXPECT_EQ(director.GetPlayer()->GetState(), 0);
+        EXPECT_EQ(director.GetPlayer()->GetEffect(), nullptr);
+        EXPECT_EQ(director.GetPlayer()->GetTarget(), nullptr);
+        EXPECT_EQ(released(), 1u);
+        Enter(3, nullptr);
+        EXPECT_EQ(released(), 1u) << "an idle director has nothing to release";
+    }
+    EXPECT_EQ(battle.finishes, 1) << "the held battle was finished with the effect";
+
+    // A second set-up keeps the director there is.
+    scene->Initialize();
+    EXPECT_EQ(game::FieldEffectDirector::Instance().get(), &director);
 }
 
 TEST_F(FieldSceneTest, MainState10OpensTheOverlayPanelThroughItsFacade) {
