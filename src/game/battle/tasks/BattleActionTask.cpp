@@ -78,11 +78,10 @@ bool Moves(const BattleUnit* unit) {
     return unit != nullptr && unit->GetMotionControl() != nullptr;
 }
 
-// The task's effect plays: a loaded effect goes to the battle's effect launcher with the action, mirrored as
-// the action's sides require. An effect whose object did not load, or a battle without a launcher, shows
-// nothing.
-void PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSet::Effect& effect,
-                              bool mirrored) {
+}  // namespace
+
+void BattleActionTask::PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSet::Effect& effect,
+                                                bool mirrored) {
     BattleEffectLauncher* launcher = BattleManager::Instance().GetEffectLauncher();
     eng::GameObject* object = effect.Object();
     if (launcher == nullptr || action == nullptr || object == nullptr)
@@ -92,8 +91,6 @@ void PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSe
     launcher->SetupFromAction(const_cast<BattleAction*>(action), &data);
     launcher->PlayWithFlip(mirrored ? 1 : 0);
 }
-
-}  // namespace
 
 BattleActionTask::BattleActionTask() : effectTable(std::make_unique<BattleResourceSet>()) {
     effectTable->player = PlayOnTheBattlesLauncher;
