@@ -23,6 +23,9 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/tasks/ActionTasks.h"
+#include "game/battle/tasks/AttackTask.h"
+#include "game/battle/tasks/EffectSequenceTask.h"
+#include "game/battle/tasks/NoticeTask.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/tasks/MotionSequenceTask.h"
 #include "game/battle/time/BattleImplementations.h"
@@ -490,15 +493,22 @@ TEST_F(ActionTaskTest, ARegistryWithoutAnImplementationNamesItselfAndTheVariant)
     }
 }
 
-TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdle) {
+TEST_F(ActionTaskTest, BrannsKnifeAttackAndDornsEmberPlayTheirTasksBackToIdle) {
+    // Brann holds the sample's Hunting Knife (content 13, equipment 3) in his first hand.
+    const auto* knife = data->Get<game::ContentRecord>(13);
+    const auto* knifeDetail = data->Get<game::EquipmentRecord>(3);
+    ASSERT_NE(knife, nullptr);
+    ASSERT_NE(knifeDetail, nullptr);
+    game::OwnedCharacter& brann = *party[1]->GetCharacter();
+    brann.Equipment()[1] = std::make_shared<game::OwnedItem>(knife, knifeDetail, 1, nullptr);
     struct Play {
         const char* who;
         game::BattleUnit* actor;
         int ability;
-        bool (*test)(const std::unique_ptr<game::BattleTaskBase>&);
+        std::string task;
     };
-    const std::vector<Play> plays{{"Ada's attack", party[0].get(), 14, nullptr},
-                                  {"Dorn's Ember", party[3].get(), 7, nullptr}};
+    const std::vector<Play> plays{{"Brann's attack", party[1].get(), 14, "AttackTask"},
+                                  {"Dorn's Ember", party[3].get(), 7, "EffectSequenceTask"}};
     game::BattleActionQueue& queue = Battle().GetActionQueue();
     // The command flow installs the step after every action; here it counts them.
     int afterActions = 0;
@@ -510,18 +520,16 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
         action->targets = {foes[0].get()};
         queue.Enqueue(action);
         std::vector<int> states;
+        std::vector<int> strikeStates;
         std::string taskKind;
         int resultFrames = 0;
         for (int frame = 0; frame < 600; ++frame) {
             queue.Update();
-            if (queue.GetTask() != nullptr && taskKind.empty()) {
-                if (dynamic_cast<game::AttackTask*>(queue.GetTask()) != nullptr)
-                    taskKind = "AttackTask";
-                else if (dynamic_cast<game::EffectSequenceTask*>(queue.GetTask()) != nullptr)
-                    taskKind = "EffectSequenceTask";
-                else
-                    taskKind = "other";
-            }
+            if (queue.GetTask() != nullptr && taskKind.empty())
+                taskKind = queue.GetTask()->GetTaskName();
+            if (const auto* attack = dynamic_cast<const game::AttackTask*>(queue.GetTask()))
+                if (strikeStates.empty() || strikeStates.back() != attack->StrikeState())
+                    strikeStates.push_back(attack->StrikeState());
             if (queue.GetState() == game::BattleActionQueue::kResult)
                 ++resultFrames;
             if (states.empty() || states.back() != queue.GetState())
@@ -531,7 +539,11 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
                 break;
         }
         EXPECT_TRUE(queue.IsIdle()) << play.who;
-        EXPECT_EQ(taskKind, play.ability == 14 ? "AttackTask" : "EffectSequenceTask") << play.who;
+        EXPECT_EQ(taskKind, play.task) << play.who;
+        if (play.task == "AttackTask")
+            EXPECT_EQ(strikeStates, (std::vector<int>{0, 1, 2})) << "one strike through the strike loop";
+        else
+            EXPECT_TRUE(strikeStates.empty());
         ASSERT_GE(states.size(), 4u) << play.who;
         EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 3), (std::vector<int>{1, 2, 3}))
             << play.who;
@@ -541,6 +553,7 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
         EXPECT_GE(resultFrames, 1) << play.who;
     }
     EXPECT_EQ(afterActions, 2);
+    brann.Equipment().erase(1);
 }
 
 }  // namespace
