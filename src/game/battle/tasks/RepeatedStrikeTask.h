@@ -22,7 +22,7 @@ class BattleUnitRoster;
 class RepeatedStrikeTask : public BattleTaskBase {
 public:
     static constexpr const char* kName = "RepeatedStrikeTask";
-    // The command kind the factory gives it (the sample's Flurry).
+    // The command kind the factory gives it (no sample command has it).
     static constexpr std::int32_t kCommandKind = 640;
 
     RepeatedStrikeTask();
