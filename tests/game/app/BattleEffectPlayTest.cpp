@@ -208,7 +208,8 @@ TEST_F(BattleEffectPlayTest, ASpellPlaysThroughTheEffectOnlyTask) {
         3000))
         << Log();
     EXPECT_EQ(task, "EffectSequenceTask");
-    EXPECT_TRUE(Logged("Battle: Dorn plays command 7 through EffectSequenceTask")) << "the battle log names it";
+    EXPECT_TRUE(Logged("Battle: Dorn plays command 7 through EffectSequenceTask"))
+        << "the battle log names it";
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }

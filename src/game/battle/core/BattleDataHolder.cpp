@@ -105,7 +105,8 @@ void BattleDataHolder::LoadRecord(std::string_view text, std::string_view source
         for (const nlohmann::json& entry : *list) {
             if (!entry.is_object())
                 Refuse(source, "has a weapon follow-up that is not an object");
-            followUps->push_back({IntField(entry, "weaponId", 0, source), IntField(entry, "commandId", 0, source),
+            followUps->push_back({IntField(entry, "weaponId", 0, source),
+                                  IntField(entry, "commandId", 0, source),
                                   IntField(entry, "chance", 0, source)});
         }
     }

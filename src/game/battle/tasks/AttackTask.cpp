@@ -77,7 +77,8 @@ void AttackTask::SetupPhaseStates() {
     rangedWeapon = IsRangedWeapon();
     BattleActionTask::SetupPhaseStates();
     BattleAction& action = RequireAction("AttackTask::SetupPhaseStates");
-    if (CommandIdOf(action) != kAnimatedHitCommandB && !BattleRules::Current().HoldsWeaponFollowUps(action.actor))
+    if (CommandIdOf(action) != kAnimatedHitCommandB &&
+        !BattleRules::Current().HoldsWeaponFollowUps(action.actor))
         TriggerWeaponProc();
     if (IsActorParty())
         handViews = dynamic_cast<PartyUnitView*>(ViewOf(action.actor));
@@ -209,9 +210,9 @@ void AttackTask::OnStrike() {
         // The actor's animation runs the hit step; a strike it did not run hits before the next one.
         pendingHand_ = hand;
         BattleUnit* target = FirstTarget();
-        actor->SetStateData(target == nullptr ? nullptr
-                                              : std::shared_ptr<void>(std::shared_ptr<void>(),
-                                                                      target->GetView().get()));
+        actor->SetStateData(target == nullptr
+                                ? nullptr
+                                : std::shared_ptr<void>(std::shared_ptr<void>(), target->GetView().get()));
         const std::weak_ptr<bool> alive = alive_;
         actor->SetStateTarget(std::make_shared<std::function<void()>>([this, alive] {
             if (!alive.expired())

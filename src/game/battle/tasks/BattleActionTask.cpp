@@ -80,8 +80,8 @@ bool Moves(const BattleUnit* unit) {
 
 }  // namespace
 
-void BattleActionTask::PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSet::Effect& effect,
-                                                bool mirrored) {
+void BattleActionTask::PlayOnTheBattlesLauncher(const BattleAction* action,
+                                                const BattleResourceSet::Effect& effect, bool mirrored) {
     BattleEffectLauncher* launcher = BattleManager::Instance().GetEffectLauncher();
     eng::GameObject* object = effect.Object();
     if (launcher == nullptr || action == nullptr || object == nullptr)

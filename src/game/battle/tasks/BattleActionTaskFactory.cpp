@@ -64,10 +64,10 @@
 #include "game/battle/tasks/AttackTask.h"
 #include "game/battle/tasks/ChainEnemyTask.h"
 #include "game/battle/tasks/EffectSequenceTask.h"
+#include "game/battle/tasks/MotionSequenceTask.h"
 #include "game/battle/tasks/NoticeTask.h"
 #include "game/battle/tasks/PanelEffectSequenceTask.h"
 #include "game/battle/tasks/RepeatedStrikeTask.h"
-#include "game/battle/tasks/MotionSequenceTask.h"
 #include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
@@ -564,9 +564,10 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
     task->SetAction(&action);
     // One line per action: which task plays it.
     const MasterRecord* played = action.GetFirstCommand();
-    Log::Instance().Write(LogLevel::General,
-                          fmt::format("Battle: {} plays command {} through {}", BattleCommandFlow::DescribeUnit(actor),
-                                      played == nullptr ? 0 : played->GetId(), task->GetTaskName()));
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Battle: {} plays command {} through {}", BattleCommandFlow::DescribeUnit(actor),
+                    played == nullptr ? 0 : played->GetId(), task->GetTaskName()));
     return task;
 }
 

@@ -95,13 +95,13 @@ void WeaponTaskBase::WeaponProc(std::int32_t hand, BattleAction& action, const A
         const AbilityRecord* command = RecordLookup::Find<AbilityRecord>(entry.commandId);
         if (command == nullptr) {
             eng::Debug::LogError("WeaponTaskBase: the weapon follow-up of weapon " + std::to_string(weapon) +
-                            " names command " + std::to_string(entry.commandId) +
-                            ", which the master data lacks; nothing is queued");
+                                 " names command " + std::to_string(entry.commandId) +
+                                 ", which the master data lacks; nothing is queued");
             continue;
         }
         const BattleAction::CommandList commands{command};
-        auto followUp = std::make_shared<BattleAction>(actor, action.targets, nullptr, &commands, kWeaponFollowUpKind, 0,
-                                                       0, 0, 1, false);
+        auto followUp = std::make_shared<BattleAction>(actor, action.targets, nullptr, &commands,
+                                                       kWeaponFollowUpKind, 0, 0, 0, 1, false);
         followUp->forced = true;
         followUp->flagsAtoE[1] = action.flagsAtoE[1];
         if (ConfigManager::GetVariantId() == kWeaponVariantSix && action.flagsAtoE[2])

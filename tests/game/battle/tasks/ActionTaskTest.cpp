@@ -24,10 +24,12 @@
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/AttackTask.h"
-#include "game/battle/tasks/EffectSequenceTask.h"
-#include "game/battle/tasks/NoticeTask.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/tasks/ChainEnemyTask.h"
+#include "game/battle/tasks/EffectSequenceTask.h"
 #include "game/battle/tasks/MotionSequenceTask.h"
+#include "game/battle/tasks/NoticeTask.h"
+#include "game/battle/tasks/RepeatedStrikeTask.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/UnitReactionPlayer.h"
@@ -225,12 +227,18 @@ TEST_F(ActionTaskTest, TheFactoryChoosesTheTaskOfTheCommandKind) {
                                   {6, Is<game::EffectSequenceTask>},   {9, Is<game::PartyFadeTask>},
                                   {17, Is<game::CommandTaskKind11>},   {34, Is<game::Command34Task>},
                                   {606, Is<game::SpecialKindTask>},    {628, Is<game::NoTargetTask>},
-                                  {627, Is<game::EffectSequenceTask>}, {639, Is<game::MotionSequenceTask>}};
+                                  {627, Is<game::EffectSequenceTask>}, {639, Is<game::MotionSequenceTask>},
+                                  {640, Is<game::RepeatedStrikeTask>}};
     for (const Case& c : cases) {
         auto action = Action(ada, Command(950 + c.kind, c.kind));
         action->targets = {foes[0].get()};
         EXPECT_TRUE(c.test(factory.Create(*action))) << c.kind;
     }
+    // The task a foe's chained command without a target gets, and the name the battle log gives it.
+    auto chain = Action(foes[0].get(), Command(990, 16));
+    const auto chained = factory.Create(*chain);
+    EXPECT_TRUE(Is<game::ChainEnemyTask>(chained));
+    EXPECT_STREQ(chained->GetTaskName(), "ChainEnemyTask");
 }
 
 TEST_F(ActionTaskTest, TheSpellWeaponCastsOnRollsUpTo24Of100) {

@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(RootTaskTest, ANoticeCostsNothingAndShowsItsTextForMoreThanTwoSeconds) {
-    for (game::BattleUnit* actor : {static_cast<game::BattleUnit*>(party[0].get()),
-                                    static_cast<game::BattleUnit*>(nullptr)}) {
+    for (game::BattleUnit* actor :
+         {static_cast<game::BattleUnit*>(party[0].get()), static_cast<game::BattleUnit*>(nullptr)}) {
         auto action = Action(actor, Command(900, 10));
         game::NoticeTask task;
         task.SetAction(action.get());
@@ -195,7 +195,8 @@ TEST_F(RootTaskTest, AnEnemyChainWithoutTargetsStillPlaysItsAfterEffectAndCloses
             close.push_back(task.CloseState());
     }
     EXPECT_EQ(phase2, (std::vector<int>{0, 1, 3, 6, 7}));
-    EXPECT_EQ(close, (std::vector<int>{0, 1})) << "the hit time, then the after effect; then state 2 hands on";
+    EXPECT_EQ(close, (std::vector<int>{0, 1}))
+        << "the hit time, then the after effect; then state 2 hands on";
     EXPECT_EQ(task.CloseState(), 2);
 }
 

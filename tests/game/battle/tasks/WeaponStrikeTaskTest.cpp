@@ -39,8 +39,10 @@ protected:
         RunAsVariant6WithItsTasks();
     }
     void TearDown() override {
-        for (auto& unit : party)
-            unit->GetCharacter()->Equipment().erase(1), unit->GetCharacter()->Equipment().erase(2);
+        for (auto& unit : party) {
+            unit->GetCharacter()->Equipment().erase(1);
+            unit->GetCharacter()->Equipment().erase(2);
+        }
         TimeSystemTest::TearDown();
     }
 
@@ -50,11 +52,13 @@ protected:
         const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
         records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, 800 + slot}, {2, 1}}));
         const auto* detail = static_cast<const game::EquipmentRecord*>(records.back().get());
-        unit.GetCharacter()->Equipment()[slot] = std::make_shared<game::OwnedItem>(content, detail, 1, nullptr);
+        unit.GetCharacter()->Equipment()[slot] =
+            std::make_shared<game::OwnedItem>(content, detail, 1, nullptr);
     }
 
     // The first target's result in the task's effect player, with the strike value and kind given.
-    static void GiveResult(game::BattleTaskBase& task, game::BattleUnit* target, int strikeValue, int kind = 0) {
+    static void GiveResult(game::BattleTaskBase& task, game::BattleUnit* target, int strikeValue,
+                           int kind = 0) {
         auto result = std::make_shared<game::BasicActionResult>();
         result->Set(10, kind, strikeValue, nullptr, false);
         (*task.effectPlayer->Results())[target] = result;
@@ -90,7 +94,8 @@ TEST_F(WeaponStrikeTaskTest, TheAttacksStrikeCountGivesItsPassesThroughTheStrike
         int strikeValue;
         std::vector<int> states;
     };
-    for (const Case& c : std::vector<Case>{{0, {0, 1, 2}}, {3, {0, 1, 0, 1, 2}}, {5, {0, 1, 0, 1, 0, 1, 2}}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, {0, 1, 2}}, {3, {0, 1, 0, 1, 2}}, {5, {0, 1, 0, 1, 0, 1, 2}}}) {
         auto action = Action(party[0].get(), Command(900, 4));
         action->targets = {foes[0].get()};
         game::AttackTask task;
@@ -159,8 +164,8 @@ TEST_F(WeaponStrikeTaskTest, EveryMatchingFollowUpEntryRollsOnItsOwn) {
     // Two entries of the weapon (always passing: the roll is 0 to 100), one of another weapon; the commands
     // are the sample's Attack and Slash.
     game::BattleDataHolder& holder = Battle().GetBattleData();
-    holder.SetWeaponFollowUps(std::vector<game::BattleDataHolder::WeaponFollowUp>{
-        {41, 14, 101}, {42, 14, 101}, {41, 1, 101}});
+    holder.SetWeaponFollowUps(
+        std::vector<game::BattleDataHolder::WeaponFollowUp>{{41, 14, 101}, {42, 14, 101}, {41, 1, 101}});
     auto action = Action(&ada, Command(900, 4));
     action->targets = {foes[0].get()};
     action->attackHand = 1;
