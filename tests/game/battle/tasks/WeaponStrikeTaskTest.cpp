@@ -3,13 +3,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/tasks/AttackTask.h"
 #include "game/battle/tasks/MultiStrikeKind7Task.h"
 #include "game/battle/tasks/MultiStrikeTask.h"
+#include "game/battle/tasks/WeaponProcTask.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/BattleUnitView.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ContentRecord.h"
@@ -187,6 +190,36 @@ TEST_F(WeaponStrikeTaskTest, EveryMatchingFollowUpEntryRollsOnItsOwn) {
     holder.SetWeaponFollowUps(std::nullopt);
     game::WeaponTaskBase::WeaponProc(1, *action, &player);
     EXPECT_EQ(queue.GetPriorityQueue().size() + queue.GetNormalQueue().size(), before + 2);
+}
+
+TEST_F(WeaponStrikeTaskTest, TheProcTaskRollsOnlyWithTheProcFlagAndSkipsAFlaggedTarget) {
+    struct OpenProcTask : game::WeaponProcTask {
+        using WeaponProcTask::ShouldSkipTarget;
+    };
+    game::BattleUnit& ada = *party[0];
+    Equip(ada, 1, 41);
+    Battle().GetBattleData().SetWeaponFollowUps(
+        std::vector<game::BattleDataHolder::WeaponFollowUp>{{41, 14, 101}});
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    for (bool proc : {false, true}) {
+        auto action = Action(&ada, Command(900, 4));
+        action->targets = {foes[0].get()};
+        action->attackHand = 1;
+        action->procFlag = proc;
+        const std::size_t before = queue.GetNormalQueue().size() + queue.GetPriorityQueue().size();
+        OpenProcTask task;
+        task.SetAction(action.get());
+        task.SetupPhaseStates();
+        EXPECT_EQ(queue.GetNormalQueue().size() + queue.GetPriorityQueue().size(), before + (proc ? 1 : 0))
+            << proc;
+    }
+
+    eng::GameObject* object = eng::GameObject::Create("foe view");
+    object->AddComponent<game::BattleUnitView>()->skipFlag = true;
+    foes[1]->SetView(eng::Ref<eng::Object>(object));
+    OpenProcTask task;
+    EXPECT_TRUE(task.ShouldSkipTarget(*foes[1])) << "its view sets the skip flag";
+    EXPECT_FALSE(task.ShouldSkipTarget(*foes[0])) << "no view, able to act";
 }
 
 }  // namespace
