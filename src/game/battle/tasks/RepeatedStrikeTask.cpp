@@ -12,6 +12,7 @@
 #include "game/core/RandomUtil.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 
 namespace game {
