@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/battle/core/ActionEffectPlayer.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/tasks/AttackTask.h"
@@ -13,6 +15,7 @@
 #include "game/battle/tasks/WeaponProcTask.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/UnitMotionController.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ContentRecord.h"
@@ -190,6 +193,40 @@ TEST_F(WeaponStrikeTaskTest, EveryMatchingFollowUpEntryRollsOnItsOwn) {
     holder.SetWeaponFollowUps(std::nullopt);
     game::WeaponTaskBase::WeaponProc(1, *action, &player);
     EXPECT_EQ(queue.GetPriorityQueue().size() + queue.GetNormalQueue().size(), before + 2);
+}
+
+TEST_F(WeaponStrikeTaskTest, APartyStrikeWithCommandOneHitsFromTheActorOrAtTheLatestAtTheLoopsEnd) {
+    struct StillActor final : game::ActorStateMachineBase {};
+    auto owned = std::make_unique<game::UnitMotionController>(true);
+    auto actor = std::make_shared<StillActor>();
+    owned->SetActorStateMachine(actor);
+    party[0]->SetMotionControl(std::move(owned));
+    for (bool animationHits : {true, false}) {
+        auto action = Action(party[0].get(), Command(1, 4));
+        action->targets = {foes[0].get()};
+        game::AttackTask task;
+        task.SetAction(action.get());
+        task.SetupPhaseStates();
+        GiveResult(task, foes[0].get(), 0);
+        task.BeginPhase2();
+        task.ChangePhase2State(3);
+        for (int frame = 0; frame < 10 && task.StrikeState() != 1; ++frame) {
+            Frames(1);
+            task.UpdatePhase2();
+        }
+        ASSERT_EQ(task.StrikeState(), 1);
+        ASSERT_NE(actor->targetObject, nullptr) << "the actor keeps the strike's hit step";
+        if (animationHits) {
+            (*std::static_pointer_cast<std::function<void()>>(actor->targetObject))();
+            EXPECT_EQ(actor->targetObject, nullptr) << "the hit ran once and let the actor go";
+        }
+        for (int frame = 0; frame < 600 && task.Phase2State() == 3; ++frame) {
+            Frames(1);
+            task.UpdatePhase2();
+        }
+        EXPECT_EQ(task.Phase2State(), 6);
+        EXPECT_EQ(actor->targetObject, nullptr) << "a hit the animation did not run ran at the loop's end";
+    }
 }
 
 TEST_F(WeaponStrikeTaskTest, TheProcTaskRollsOnlyWithTheProcFlagAndSkipsAFlaggedTarget) {
