@@ -9,7 +9,9 @@
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleDataHolder.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/tasks/AttackTask.h"
+#include "game/battle/tasks/MultiStrikeKind1Task.h"
 #include "game/battle/tasks/MultiStrikeKind7Task.h"
 #include "game/battle/tasks/MultiStrikeTask.h"
 #include "game/battle/tasks/WeaponProcTask.h"
@@ -23,6 +25,7 @@
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/rules/BasicActionResult.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -227,6 +230,40 @@ TEST_F(WeaponStrikeTaskTest, APartyStrikeWithCommandOneHitsFromTheActorOrAtTheLa
         EXPECT_EQ(task.Phase2State(), 6);
         EXPECT_EQ(actor->targetObject, nullptr) << "a hit the animation did not run ran at the loop's end";
     }
+}
+
+// Variant rules whose repeat tests answer as the test sets them.
+struct RepeatingRules : game::BattleRules {
+    std::int32_t RepeatTest(const game::OwnedCharacter& /*character*/, std::int32_t value) const override {
+        return value == 1 ? withOne : withZero;
+    }
+    std::int32_t withOne = 0;
+    std::int32_t withZero = 0;
+};
+
+TEST_F(WeaponStrikeTaskTest, TheKindOneTaskQueuesItsRepeatOnlyWhenBothRepeatTestsAnswer) {
+    RepeatingRules rules;
+    game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    struct Case {
+        std::int32_t withOne;
+        std::int32_t withZero;
+        std::size_t queued;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, 0}, {0, 1, 0}, {2, 1, 1}}) {
+        rules.withOne = c.withOne;
+        rules.withZero = c.withZero;
+        // Ada's kind-0 action: the hand preference stays on the first hand.
+        auto action = Action(party[0].get(), Command(900, 4));
+        action->targets = {foes[0].get()};
+        const std::size_t before = queue.GetNormalQueue().size() + queue.GetPriorityQueue().size();
+        game::MultiStrikeKind1Task task;
+        task.SetAction(action.get());
+        PlayHitStage(task, foes[0].get(), 0);
+        EXPECT_EQ(queue.GetNormalQueue().size() + queue.GetPriorityQueue().size(), before + c.queued)
+            << c.withOne << " " << c.withZero;
+    }
+    game::BattleSeams::Current().battleObject = nullptr;
 }
 
 TEST_F(WeaponStrikeTaskTest, TheProcTaskRollsOnlyWithTheProcFlagAndSkipsAFlaggedTarget) {
