@@ -1,10 +1,11 @@
 // The actions' effects in the running game: the road's battle from the field, fought by keys (as in
 // BattleActorPlayTest). Ada's attack loads the effect her Bronze Sword names (effect 1, the sample's physical
 // hit) and plays it on the battle's effect launcher while her action runs, its tracks flashing and shaking
-// the foe she hits through their players, and the battle still plays to the field. Every action with targets
-// plays the command type table's tail effect after its hit (the sample's first row names the physical hit), a
-// party member's attack and a foe's Bite alike; a party member's spell plays its kind's effect after it (the
-// row of kind 6, the spells', names the physical hit too), an attack (kind 4, without a row) none.
+// the foe she hits through their players, and the battle still plays to the field. An attack (kind 4, the
+// attack task) loads the command type table's tail effect (the sample's first row names the physical hit) but
+// its strike loop hands the hit straight to the end wait, so neither the tail nor a kind effect plays, a
+// party member's attack and a foe's Bite alike; a spell (kind 6) is an effect-only task, which plays its
+// effect sequence without the action task's stages.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleResourceSet.h"
+#include "game/battle/core/BattleTaskBase.h"
 #include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/EffectShaderFeatures.h"
 #include "game/battle/tasks/BattleActionTask.h"
@@ -156,7 +158,7 @@ TEST_F(BattleEffectPlayTest, TheHitFlashesAndShakesTheFoeWhileItPlaysAndLeavesIt
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
 
-TEST_F(BattleEffectPlayTest, EveryActionPlaysTheTailEffectAfterItsHitAndAnAttackNoKindEffect) {
+TEST_F(BattleEffectPlayTest, AnAttacksStrikeLoopEndsWithoutTheTailOrAKindEffect) {
     StartRoadBattle();
     Plays attack;
     ASSERT_TRUE(RunAction(
@@ -165,8 +167,8 @@ TEST_F(BattleEffectPlayTest, EveryActionPlaysTheTailEffectAfterItsHitAndAnAttack
         },
         attack))
         << Log();
-    EXPECT_EQ(attack.tailId, 1) << "the first command type row's tail effect, the physical hit";
-    EXPECT_TRUE(attack.tailPlayed) << "the tail effect played after the hit";
+    EXPECT_EQ(attack.tailId, 1) << "the first command type row's tail effect, the physical hit, is loaded";
+    EXPECT_FALSE(attack.tailPlayed) << "the strike loop goes on to the end wait";
     EXPECT_EQ(attack.kindId, 0) << "Attack's kind (4) has no command type row";
     EXPECT_FALSE(attack.kindPlayed);
 
@@ -178,14 +180,14 @@ TEST_F(BattleEffectPlayTest, EveryActionPlaysTheTailEffectAfterItsHitAndAnAttack
         bite))
         << Log();
     EXPECT_EQ(bite.tailId, 1);
-    EXPECT_TRUE(bite.tailPlayed) << "a foe's action with targets plays it too";
+    EXPECT_FALSE(bite.tailPlayed) << "a foe's Bite is an attack too";
     EXPECT_EQ(bite.kindId, 0) << "a foe's action loads no kind effect";
 
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }
 
-TEST_F(BattleEffectPlayTest, ASpellPlaysItsCommandKindsEffectAfterTheTail) {
+TEST_F(BattleEffectPlayTest, ASpellPlaysThroughTheEffectOnlyTask) {
     StartRoadBattle();
     // Dorn's first menu: one row down to Magic before the Decide taps take it, then Ember (his first spell)
     // on the first foe.
@@ -193,18 +195,21 @@ TEST_F(BattleEffectPlayTest, ASpellPlaysItsCommandKindsEffectAfterTheTail) {
     eng::InputScript::Current().Merge(
         eng::InputScript::Parse("tap DownArrow " + std::to_string(eng::Time::frameCount() + 1)));
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Battle: Dorn orders command 13 "); }, 300)) << Log();
-    Plays ember;
-    ASSERT_TRUE(RunAction(
-        [](const game::BattleAction& action) {
-            const game::MasterRecord* ability = action.GetFirstCommand();
-            return ability != nullptr && ability->GetId() == 7;
+    std::string task;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            const game::BattleActionQueue& queue = game::BattleManager::Instance().GetActionQueue();
+            const game::BattleAction* action = queue.GetCurrentAction();
+            const game::MasterRecord* ability = action == nullptr ? nullptr : action->GetFirstCommand();
+            if (ability != nullptr && ability->GetId() == 7 && queue.GetTask() != nullptr)
+                task = queue.GetTask()->GetTaskName();
+            return !task.empty();
         },
-        ember))
+        3000))
         << Log();
-    EXPECT_EQ(ember.kindId, 1) << "the spells' kind (6) has a command type row naming the physical hit";
-    EXPECT_TRUE(ember.kindPlayed) << "the kind effect played after the tail";
-    EXPECT_EQ(ember.tailId, 1);
-    EXPECT_TRUE(ember.tailPlayed);
+    EXPECT_EQ(task, "EffectSequenceTask");
+    EXPECT_TRUE(Logged("Battle: Dorn plays command 7 through EffectSequenceTask"))
+        << "the battle log names it";
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }

@@ -34,7 +34,7 @@ TEST(LanternShrineWalkPlayTest, ThePartyWalksTheRoadToTheShrineFightsOneBattleAn
          {"kestrel: stage 6 of 12, Mistwood Road: ", "[General] BattleModeAdapter: spawner for formation 1",
           "kestrel: stage 7 of 12, battle: ", "[General] MapLinkAction: the warp to map 3 plays",
           "[General] Field: entered map 3 (lantern_shrine_1f) at tile (8, 4) facing 4",
-          "kestrel: stage 8 of 12, Herb Tonic: ", "HP raised: Ada 118 -> 120",
+          "kestrel: stage 8 of 12, Herb Tonic: ", "HP raised: Ada 119 -> 120",
           "kestrel: playthrough: 8 of 12 stages reached",
           // Up the stairs' foot (3, 9) onto their head (3, 8), and one step back down.
           "map 3 (lantern_shrine_1f) at tile (3, 9) facing 4; played as far as the input script goes"}) {

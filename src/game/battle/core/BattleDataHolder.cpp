@@ -99,7 +99,19 @@ void BattleDataHolder::LoadRecord(std::string_view text, std::string_view source
             flashes.push_back({IntList(entry, "marks", source), Colour(entry, "first", source),
                                Colour(entry, "second", source)});
         }
+    std::optional<std::vector<WeaponFollowUp>> followUps;
+    if (const nlohmann::json* list = ArrayField(json, "weaponFollowUps", source)) {
+        followUps.emplace();
+        for (const nlohmann::json& entry : *list) {
+            if (!entry.is_object())
+                Refuse(source, "has a weapon follow-up that is not an object");
+            followUps->push_back({IntField(entry, "weaponId", 0, source),
+                                  IntField(entry, "commandId", 0, source),
+                                  IntField(entry, "chance", 0, source)});
+        }
+    }
     designatedCharacterId_ = designated;
+    weaponFollowUps_ = std::move(followUps);
     flashColours_ = std::move(flashes);
     replacements_ = std::move(replacements);
     formationOffsets_ = std::move(offsets);

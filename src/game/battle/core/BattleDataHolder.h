@@ -17,7 +17,8 @@ namespace game {
 // objects of "commandId" and "replacementId") and the foes' offsets of the two-sides opening
 // ("formationOffsets": objects of "formationId" and "offsetX") and the flash colours of the reaction marks
 // ("flashColours": objects of "marks", a list of mark ids, and "first" and "second", three ints 0 to 255
-// each); a field left out keeps its default.
+// each) and the weapon follow-ups ("weaponFollowUps": objects of "weaponId", "commandId" and "chance"); a
+// field left out keeps its default.
 class BattleDataHolder {
 public:
     bool HasRecord() const { return hasRecord_; }
@@ -68,6 +69,20 @@ public:
         return 0.0f;
     }
 
+    // The weapon follow-ups: a strike with the weapon may queue the command, at the chance (of 0 to 100).
+    // Absent (null) while no record names the table; a record's table may be empty.
+    struct WeaponFollowUp {
+        std::int32_t weaponId = 0;
+        std::int32_t commandId = 0;
+        std::int32_t chance = 0;
+    };
+    const std::vector<WeaponFollowUp>* GetWeaponFollowUps() const {
+        return weaponFollowUps_ ? &*weaponFollowUps_ : nullptr;
+    }
+    void SetWeaponFollowUps(std::optional<std::vector<WeaponFollowUp>> table) {
+        weaponFollowUps_ = std::move(table);
+    }
+
 private:
     // Shared with the load routines, which stop once it is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -76,6 +91,7 @@ private:
     std::vector<CommandReplacement> replacements_;
     std::vector<FormationOffset> formationOffsets_;
     std::vector<BattleLoopSeams::FlashColour> flashColours_;
+    std::optional<std::vector<WeaponFollowUp>> weaponFollowUps_;
 };
 
 }  // namespace game

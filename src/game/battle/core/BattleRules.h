@@ -55,6 +55,16 @@ public:
     virtual bool AllowsEquipmentEffects(const BattleAction& /*action*/) const { return true; }
     // Whether the actor's basic attack, its hand left to be derived, ends its display early. No here.
     virtual bool ShowsBriefAttack(const BattleUnit* /*actor*/) const { return false; }
+    // Whether the weapon follow-ups of the actor's strikes are held back (the weapon tasks ask before they
+    // roll them). No here.
+    virtual bool HoldsWeaponFollowUps(const BattleUnit* /*actor*/) const { return false; }
+    // Told that a weapon follow-up takes over a chained action (mode value 12). Nothing here.
+    virtual void OnChainedFollowUp() const {}
+    // The repeat test of a character's strike (with 1 and with 0): not 0 lets a first-hand strike of the
+    // kind-1 multi-strike task queue its repeat. 0 here.
+    virtual std::int32_t RepeatTest(const OwnedCharacter& /*character*/, std::int32_t /*value*/) const {
+        return 0;
+    }
     // Told that an action ended.
     virtual void OnActionEnded(BattleAction& /*action*/) const {}
     // Asked to handle the end-of-action report of an action; answers whether it did. No here.

@@ -58,6 +58,11 @@ public:
     // The action, or a NullReferenceException naming the caller.
     BattleAction& RequireAction(const char* caller) const;
 
+    // The name of the task's class as its creator gave it (the battle log names it); "BattleTaskBase" when
+    // none was given.
+    const char* GetTaskName() const { return taskName_; }
+    void SetTaskName(const char* name) { taskName_ = name == nullptr ? "BattleTaskBase" : name; }
+
     // The message task: a follow-up hit that gets one is abandoned.
     virtual bool IsMessageTask() const { return false; }
     // The looping task, which the queue tells to stop looping when the battle is decided.
@@ -82,6 +87,7 @@ public:
 
 private:
     BattleAction* action_ = nullptr;
+    const char* taskName_ = "BattleTaskBase";
 };
 
 }  // namespace game

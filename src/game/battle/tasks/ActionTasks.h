@@ -2,22 +2,22 @@
 
 #include <cstdint>
 #include <set>
-#include <string>
 
 #include "game/battle/tasks/BattleActionTask.h"
 #include "game/battle/tasks/PlainCommandTask.h"
+#include "game/battle/tasks/WeaponTaskBase.h"
 
 namespace game {
 
-// The task classes the task factory gives by command kind. Each plays its action with the base behaviour
-// until its own stages are written; the factory's choice among them is already whole.
+// The task classes the task factory gives by command kind that have no steps of their own yet: each plays
+// its action with its base's behaviour (Command608Task and ItemThrowTask the weapon task base's). The
+// classes with their own steps have their own headers.
 #define KESTREL_ACTION_TASK(Name, Base)             \
     class Name : public Base {                      \
     public:                                         \
         static constexpr const char* kName = #Name; \
     }
 
-KESTREL_ACTION_TASK(AttackTask, BattleActionTask);
 KESTREL_ACTION_TASK(StrikeCommandTask, BattleActionTask);
 KESTREL_ACTION_TASK(GenericCommandTask, BattleActionTask);
 KESTREL_ACTION_TASK(CommandTaskKind11, BattleActionTask);
@@ -27,13 +27,10 @@ KESTREL_ACTION_TASK(CommandTaskKind30, BattleActionTask);
 KESTREL_ACTION_TASK(CommandTaskKind33, BattleActionTask);
 KESTREL_ACTION_TASK(ItemCommandTask, BattleActionTask);
 KESTREL_ACTION_TASK(NoTargetTask, BattleActionTask);
-KESTREL_ACTION_TASK(EffectSequenceTask, BattleActionTask);
-KESTREL_ACTION_TASK(PanelEffectSequenceTask, BattleActionTask);
-KESTREL_ACTION_TASK(Command608Task, BattleActionTask);
+KESTREL_ACTION_TASK(Command608Task, WeaponTaskBase);
 KESTREL_ACTION_TASK(JumpOutTask, BattleActionTask);
 KESTREL_ACTION_TASK(PartnerLeapTask, BattleActionTask);
 KESTREL_ACTION_TASK(VariantSixTask, BattleActionTask);
-KESTREL_ACTION_TASK(ChainEnemyTask, BattleActionTask);
 // The command tasks that share the plain command task's base.
 KESTREL_ACTION_TASK(CommandTaskKind3, PlainCommandTask);
 KESTREL_ACTION_TASK(CommandTaskKind620, PlainCommandTask);
@@ -52,29 +49,10 @@ protected:
 };
 
 // The task of a thrown object. The command values (int 25 of a command) that throw an object are its own.
-class ItemThrowTask : public BattleActionTask {
+class ItemThrowTask : public WeaponTaskBase {
 public:
     static constexpr const char* kName = "ItemThrowTask";
     static const std::set<std::int32_t>& ThrownObjectValues();
-};
-
-// The task that shows a notice in place of an action that cannot run: the text key of the notice (the
-// default one unless the factory names another). The queue treats it as its message task.
-class NoticeTask : public BattleActionTask {
-public:
-    static constexpr const char* kName = "NoticeTask";
-    // The text keys: the default notice, the refusal, the missing funds and kind 615's own.
-    static constexpr const char* kDefaultText = "BattleNoticeCannotAct";
-    static constexpr const char* kRefusalText = "BattleNoticeRefused";
-    static constexpr const char* kNoFundsText = "BattleNoticeNoFunds";
-    static constexpr const char* kKind615Text = "BattleNoticeNoPartner";
-
-    explicit NoticeTask(std::string text = kDefaultText) : text_(std::move(text)) {}
-    const std::string& GetText() const { return text_; }
-    bool IsMessageTask() const override { return true; }
-
-private:
-    std::string text_;
 };
 
 }  // namespace game

@@ -73,11 +73,13 @@ std::int32_t CommandMotionType(std::int32_t commandId, bool* found) {
     }
 }
 
+}  // namespace
+
 // The task's effect plays: a loaded effect goes to the battle's effect launcher with the action, mirrored as
 // the action's sides require. An effect whose object did not load, or a battle without a launcher, shows
 // nothing.
-void PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSet::Effect& effect,
-                              bool mirrored) {
+void BattleActionTask::PlayOnTheBattlesLauncher(const BattleAction* action,
+                                                const BattleResourceSet::Effect& effect, bool mirrored) {
     BattleEffectLauncher* launcher = BattleManager::Instance().GetEffectLauncher();
     eng::GameObject* object = effect.Object();
     if (launcher == nullptr || action == nullptr || object == nullptr)
@@ -87,8 +89,6 @@ void PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSe
     launcher->SetupFromAction(const_cast<BattleAction*>(action), &data);
     launcher->PlayWithFlip(mirrored ? 1 : 0);
 }
-
-}  // namespace
 
 BattleActionTask::BattleActionTask() : effectTable(std::make_unique<BattleResourceSet>()) {
     effectTable->player = PlayOnTheBattlesLauncher;

@@ -77,6 +77,12 @@ public:
     // GatheringOffset, each extra with the gathering motion.
     static void PlaceGathering(const BattleAction& action, BattleUnit& target, const eng::Vector3& at);
 
+    // The tasks' effect plays: a loaded effect goes to the battle's effect launcher with the action, mirrored
+    // as the action's sides require. An effect whose object did not load, or a battle without a launcher,
+    // shows nothing.
+    static void PlayOnTheBattlesLauncher(const BattleAction* action, const BattleResourceSet::Effect& effect,
+                                         bool mirrored);
+
     std::int32_t Phase1State() const { return phase1States.CurrentKey(); }
     std::int32_t Phase2State() const { return phase2States.CurrentKey(); }
     // The longest the hit step waits for the actor's own motion.
@@ -152,9 +158,10 @@ protected:
     // The unit's view component; null without a view object or one that is no BattleUnitView.
     static BattleUnitView* ViewOf(const BattleUnit* unit);
 
-private:
     // 7 when nothing is hit (alwaysHit clear and no targets), else 3.
     std::int32_t AfterEffectState() const;
+
+private:
     void PlaceAtGathering(BattleUnit& unit, float x, float y, float z);
 };
 

@@ -52,6 +52,7 @@
 #include "game/battle/apply/TargetTypeGroupResultApplier.h"
 #include "game/battle/apply/TransformResultApplier.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
@@ -60,6 +61,8 @@
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/battle/tasks/ActionTasks.h"
+#include "game/battle/tasks/AttackTask.h"
+#include "game/battle/tasks/ChainEnemyTask.h"
 #include "game/battle/tasks/ChainStrikeTask.h"
 #include "game/battle/tasks/ComboCommandTask.h"
 #include "game/battle/tasks/Command15Task.h"
@@ -67,13 +70,18 @@
 #include "game/battle/tasks/Command29Task.h"
 #include "game/battle/tasks/Command34Task.h"
 #include "game/battle/tasks/Command611Task.h"
+#include "game/battle/tasks/EffectSequenceTask.h"
 #include "game/battle/tasks/MotionSequenceTask.h"
+#include "game/battle/tasks/NoticeTask.h"
+#include "game/battle/tasks/PanelEffectSequenceTask.h"
 #include "game/battle/tasks/PartyGroupTask.h"
+#include "game/battle/tasks/RepeatedStrikeTask.h"
 #include "game/battle/tasks/RouletteTargetTask.h"
 #include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/core/RandomUtil.h"
+#include "game/core/log/Log.h"
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
@@ -103,7 +111,9 @@ constexpr std::int32_t kMotionSequenceKind = 639;
 
 template <class T, class... Args>
 std::unique_ptr<BattleTaskBase> Make(Args&&... args) {
-    return std::make_unique<T>(std::forward<Args>(args)...);
+    auto task = std::make_unique<T>(std::forward<Args>(args)...);
+    task->SetTaskName(T::kName);
+    return task;
 }
 
 bool IsIn(std::int32_t value, std::initializer_list<std::int32_t> values) {
@@ -354,6 +364,8 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::CreateForKind(BattleAct
         return Make<VariantSixTask>();
     if (kind == kMotionSequenceKind)
         return Make<MotionSequenceTask>();
+    if (kind == RepeatedStrikeTask::kCommandKind)
+        return Make<RepeatedStrikeTask>();
     return action.usedItems != nullptr && !action.usedItems->empty() ? Make<ItemCommandTask>()
                                                                      : Make<EffectSequenceTask>();
 }
@@ -564,6 +576,12 @@ std::unique_ptr<BattleTaskBase> BattleActionTaskFactory::Create(BattleAction& ac
     }
 
     task->SetAction(&action);
+    // One line per action: which task plays it.
+    const MasterRecord* played = action.GetFirstCommand();
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Battle: {} plays command {} through {}", BattleCommandFlow::DescribeUnit(actor),
+                    played == nullptr ? 0 : played->GetId(), task->GetTaskName()));
     return task;
 }
 

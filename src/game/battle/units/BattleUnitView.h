@@ -90,6 +90,8 @@ public:
     bool UseUpItem(ItemKind kind, bool hide);
     // The text of the unit's gauge (the command that keeps the targets' gauges shows its own there).
     std::string gaugeText;
+    // Set while the unit shows no reaction to an unaffected weapon strike (the weapon proc task skips it).
+    bool skipFlag = false;
 
     // Shows the mark of a condition on the unit: the status marker with the condition's id and the name of
     // the first record of the list that carries the id (its text 0 as the message table gives it, the text

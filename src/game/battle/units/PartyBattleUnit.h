@@ -23,6 +23,8 @@ public:
     std::int32_t partySlot = -1;
     std::int32_t displayValueA = 0;
     std::int32_t displayValueB = 0;
+    // The value a replayed action leaves on the member; its attack's end clears it.
+    std::int32_t replayValue = 0;
     // The two look values of the foe whose attack the member borrowed (the battle's borrow looks); 0 until
     // it borrows one.
     std::int32_t borrowedLookA = 0;

@@ -256,6 +256,10 @@ public:
     // chain's first strike and handed down, one less, to each strike it queues (its last one, mode 16,
     // carries 0).
     std::int32_t chainStrikesLeft = 0;
+    // Whether the action's weapon may trigger its follow-ups (the weapon proc task rolls them only then).
+    bool procFlag = false;
+    // The weapon follow-up's marks of a chained action: 2 on the action it took over, 3 on itself.
+    std::int32_t stateValue = 0;
 
 private:
     // The sub-kind a source record gives in build variant 6 (sets the follow-up mode of a series).

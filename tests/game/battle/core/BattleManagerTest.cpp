@@ -303,16 +303,25 @@ TEST_F(BattleManagerTest, TheBattleDataRecordNamesTheDesignatedMemberAndBadTextK
     EXPECT_EQ(game::BattleLoopSeams::DesignatedCharacterId(), 0);
     data.LoadRecord(
         R"({"designatedCharacterId": 3, "commandReplacements": [{"commandId": 40, "replacementId": 41}],
-                        "formationOffsets": [{"formationId": 2, "offsetX": 1.5}]})",
+                        "formationOffsets": [{"formationId": 2, "offsetX": 1.5}],
+                        "weaponFollowUps": [{"weaponId": 13, "commandId": 14, "chance": 30}]})",
         "battle_data");
     EXPECT_TRUE(data.HasRecord());
+    ASSERT_NE(data.GetWeaponFollowUps(), nullptr);
+    ASSERT_EQ(data.GetWeaponFollowUps()->size(), 1u);
+    EXPECT_EQ(data.GetWeaponFollowUps()->front().weaponId, 13);
+    EXPECT_EQ(data.GetWeaponFollowUps()->front().commandId, 14);
+    EXPECT_EQ(data.GetWeaponFollowUps()->front().chance, 30);
     EXPECT_EQ(game::BattleLoopSeams::DesignatedCharacterId(), 3);
     EXPECT_EQ(data.FindReplacement(40), 41);
     EXPECT_EQ(data.GetFormationOffset(2), 1.5f);
 
-    const std::vector<std::string_view> bad = {"[1, 2]", "{", R"({"designatedCharacterId": "Ada"})",
+    const std::vector<std::string_view> bad = {"[1, 2]",
+                                               "{",
+                                               R"({"designatedCharacterId": "Ada"})",
                                                R"({"commandReplacements": 4})",
-                                               R"({"formationOffsets": [3]})"};
+                                               R"({"formationOffsets": [3]})",
+                                               R"({"weaponFollowUps": [5]})"};
     for (std::string_view text : bad) {
         try {
             data.LoadRecord(text, "battle_data");
@@ -322,9 +331,11 @@ TEST_F(BattleManagerTest, TheBattleDataRecordNamesTheDesignatedMemberAndBadTextK
         }
         EXPECT_EQ(data.GetDesignatedCharacterId(), 3) << text;
         EXPECT_EQ(data.FindReplacement(40), 41) << text;
+        EXPECT_NE(data.GetWeaponFollowUps(), nullptr) << text;
     }
     data.LoadRecord("{}", "battle_data");
     EXPECT_EQ(data.GetDesignatedCharacterId(), 0) << "a later record replaces the one before";
+    EXPECT_EQ(data.GetWeaponFollowUps(), nullptr) << "a record without the table has none";
     Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
     EXPECT_FALSE(Battle().GetBattleData().HasRecord()) << "each set-up starts without one";
 }

@@ -23,9 +23,14 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/tasks/ActionTasks.h"
+#include "game/battle/tasks/AttackTask.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/tasks/ChainEnemyTask.h"
 #include "game/battle/tasks/Command34Task.h"
+#include "game/battle/tasks/EffectSequenceTask.h"
 #include "game/battle/tasks/MotionSequenceTask.h"
+#include "game/battle/tasks/NoticeTask.h"
+#include "game/battle/tasks/RepeatedStrikeTask.h"
 #include "game/battle/tasks/RouletteTargetTask.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
@@ -224,12 +229,18 @@ TEST_F(ActionTaskTest, TheFactoryChoosesTheTaskOfTheCommandKind) {
                                   {6, Is<game::EffectSequenceTask>},   {9, Is<game::PartyFadeTask>},
                                   {17, Is<game::CommandTaskKind11>},   {34, Is<game::Command34Task>},
                                   {606, Is<game::SpecialKindTask>},    {628, Is<game::NoTargetTask>},
-                                  {627, Is<game::EffectSequenceTask>}, {639, Is<game::MotionSequenceTask>}};
+                                  {627, Is<game::EffectSequenceTask>}, {639, Is<game::MotionSequenceTask>},
+                                  {640, Is<game::RepeatedStrikeTask>}};
     for (const Case& c : cases) {
         auto action = Action(ada, Command(950 + c.kind, c.kind));
         action->targets = {foes[0].get()};
         EXPECT_TRUE(c.test(factory.Create(*action))) << c.kind;
     }
+    // The task a foe's chained command without a target gets, and the name the battle log gives it.
+    auto chain = Action(foes[0].get(), Command(990, 16));
+    const auto chained = factory.Create(*chain);
+    EXPECT_TRUE(Is<game::ChainEnemyTask>(chained));
+    EXPECT_STREQ(chained->GetTaskName(), "ChainEnemyTask");
 }
 
 TEST_F(ActionTaskTest, TheSpellWeaponCastsOnRollsUpTo24Of100) {
@@ -492,15 +503,22 @@ TEST_F(ActionTaskTest, ARegistryWithoutAnImplementationNamesItselfAndTheVariant)
     }
 }
 
-TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdle) {
+TEST_F(ActionTaskTest, BrannsKnifeAttackAndDornsEmberPlayTheirTasksBackToIdle) {
+    // Brann holds the sample's Hunting Knife (content 13, equipment 3) in his first hand.
+    const auto* knife = data->Get<game::ContentRecord>(13);
+    const auto* knifeDetail = data->Get<game::EquipmentRecord>(3);
+    ASSERT_NE(knife, nullptr);
+    ASSERT_NE(knifeDetail, nullptr);
+    game::OwnedCharacter& brann = *party[1]->GetCharacter();
+    brann.Equipment()[1] = std::make_shared<game::OwnedItem>(knife, knifeDetail, 1, nullptr);
     struct Play {
         const char* who;
         game::BattleUnit* actor;
         int ability;
-        bool (*test)(const std::unique_ptr<game::BattleTaskBase>&);
+        std::string task;
     };
-    const std::vector<Play> plays{{"Ada's attack", party[0].get(), 14, nullptr},
-                                  {"Dorn's Ember", party[3].get(), 7, nullptr}};
+    const std::vector<Play> plays{{"Brann's attack", party[1].get(), 14, "AttackTask"},
+                                  {"Dorn's Ember", party[3].get(), 7, "EffectSequenceTask"}};
     game::BattleActionQueue& queue = Battle().GetActionQueue();
     // The command flow installs the step after every action; here it counts them.
     int afterActions = 0;
@@ -512,18 +530,16 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
         action->targets = {foes[0].get()};
         queue.Enqueue(action);
         std::vector<int> states;
+        std::vector<int> strikeStates;
         std::string taskKind;
         int resultFrames = 0;
         for (int frame = 0; frame < 600; ++frame) {
             queue.Update();
-            if (queue.GetTask() != nullptr && taskKind.empty()) {
-                if (dynamic_cast<game::AttackTask*>(queue.GetTask()) != nullptr)
-                    taskKind = "AttackTask";
-                else if (dynamic_cast<game::EffectSequenceTask*>(queue.GetTask()) != nullptr)
-                    taskKind = "EffectSequenceTask";
-                else
-                    taskKind = "other";
-            }
+            if (queue.GetTask() != nullptr && taskKind.empty())
+                taskKind = queue.GetTask()->GetTaskName();
+            if (const auto* attack = dynamic_cast<const game::AttackTask*>(queue.GetTask()))
+                if (strikeStates.empty() || strikeStates.back() != attack->StrikeState())
+                    strikeStates.push_back(attack->StrikeState());
             if (queue.GetState() == game::BattleActionQueue::kResult)
                 ++resultFrames;
             if (states.empty() || states.back() != queue.GetState())
@@ -533,7 +549,11 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
                 break;
         }
         EXPECT_TRUE(queue.IsIdle()) << play.who;
-        EXPECT_EQ(taskKind, play.ability == 14 ? "AttackTask" : "EffectSequenceTask") << play.who;
+        EXPECT_EQ(taskKind, play.task) << play.who;
+        if (play.task == "AttackTask")
+            EXPECT_EQ(strikeStates, (std::vector<int>{0, 1, 2})) << "one strike through the strike loop";
+        else
+            EXPECT_TRUE(strikeStates.empty());
         ASSERT_GE(states.size(), 4u) << play.who;
         EXPECT_EQ(std::vector<int>(states.begin(), states.begin() + 3), (std::vector<int>{1, 2, 3}))
             << play.who;
@@ -543,6 +563,7 @@ TEST_F(ActionTaskTest, AdasAttackAndDornsEmberPlayThroughTheThreePhasesBackToIdl
         EXPECT_GE(resultFrames, 1) << play.who;
     }
     EXPECT_EQ(afterActions, 2);
+    brann.Equipment().erase(1);
 }
 
 }  // namespace

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/core/ActionEffectPlayer.h"
+#include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleDataHolder.h"
+#include "game/battle/core/BattleRules.h"
+#include "game/battle/tasks/AttackTask.h"
+#include "game/battle/tasks/MultiStrikeKind1Task.h"
+#include "game/battle/tasks/MultiStrikeKind7Task.h"
+#include "game/battle/tasks/MultiStrikeTask.h"
+#include "game/battle/tasks/WeaponProcTask.h"
+#include "game/battle/time/TimeTestSupport.h"
+#include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/UnitMotionController.h"
+#include "game/core/RandomUtil.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/data/rules/BasicActionResult.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/party/PartyTestSupport.h"
+
+namespace {
+
+// The attack task with its hit-time test open to the test.
+struct OpenAttackTask : game::AttackTask {
+    using AttackTask::IsHitTimeReached;
+};
+
+// The sample battle as build variant 6 with its tasks; the strike tasks are driven through their hit stage
+// by hand.
+class WeaponStrikeTaskTest : public time_test::TimeSystemTest {
+protected:
+    void SetUp() override {
+        provider = std::make_shared<party_test::TestRules>();
+        game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, provider);
+        TimeSystemTest::SetUp();
+        RunAsVariant6WithItsTasks();
+    }
+    void TearDown() override {
+        for (auto& unit : party) {
+            unit->GetCharacter()->Equipment().erase(1);
+            unit->GetCharacter()->Equipment().erase(2);
+        }
+        TimeSystemTest::TearDown();
+    }
+
+    // A weapon of the id (its content record) in the member's hand slot.
+    void Equip(game::BattleUnit& unit, int slot, int weaponId) {
+        records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, weaponId}, {2, 2}}));
+        const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
+        records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, 800 + slot}, {2, 1}}));
+        const auto* detail = static_cast<const game::EquipmentRecord*>(records.back().get());
+        unit.GetCharacter()->Equipment()[slot] =
+            std::make_shared<game::OwnedItem>(content, detail, 1, nullptr);
+    }
+
+    // The first target's result in the task's effect player, with the strike value and kind given.
+    static void GiveResult(game::BattleTaskBase& task, game::BattleUnit* target, int strikeValue,
+                           int kind = 0) {
+        auto result = std::make_shared<game::BasicActionResult>();
+        result->Set(10, kind, strikeValue, nullptr, false);
+        (*task.effectPlayer->Results())[target] = result;
+    }
+
+    // Starts the task and its second phase at the hit stage; then frames until the hit stage hands over
+    // (at most 600); answers the strike loop's states as they changed.
+    template <class Task>
+    std::vector<int> PlayHitStage(Task& task, game::BattleUnit* target, int strikeValue) {
+        task.SetupPhaseStates();
+        GiveResult(task, target, strikeValue);
+        task.BeginPhase2();
+        task.ChangePhase2State(3);
+        std::vector<int> states{task.StrikeState()};
+        for (int frame = 0; frame < 600 && task.Phase2State() == 3; ++frame) {
+            Frames(1);
+            task.UpdatePhase2();
+            if (task.StrikeState() != states.back())
+                states.push_back(task.StrikeState());
+        }
+        EXPECT_NE(task.Phase2State(), 3) << "the strike loop hands the hit stage on";
+        return states;
+    }
+
+    std::shared_ptr<party_test::TestRules> provider;
+    std::vector<std::unique_ptr<game::MasterRecord>> records;
+};
+
+TEST_F(WeaponStrikeTaskTest, TheAttacksStrikeCountGivesItsPassesThroughTheStrikeState) {
+    // The strike value against the sample's boundaries (2, 4, 8): up to 2 one strike, 3 and 4 two, 5 to 8
+    // three.
+    struct Case {
+        int strikeValue;
+        std::vector<int> states;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, {0, 1, 2}}, {3, {0, 1, 0, 1, 2}}, {5, {0, 1, 0, 1, 0, 1, 2}}}) {
+        auto action = Action(party[0].get(), Command(900, 4));
+        action->targets = {foes[0].get()};
+        game::AttackTask task;
+        task.SetAction(action.get());
+        EXPECT_EQ(PlayHitStage(task, foes[0].get(), c.strikeValue), c.states) << c.strikeValue;
+        EXPECT_EQ(task.Phase2State(), 6) << "the loop's end goes to the end wait";
+    }
+}
+
+TEST_F(WeaponStrikeTaskTest, AChainedAttackPassesThePlaybackWaitsAndARangedOneStillWaitsASecond) {
+    auto action = Action(party[0].get(), Command(900, 4));
+    action->targets = {foes[0].get()};
+    action->followUpMode = game::BattleAction::kFollowingHit;
+    OpenAttackTask task;
+    task.SetAction(action.get());
+    task.SetupPhaseStates();
+    EXPECT_EQ(task.GetHandFlag(), 1) << "a chained strike prefers the other hand";
+    // Each playback wait advances at once, whatever the playback does.
+    task.ChangePhase1State(1);
+    task.UpdatePhase1();
+    EXPECT_EQ(task.Phase1State(), 2);
+    // The hit time: at once for a chained strike, after a second with a ranged weapon.
+    task.elapsed = 0.0f;
+    Frames(1);
+    EXPECT_TRUE(task.IsHitTimeReached());
+    task.rangedWeapon = true;
+    task.elapsed = 0.0f;
+    int frames = 0;
+    while (!task.IsHitTimeReached() && frames < 300) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_GE(frames, 59) << "about a second at 60 frames";
+    EXPECT_LE(frames, 62);
+}
+
+TEST_F(WeaponStrikeTaskTest, TwoWeaponsGiveOneSecondHandPassAndAFoeStrikesOnce) {
+    game::BattleUnit& brann = *party[1];
+    Equip(brann, 1, 13);
+    Equip(brann, 2, 13);
+    auto action = Action(&brann, Command(900, 4));
+    action->targets = {foes[0].get()};
+    game::MultiStrikeTask task;
+    task.SetAction(action.get());
+    // One strike per pass (strike value 0), then the second hand's pass, then the end: never a third.
+    EXPECT_EQ(PlayHitStage(task, foes[0].get(), 0), (std::vector<int>{0, 1, 0, 1, 2}));
+    EXPECT_EQ(task.handFlag, 1) << "the second pass is the other hand's";
+    EXPECT_EQ(task.strikeCount, 1) << "its count started again";
+
+    // A foe strikes once whatever its strike value.
+    auto foeAction = Action(foes[0].get(), Command(901, 4));
+    foeAction->targets = {party[0].get()};
+    game::MultiStrikeTask foeTask;
+    foeTask.SetAction(foeAction.get());
+    EXPECT_EQ(PlayHitStage(foeTask, party[0].get(), 5), (std::vector<int>{0, 1, 2}));
+
+    // The kind-7 variant takes no second-hand pass.
+    game::MultiStrikeKind7Task single;
+    single.SetAction(action.get());
+    EXPECT_EQ(PlayHitStage(single, foes[0].get(), 0), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(WeaponStrikeTaskTest, EveryMatchingFollowUpEntryRollsOnItsOwn) {
+    game::BattleUnit& ada = *party[0];
+    Equip(ada, 1, 41);
+    // Two entries of the weapon (always passing: the roll is 0 to 100), one of another weapon; the commands
+    // are the sample's Attack and Slash.
+    game::BattleDataHolder& holder = Battle().GetBattleData();
+    holder.SetWeaponFollowUps(
+        std::vector<game::BattleDataHolder::WeaponFollowUp>{{41, 14, 101}, {42, 14, 101}, {41, 1, 101}});
+    auto action = Action(&ada, Command(900, 4));
+    action->targets = {foes[0].get()};
+    action->attackHand = 1;
+    game::ActionEffectPlayer player(*action);
+    auto result = std::make_shared<game::BasicActionResult>();
+    result->Set(10, 0, 0, nullptr, false);
+    (*player.Results())[foes[0].get()] = result;
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    const std::size_t before = queue.GetPriorityQueue().size() + queue.GetNormalQueue().size();
+    game::WeaponTaskBase::WeaponProc(1, *action, &player);
+    EXPECT_EQ(queue.GetPriorityQueue().size() + queue.GetNormalQueue().size(), before + 2)
+        << "both entries of the weapon queued their follow-up";
+
+    // A missed target (result kind 2) or no table: nothing.
+    result->Set(0, game::BasicActionResult::Miss, 0, nullptr, false);
+    game::WeaponTaskBase::WeaponProc(1, *action, &player);
+    EXPECT_EQ(queue.GetPriorityQueue().size() + queue.GetNormalQueue().size(), before + 2);
+    result->Set(10, 0, 0, nullptr, false);
+    holder.SetWeaponFollowUps(std::nullopt);
+    game::WeaponTaskBase::WeaponProc(1, *action, &player);
+    EXPECT_EQ(queue.GetPriorityQueue().size() + queue.GetNormalQueue().size(), before + 2);
+}
+
+TEST_F(WeaponStrikeTaskTest, APartyStrikeWithCommandOneHitsFromTheActorOrAtTheLatestAtTheLoopsEnd) {
+    struct StillActor final : game::ActorStateMachineBase {};
+    auto owned = std::make_unique<game::UnitMotionController>(true);
+    auto actor = std::make_shared<StillActor>();
+    owned->SetActorStateMachine(actor);
+    party[0]->SetMotionControl(std::move(owned));
+    for (bool animationHits : {true, false}) {
+        auto action = Action(party[0].get(), Command(1, 4));
+        action->targets = {foes[0].get()};
+        game::AttackTask task;
+        task.SetAction(action.get());
+        task.SetupPhaseStates();
+        GiveResult(task, foes[0].get(), 0);
+        task.BeginPhase2();
+        task.ChangePhase2State(3);
+        for (int frame = 0; frame < 10 && task.StrikeState() != 1; ++frame) {
+            Frames(1);
+            task.UpdatePhase2();
+        }
+        ASSERT_EQ(task.StrikeState(), 1);
+        ASSERT_NE(actor->targetObject, nullptr) << "the actor keeps the strike's hit step";
+        if (animationHits) {
+            (*std::static_pointer_cast<std::function<void()>>(actor->targetObject))();
+            EXPECT_EQ(actor->targetObject, nullptr) << "the hit ran once and let the actor go";
+        }
+        for (int frame = 0; frame < 600 && task.Phase2State() == 3; ++frame) {
+            Frames(1);
+            task.UpdatePhase2();
+        }
+        EXPECT_EQ(task.Phase2State(), 6);
+        EXPECT_EQ(actor->targetObject, nullptr) << "a hit the animation did not run ran at the loop's end";
+    }
+}
+
+// Variant rules whose repeat tests answer as the test sets them.
+struct RepeatingRules : game::BattleRules {
+    std::int32_t RepeatTest(const game::OwnedCharacter& /*character*/, std::int32_t value) const override {
+        return value == 1 ? withOne : withZero;
+    }
+    std::int32_t withOne = 0;
+    std::int32_t withZero = 0;
+};
+
+TEST_F(WeaponStrikeTaskTest, TheKindOneTaskQueuesItsRepeatOnlyWhenBothRepeatTestsAnswer) {
+    RepeatingRules rules;
+    game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    struct Case {
+        std::int32_t withOne;
+        std::int32_t withZero;
+        std::size_t queued;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0, 0}, {0, 1, 0}, {2, 1, 1}}) {
+        rules.withOne = c.withOne;
+        rules.withZero = c.withZero;
+        // Ada's kind-0 action: the hand preference stays on the first hand.
+        auto action = Action(party[0].get(), Command(900, 4));
+        action->targets = {foes[0].get()};
+        const std::size_t before = queue.GetNormalQueue().size() + queue.GetPriorityQueue().size();
+        game::MultiStrikeKind1Task task;
+        task.SetAction(action.get());
+        PlayHitStage(task, foes[0].get(), 0);
+        EXPECT_EQ(queue.GetNormalQueue().size() + queue.GetPriorityQueue().size(), before + c.queued)
+            << c.withOne << " " << c.withZero;
+    }
+    game::BattleSeams::Current().battleObject = nullptr;
+}
+
+TEST_F(WeaponStrikeTaskTest, TheProcTaskRollsOnlyWithTheProcFlagAndSkipsAFlaggedTarget) {
+    struct OpenProcTask : game::WeaponProcTask {
+        using WeaponProcTask::ShouldSkipTarget;
+    };
+    game::BattleUnit& ada = *party[0];
+    Equip(ada, 1, 41);
+    Battle().GetBattleData().SetWeaponFollowUps(
+        std::vector<game::BattleDataHolder::WeaponFollowUp>{{41, 14, 101}});
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    for (bool proc : {false, true}) {
+        auto action = Action(&ada, Command(900, 4));
+        action->targets = {foes[0].get()};
+        action->attackHand = 1;
+        action->procFlag = proc;
+        const std::size_t before = queue.GetNormalQueue().size() + queue.GetPriorityQueue().size();
+        OpenProcTask task;
+        task.SetAction(action.get());
+        task.SetupPhaseStates();
+        EXPECT_EQ(queue.GetNormalQueue().size() + queue.GetPriorityQueue().size(), before + (proc ? 1 : 0))
+            << proc;
+    }
+
+    eng::GameObject* object = eng::GameObject::Create("foe view");
+    object->AddComponent<game::BattleUnitView>()->skipFlag = true;
+    foes[1]->SetView(eng::Ref<eng::Object>(object));
+    OpenProcTask task;
+    EXPECT_TRUE(task.ShouldSkipTarget(*foes[1])) << "its view sets the skip flag";
+    EXPECT_FALSE(task.ShouldSkipTarget(*foes[0])) << "no view, able to act";
+}
+
+}  // namespace
