@@ -39,16 +39,9 @@ constexpr std::int32_t kCountdownFlagMask = 0xFF;
 constexpr std::uint8_t kNoticeInput = 0;
 constexpr std::uint8_t kNoNoticeInput = 1;
 
-// The material of the battle stage's sprite actor (on the stage object the battle manager holds, or under
-// it).
+// The material of the battle stage's sprite actor.
 eng::Material& RequireStageSpriteMaterial(const char* operation) {
-    const auto* stage = dynamic_cast<eng::GameObject*>(BattleManager::Instance().stageRoot.get());
-    BattleSpriteActor* actor =
-        stage == nullptr ? nullptr : stage->GetComponentInChildren<BattleSpriteActor>(true);
-    if (actor == nullptr)
-        throw eng::NullReferenceException(
-            fmt::format("BattleScriptCommands::{}: the battle stage has no sprite actor", operation));
-    return *actor->GetMaterial();
+    return *BattleScriptCommands::RequireStageSprite(operation).GetMaterial();
 }
 
 }  // namespace
