@@ -490,4 +490,107 @@ TEST_F(EnemyHooksTest, TheFadeToGoneGoesNegativeAndEndsGoneAndCommand337WantsVar
     EXPECT_EQ(State(), 0) << "outside build variant 6 nothing happens";
 }
 
+TEST_F(EnemyHooksTest, TheShakesSwingTheViewThroughItsShaker) {
+    view->transform()->set_localPosition({10.0f, 0.0f, 0.0f});
+    animator.ShakeOnceBegin();
+    EXPECT_EQ(animator.keptPosition.x, 10.0f);
+    view->shaker->Step(0.05f);
+    EXPECT_EQ(At().x, 8.0f) << "to the left by 2";
+    view->shaker->Step(0.1f);
+    EXPECT_EQ(At().x, 10.0f) << "one-sided: back to its place for the other half";
+    animator.StopShake();
+    EXPECT_FALSE(view->shaker->IsActive());
+
+    animator.ResetLegTimer();
+    for (int i = 0; i < 29; ++i)
+        animator.ShakeAfterDelayUpdate();
+    EXPECT_FALSE(view->shaker->IsActive()) << "half a second first";
+    for (int i = 0; i < 3; ++i)
+        animator.ShakeAfterDelayUpdate();
+    EXPECT_TRUE(view->shaker->IsActive());
+    EXPECT_EQ(view->shaker->amplitude, -2);
+    EXPECT_FALSE(view->shaker->oneSided);
+    animator.StopShake();
+}
+
+TEST_F(EnemyHooksTest, TheBrighteningReachesWhiteWithTheFadeFor128PixelsAndWaitsForTheParty) {
+    view->body->BuildQuad(32, 64);
+    animator.DarkBegin();
+    EXPECT_EQ(view->body->GetColor(game::BattleSpriteRenderer::kBodyColorProperty),
+              eng::Color(0.15f, 0.15f, 0.15f, 1.0f));
+    EXPECT_EQ(Fade(), 0.0f);
+    bool partyReady = false;
+    animator.brightenPartyTest = [&partyReady](const game::BattleUnit&) { return partyReady; };
+    game::BattleManager& manager = game::BattleManager::Instance();
+    game::EnemyBattleUnit member(nullptr, std::make_unique<game::BattleUnitStatus>());
+    manager.GetRoster().PartyUnits().push_back(&member);
+    for (int i = 0; i < 30; ++i)
+        animator.BrightenUpdate();
+    const float half = view->body->GetColor(game::BattleSpriteRenderer::kBodyColorProperty).r;
+    EXPECT_NEAR(half, 1.0f, 0.03f) << "a 64-pixel quad is white by half the fade";
+    EXPECT_NEAR(Fade(), 0.5f, 0.02f);
+    for (int i = 0; i < 40; ++i)
+        animator.BrightenUpdate();
+    EXPECT_EQ(view->idles, 0) << "no party member can answer yet";
+    partyReady = true;
+    animator.BrightenUpdate();
+    EXPECT_EQ(view->idles, 1);
+    manager.GetRoster().PartyUnits().clear();
+}
+
+TEST_F(EnemyHooksTest, TheCentreShrinkWaitsThenShrinksToTheCentreAndMonster161IsGone) {
+    eng::GameObject* parent = eng::GameObject::Create("row");
+    parent->transform()->set_localPosition({50.0f, 0.0f, 0.0f});
+    view->transform()->SetParent(parent->transform(), false);
+    view->transform()->set_localPosition({20.0f, 30.0f, 0.0f});
+    for (const int monster : {1, 161}) {
+        SCOPED_TRACE(monster);
+        records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, monster}}));
+        animator.SetMonster(records.back().get());
+        animator.RequestState(0);
+        view->idles = 0;
+        view->transform()->set_localPosition({20.0f, 30.0f, 0.0f});
+        view->transform()->set_localScale({1.0f, 1.0f, 1.0f});
+        animator.ResetTimer();
+        animator.CentreShrinkBegin();
+        EXPECT_EQ(animator.targetPosition, eng::Vector3(-50.0f, 0.0f, 0.0f));
+        for (int i = 0; i < 120; ++i)
+            animator.CentreShrinkUpdate();
+        EXPECT_EQ(At(), eng::Vector3(20.0f, 30.0f, 0.0f)) << "two seconds first";
+        for (int i = 0; i < 30; ++i)
+            animator.CentreShrinkUpdate();
+        EXPECT_EQ(At(), animator.targetPosition);
+        EXPECT_EQ(view->transform()->localScale(), eng::Vector3::zero());
+        if (monster == 161)
+            EXPECT_EQ(State(), EnemyAnimator::kGoneState);
+        else
+            EXPECT_GE(view->idles, 1) << "idle from its arrival on (the test's view keeps its state)";
+    }
+}
+
+// An effect a hook plays on the foe, waited for until the foe is gone.
+TEST_F(EnemyHooksTest, AnEffectPlayedOnTheFoeIsWaitedForAndTheFoeIsGone) {
+    struct Held final : EnemyAnimator::EffectRequest {
+        void Update() override { ++updates; }
+        bool IsDone() const override { return updates >= 3; }
+        int updates = 0;
+    };
+    std::vector<std::int32_t> started;
+    animator.startEffect = [&started](std::int32_t id, game::EnemyUnitView&) {
+        started.push_back(id);
+        return std::make_shared<Held>();
+    };
+    animator.RequestState(0);
+    animator.PlayEffect2917();
+    animator.PlayEffect1043();
+    EXPECT_EQ(started, (std::vector<std::int32_t>{2917, 1043}));
+    animator.WaitEffectToGone();
+    animator.WaitEffectToGone();
+    EXPECT_EQ(State(), 0);
+    animator.WaitEffectToGone();
+    EXPECT_EQ(State(), EnemyAnimator::kGoneState);
+    EXPECT_EQ(animator.effectRequest, nullptr);
+    EXPECT_EQ(view->idles, 1);
+}
+
 }  // namespace
