@@ -25,8 +25,8 @@ class MasterRecord;
 // The foes' actor: what an enemy's view shows is moved and looked through it. This class holds the
 // animator's fields, its binding to the view and the shared steps its sequences are made of (the facing
 // rule, the step, leg and sink rules, the sprite swap), the defeat its state 22 runs
-// (EnemyAnimatorDefeat.cpp) and the entrance, lunge, slide, fade and flash hooks (EnemyAnimatorHooks.cpp,
-// EnemyAnimatorLooks.cpp).
+// (EnemyAnimatorDefeat.cpp) and the entrance, movement and look hooks (EnemyAnimatorHooks.cpp,
+// EnemyAnimatorLooks.cpp); RunHandler says which states run which hooks.
 class EnemyAnimator : public ActorStateMachineBase {
 public:
     // The monsters whose sprite sinks by a 35th of its height per step (else a 10th).
@@ -107,9 +107,12 @@ public:
     void StepVariantDefeat();
     // The defeat kind the sequences follow (an unknown kind reads as 1).
     std::int32_t GetDefeatKind() const;
-    // State 22 (the foe is down) runs the defeat hooks: handler 44 enters it, 45 updates it. A foe's step out
-    // of an action and back (states 6 and 7) ends on its first frame, where it stands: the foe acts in place
-    // until its lunges come.
+    // The states a foe's motion controller shows run the hooks: state 2 (the entrance, handlers 3 and 4)
+    // AppearBegin, then QuickStepUpdate until it stands where it belongs; state 3 (motion 7, a foe back on
+    // its feet, 6 and 7) ClearLook, then FadeInUpdate; state 4 (motion 8, 9 and 10) DarkBegin, then
+    // BrightenUpdate; state 22 (the foe is down, 44 and 45) the defeat. An action's step out and back
+    // (states 6 and 7, updates 14 and 17) end on their first frame, where the foe stands: the battle's action
+    // timing is set for foes that act in place, so the lunges wait for the states the foes' attacks take.
     void RunHandler(std::int32_t handler) override;
 
     // --- the entrance, movement and look hooks (EnemyAnimatorHooks.cpp) --------------------------------

@@ -36,6 +36,12 @@ constexpr std::int32_t kFadingMonster = 297;
 constexpr std::int32_t kFadeOnlyMonster = 287;
 constexpr std::int32_t kDefeatStateEnter = 44;
 constexpr std::int32_t kDefeatStateUpdate = 45;
+constexpr std::int32_t kEntranceEnter = 3;
+constexpr std::int32_t kEntranceUpdate = 4;
+constexpr std::int32_t kFadeInEnter = 6;
+constexpr std::int32_t kFadeInUpdate = 7;
+constexpr std::int32_t kBrightenEnter = 9;
+constexpr std::int32_t kBrightenUpdate = 10;
 constexpr std::int32_t kStepOutEndUpdate = 14;
 constexpr std::int32_t kStepBackEndUpdate = 17;
 
@@ -68,6 +74,24 @@ void EnemyAnimator::RunHandler(std::int32_t handler) {
             return;
         case kDefeatStateUpdate:
             DefeatUpdate();
+            return;
+        case kEntranceEnter:
+            AppearBegin();
+            return;
+        case kEntranceUpdate:
+            QuickStepUpdate();
+            return;
+        case kFadeInEnter:
+            ClearLook();
+            return;
+        case kFadeInUpdate:
+            FadeInUpdate();
+            return;
+        case kBrightenEnter:
+            DarkBegin();
+            return;
+        case kBrightenUpdate:
+            BrightenUpdate();
             return;
         case kStepOutEndUpdate:
         case kStepBackEndUpdate:

@@ -490,6 +490,35 @@ TEST_F(EnemyHooksTest, TheFadeToGoneGoesNegativeAndEndsGoneAndCommand337WantsVar
     EXPECT_EQ(State(), 0) << "outside build variant 6 nothing happens";
 }
 
+// The states a foe's motion controller shows run the hooks: the entrance (2) steps in from its start, the
+// fade-in (3) brings a foe back from nothing over a second.
+TEST_F(EnemyHooksTest, TheEntranceAndFadeInStatesRunTheirHooks) {
+    game::BattleSeams::Current().layerSize = [](std::int32_t) {
+        return std::pair<std::int32_t, std::int32_t>(400, 216);
+    };
+    records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, 1}, {3, 2}}));
+    animator.SetMonster(records.back().get());
+    animator.RequestState(0);
+    view->transform()->set_localPosition({40.0f, 60.0f, 0.0f});
+    animator.RequestState(2);
+    EXPECT_EQ(At(), eng::Vector3(-160.0f, 60.0f, 0.0f)) << "kind 2 starts half the view's width to the left";
+    int frames = 0;
+    for (; frames < 120 && view->idles == 0; ++frames)
+        animator.Update();
+    EXPECT_EQ(At(), eng::Vector3(40.0f, 60.0f, 0.0f));
+    EXPECT_NEAR(frames / 60.0f, 0.375f / 1.3f, 1.5f / 60.0f) << "the quick step of the entrance";
+
+    view->idles = 0;
+    animator.RequestState(3);
+    EXPECT_EQ(Fade(), 0.0f);
+    Step(30);
+    EXPECT_NEAR(Fade(), 0.5f, 0.02f);
+    EXPECT_EQ(view->idles, 0);
+    Step(31);
+    EXPECT_EQ(Fade(), 1.0f);
+    EXPECT_EQ(view->idles, 1) << "idle once a second has passed";
+}
+
 TEST_F(EnemyHooksTest, TheShakesSwingTheViewThroughItsShaker) {
     view->transform()->set_localPosition({10.0f, 0.0f, 0.0f});
     animator.ShakeOnceBegin();
