@@ -114,7 +114,8 @@ public:
     // the one before it, at once set running; Update ticks them every frame with the speed factor and lets a
     // finished flight go (its object stays, hidden).
     static constexpr float kFlightSpacing = 0.1f;
-    void LaunchFlights(const std::vector<FlightPiece>& pieces, const eng::Vector3& start, const eng::Vector3& end);
+    void LaunchFlights(const std::vector<FlightPiece>& pieces, const eng::Vector3& start,
+                       const eng::Vector3& end);
     std::size_t GetFlightCount() const { return flights_.size(); }
     float flightSpeedFactor = 1.0f;
     void ReceiveValue(std::int32_t value) { OnControllerValue(value); }

@@ -36,12 +36,12 @@ constexpr std::int32_t kFadingMonster = 297;
 constexpr std::int32_t kFadeOnlyMonster = 287;
 constexpr std::int32_t kDefeatStateEnter = 44;
 constexpr std::int32_t kDefeatStateUpdate = 45;
-constexpr std::int32_t kEntranceEnter = 3;
-constexpr std::int32_t kEntranceUpdate = 4;
-constexpr std::int32_t kFadeInEnter = 6;
-constexpr std::int32_t kFadeInUpdate = 7;
-constexpr std::int32_t kBrightenEnter = 9;
-constexpr std::int32_t kBrightenUpdate = 10;
+constexpr std::int32_t kFoeEntranceEnter = 3;
+constexpr std::int32_t kFoeEntranceUpdate = 4;
+constexpr std::int32_t kFoeFadeInEnter = 6;
+constexpr std::int32_t kFoeFadeInUpdate = 7;
+constexpr std::int32_t kFoeBrightenEnter = 9;
+constexpr std::int32_t kFoeBrightenUpdate = 10;
 constexpr std::int32_t kStepOutEndUpdate = 14;
 constexpr std::int32_t kStepBackEndUpdate = 17;
 
@@ -75,22 +75,22 @@ void EnemyAnimator::RunHandler(std::int32_t handler) {
         case kDefeatStateUpdate:
             DefeatUpdate();
             return;
-        case kEntranceEnter:
+        case kFoeEntranceEnter:
             AppearBegin();
             return;
-        case kEntranceUpdate:
+        case kFoeEntranceUpdate:
             QuickStepUpdate();
             return;
-        case kFadeInEnter:
+        case kFoeFadeInEnter:
             ClearLook();
             return;
-        case kFadeInUpdate:
+        case kFoeFadeInUpdate:
             FadeInUpdate();
             return;
-        case kBrightenEnter:
+        case kFoeBrightenEnter:
             DarkBegin();
             return;
-        case kBrightenUpdate:
+        case kFoeBrightenUpdate:
             BrightenUpdate();
             return;
         case kStepOutEndUpdate:

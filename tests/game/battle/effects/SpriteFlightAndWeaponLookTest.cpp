@@ -54,7 +54,8 @@ TEST_F(SpriteFlightTest, AnActorLaunchesItsPiecesATenthApartAndTicksThemEveryFra
     int frame = 0;
     std::vector<game::ActorStateMachineBase::FlightPiece> launched;
     for (eng::SpriteRenderer* piece : pieces)
-        launched.push_back({piece, startSprite, arrivalSprite, [&landed, &frame] { landed.push_back(frame); }});
+        launched.push_back(
+            {piece, startSprite, arrivalSprite, [&landed, &frame] { landed.push_back(frame); }});
     // 10 units at 100 a second: each flies for 0.1 s (6 frames).
     actor.LaunchFlights(launched, {0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f});
     EXPECT_EQ(actor.GetFlightCount(), 3u);

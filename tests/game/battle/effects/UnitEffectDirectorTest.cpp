@@ -188,7 +188,8 @@ TEST_F(UnitEffectDirectorTest, AFoesAppearanceWhoseLoadFailsShowsTheFoeAfterTheL
     };
     for (const Case& c : std::vector<Case>{
              {341, 1.0f, "the effect 1036 of command 341 is not shown"},
-             {301, 1000.0f, "the effect 1037 of command 301 is not shown: its load did not finish in 10 s"}}) {
+             {301, 1000.0f,
+              "the effect 1037 of command 301 is not shown: its load did not finish in 10 s"}}) {
         SCOPED_TRACE(c.monster);
         const auto monster = master_test::MakeRecord<game::EnemyRecord>({{0, c.monster}, {3, 7}});
         animator.SetMonster(monster.get());
