@@ -14,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/BattleEffectLookup.h"
 #include "game/battle/effects/EffectShaderFeatures.h"
@@ -22,6 +23,7 @@
 #include "game/battle/units/PartyUnitView.h"
 #include "game/core/HorizontalShaker.h"
 #include "game/data/master/EnemyRecord.h"
+#include "game/data/master/FormationRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleSeams.h"
 #include "support/EngineTest.h"
@@ -620,6 +622,71 @@ TEST_F(EnemyHooksTest, AnEffectPlayedOnTheFoeIsWaitedForAndTheFoeIsGone) {
     EXPECT_EQ(State(), EnemyAnimator::kGoneState);
     EXPECT_EQ(animator.effectRequest, nullptr);
     EXPECT_EQ(view->idles, 1);
+}
+
+// Formation 453 places monster 128 beside the first monster 282, and its entrance then starts from 200 to the
+// right without moving it; without a 282 it stays where it stands.
+TEST_F(EnemyHooksTest, Formation453PlacesMonster128BesideMonster282) {
+    game::BattleManager& manager = game::BattleManager::Instance();
+    const auto formation = master_test::MakeRecord<game::FormationRecord>({{0, 453}});
+    game::BattleObjectSpawner spawner;
+    spawner.SetFormationRecord(formation.get());
+    manager.StartEncounter(&spawner, false);
+    eng::GameObject* anchorObject = eng::GameObject::Create("anchor foe");
+    anchorObject->AddComponent<CountingEnemyView>();
+    anchorObject->transform()->set_position({40.0f, 5.0f, 0.0f});
+    const auto anchorRecord = master_test::MakeRecord<game::EnemyRecord>({{0, 282}});
+    game::EnemyBattleUnit anchor(anchorRecord.get(), std::make_unique<game::BattleUnitStatus>());
+    anchor.SetView(eng::Ref<eng::Object>(anchorObject));
+    records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, 128}, {3, 0}}));
+    animator.SetMonster(records.back().get());
+    game::BattleSeams::Current().layerSize = [](std::int32_t) {
+        return std::pair<std::int32_t, std::int32_t>(400, 216);
+    };
+
+    view->transform()->set_position({-60.0f, 0.0f, 0.0f});
+    animator.AppearBegin();
+    EXPECT_FALSE(animator.formationPlaced) << "no monster 282 in the battle";
+    EXPECT_EQ(view->transform()->position(), eng::Vector3(-60.0f, 0.0f, 0.0f));
+
+    manager.GetRoster().EnemyUnits().push_back(&anchor);
+    records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, 128}, {3, 2}}));
+    animator.SetMonster(records.back().get());
+    view->transform()->set_position({-60.0f, 0.0f, 0.0f});
+    const float scaleX = view->transform()->localScale().x;
+    animator.AppearBegin();
+    EXPECT_TRUE(animator.formationPlaced);
+    EXPECT_EQ(view->transform()->position(), eng::Vector3(176.0f, 5.0f, 0.0f)) << "136 right of the anchor";
+    EXPECT_EQ(view->transform()->localScale().x, -scaleX);
+    EXPECT_EQ(animator.startPosition, view->transform()->localPosition() + eng::Vector3(200.0f, 0.0f, 0.0f))
+        << "its step in starts 200 to the right; the foe stays where it was placed";
+    manager.GetRoster().EnemyUnits().clear();
+    manager.StartEncounter(nullptr, false);
+}
+
+// The second-form looks go by the foe's slot (5) and monster (302).
+TEST_F(EnemyHooksTest, TheSecondFormLooksWantSlot5AndTheHalfShadowMonster302) {
+    game::BattleManager& manager = game::BattleManager::Instance();
+    records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, 302}}));
+    animator.SetMonster(records.back().get());
+    game::EnemyBattleUnit own(records.back().get(), std::make_unique<game::BattleUnitStatus>());
+    own.SetView(eng::Ref<eng::Object>(view->gameObject()));
+    manager.GetRoster().EnemyUnits().push_back(&own);
+    const auto tint = [this] {
+        return view->shadow->GetColor(game::BattleSpriteRenderer::kTintColorProperty).a;
+    };
+    view->shadow->SetColor(game::BattleSpriteRenderer::kTintColorProperty,
+                           eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    own.SetSlotIndex(4);
+    animator.HalfShadowFor302();
+    animator.SecondFormLook();
+    EXPECT_EQ(tint(), 1.0f) << "slot 4: nothing";
+    own.SetSlotIndex(5);
+    animator.HalfShadowFor302();
+    EXPECT_NEAR(tint(), 127.0f / 255.0f, 1e-6f);
+    animator.SecondFormLook();
+    EXPECT_EQ(tint(), 0.0f);
+    manager.GetRoster().EnemyUnits().clear();
 }
 
 }  // namespace
