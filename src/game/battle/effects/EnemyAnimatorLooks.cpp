@@ -3,7 +3,9 @@
 // them).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
