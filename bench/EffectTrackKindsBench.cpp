@@ -2,22 +2,24 @@
 // (each run starts at another kind, so that the three runs together use every one of the 46 kinds at least
 // once), with the engine's whole frame around it, as frames per second; and the cost of making one track,
 // which builds a player object of each of the 46 kinds. The tracks play on one sprite with a carried object
-// (the object movers' and the camera-offset player's); there are no battle cameras, so the camera-offset
-// track fails at its begin with one error line, as it would in a battle without them.
+// (the object movers' and the camera-offset player's), with the battle's cameras in place.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/EngineHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "game/battle/effects/EffectPlayerKinds.h"
 #include "game/battle/effects/EffectRoot.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/field/actors/CameraManager.h"
 
 namespace {
 
@@ -35,6 +37,10 @@ struct RegisteredKinds {
 void BM_EffectTwentyTracksOfTheKinds(benchmark::State& state) {
     eng::EngineHost host;
     const RegisteredKinds kinds;
+    auto* cameras = eng::GameObject::Create("Cameras")->AddComponent<game::CameraManager>();
+    for (int i = 0; i < 10; ++i)
+        cameras->cameras.emplace_back(
+            eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
     auto* stage = eng::GameObject::Create("stage")->AddComponent<game::EffectStage>();
     auto* actor = eng::GameObject::Create("actor")->AddComponent<game::BattleSpriteRenderer>();
     // One overlay of each kind, as a unit's view prefab gives its body, and its quad.
