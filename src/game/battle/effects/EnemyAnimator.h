@@ -124,7 +124,8 @@ public:
     void PlaceForFormation();
     // By the entrance kind (int 3): 2 from half the battle view's width to the left, 3 from beyond the
     // left edge, 4 dropping from 105 above (each then steps to where it stands), 5, 6 and 8 a motion of
-    // their own (7, 8, 11); kind 7 and any other kind stand (motion 0).
+    // their own (7, 8, 11); 7 appears with its monster's effect (AppearWithMonsterEffect) and stands; any
+    // other kind stands (motion 0).
     void StartEntrance();
     void SnapToTarget();
     void RestoreFormationPlacement();

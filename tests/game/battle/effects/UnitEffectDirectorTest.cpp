@@ -176,8 +176,8 @@ TEST_F(UnitEffectDirectorTest, AFailedLoadShowsTheViewWithoutTheEffect) {
     EXPECT_TRUE(Logged("the effect 1037 of command 301 is not shown: its load did not finish in 10 s"));
 }
 
-// A foe's appearance by its monster waits on the director of its view: a load that fails, and one that has
-// not finished within the limit of the battle clock, show the foe without its effect.
+// A foe of entrance kind 7 appears by its monster's effect, waited for on the director of its view: a load
+// that fails, and one that has not finished within the limit of the battle clock, show the foe without it.
 TEST_F(UnitEffectDirectorTest, AFoesAppearanceWhoseLoadFailsShowsTheFoeAfterTheLimit) {
     game::EnemyAnimator animator;
     animator.Bind(view, object);
@@ -194,7 +194,7 @@ TEST_F(UnitEffectDirectorTest, AFoesAppearanceWhoseLoadFailsShowsTheFoeAfterTheL
         const auto monster = master_test::MakeRecord<game::EnemyRecord>({{0, c.monster}, {3, 7}});
         animator.SetMonster(monster.get());
         eng::Time::set_timeScale(c.timeScale);
-        animator.AppearWithMonsterEffect();
+        animator.AppearBegin();
         for (int frame = 0; frame < 60 && !Logged(c.line); ++frame)
             Frames(1);
         eng::Time::set_timeScale(1.0f);
