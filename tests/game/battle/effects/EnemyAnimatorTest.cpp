@@ -689,4 +689,25 @@ TEST_F(EnemyHooksTest, TheSecondFormLooksWantSlot5AndTheHalfShadowMonster302) {
     manager.GetRoster().EnemyUnits().clear();
 }
 
+// The texture-set hooks put the body on the overlay of their set; the action and cast hooks run their base
+// state's enter first.
+TEST_F(EnemyHooksTest, TheTextureHooksPutTheBodyOnTheirSet) {
+    const auto shown = [this] {
+        return view->body->GetMaterial()->GetTexture(game::BattleSpriteRenderer::kOverlayTextureProperty);
+    };
+    const auto set = [this](int kind) { return view->body->overlayTextures[kind].front().get(); };
+    view->body->BuildQuad(32, 40);
+    animator.effectTimer = 0.5f;
+    animator.HideWithTexture();
+    EXPECT_EQ(shown(), set(2));
+    EXPECT_EQ(Fade(), 0.0f);
+    EXPECT_EQ(animator.effectTimer, 0.0f);
+    animator.ActWithTexture3();
+    EXPECT_EQ(shown(), set(3));
+    animator.CastWithTexture2();
+    EXPECT_EQ(shown(), set(2));
+    animator.DarkBegin();
+    EXPECT_EQ(shown(), set(1));
+}
+
 }  // namespace
