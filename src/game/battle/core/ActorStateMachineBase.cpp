@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleResourceSet.h"
+#include "game/core/SpriteFlight.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -159,6 +162,32 @@ const ActorView* FindActorView(const eng::Object* view) {
 ActorStateMachineBase::ActorStateMachineBase() : effectTable(std::make_unique<BattleResourceSet>()) {}
 
 ActorStateMachineBase::~ActorStateMachineBase() = default;
+
+void ActorStateMachineBase::LaunchFlights(const std::vector<FlightPiece>& pieces, const eng::Vector3& start,
+                                          const eng::Vector3& end) {
+    float delay = 0.0f;
+    for (const FlightPiece& piece : pieces) {
+        auto flight = std::make_unique<SpriteFlight>(piece.moved, piece.startSprite, piece.arrivalSprite,
+                                                     piece.onArrival);
+        flight->Start(start, end, delay);
+        flight->Play();
+        flights_.push_back(std::move(flight));
+        delay += kFlightSpacing;
+    }
+}
+
+void ActorStateMachineBase::TickFlights() {
+    // A callback may launch further pieces: tick the flights there are now, by index.
+    const std::size_t count = flights_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        flights_[i]->Tick(flightSpeedFactor);
+    std::erase_if(flights_, [](const std::unique_ptr<SpriteFlight>& flight) {
+        if (flight->IsPlaying())
+            return false;
+        flight->Release(false);
+        return true;
+    });
+}
 
 StateMachine<std::int32_t>& ActorStateMachineBase::Machine(const char* operation) const {
     if (stateMachine_ == nullptr)

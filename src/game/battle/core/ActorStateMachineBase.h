@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "game/core/StateMachine.h"
@@ -9,6 +12,8 @@
 namespace eng {
 class Object;
 class Renderer;
+class Sprite;
+class SpriteRenderer;
 class Transform;
 }  // namespace eng
 
@@ -17,6 +22,7 @@ namespace game {
 class ActorStateMachineBase;
 class BattleResourceSet;
 class MasterRecord;
+class SpriteFlight;
 
 // What an actor needs of the view it moves: the view's local position, the width of its body sprite, its
 // side, its body renderer and the idle request to its motion controller; and what the battle controller
@@ -86,11 +92,32 @@ public:
     // requests that changed the state.
     void RequestState(std::int32_t key);
     std::int32_t GetChangeCount() const { return changeCount_; }
-    // The per-frame update the controller forwards: UpdateStateMachine once a machine exists.
+    // The per-frame update the controller forwards: UpdateStateMachine once a machine exists, then the
+    // flights of thrown and scattered pieces.
     void Update() {
         if (stateMachine_ != nullptr)
             UpdateStateMachine();
+        if (!flights_.empty())
+            TickFlights();
     }
+
+    // --- thrown and scattered pieces ---------------------------------------------------------------------
+    // One piece's flight: the sprite object it moves, the sprite it flies with, the one it lands with and
+    // what its arrival calls (may be empty).
+    struct FlightPiece {
+        eng::SpriteRenderer* moved = nullptr;
+        eng::Sprite* startSprite = nullptr;
+        eng::Sprite* arrivalSprite = nullptr;
+        std::function<void()> onArrival;
+    };
+    // The pieces fly from start to end (local positions of their objects), each kFlightSpacing seconds after
+    // the one before it, at once set running; Update ticks them every frame with the speed factor and lets a
+    // finished flight go (its object stays, hidden).
+    static constexpr float kFlightSpacing = 0.1f;
+    void LaunchFlights(const std::vector<FlightPiece>& pieces, const eng::Vector3& start,
+                       const eng::Vector3& end);
+    std::size_t GetFlightCount() const { return flights_.size(); }
+    float flightSpeedFactor = 1.0f;
     void ReceiveValue(std::int32_t value) { OnControllerValue(value); }
 
     // --- virtual slots the actors override --------------------------------------------------------------
@@ -195,6 +222,8 @@ protected:
     virtual void StartState85Routine() {}
 
 private:
+    void TickFlights();
+    std::vector<std::unique_ptr<SpriteFlight>> flights_;
     StateMachine<std::int32_t>& Machine(const char* operation) const;
     void AddWeaponBlock(std::int32_t firstKey);
 

@@ -25,6 +25,7 @@
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/effects/UnitEffectDirector.h"
 #include "game/battle/time/BattleWeaponSprite.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitSpriteAnimator.h"
 #include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/CountdownConditionBehaviour.h"
@@ -219,7 +220,16 @@ EnemyUnitView* SpawnedEnemyView(const eng::Ref<eng::Object>& root, const MasterR
         enemy != nullptr && spawner != nullptr)
         if (EnemyUnitView* view = spawner->Spawn(*enemy, ParentOf(root)))
             return view;
-    return CreateUnder(root, "foe view")->AddComponent<EnemyUnitView>();
+    // The stand-in carries the body and shadow renderers a foe's view prefab gives it: the actor's
+    // entrance, looks and defeat work on them.
+    eng::GameObject* object = CreateUnder(root, "foe view");
+    auto* view = object->AddComponent<EnemyUnitView>();
+    for (auto* slot : {&view->body, &view->shadow}) {
+        eng::GameObject* child = eng::GameObject::Create(slot == &view->body ? "body" : "shadow");
+        child->transform()->SetParent(object->transform(), false);
+        *slot = child->AddComponent<BattleSpriteRenderer>();
+    }
+    return view;
 }
 
 // The parts a member's actor moves besides the body: the view's sway widget, and the overlay it shows while
@@ -318,8 +328,9 @@ BattleUnit* BattleUnitAssembly::SpawnEnemy(const EnemyRecord& monster, std::int3
             }
     place.monster = &monster;
     place.extra = 0;
-    eng::GameObject* object = CreateUnder(parent, "foe " + std::to_string(slot));
-    auto* view = object->AddComponent<EnemyUnitView>();
+    // A foe that joins the battle gets its view as the battle's first foes do: the spawner's view with its
+    // body and shadow sprites, so its entrance, looks and defeat find the renderers they work on.
+    EnemyUnitView* view = SpawnedEnemyView(parent, monster);
     return &CreateEnemyUnit(BattleManager::Instance().GetUnitManager(), *view, place);
 }
 

@@ -25,9 +25,8 @@ class MasterRecord;
 // The foes' actor: what an enemy's view shows is moved and looked through it. This class holds the
 // animator's fields, its binding to the view and the shared steps its sequences are made of (the facing
 // rule, the step, leg and sink rules, the sprite swap), the defeat its state 22 runs
-// (EnemyAnimatorDefeat.cpp) and the entrance, lunge, slide, fade and flash hooks (EnemyAnimatorHooks.cpp),
-// which no state runs yet: state 2's entrance stays the base's empty handler while a summoned foe's standing
-// pose would take it to its defeat before its view is complete.
+// (EnemyAnimatorDefeat.cpp) and the entrance, movement and look hooks (EnemyAnimatorHooks.cpp,
+// EnemyAnimatorLooks.cpp); RunHandler says which states run which hooks.
 class EnemyAnimator : public ActorStateMachineBase {
 public:
     // The monsters whose sprite sinks by a 35th of its height per step (else a 10th).
@@ -108,9 +107,12 @@ public:
     void StepVariantDefeat();
     // The defeat kind the sequences follow (an unknown kind reads as 1).
     std::int32_t GetDefeatKind() const;
-    // State 22 (the foe is down) runs the defeat hooks: handler 44 enters it, 45 updates it. A foe's step out
-    // of an action and back (states 6 and 7) ends on its first frame, where it stands: the foe acts in place
-    // until its lunges come.
+    // The states a foe's motion controller shows run the hooks: state 2 (the entrance, handlers 3 and 4)
+    // AppearBegin, then QuickStepUpdate until it stands where it belongs; state 3 (motion 7, a foe back on
+    // its feet, 6 and 7) ClearLook, then FadeInUpdate; state 4 (motion 8, 9 and 10) DarkBegin, then
+    // BrightenUpdate; state 22 (the foe is down, 44 and 45) the defeat. An action's step out and back
+    // (states 6 and 7, updates 14 and 17) end on their first frame, where the foe stands: the battle's action
+    // timing is set for foes that act in place, so the lunges wait for the states the foes' attacks take.
     void RunHandler(std::int32_t handler) override;
 
     // --- the entrance, movement and look hooks (EnemyAnimatorHooks.cpp) --------------------------------
@@ -122,7 +124,8 @@ public:
     void PlaceForFormation();
     // By the entrance kind (int 3): 2 from half the battle view's width to the left, 3 from beyond the
     // left edge, 4 dropping from 105 above (each then steps to where it stands), 5, 6 and 8 a motion of
-    // their own (7, 8, 11); kind 7 and any other kind stand (motion 0).
+    // their own (7, 8, 11); 7 appears with its monster's effect (AppearWithMonsterEffect) and stands; any
+    // other kind stands (motion 0).
     void StartEntrance();
     void SnapToTarget();
     void RestoreFormationPlacement();
@@ -164,6 +167,68 @@ public:
     void CheckVariantCommand337();
     // A new target needs nothing more of the foe's animator.
     void OnTargetSet() {}
+
+    // --- shakes, darkness, texture sets, the centre shrink (EnemyAnimatorLooks.cpp) -------------------
+    // The view's shaker: one one-sided swing of 2 to the left (0.2 s period); after 0.5 s of legTimer five
+    // swings of 2 to each side; after 0.6 s five one-sided swings of 10 (both through the facing rule).
+    void ShakeOnceBegin();
+    void ShakeAfterDelayUpdate();
+    void StrongShakeUpdate();
+    void StopShake();
+    // The body dark (0.15 grey, faded out, texture set 1); then brightening from 0.15 to white while it fades
+    // in over a second, reaching white together with the fade for a quad 128 pixels high.
+    void DarkBegin();
+    void BrightenUpdate();
+    // Faded out, effectTimer 0, the body on texture set 2.
+    void HideWithTexture();
+    // Towards the battle's centre while shrinking to nothing, after a 2 s wait; monster 161 is gone at the
+    // end, every other foe idle.
+    void CentreShrinkBegin();
+    void CentreShrinkUpdate();
+    void StepToTargetScaling(float speed);
+    // State 3's or state 8's enter (handlers 6 and 19), then the body on texture set 2 or 3; CastUpdate is
+    // state 8's update (handler 20), ActUpdate state 3's (handler 7).
+    void ActWithTexture2();
+    void ActWithTexture3();
+    void CastWithTexture2();
+    void CastWithTexture3();
+    void CastUpdate();
+    void ActUpdate();
+    // The party unit test of BrightenUpdate: a party member still able to act (the brightened foe's
+    // entrance ends once the party can answer it).
+    std::function<bool(const BattleUnit&)> brightenPartyTest;
+
+    // --- effects, loads, looks and the asynchronous appearances (EnemyAnimatorLooks.cpp) ---------------
+    // Effects 2917, 1163, 1041 and 1043 played on the foe's view (startEffect), kept in effectRequest.
+    void PlayEffect2917();
+    void PlayEffect1163();
+    void PlayEffect1041();
+    void PlayEffect1043();
+    // Advances effectRequest; once it is done the foe is gone (state 23) and idle.
+    void WaitEffectToGone();
+    // Effects loaded into the actor's resource set (GetEffectTable) with the view as owner.
+    void LoadEffect1036();
+    void LoadEffect1037();
+    void LoadEffect1164();
+    // The foe in slot 5 loads effect 1193 and its shadow turns transparent white.
+    void SecondFormLook();
+    // Monster 302 in slot 5: its shadow white at alpha 127/255.
+    void HalfShadowFor302();
+    // The appearances wait for their effect on the view's UnitEffectDirector (its load-and-show wait: the
+    // view hidden while the effect loads; a load that fails or has not finished within the director's time
+    // limit shows the foe without it, with one log line): 1164 with the body fully faded in; by monster id
+    // (301 effect 1037, 302 1193 in slot 5, 338 1164, 341 and 342 1036, any other none); the one-second
+    // fade-in, with the standing motion's value 0 for FadeInAsyncIdle.
+    void AppearWithEffect1164();
+    void AppearWithMonsterEffect();
+    void FadeInAsync();
+    void FadeInAsyncIdle();
+    // The foe holding condition 602 (CheckCondition602): its timers reset (ConditionReset), its motion
+    // kind 0, condition 659 taken off and the condition keyed 5 put on.
+    void CheckCondition602();
+    void ConditionReset();
+    // The first foe of the battle whose view is this animator's; null when none is.
+    BattleUnit* FindOwnUnit();
     float legTimer = 0.0f;
     std::shared_ptr<EffectRequest> effectRequest;
     float defeatTime = 0.0f;
@@ -203,6 +268,9 @@ public:
     std::int32_t legIndex = 0;
 
 private:
+    void PlayOwnEffect(std::int32_t id);
+    void LoadOwnEffect(std::int32_t id);
+    void SetBodyTextureSet(std::int32_t set);
     void ShowSprites(eng::Sprite* body, eng::Sprite* shadow);
     void LungeBy(float distance);
     void SlideBy(const eng::Vector3& shift);

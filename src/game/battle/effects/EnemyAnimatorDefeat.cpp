@@ -36,6 +36,12 @@ constexpr std::int32_t kFadingMonster = 297;
 constexpr std::int32_t kFadeOnlyMonster = 287;
 constexpr std::int32_t kDefeatStateEnter = 44;
 constexpr std::int32_t kDefeatStateUpdate = 45;
+constexpr std::int32_t kFoeEntranceEnter = 3;
+constexpr std::int32_t kFoeEntranceUpdate = 4;
+constexpr std::int32_t kFoeFadeInEnter = 6;
+constexpr std::int32_t kFoeFadeInUpdate = 7;
+constexpr std::int32_t kFoeBrightenEnter = 9;
+constexpr std::int32_t kFoeBrightenUpdate = 10;
 constexpr std::int32_t kStepOutEndUpdate = 14;
 constexpr std::int32_t kStepBackEndUpdate = 17;
 
@@ -68,6 +74,24 @@ void EnemyAnimator::RunHandler(std::int32_t handler) {
             return;
         case kDefeatStateUpdate:
             DefeatUpdate();
+            return;
+        case kFoeEntranceEnter:
+            AppearBegin();
+            return;
+        case kFoeEntranceUpdate:
+            QuickStepUpdate();
+            return;
+        case kFoeFadeInEnter:
+            ClearLook();
+            return;
+        case kFoeFadeInUpdate:
+            FadeInUpdate();
+            return;
+        case kFoeBrightenEnter:
+            DarkBegin();
+            return;
+        case kFoeBrightenUpdate:
+            BrightenUpdate();
             return;
         case kStepOutEndUpdate:
         case kStepBackEndUpdate:

@@ -117,13 +117,16 @@ void EnemyAnimator::StartEntrance() {
         case 8:
             SetUnitMotion(11);
             return;
-        default:
-            // Kind 7's appearance waits on an effect of its own; until it comes the unit stands where it is.
+        case 7:
+            // The appearance waits on the monster's effect (the view hidden meanwhile); the foe stands where
+            // it is.
+            AppearWithMonsterEffect();
             SetUnitMotion(0);
-            if (entranceKind == 7) {
-                targetPosition = p;
-                OnTargetSet();
-            }
+            targetPosition = p;
+            OnTargetSet();
+            return;
+        default:
+            SetUnitMotion(0);
             return;
     }
     targetPosition = p;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleConditionManager.h"
@@ -16,8 +18,10 @@
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/effects/BattleEffectLauncher.h"
+#include "game/battle/effects/EffectPlayerKinds.h"
 #include "game/battle/effects/EffectPrefabFile.h"
 #include "game/battle/effects/EffectStage.h"
+#include "game/battle/effects/EffectTrack.h"
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/time/BattleImplementations.h"
@@ -227,6 +231,95 @@ TEST_F(SampleConditionBattleTest, AdasAttackOnARatPlaysTheHitEffectOnTheStageWit
     EXPECT_FALSE(stage->IsPlaying()) << "the stage's clock ran the effect to its end";
     EXPECT_EQ(played, (std::vector<std::int32_t>{200, 200}));
     EXPECT_TRUE(launcher.IsStageFinished());
+}
+
+// Dorn's Ember plays its own effect (table44 record 2, the file battle/effects/ember) on a Mire Rat, on the
+// effect's clock: a cinder carried by a path mover from before the rat onto it, the hit's sound as it lands,
+// and the rat's material fading back from the heat.
+TEST_F(SampleConditionBattleTest, DornsEmberPlaysItsOwnEffectOnARat) {
+    constexpr int kEmber = 7;
+    ASSERT_EQ(data->Get<game::AbilityRecord>(kEmber)->GetInt(25), 2) << "the Ember names its own effect";
+    // The players of the kinds, as the app registers them with the battle's effects (for this test only).
+    game::EffectPlayerKinds::RegisterPlayers();
+    struct Unregister {
+        ~Unregister() {
+            for (std::int32_t kind = 0; kind < game::EffectTrack::kKindCount; ++kind)
+                game::EffectTrack::RegisterPlayer(kind, nullptr);
+        }
+    } unregister;
+    const std::string address = "battle/effects/ember";
+    game::EffectPrefabFile::Register(engine().assets(), address);
+    eng::GameObject* prefab = engine().assets().LoadPrefab(address);
+    ASSERT_NE(prefab, nullptr);
+    const game::BattleEffectLauncher::EffectData effect{data->Get<game::Table44Record>(2),
+                                                        eng::Ref<eng::GameObject>(prefab)};
+    ASSERT_NE(effect.record, nullptr);
+
+    game::BattleSeams::Current().cameraOrthographicSize = [](std::int32_t) { return 108.0f; };
+    const auto withBody = [](auto* view) {
+        eng::GameObject* body = eng::GameObject::Create("body");
+        body->transform()->SetParent(view->transform());
+        view->body = body->AddComponent<game::BattleSpriteRenderer>();
+        return view;
+    };
+    game::BattleUnit* dorn = party[3].get();
+    game::BattleUnit* rat = foes[0].get();
+    dorn->SetView(eng::Ref<eng::Object>(
+        withBody(eng::GameObject::Create("dorn")->AddComponent<game::PartyUnitView>())->gameObject()));
+    auto* ratView = withBody(eng::GameObject::Create("rat")->AddComponent<game::EnemyUnitView>());
+    ratView->transform()->set_position({80.0f, 20.0f, 0.0f});
+    rat->SetView(eng::Ref<eng::Object>(ratView->gameObject()));
+
+    auto action = Action(dorn, data->Get<game::AbilityRecord>(kEmber));
+    action->targets = {rat};
+    action->targetType = game::BattleAction::kOneEnemyUnit;
+    game::ActionEffectPlayer player(*action);
+    player.Start();
+    auto* stage = eng::GameObject::Create("stage")->AddComponent<game::EffectStage>();
+    game::BattleEffectLauncher launcher(*stage);
+    std::vector<std::int32_t> recordSounds;
+    launcher.playSe = [&recordSounds](std::int32_t id, float) { recordSounds.push_back(id); };
+    launcher.SetupFromAction(action.get(), &effect);
+    for (const auto& [unit, result] : *player.Results())
+        launcher.results[unit] = result.get();
+    launcher.PlayOnResultsFiltered(false, 0);
+    ASSERT_TRUE(stage->IsPlaying());
+    ASSERT_EQ(stage->transform()->childCount(), 1);
+    eng::GameObject* played = stage->transform()->GetChild(0)->gameObject();
+    eng::Transform* cinder = nullptr;
+    game::EffectTrack* sound = nullptr;
+    for (game::EffectTrack* track : played->GetComponentsInChildren<game::EffectTrack>(true))
+        if (track->kind == game::EffectPlayerKinds::kSound)
+            sound = track;
+    for (eng::Transform* part : played->GetComponentsInChildren<eng::Transform>(true))
+        if (part->gameObject()->name() == "cinder_a4")
+            cinder = part;
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(cinder, nullptr);
+    eng::Material* material = ratView->body->GetMaterial();
+    ASSERT_NE(material, nullptr);
+
+    Frames(2);
+    EXPECT_LT(cinder->position().x, 0.0f) << "the cinder sets out before the rat";
+    EXPECT_FALSE(sound->started);
+    Frames(6);
+    EXPECT_NEAR(cinder->position().x, 80.0f, 20.0f) << "and is carried onto it";
+    EXPECT_FALSE(material->IsKeywordEnabled(game::BattleSpriteRenderer::kFadeKeyword));
+    Frames(2);
+    EXPECT_TRUE(sound->started) << "the crackle as it lands, 0.15 s in";
+    EXPECT_TRUE(material->IsKeywordEnabled(game::BattleSpriteRenderer::kFadeKeyword)) << "the heat";
+    const float glow = material->GetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty);
+    EXPECT_GT(glow, 0.5f);
+    int frames = 0;
+    while (stage->IsPlaying() && frames < 120) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(stage->IsPlaying()) << "the effect's clock ran it to its end";
+    EXPECT_LT(frames, 10) << "0.3 s in all";
+    EXPECT_LT(material->GetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty), glow)
+        << "the rat fades back to its own colours";
+    EXPECT_TRUE(recordSounds.empty()) << "the effect's own track plays its sound; its record names none";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/BattleEffectLookup.h"
 #include "game/battle/effects/EffectShaderFeatures.h"
@@ -22,6 +23,7 @@
 #include "game/battle/units/PartyUnitView.h"
 #include "game/core/HorizontalShaker.h"
 #include "game/data/master/EnemyRecord.h"
+#include "game/data/master/FormationRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleSeams.h"
 #include "support/EngineTest.h"
@@ -488,6 +490,224 @@ TEST_F(EnemyHooksTest, TheFadeToGoneGoesNegativeAndEndsGoneAndCommand337WantsVar
     animator.RequestState(0);
     animator.CheckVariantCommand337();
     EXPECT_EQ(State(), 0) << "outside build variant 6 nothing happens";
+}
+
+// The states a foe's motion controller shows run the hooks: the entrance (2) steps in from its start, the
+// fade-in (3) brings a foe back from nothing over a second.
+TEST_F(EnemyHooksTest, TheEntranceAndFadeInStatesRunTheirHooks) {
+    game::BattleSeams::Current().layerSize = [](std::int32_t) {
+        return std::pair<std::int32_t, std::int32_t>(400, 216);
+    };
+    records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, 1}, {3, 2}}));
+    animator.SetMonster(records.back().get());
+    animator.RequestState(0);
+    view->transform()->set_localPosition({40.0f, 60.0f, 0.0f});
+    animator.RequestState(2);
+    EXPECT_EQ(At(), eng::Vector3(-160.0f, 60.0f, 0.0f)) << "kind 2 starts half the view's width to the left";
+    int frames = 0;
+    for (; frames < 120 && view->idles == 0; ++frames)
+        animator.Update();
+    EXPECT_EQ(At(), eng::Vector3(40.0f, 60.0f, 0.0f));
+    EXPECT_NEAR(frames / 60.0f, 0.375f / 1.3f, 1.5f / 60.0f) << "the quick step of the entrance";
+
+    view->idles = 0;
+    animator.RequestState(3);
+    EXPECT_EQ(Fade(), 0.0f);
+    Step(30);
+    EXPECT_NEAR(Fade(), 0.5f, 0.02f);
+    EXPECT_EQ(view->idles, 0);
+    Step(31);
+    EXPECT_EQ(Fade(), 1.0f);
+    EXPECT_EQ(view->idles, 1) << "idle once a second has passed";
+}
+
+TEST_F(EnemyHooksTest, TheShakesSwingTheViewThroughItsShaker) {
+    view->transform()->set_localPosition({10.0f, 0.0f, 0.0f});
+    animator.ShakeOnceBegin();
+    EXPECT_EQ(animator.keptPosition.x, 10.0f);
+    view->shaker->Step(0.05f);
+    EXPECT_EQ(At().x, 8.0f) << "to the left by 2";
+    view->shaker->Step(0.1f);
+    EXPECT_EQ(At().x, 10.0f) << "one-sided: back to its place for the other half";
+    animator.StopShake();
+    EXPECT_FALSE(view->shaker->IsActive());
+
+    animator.ResetLegTimer();
+    for (int i = 0; i < 29; ++i)
+        animator.ShakeAfterDelayUpdate();
+    EXPECT_FALSE(view->shaker->IsActive()) << "half a second first";
+    for (int i = 0; i < 3; ++i)
+        animator.ShakeAfterDelayUpdate();
+    EXPECT_TRUE(view->shaker->IsActive());
+    EXPECT_EQ(view->shaker->amplitude, -2);
+    EXPECT_FALSE(view->shaker->oneSided);
+    animator.StopShake();
+}
+
+TEST_F(EnemyHooksTest, TheBrighteningReachesWhiteWithTheFadeFor128PixelsAndWaitsForTheParty) {
+    view->body->BuildQuad(32, 64);
+    animator.DarkBegin();
+    EXPECT_EQ(view->body->GetColor(game::BattleSpriteRenderer::kBodyColorProperty),
+              eng::Color(0.15f, 0.15f, 0.15f, 1.0f));
+    EXPECT_EQ(Fade(), 0.0f);
+    bool partyReady = false;
+    animator.brightenPartyTest = [&partyReady](const game::BattleUnit&) { return partyReady; };
+    game::BattleManager& manager = game::BattleManager::Instance();
+    game::EnemyBattleUnit member(nullptr, std::make_unique<game::BattleUnitStatus>());
+    manager.GetRoster().PartyUnits().push_back(&member);
+    for (int i = 0; i < 30; ++i)
+        animator.BrightenUpdate();
+    const float half = view->body->GetColor(game::BattleSpriteRenderer::kBodyColorProperty).r;
+    EXPECT_NEAR(half, 1.0f, 0.03f) << "a 64-pixel quad is white by half the fade";
+    EXPECT_NEAR(Fade(), 0.5f, 0.02f);
+    for (int i = 0; i < 40; ++i)
+        animator.BrightenUpdate();
+    EXPECT_EQ(view->idles, 0) << "no party member can answer yet";
+    partyReady = true;
+    animator.BrightenUpdate();
+    EXPECT_EQ(view->idles, 1);
+    manager.GetRoster().PartyUnits().clear();
+}
+
+TEST_F(EnemyHooksTest, TheCentreShrinkWaitsThenShrinksToTheCentreAndMonster161IsGone) {
+    eng::GameObject* parent = eng::GameObject::Create("row");
+    parent->transform()->set_localPosition({50.0f, 0.0f, 0.0f});
+    view->transform()->SetParent(parent->transform(), false);
+    view->transform()->set_localPosition({20.0f, 30.0f, 0.0f});
+    for (const int monster : {1, 161}) {
+        SCOPED_TRACE(monster);
+        records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, monster}}));
+        animator.SetMonster(records.back().get());
+        animator.RequestState(0);
+        view->idles = 0;
+        view->transform()->set_localPosition({20.0f, 30.0f, 0.0f});
+        view->transform()->set_localScale({1.0f, 1.0f, 1.0f});
+        animator.ResetTimer();
+        animator.CentreShrinkBegin();
+        EXPECT_EQ(animator.targetPosition, eng::Vector3(-50.0f, 0.0f, 0.0f));
+        for (int i = 0; i < 120; ++i)
+            animator.CentreShrinkUpdate();
+        EXPECT_EQ(At(), eng::Vector3(20.0f, 30.0f, 0.0f)) << "two seconds first";
+        for (int i = 0; i < 30; ++i)
+            animator.CentreShrinkUpdate();
+        EXPECT_EQ(At(), animator.targetPosition);
+        EXPECT_EQ(view->transform()->localScale(), eng::Vector3::zero());
+        if (monster == 161)
+            EXPECT_EQ(State(), EnemyAnimator::kGoneState);
+        else
+            EXPECT_GE(view->idles, 1) << "idle from its arrival on (the test's view keeps its state)";
+    }
+}
+
+// An effect a hook plays on the foe, waited for until the foe is gone.
+TEST_F(EnemyHooksTest, AnEffectPlayedOnTheFoeIsWaitedForAndTheFoeIsGone) {
+    struct Held final : EnemyAnimator::EffectRequest {
+        void Update() override { ++updates; }
+        bool IsDone() const override { return updates >= 3; }
+        int updates = 0;
+    };
+    std::vector<std::int32_t> started;
+    animator.startEffect = [&started](std::int32_t id, game::EnemyUnitView&) {
+        started.push_back(id);
+        return std::make_shared<Held>();
+    };
+    animator.RequestState(0);
+    animator.PlayEffect2917();
+    animator.PlayEffect1043();
+    EXPECT_EQ(started, (std::vector<std::int32_t>{2917, 1043}));
+    animator.WaitEffectToGone();
+    animator.WaitEffectToGone();
+    EXPECT_EQ(State(), 0);
+    animator.WaitEffectToGone();
+    EXPECT_EQ(State(), EnemyAnimator::kGoneState);
+    EXPECT_EQ(animator.effectRequest, nullptr);
+    EXPECT_EQ(view->idles, 1);
+}
+
+// Formation 453 places monster 128 beside the first monster 282, and its entrance then starts from 200 to the
+// right without moving it; without a 282 it stays where it stands.
+TEST_F(EnemyHooksTest, Formation453PlacesMonster128BesideMonster282) {
+    game::BattleManager& manager = game::BattleManager::Instance();
+    const auto formation = master_test::MakeRecord<game::FormationRecord>({{0, 453}});
+    game::BattleObjectSpawner spawner;
+    spawner.SetFormationRecord(formation.get());
+    manager.StartEncounter(&spawner, false);
+    eng::GameObject* anchorObject = eng::GameObject::Create("anchor foe");
+    anchorObject->AddComponent<CountingEnemyView>();
+    anchorObject->transform()->set_position({40.0f, 5.0f, 0.0f});
+    const auto anchorRecord = master_test::MakeRecord<game::EnemyRecord>({{0, 282}});
+    game::EnemyBattleUnit anchor(anchorRecord.get(), std::make_unique<game::BattleUnitStatus>());
+    anchor.SetView(eng::Ref<eng::Object>(anchorObject));
+    records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, 128}, {3, 0}}));
+    animator.SetMonster(records.back().get());
+    game::BattleSeams::Current().layerSize = [](std::int32_t) {
+        return std::pair<std::int32_t, std::int32_t>(400, 216);
+    };
+
+    view->transform()->set_position({-60.0f, 0.0f, 0.0f});
+    animator.AppearBegin();
+    EXPECT_FALSE(animator.formationPlaced) << "no monster 282 in the battle";
+    EXPECT_EQ(view->transform()->position(), eng::Vector3(-60.0f, 0.0f, 0.0f));
+
+    manager.GetRoster().EnemyUnits().push_back(&anchor);
+    records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, 128}, {3, 2}}));
+    animator.SetMonster(records.back().get());
+    view->transform()->set_position({-60.0f, 0.0f, 0.0f});
+    const float scaleX = view->transform()->localScale().x;
+    animator.AppearBegin();
+    EXPECT_TRUE(animator.formationPlaced);
+    EXPECT_EQ(view->transform()->position(), eng::Vector3(176.0f, 5.0f, 0.0f)) << "136 right of the anchor";
+    EXPECT_EQ(view->transform()->localScale().x, -scaleX);
+    EXPECT_EQ(animator.startPosition, view->transform()->localPosition() + eng::Vector3(200.0f, 0.0f, 0.0f))
+        << "its step in starts 200 to the right; the foe stays where it was placed";
+    manager.GetRoster().EnemyUnits().clear();
+    manager.StartEncounter(nullptr, false);
+}
+
+// The second-form looks go by the foe's slot (5) and monster (302).
+TEST_F(EnemyHooksTest, TheSecondFormLooksWantSlot5AndTheHalfShadowMonster302) {
+    game::BattleManager& manager = game::BattleManager::Instance();
+    records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, 302}}));
+    animator.SetMonster(records.back().get());
+    game::EnemyBattleUnit own(records.back().get(), std::make_unique<game::BattleUnitStatus>());
+    own.SetView(eng::Ref<eng::Object>(view->gameObject()));
+    manager.GetRoster().EnemyUnits().push_back(&own);
+    const auto tint = [this] {
+        return view->shadow->GetColor(game::BattleSpriteRenderer::kTintColorProperty).a;
+    };
+    view->shadow->SetColor(game::BattleSpriteRenderer::kTintColorProperty,
+                           eng::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    own.SetSlotIndex(4);
+    animator.HalfShadowFor302();
+    animator.SecondFormLook();
+    EXPECT_EQ(tint(), 1.0f) << "slot 4: nothing";
+    own.SetSlotIndex(5);
+    animator.HalfShadowFor302();
+    EXPECT_NEAR(tint(), 127.0f / 255.0f, 1e-6f);
+    animator.SecondFormLook();
+    EXPECT_EQ(tint(), 0.0f);
+    manager.GetRoster().EnemyUnits().clear();
+}
+
+// The texture-set hooks put the body on the overlay of their set; the action and cast hooks run their base
+// state's enter first.
+TEST_F(EnemyHooksTest, TheTextureHooksPutTheBodyOnTheirSet) {
+    const auto shown = [this] {
+        return view->body->GetMaterial()->GetTexture(game::BattleSpriteRenderer::kOverlayTextureProperty);
+    };
+    const auto set = [this](int kind) { return view->body->overlayTextures[kind].front().get(); };
+    view->body->BuildQuad(32, 40);
+    animator.effectTimer = 0.5f;
+    animator.HideWithTexture();
+    EXPECT_EQ(shown(), set(2));
+    EXPECT_EQ(Fade(), 0.0f);
+    EXPECT_EQ(animator.effectTimer, 0.0f);
+    animator.ActWithTexture3();
+    EXPECT_EQ(shown(), set(3));
+    animator.CastWithTexture2();
+    EXPECT_EQ(shown(), set(2));
+    animator.DarkBegin();
+    EXPECT_EQ(shown(), set(1));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/effects/WeaponLookAttachment.h"
 #include "game/core/SpriteFlight.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -41,6 +42,39 @@ protected:
     eng::Sprite* arrivalSprite = nullptr;
     int arrivals = 0;
 };
+
+// An actor launches its pieces 0.1 s apart and ticks them in its per-frame update, letting each go once it
+// has landed and hidden.
+TEST_F(SpriteFlightTest, AnActorLaunchesItsPiecesATenthApartAndTicksThemEveryFrame) {
+    game::ActorStateMachineBase actor;
+    std::vector<eng::SpriteRenderer*> pieces{renderer};
+    for (int i = 0; i < 2; ++i)
+        pieces.push_back(eng::GameObject::Create("piece")->AddComponent<eng::SpriteRenderer>());
+    std::vector<int> landed;
+    int frame = 0;
+    std::vector<game::ActorStateMachineBase::FlightPiece> launched;
+    for (eng::SpriteRenderer* piece : pieces)
+        launched.push_back(
+            {piece, startSprite, arrivalSprite, [&landed, &frame] { landed.push_back(frame); }});
+    // 10 units at 100 a second: each flies for 0.1 s (6 frames).
+    actor.LaunchFlights(launched, {0.0f, 0.0f, 0.0f}, {10.0f, 0.0f, 0.0f});
+    EXPECT_EQ(actor.GetFlightCount(), 3u);
+    EXPECT_TRUE(pieces[0]->gameObject()->activeSelf()) << "the first flies at once";
+    EXPECT_FALSE(pieces[1]->gameObject()->activeSelf()) << "the others wait hidden";
+    for (; frame < 60 && actor.GetFlightCount() > 0; ++frame) {
+        Frames(1);
+        actor.Update();
+    }
+    ASSERT_EQ(landed.size(), 3u);
+    EXPECT_NEAR(landed[1] - landed[0], 6, 1) << "a tenth of a second apart";
+    EXPECT_NEAR(landed[2] - landed[1], 6, 1);
+    EXPECT_EQ(actor.GetFlightCount(), 0u) << "let go once landed and hidden";
+    for (eng::SpriteRenderer* piece : pieces) {
+        EXPECT_EQ(piece->transform()->localPosition(), eng::Vector3(10.0f, 0.0f, 0.0f));
+        EXPECT_FALSE(piece->gameObject()->activeSelf());
+        EXPECT_EQ(piece->sprite(), arrivalSprite);
+    }
+}
 
 TEST_F(SpriteFlightTest, AFlightWithoutDistanceArrivesOnItsFirstFlyingTick) {
     SpriteFlight flight(renderer, startSprite, arrivalSprite, [this] { ++arrivals; });

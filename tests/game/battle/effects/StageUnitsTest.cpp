@@ -3,13 +3,17 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
 #include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/ai/PartyInputBehaviour.h"
+#include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
+#include "game/battle/effects/EnemyAnimator.h"
+#include "game/battle/units/EnemyUnitView.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
@@ -65,6 +69,27 @@ TEST_F(StageUnitsTest, EachMemberOfThePartysFormationAndEveryFoeGetsAUnitUnderIt
     EXPECT_FALSE(partyRoot->transform()->GetChild(0)->gameObject()->activeSelf()) << "shown with the field";
     ASSERT_EQ(Battle().GetEnemyUnits().size(), 2u);
     EXPECT_EQ(enemyRoot->transform()->childCount(), 2);
+}
+
+// As the battlefield shows, every unit takes motion 3: the Mire Rats enter through their animator's entrance
+// hook, whose entrance kind (the sample's 0) stands them in their places and hands them on to idle.
+TEST_F(StageUnitsTest, FormationOnesMireRatsEnterThroughTheirEntranceHook) {
+    BattleUnitAssembly::CreateStageFoes(Battle().GetUnitManager(), eng::Ref<eng::Object>(enemyRoot));
+    ASSERT_EQ(Battle().GetEnemyUnits().size(), 2u);
+    for (game::BattleUnit* rat : Battle().GetEnemyUnits()) {
+        eng::GameObject* object = game::BattleController::ViewObjectOf(*rat);
+        ASSERT_NE(object, nullptr);
+        auto* view = object->GetComponent<game::EnemyUnitView>();
+        ASSERT_NE(view, nullptr);
+        auto* animator = dynamic_cast<game::EnemyAnimator*>(view->GetActorMachine());
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->entranceKind, 0);
+        const eng::Vector3 place = view->GetActorLocalPosition();
+        rat->SetMotion(3);
+        EXPECT_EQ(animator->GetPreviousState(), 2) << "the entrance state ran";
+        EXPECT_EQ(animator->GetCurrentState(), 0) << "and handed the rat on to idle";
+        EXPECT_EQ(view->GetActorLocalPosition(), place);
+    }
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/EffectPrefabFile.h"
+#include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/effects/TargetEffectController.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/RecordLookup.h"
@@ -172,6 +174,34 @@ TEST_F(UnitEffectDirectorTest, AFailedLoadShowsTheViewWithoutTheEffect) {
     EXPECT_TRUE(director->LastLoadFailed());
     EXPECT_EQ(Played(), 0);
     EXPECT_TRUE(Logged("the effect 1037 of command 301 is not shown: its load did not finish in 10 s"));
+}
+
+// A foe of entrance kind 7 appears by its monster's effect, waited for on the director of its view: a load
+// that fails, and one that has not finished within the limit of the battle clock, show the foe without it.
+TEST_F(UnitEffectDirectorTest, AFoesAppearanceWhoseLoadFailsShowsTheFoeAfterTheLimit) {
+    game::EnemyAnimator animator;
+    animator.Bind(view, object);
+    struct Case {
+        std::int32_t monster;
+        float timeScale;
+        const char* line;
+    };
+    for (const Case& c : std::vector<Case>{
+             {341, 1.0f, "the effect 1036 of command 341 is not shown"},
+             {301, 1000.0f,
+              "the effect 1037 of command 301 is not shown: its load did not finish in 10 s"}}) {
+        SCOPED_TRACE(c.monster);
+        const auto monster = master_test::MakeRecord<game::EnemyRecord>({{0, c.monster}, {3, 7}});
+        animator.SetMonster(monster.get());
+        eng::Time::set_timeScale(c.timeScale);
+        animator.AppearBegin();
+        for (int frame = 0; frame < 60 && !Logged(c.line); ++frame)
+            Frames(1);
+        eng::Time::set_timeScale(1.0f);
+        EXPECT_TRUE(Logged(c.line));
+        EXPECT_TRUE(object->activeSelf()) << "the foe appears without its effect";
+        EXPECT_EQ(Played(), 0);
+    }
 }
 
 // A routine whose director is destroyed while its effect loads ends at its next step, with the error
