@@ -11,6 +11,7 @@
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/effects/EffectWeaponSprite.h"
+#include "game/battle/tasks/WeaponTaskBase.h"
 #include "game/core/RandomUtil.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
@@ -112,6 +113,10 @@ void ChainStrikeTask::PrepareStrike() {
         other = RandomUtil::RangeInclusive(1) == 0;
     action.attackHand = BattleUtility::ChooseStrikeHand(action.actor, other);
     RunWeaponFollowUp(action.attackHand);
+}
+
+void ChainStrikeTask::RunWeaponFollowUp(std::int32_t hand) {
+    WeaponTaskBase::WeaponProc(hand, RequireAction("ChainStrikeTask::RunWeaponFollowUp"), effectPlayer.get());
 }
 
 void ChainStrikeTask::QueueNextStrike() {

@@ -70,9 +70,8 @@ protected:
     void OnEffectEnter() override { SetWeaponSprite(); }
     void OnEffectUpdate() override;
     void OnReturnEnter() override;
-    // The weapon follow-up rule of the weapon tasks for the striking hand; nothing until that rule is in
-    // the tree.
-    virtual void RunWeaponFollowUp(std::int32_t /*hand*/) {}
+    // The weapon follow-up rule of the weapon tasks (WeaponTaskBase::WeaponProc) for the striking hand.
+    void RunWeaponFollowUp(std::int32_t hand);
 
 private:
     void EnterPose();

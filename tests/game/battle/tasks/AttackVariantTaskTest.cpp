@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/tasks/ChainStrikeTask.h"
@@ -17,12 +18,16 @@
 #include "game/battle/units/UnitMotionController.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 
 namespace {
 
@@ -124,6 +129,26 @@ TEST_F(AttackVariantTaskTest, AChainStartedAt3QueuesModes15_15_16ThenEnds) {
     }
     EXPECT_EQ(modes, (std::vector<int>{15, 15, 16}));
     EXPECT_EQ(rules.ends, 1) << "the last strike closes the chain";
+}
+
+TEST_F(AttackVariantTaskTest, AChainsLastStrikeRollsTheWeaponFollowUpOfItsHand) {
+    BattleUnit& ada = *party[0];
+    auto weapon = master_test::MakeRecord<game::ContentRecord>({{0, 41}, {2, 2}});
+    auto detail = master_test::MakeRecord<game::EquipmentRecord>({{0, 801}, {2, 1}});
+    ada.GetCharacter()->Equipment()[1] = std::make_shared<game::OwnedItem>(
+        static_cast<const game::ContentRecord*>(weapon.get()),
+        static_cast<const game::EquipmentRecord*>(detail.get()), 1, nullptr);
+    // One entry for the weapon that always passes its roll; its command is the sample's Attack.
+    Battle().GetBattleData().SetWeaponFollowUps(
+        std::vector<game::BattleDataHolder::WeaponFollowUp>{{41, 14, 101}});
+    auto last = ChainAction(ada, 16);
+    last->attackHand = 1;
+    const time_test::ActionPtr followUp = RunStrike(last);
+    Battle().GetBattleData().SetWeaponFollowUps(std::nullopt);
+    ASSERT_NE(followUp, nullptr) << "the striking hand's weapon queued its follow-up";
+    ASSERT_NE(followUp->GetFirstCommand(), nullptr);
+    EXPECT_EQ(followUp->GetFirstCommand()->GetInt(0), 14);
+    EXPECT_EQ(followUp->targets, last->targets);
 }
 
 TEST_F(AttackVariantTaskTest, TwoOverlappingChainsBothEnd) {
