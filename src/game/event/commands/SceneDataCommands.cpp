@@ -173,13 +173,14 @@ std::int32_t EventCommands::GetMapPairedValue(ScriptContext&) {
         bestValue = value;
     }
     if (!bestKey.has_value())
-        throw eng::IndexOutOfRangeException(
-            fmt::format("GetMapPairedValue: map record {} has no pair with a key and a value", record->GetId()));
+        throw eng::IndexOutOfRangeException(fmt::format(
+            "GetMapPairedValue: map record {} has no pair with a key and a value", record->GetId()));
     return bestValue;
 }
 
 std::int32_t EventCommands::TestMapRule(ScriptContext&) {
-    const std::optional<std::int32_t> value = FieldCommandAccess::RequireView("TestMapRule").GetOptionalMapValue();
+    const std::optional<std::int32_t> value =
+        FieldCommandAccess::RequireView("TestMapRule").GetOptionalMapValue();
     const bool passed = ServiceHub::Instance().Exposed<PartyMapRule>().TestMapValue(value.value_or(0));
     ScriptVariables::Instance().Set(ScriptVariableKind::VLocal, kMapRuleLocal, passed ? 1 : 0);
     return 0;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
-#include "game/event/commands/EventCommands.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/time/TimeTestSupport.h"
@@ -20,6 +19,7 @@
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -286,10 +286,10 @@ TEST(LargeCommandTableTest, HoldsEveryNamedCommandOnceWithItsFamiliesComplete) {
     for (const Family& family : families)
         EXPECT_EQ(count(family.pattern), family.members) << family.pattern;
     EXPECT_EQ(count("[A-Z][A-Za-z0-9_]*"), static_cast<std::ptrdiff_t>(table.size()));
-    for (const char* name : {"JoinMember12", "SetMember15BackRow", "GetMapPairedValue", "TestMapRule",
-                             "ResetListedFieldEvents", "IsRegisterInIdTableG", "FlyPath29", "SpawnBattleMember01",
-                             "StartCameraShake", "FadeInPartyAndWait", "ClearPartyActionsAndChangeFormation",
-                             "SendValue355ToSlot8"})
+    for (const char* name :
+         {"JoinMember12", "SetMember15BackRow", "GetMapPairedValue", "TestMapRule", "ResetListedFieldEvents",
+          "IsRegisterInIdTableG", "FlyPath29", "SpawnBattleMember01", "StartCameraShake",
+          "FadeInPartyAndWait", "ClearPartyActionsAndChangeFormation", "SendValue355ToSlot8"})
         EXPECT_EQ(table.count(name), 1u) << name;
     for (const auto& [name, handler] : table)
         EXPECT_NE(handler, nullptr) << name;

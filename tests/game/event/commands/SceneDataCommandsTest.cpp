@@ -317,7 +317,8 @@ TEST_F(SceneMapCommandsTest, TheListedFieldEventsAreResetInTableOrderAndAnObject
         field.objects[id] = object;
     }
     EXPECT_EQ(Run("ResetListedFieldEvents"), 0);
-    EXPECT_EQ(field.resets, (std::vector<std::string>{"event40", "event41", "event42", "event43", "event44"}));
+    EXPECT_EQ(field.resets,
+              (std::vector<std::string>{"event40", "event41", "event42", "event43", "event44"}));
 
     field.resets.clear();
     field.objects[42] = eng::GameObject::Create("plain");
