@@ -23,6 +23,8 @@ public:
     virtual bool IsFlag2_41Set() const { return false; }
     virtual bool NoPartyHas321(const std::optional<Parties>& /*parties*/) const { return false; }
     virtual bool AnyPartyHas328(const std::optional<Parties>& /*parties*/) const { return false; }
+    // The test of the current map's optional value (0 when the map has none).
+    virtual bool TestMapValue(std::int32_t /*value*/) const { return false; }
     virtual std::int32_t ScaleFor322(std::int32_t value, const std::optional<Parties>& /*parties*/) const {
         return value;
     }

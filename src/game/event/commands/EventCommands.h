@@ -803,6 +803,18 @@ public:
     // Data values, called by name from the commands that need them (RunSharedCommand refuses them): 0 when
     // int register 0 holds a value of the content's IdTableG, else 1.
     static std::int32_t IsRegisterInIdTableG(ScriptContext& context);
+    // The value of the current map record's (value, key) pair with the smallest non-zero key, of the pairs
+    // whose key and value are both non-zero (the first on equal keys): int columns 2i + 1 (value) and
+    // 2i + 2 (key), i = 0 to 15; a column the record lacks counts as 0. A ScriptException when no field
+    // answers a map record, an IndexOutOfRangeException when no pair qualifies.
+    static std::int32_t GetMapPairedValue(ScriptContext& context);
+    // Local 0 = 1 when the variant's map rule passes the map's optional value (0 when it has none), else 0
+    // (also without a rule provider). A ScriptException with no field.
+    static std::int32_t TestMapRule(ScriptContext& context);
+    // The field event objects of the content's IdTableF, in order, each get the field's kind-5 reset: an id
+    // with no object is a NullReferenceException, an object that is no field event object an
+    // InvalidCastException, both naming the id (the objects before it are reset already).
+    static std::int32_t ResetListedFieldEvents(ScriptContext& context);
     // Int register 0: the character number in, its remembered row (GetRememberedRow) out.
     static std::int32_t GetRememberedRowToRegister(ScriptContext& context);
     // Int register 0: a formation id. Each member of that formation with a remembered row (the characters of

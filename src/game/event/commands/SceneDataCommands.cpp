@@ -3,6 +3,7 @@
 // work on int register 0.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,23 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/data/hooks/PartyMapRule.h"
+#include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/event/commands/BootMapPreload.h"
 #include "game/event/commands/BootMapPreloadSeams.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/commands/FieldCommandAccess.h"
 #include "game/event/commands/MessageScriptCommands.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/visual/SequenceEndFade.h"
 #include "game/event/visual/TimedGate.h"
+#include "game/field/events/IEventObjectProvider.h"
+#include "game/field/events/IEventScriptProvider.h"
+#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/save/SystemDataStore.h"
@@ -50,6 +58,9 @@ constexpr float kNoticeOffset = 600.0f;
 // 2 ends the running script.
 constexpr std::int32_t kEndScript = 2;
 constexpr int kValueRegister = 0;
+// The map record's (value, key) pairs, and the local the map rule's answer goes to.
+constexpr int kMapPairCount = 16;
+constexpr int kMapRuleLocal = 0;
 
 void SwitchToPreset(int preset) {
     ObjectGroupRegistry::Instance().SetMask(MainSceneSetController::GetCategoryMask(preset), false);
@@ -147,6 +158,49 @@ std::int32_t EventCommands::IsRegisterInIdTableG(ScriptContext& context) {
     return std::find(table.begin(), table.end(), context.GetInt(kValueRegister)) != table.end() ? 0 : 1;
 }
 
+std::int32_t EventCommands::GetMapPairedValue(ScriptContext&) {
+    const MasterRecord* record = FieldCommandAccess::RequireView("GetMapPairedValue").GetMapRecord();
+    if (record == nullptr)
+        throw ScriptException("GetMapPairedValue: the field holds no map record");
+    std::optional<std::int32_t> bestKey;
+    std::int32_t bestValue = 0;
+    for (int pair = 0; pair < kMapPairCount; ++pair) {
+        const std::int32_t value = MasterRecord::IntOrZero(record, 2 * pair + 1);
+        const std::int32_t key = MasterRecord::IntOrZero(record, 2 * pair + 2);
+        if (key == 0 || value == 0 || (bestKey.has_value() && key >= *bestKey))
+            continue;
+        bestKey = key;
+        bestValue = value;
+    }
+    if (!bestKey.has_value())
+        throw eng::IndexOutOfRangeException(fmt::format(
+            "GetMapPairedValue: map record {} has no pair with a key and a value", record->GetId()));
+    return bestValue;
+}
+
+std::int32_t EventCommands::TestMapRule(ScriptContext&) {
+    const std::optional<std::int32_t> value =
+        FieldCommandAccess::RequireView("TestMapRule").GetOptionalMapValue();
+    const bool passed = ServiceHub::Instance().Exposed<PartyMapRule>().TestMapValue(value.value_or(0));
+    ScriptVariables::Instance().Set(ScriptVariableKind::VLocal, kMapRuleLocal, passed ? 1 : 0);
+    return 0;
+}
+
+std::int32_t EventCommands::ResetListedFieldEvents(ScriptContext&) {
+    IEventObjectProvider& objects = FieldCommandAccess::RequireObjects("ResetListedFieldEvents");
+    for (const std::int32_t id : Data().IdTableF) {
+        eng::GameObject* object = objects.GetObject(id);
+        if (object == nullptr)
+            throw eng::NullReferenceException(
+                fmt::format("ResetListedFieldEvents: field object {} is not on the map", id));
+        if (object->GetComponent<FieldEventObject>() == nullptr)
+            throw eng::InvalidCastException(
+                fmt::format("ResetListedFieldEvents: field object {} is no field event object", id));
+        objects.ResetKind5Event(*object);
+    }
+    return 0;
+}
+
 std::int32_t EventCommands::GetRememberedRowToRegister(ScriptContext& context) {
     context.SetInt(kValueRegister, GetRememberedRow(context.GetInt(kValueRegister)));
     return 0;
@@ -216,6 +270,9 @@ void EventCommands::RegisterSceneDataCommands(CommandTable& table) {
     Register(table, "ShowEmptyMessage", &ShowEmptyMessage);
     Register(table, "ShowNoticeWithGroupSwitch", &ShowNoticeWithGroupSwitch);
     Register(table, "IsRegisterInIdTableG", &IsRegisterInIdTableG);
+    Register(table, "GetMapPairedValue", &GetMapPairedValue);
+    Register(table, "TestMapRule", &TestMapRule);
+    Register(table, "ResetListedFieldEvents", &ResetListedFieldEvents);
     Register(table, "GetRememberedRowToRegister", &GetRememberedRowToRegister);
     Register(table, "ApplyRowsToFormation", &ApplyRowsToFormation);
     Register(table, "PreloadBootMaps", &PreloadBootMaps);

@@ -68,6 +68,10 @@ public:
     // The field view's option 33, which a field event switches on; kept as the last value until the field's
     // own feature takes it up.
     virtual void SetOption33(bool /*on*/) {}
+    // A field event object whose event is of kind 5 goes back to its start: its two state flags cleared,
+    // display state 5 and its event entry handed back to the map objects; one of another kind keeps its
+    // state. Nothing until the field answers it.
+    virtual void ResetKind5Event(eng::GameObject& /*eventObject*/) {}
 };
 
 }  // namespace game

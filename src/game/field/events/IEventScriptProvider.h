@@ -20,6 +20,7 @@ namespace game {
 
 struct CurrentFieldLocation;
 class FieldMapServices;
+class MasterRecord;
 class StoredLocationList;
 
 // The field as the event manager asks it for scripts: the script text of an event by name, and the flag
@@ -100,6 +101,11 @@ public:
     virtual void ToMapCell(std::int32_t& /*x*/, std::int32_t& /*y*/) {}
     // Where the player is now; map 0 until the field answers it.
     virtual CurrentFieldLocation GetCurrentLocation();
+    // The current map's master record, whose int columns 1 to 32 hold sixteen (value, key) pairs; null
+    // until the field answers it.
+    virtual const MasterRecord* GetMapRecord() const { return nullptr; }
+    // The current map's optional value, which the map rule tests; none until the field answers it.
+    virtual std::optional<std::int32_t> GetOptionalMapValue() const { return std::nullopt; }
     // The field's mode (0 or 2); nothing until the field answers it.
     virtual void SetFieldMode(std::int32_t /*mode*/) {}
     // --- the popup, object-script, timed-effect, field-object and camera-step commands -------------------

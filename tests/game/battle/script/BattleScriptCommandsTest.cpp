@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptContext.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -251,6 +254,45 @@ TEST_F(BattleScriptCommandsTest, TheLearningTableAppliesTheFoesEntriesAndDropsTh
     EXPECT_TRUE(console().Contains("id 960"));
     EXPECT_TRUE(BattleScriptCommands::GetEnemyIdListOverride().empty());
     EXPECT_FALSE(game::EventCommands::State().EnemyIdListOverride.has_value());
+}
+
+// The large table once the battle family has joined it: every command the scripts name, each once, its
+// pattern families complete, and every name a plain identifier a script can write.
+TEST(LargeCommandTableTest, HoldsEveryNamedCommandOnceWithItsFamiliesComplete) {
+    BattleScriptCommands::Register();
+    const game::EventCommands::CommandTable& table = game::EventCommands::Table();
+    // 545: the 559 handlers but the fourteen that do nothing beside the performance family, which no script
+    // names.
+    EXPECT_EQ(table.size(), 545u);
+    const auto count = [&table](const std::string& pattern) {
+        const std::regex re(pattern);
+        return std::count_if(table.begin(), table.end(),
+                             [&re](const auto& entry) { return std::regex_match(entry.first, re); });
+    };
+    struct Family {
+        const char* pattern;
+        std::ptrdiff_t members;
+    };
+    const std::vector<Family> families{
+        {"JoinMember(0[1-9]|1[0-8]|29|30|33)", 21},
+        {"LeaveMember(0[1-9]|1[0-8]|29|3[0-4])", 24},
+        {"MoveToReserve(0[1-9]|1[0-5])", 15},
+        {"NameMember(0[1-9]|1[0-4])", 14},
+        {"StartPerformance[023]Character(0[1-9]|1[0-4])", 42},
+        {"StartPerformance1Character0[25]", 2},
+        {"StartSpotlight(03|04|08|09|1[1-4])", 8},
+        {"ShowGuide(6[4-9]|8[3-9]|9[0-2])", 16},
+    };
+    for (const Family& family : families)
+        EXPECT_EQ(count(family.pattern), family.members) << family.pattern;
+    EXPECT_EQ(count("[A-Z][A-Za-z0-9_]*"), static_cast<std::ptrdiff_t>(table.size()));
+    for (const char* name :
+         {"JoinMember12", "SetMember15BackRow", "GetMapPairedValue", "TestMapRule", "ResetListedFieldEvents",
+          "IsRegisterInIdTableG", "FlyPath29", "SpawnBattleMember01", "StartCameraShake",
+          "FadeInPartyAndWait", "ClearPartyActionsAndChangeFormation", "SendValue355ToSlot8"})
+        EXPECT_EQ(table.count(name), 1u) << name;
+    for (const auto& [name, handler] : table)
+        EXPECT_NE(handler, nullptr) << name;
 }
 
 }  // namespace

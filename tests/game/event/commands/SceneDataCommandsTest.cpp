@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,10 +12,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "game/data/hooks/ExposingHook.h"
+#include "game/data/hooks/PartyMapRule.h"
+#include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/LocationRecord.h"
+#include "game/data/master/RecordTestSupport.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/visual/SequenceEndFade.h"
 #include "game/event/visual/TimedGate.h"
+#include "game/field/events/IEventObjectProvider.h"
+#include "game/field/events/IEventScriptProvider.h"
+#include "game/field/render/FieldRegisteredObjects.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
@@ -182,6 +192,140 @@ TEST_F(SceneDataCommandsTest, TheMarkerTestSetsTheStoryVariableOnlyWhileTheGates
 
     eng::GameObject::DestroyImmediate(game::TimedGate::Ensure()->Slot()->gameObject());
     EXPECT_THROW(EventCommands::TestMarkerChildPresent(context), eng::NullReferenceException);
+}
+
+// The map view and its objects as the map commands read them: the current map record, the map's optional
+// value, the objects by id and the kind-5 resets asked for.
+class MapField final : public game::IEventScriptProvider, public game::IEventObjectProvider {
+public:
+    std::optional<std::string> GetScriptText(const std::string&) override { return std::nullopt; }
+    bool IsPrefixFlagSet() const override { return false; }
+    const game::MasterRecord* GetMapRecord() const override { return record.get(); }
+    std::optional<std::int32_t> GetOptionalMapValue() const override { return mapValue; }
+
+    eng::GameObject* GetObject(std::int32_t id) override {
+        auto it = objects.find(id);
+        return it != objects.end() ? it->second : nullptr;
+    }
+    eng::GameObject* GetPlayerObject() override { return nullptr; }
+    std::int32_t ResolveObjectId(std::int32_t id) override { return id; }
+    std::int32_t GetPartyObjectId(std::int32_t) override { return -1; }
+    void Show(std::int32_t, float) override {}
+    void Hide(std::int32_t, float) override {}
+    void RefreshDrawOrder(eng::GameObject&) override {}
+    void TakePlaceOf(std::int32_t, std::int32_t) override {}
+    void BindToPlayer(std::int32_t) override {}
+    void ResetKind5Event(eng::GameObject& object) override { resets.push_back(object.name()); }
+
+    std::unique_ptr<game::MasterRecord> record;
+    std::optional<std::int32_t> mapValue;
+    std::map<std::int32_t, eng::GameObject*> objects;
+    std::vector<std::string> resets;
+};
+
+// A map rule that passes only the value it was made for, and records what it was asked.
+class OneValueMapRule final : public game::PartyMapRule {
+public:
+    explicit OneValueMapRule(std::int32_t passing) : passing_(passing) {}
+    std::int32_t VariantId() const override { return 0; }
+    bool TestMapValue(std::int32_t value) const override {
+        asked.push_back(value);
+        return value == passing_;
+    }
+    mutable std::vector<std::int32_t> asked;
+
+private:
+    std::int32_t passing_;
+};
+
+class SceneMapCommandsTest : public SceneDataCommandsTest {
+protected:
+    SceneMapCommandsTest() {
+        game::EventCommandSeams& seams = game::EventCommandSeams::Current();
+        seams.scriptProvider = [this]() -> game::IEventScriptProvider* { return &field; };
+        seams.objectProvider = [this]() -> game::IEventObjectProvider* { return &field; };
+    }
+    ~SceneMapCommandsTest() override {
+        game::EventCommandSeams::Current().scriptProvider = nullptr;
+        game::EventCommandSeams::Current().objectProvider = nullptr;
+        MapRuleHook().SetProvider(nullptr);
+    }
+    static game::ExposingHook<game::PartyMapRule>& MapRuleHook() {
+        return game::ServiceHub::Instance().GetSideHook<game::ExposingHook<game::PartyMapRule>>();
+    }
+    static std::int32_t Local0() {
+        return game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VLocal, 0);
+    }
+    std::int32_t Run(const std::string& command) { return EventCommands::Table().at(command)(context); }
+
+    MapField field;
+};
+
+TEST_F(SceneMapCommandsTest, ThePairedValueIsTheValueOfTheSmallestKeyAmongPairsWithKeyAndValue) {
+    // Pair i: the value in int column 2i + 1, its key in 2i + 2; a location record has eight pairs, the
+    // rest count as 0.
+    struct Case {
+        const char* what;
+        std::map<int, std::int32_t> columns;
+        std::int32_t value;
+    };
+    const std::vector<Case> cases{
+        {"key 3 beats key 5", {{1, 7}, {2, 5}, {3, 9}, {4, 3}}, 9},
+        {"a key 0 is never chosen", {{1, 7}, {2, 5}, {3, 9}, {4, 0}}, 7},
+        {"a value 0 is never chosen", {{1, 0}, {2, 1}, {15, 4}, {16, 8}}, 4},
+        {"the first of equal keys", {{5, 11}, {6, 2}, {7, 12}, {8, 2}}, 11},
+        {"a negative key is smaller", {{1, 7}, {2, 5}, {3, 6}, {4, -1}}, 6},
+    };
+    for (const Case& c : cases) {
+        field.record = master_test::MakeRecord<game::LocationRecord>(c.columns);
+        EXPECT_EQ(Run("GetMapPairedValue"), c.value) << c.what;
+    }
+
+    field.record = master_test::MakeRecord<game::LocationRecord>({{1, 7}, {4, 3}});
+    EXPECT_THROW(Run("GetMapPairedValue"), eng::IndexOutOfRangeException) << "no pair has both";
+    field.record.reset();
+    EXPECT_THROW(Run("GetMapPairedValue"), game::ScriptException) << "no map record";
+    game::EventCommandSeams::Current().scriptProvider = nullptr;
+    EXPECT_THROW(Run("GetMapPairedValue"), game::ScriptException) << "no field";
+}
+
+TEST_F(SceneMapCommandsTest, TheMapRuleAnswerGoesToLocalZeroAndAMapWithoutAValueIsTestedWithZero) {
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    variables.LoadLocals({"answer"}, nullptr);
+    variables.Set(game::ScriptVariableKind::VLocal, 0, 5);
+    field.mapValue = 4;
+    EXPECT_EQ(Run("TestMapRule"), 0);
+    EXPECT_EQ(Local0(), 0) << "no rule provider: the test fails";
+
+    auto rule = std::make_shared<OneValueMapRule>(0);
+    MapRuleHook().SetProvider(rule);
+    EXPECT_EQ(Run("TestMapRule"), 0);
+    EXPECT_EQ(Local0(), 0);
+    field.mapValue.reset();
+    EXPECT_EQ(Run("TestMapRule"), 0);
+    EXPECT_EQ(Local0(), 1);
+    EXPECT_EQ(rule->asked, (std::vector<std::int32_t>{4, 0}));
+}
+
+TEST_F(SceneMapCommandsTest, TheListedFieldEventsAreResetInTableOrderAndAnObjectOfAnotherKindStopsTheRun) {
+    game::EventCommandData data;
+    data.IdTableF = {40, 41, 42, 43, 44};
+    EventCommands::SetData(data);
+    for (std::int32_t id : data.IdTableF) {
+        eng::GameObject* object = eng::GameObject::Create("event" + std::to_string(id));
+        object->AddComponent<game::FieldEventObject>();
+        field.objects[id] = object;
+    }
+    EXPECT_EQ(Run("ResetListedFieldEvents"), 0);
+    EXPECT_EQ(field.resets,
+              (std::vector<std::string>{"event40", "event41", "event42", "event43", "event44"}));
+
+    field.resets.clear();
+    field.objects[42] = eng::GameObject::Create("plain");
+    EXPECT_THROW(Run("ResetListedFieldEvents"), eng::InvalidCastException);
+    EXPECT_EQ(field.resets, (std::vector<std::string>{"event40", "event41"})) << "the ones before stay reset";
+    field.objects.erase(42);
+    EXPECT_THROW(Run("ResetListedFieldEvents"), eng::NullReferenceException);
 }
 
 }  // namespace
