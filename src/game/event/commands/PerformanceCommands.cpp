@@ -49,6 +49,14 @@ std::int32_t Spotlight(ScriptContext& /*context*/) {
     return EventCommands::StartSpotlightForNumber(Number);
 }
 
+constexpr std::int32_t kPerformanceCharacters = 14;
+
+// The fourteen commands the scripts keep beside kind 0's members, one a character number: each does nothing
+// and answers 0, so the script goes on with its next instruction in the same frame.
+std::int32_t SkipPerformance(ScriptContext& /*context*/) {
+    return 0;
+}
+
 template <std::int32_t Kind, std::int32_t... Numbers>
 void RegisterKind(EventCommands::CommandTable& table, std::integer_sequence<std::int32_t, Numbers...>) {
     (EventCommands::Register(table, fmt::format("StartPerformance{}Character{:02}", Kind, Numbers + 1),
@@ -159,6 +167,8 @@ void EventCommands::RegisterPerformanceCommands(CommandTable& table) {
     Register(table, "ClearCharacterSnapshot", &ClearCharacterSnapshot);
     Register(table, "StartPerformance4", &StartPerformance4);
     RegisterKind<0>(table, std::make_integer_sequence<std::int32_t, 14>{});
+    for (std::int32_t number = 1; number <= kPerformanceCharacters; ++number)
+        Register(table, fmt::format("SkipPerformance0Character{:02}", number), &SkipPerformance);
     RegisterKind<2>(table, std::make_integer_sequence<std::int32_t, 14>{});
     RegisterKind<3>(table, std::make_integer_sequence<std::int32_t, 14>{});
     Register(table, "StartPerformance1Character02", &Perform<1, 2>);

@@ -261,9 +261,7 @@ TEST_F(BattleScriptCommandsTest, TheLearningTableAppliesTheFoesEntriesAndDropsTh
 TEST(LargeCommandTableTest, HoldsEveryNamedCommandOnceWithItsFamiliesComplete) {
     BattleScriptCommands::Register();
     const game::EventCommands::CommandTable& table = game::EventCommands::Table();
-    // 545: the 559 handlers but the fourteen that do nothing beside the performance family, which no script
-    // names.
-    EXPECT_EQ(table.size(), 545u);
+    EXPECT_EQ(table.size(), 559u);
     const auto count = [&table](const std::string& pattern) {
         const std::regex re(pattern);
         return std::count_if(table.begin(), table.end(),
@@ -280,6 +278,7 @@ TEST(LargeCommandTableTest, HoldsEveryNamedCommandOnceWithItsFamiliesComplete) {
         {"NameMember(0[1-9]|1[0-4])", 14},
         {"StartPerformance[023]Character(0[1-9]|1[0-4])", 42},
         {"StartPerformance1Character0[25]", 2},
+        {"SkipPerformance0Character(0[1-9]|1[0-4])", 14},
         {"StartSpotlight(03|04|08|09|1[1-4])", 8},
         {"ShowGuide(6[4-9]|8[3-9]|9[0-2])", 16},
     };
@@ -293,6 +292,11 @@ TEST(LargeCommandTableTest, HoldsEveryNamedCommandOnceWithItsFamiliesComplete) {
         EXPECT_EQ(table.count(name), 1u) << name;
     for (const auto& [name, handler] : table)
         EXPECT_NE(handler, nullptr) << name;
+    // The fourteen beside the performance family do nothing and let the script go on in the same frame.
+    game::EventScriptContext context;
+    for (const auto& [name, handler] : table)
+        if (name.starts_with("SkipPerformance"))
+            EXPECT_EQ(handler(context), 0) << name;
 }
 
 }  // namespace
