@@ -9,8 +9,8 @@
 
 namespace game {
 
-// The task classes the task factory gives by command kind. Each plays its action with the base behaviour
-// until its own stages are written; the factory's choice among them is already whole.
+// The task classes the task factory gives by command kind that have no stages of their own yet: each plays
+// its action with the base behaviour. The classes with stages of their own have their own headers.
 #define KESTREL_ACTION_TASK(Name, Base)             \
     class Name : public Base {                      \
     public:                                         \
@@ -37,15 +37,11 @@ KESTREL_ACTION_TASK(Command29Task, BattleActionTask);
 KESTREL_ACTION_TASK(Command34Task, BattleActionTask);
 KESTREL_ACTION_TASK(Command608Task, BattleActionTask);
 KESTREL_ACTION_TASK(Command611Task, BattleActionTask);
-KESTREL_ACTION_TASK(JumpOutTask, BattleActionTask);
-KESTREL_ACTION_TASK(PartnerLeapTask, BattleActionTask);
-KESTREL_ACTION_TASK(VariantSixTask, BattleActionTask);
 KESTREL_ACTION_TASK(ChainEnemyTask, BattleActionTask);
 KESTREL_ACTION_TASK(ChainStrikeTask, BattleActionTask);
 // The command tasks that share the plain command task's base.
 KESTREL_ACTION_TASK(CommandTaskKind3, PlainCommandTask);
 KESTREL_ACTION_TASK(CommandTaskKind620, PlainCommandTask);
-KESTREL_ACTION_TASK(PartyFadeTask, PlainCommandTask);
 KESTREL_ACTION_TASK(ComboCommandTask, PlainCommandTask);
 
 #undef KESTREL_ACTION_TASK
