@@ -403,6 +403,14 @@ bool BattleActionQueue::HasPriorityCommandKind(std::int32_t commandKind) const {
     });
 }
 
+bool BattleActionQueue::HasQueuedKind(std::int32_t commandKind) const {
+    return HasPriorityCommandKind(commandKind) ||
+           std::any_of(normalQueue_.begin(), normalQueue_.end(), [commandKind](const ActionPtr& action) {
+               const MasterRecord* first = action->GetFirstCommand();
+               return first != nullptr && first->GetInt(kKindColumn) == commandKind;
+           });
+}
+
 bool BattleActionQueue::HasPriorityKind11() const {
     constexpr std::int32_t kKind11 = 11;
     return std::any_of(priorityQueue_.begin(), priorityQueue_.end(),

@@ -71,7 +71,7 @@ void PartyFadeTask::OnEffectEnter() {
         2, [this] { OnHitEnter(); }, [this] { UpdateHit(); });
     fadeStates.AddState(
         3, [this] { EnterFadeIn(); }, [this] { UpdateFadeIn(); });
-    if (BattleManager::Instance().GetActionQueue().HasPriorityCommandKind(kFadeCommandKind)) {
+    if (BattleManager::Instance().GetActionQueue().HasQueuedKind(kFadeCommandKind)) {
         ChangePhase2State(6);
         return;
     }

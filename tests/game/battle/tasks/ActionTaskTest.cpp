@@ -25,6 +25,7 @@
 #include "game/battle/tasks/ActionTasks.h"
 #include "game/battle/tasks/BattleActionTaskFactory.h"
 #include "game/battle/tasks/MotionSequenceTask.h"
+#include "game/battle/tasks/PartyFadeTask.h"
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/time/UnitReactionPlayer.h"
