@@ -38,7 +38,8 @@ PartnerLeapTask::PartnerLeapTask() : ownEffects(std::make_unique<BattleResourceS
 
 PartnerLeapTask::~PartnerLeapTask() = default;
 
-eng::Vector3 PartnerLeapTask::ArcPoint(const eng::Vector3& start, const eng::Vector3& end, float b, float height) {
+eng::Vector3 PartnerLeapTask::ArcPoint(const eng::Vector3& start, const eng::Vector3& end, float b,
+                                       float height) {
     if (b >= 1.0f)
         return end;
     eng::Vector3 p = eng::Vector3::Lerp(start, end, b);

@@ -77,7 +77,8 @@ private:
     static eng::Vector3 ToParentSpace(const BattleUnitView* view, const eng::Vector3& world);
     static void PutAt(BattleUnitView* view, const eng::Vector3& local, bool grounded);
     static void RequestActorState(BattleUnit* unit, std::int32_t state);
-    // The partner's motion back to standing: value 0 and idle-driven mode, unless it is locked for its motion.
+    // The partner's motion back to standing: value 0 and idle-driven mode, unless it is locked for its
+    // motion.
     void SettlePartner();
     void EnterPartnerLeap();
     void UpdatePartnerLeap();

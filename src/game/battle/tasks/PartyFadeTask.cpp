@@ -61,7 +61,8 @@ void PartyFadeTask::OnEffectEnter() {
     fadeStates.AddState(
         0,
         [this] {
-            if (BattleUnit* actor = GetAction()->actor; actor != nullptr && actor->GetMotionControl() != nullptr)
+            if (BattleUnit* actor = GetAction()->actor;
+                actor != nullptr && actor->GetMotionControl() != nullptr)
                 actor->PlayMotionDirect(0);
         },
         [this] { fadeStates.ChangeState(listed ? 2 : 1); });
@@ -166,7 +167,8 @@ void PartyFadeTask::UpdateFadeIn() {
 
 bool PartyFadeTask::SkipsUnaffectedTarget(const ActionEffectPlayer* player, const BattleAction& action) {
     if (player != nullptr && !player->Entries().empty() && player->Entries().front() != nullptr &&
-        std::ranges::find(kUnmarkedEntryKinds, player->Entries().front()->GetKind()) != kUnmarkedEntryKinds.end())
+        std::ranges::find(kUnmarkedEntryKinds, player->Entries().front()->GetKind()) !=
+            kUnmarkedEntryKinds.end())
         return true;
     const MasterRecord* command = action.GetFirstCommand();
     const std::int32_t skip = command == nullptr ? 0 : command->GetInt(kFadeSkipColumn);

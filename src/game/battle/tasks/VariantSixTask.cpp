@@ -73,7 +73,8 @@ void VariantSixTask::OnLoadEnter() {
     BattleAction& action = RequireAction("VariantSixTask::OnLoadEnter");
     effectTable->Prepare(action);
     const MasterRecord* command = action.GetFirstCommand();
-    if (command != nullptr && command->GetInt(kChangeIdColumn) != kSilentCommand && MenuWindowHost::HasInstance()) {
+    if (command != nullptr && command->GetInt(kChangeIdColumn) != kSilentCommand &&
+        MenuWindowHost::HasInstance()) {
         MenuWindowHost& host = *MenuWindowHost::Instance();
         host.ShowMessage(command->GetString0());
         host.SetPanelActive(true);

@@ -61,7 +61,8 @@ TEST_F(PresentationRoutinesTest, TwoFlashesFiftyMillisecondsApartEachRunTheirOwn
     ASSERT_TRUE(Covered());
     RunTo(260);
     EXPECT_FALSE(Covered()) << "the second one fades back 50 ms later";
-    EXPECT_EQ(fader->graphic->color(), eng::Color(1.0f, 1.0f, 1.0f, 1.0f)) << "the fade back keeps the colour";
+    EXPECT_EQ(fader->graphic->color(), eng::Color(1.0f, 1.0f, 1.0f, 1.0f))
+        << "the fade back keeps the colour";
 }
 
 TEST_F(PresentationRoutinesTest, APulseOnAnOpenPopupOpensItAgainAndClosesIt200MillisecondsLater) {

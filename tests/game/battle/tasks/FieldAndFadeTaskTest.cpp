@@ -93,8 +93,11 @@ TEST_F(FieldAndFadeTaskTest, TheBattlefieldChangeSetsTheFieldValueAndItsTransiti
         int fieldValue;
         int transition;
     };
-    const Case cases[] = {{6, 7, false, 44, 1016}, {6, 7, true, 44, 0}, {6, 4, false, 1, 1013},
-                          {6, 12, false, 0, 0},    {1, 7, false, 0, 0}};
+    const Case cases[] = {{6, 7, false, 44, 1016},
+                          {6, 7, true, 44, 0},
+                          {6, 4, false, 1, 1013},
+                          {6, 12, false, 0, 0},
+                          {1, 7, false, 0, 0}};
     game::BattleObjectSpawner spawner;
     spawner.battleKindIndex = 3;
     Battle().StartEncounter(&spawner, false);
@@ -110,14 +113,15 @@ TEST_F(FieldAndFadeTaskTest, TheBattlefieldChangeSetsTheFieldValueAndItsTransiti
         VariantSixTask task;
         task.SetAction(action.get());
         task.SetupPhaseStates();
-        EXPECT_EQ(Battle().GetSettingsValue(), c.fieldValue) << c.variant << " mode " << c.mode << " " << c.quiet;
+        EXPECT_EQ(Battle().GetSettingsValue(), c.fieldValue)
+            << c.variant << " mode " << c.mode << " " << c.quiet;
         EXPECT_EQ(task.transition, c.transition) << c.variant << " mode " << c.mode << " " << c.quiet;
     }
     Battle().StartEncounter(nullptr, false);
 }
 
 TEST_F(FieldAndFadeTaskTest, ModeValuesMapToTheirFieldValuesAndEffects) {
-    const int expected[][3] = {{4, 1, 1013},  {5, 4, 1014},  {6, 3, 1015},  {7, 44, 1016}, {8, 12, 1017},
+    const int expected[][3] = {{4, 1, 1013},  {5, 4, 1014},   {6, 3, 1015},   {7, 44, 1016}, {8, 12, 1017},
                                {9, 36, 1018}, {10, 11, 1019}, {11, 19, 1020}, {3, 0, 0},     {12, 0, 0}};
     for (const auto& row : expected) {
         const VariantSixTask::FieldChange change = VariantSixTask::ChangeOfMode(row[0]);

@@ -132,7 +132,8 @@ TEST_F(LeapTaskTest, APartnerLeapWithNoPartnerRunsWithTheActorAlone) {
     task.ChangePhase2State(1);
     Step(task);
     Step(task);  // 0.5 s: past the partner's 0.4 s leap
-    EXPECT_FLOAT_EQ(actorView->transform()->localPosition().x, -50.0f + 5.0f) << "the actor leapt to the target";
+    EXPECT_FLOAT_EQ(actorView->transform()->localPosition().x, -50.0f + 5.0f)
+        << "the actor leapt to the target";
     for (int frame = 0; frame < 20 && task.Phase2State() == 1; ++frame)
         Step(task);
     EXPECT_EQ(task.LeapState(), 3);
