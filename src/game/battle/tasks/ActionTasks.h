@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 
 #include "game/battle/tasks/BattleActionTask.h"
@@ -54,13 +53,6 @@ public:
 
 protected:
     bool IsSpecialKindTask() const override { return true; }
-};
-
-// The task of a thrown object. The command values (int 25 of a command) that throw an object are its own.
-class ItemThrowTask : public BattleActionTask {
-public:
-    static constexpr const char* kName = "ItemThrowTask";
-    static const std::set<std::int32_t>& ThrownObjectValues();
 };
 
 // The task that shows a notice in place of an action that cannot run: the text key of the notice (the

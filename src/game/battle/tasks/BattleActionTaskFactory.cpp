@@ -60,6 +60,7 @@
 #include "game/battle/core/BattleUnitManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/battle/tasks/ActionTasks.h"
+#include "game/battle/tasks/ItemThrowTask.h"
 #include "game/battle/tasks/JumpOutTask.h"
 #include "game/battle/tasks/MotionSequenceTask.h"
 #include "game/battle/tasks/PartnerLeapTask.h"
@@ -208,12 +209,6 @@ std::unique_ptr<EffectHandler> MakeResultEntry(std::int32_t kind,
 }
 
 }  // namespace
-
-const std::set<std::int32_t>& ItemThrowTask::ThrownObjectValues() {
-    // The thrown-object commands come with the thrown-object task; none is known yet.
-    static const std::set<std::int32_t> values;
-    return values;
-}
 
 const std::set<std::int32_t>& BattleActionTaskFactory::RiderItemIds() {
     static const std::set<std::int32_t> ids{79, 80, 81, 82};
