@@ -13,6 +13,7 @@
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/master/ContentRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/rules/ActionResult.h"
 #include "game/state/owned/BattleAction.h"
