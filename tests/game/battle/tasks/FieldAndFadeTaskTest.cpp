@@ -9,6 +9,8 @@
 #include "game/battle/tasks/PartyFadeTask.h"
 #include "game/battle/tasks/VariantSixTask.h"
 #include "game/battle/time/TimeTestSupport.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/system/debug/SharedContext.h"
 
@@ -127,6 +129,36 @@ TEST_F(FieldAndFadeTaskTest, ModeValuesMapToTheirFieldValuesAndEffects) {
         const VariantSixTask::FieldChange change = VariantSixTask::ChangeOfMode(row[0]);
         EXPECT_EQ(change.fieldValue, row[1]) << row[0];
         EXPECT_EQ(change.effectId, row[2]) << row[0];
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A field value already in the mode's group (a table38 row whose int 5 is 490 + the mode and int 2 the
+// value) is left as it is and plays no transition; another value changes.
+TEST_F(FieldAndFadeTaskTest, AFieldValueAlreadyInTheModesGroupChangesNothing) {
+    RunAsVariant(6);
+    master_test::PutRecord<game::Table38Record>({{0, 9001}, {2, 12}, {5, 497}});
+    for (const int current : {12, 13}) {
+        Battle().SetSettingsValue(current);
+        auto action = Action(party[0].get(), Command(262, 637));
+        action->modeValue = 7;
+        VariantSixTask task;
+        task.SetAction(action.get());
+        task.SetupPhaseStates();
+        EXPECT_EQ(Battle().GetSettingsValue(), current == 12 ? 12 : 44) << current;
+        EXPECT_EQ(task.transition, current == 12 ? 0 : 1016) << current;
+    }
+}
+
+// The fade's rule for an unaffected target: skipped for a command whose int 7 is 1 or 2, else not.
+TEST_F(FieldAndFadeTaskTest, TheFadeSkipsUnaffectedTargetsOfCommandsMarkedInInt7) {
+    for (const int mark : {0, 1, 2, 3}) {
+        commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 900}, {4, 9}, {7, mark}}));
+        auto action = Action(party[0].get(), commands.back().get());
+        EXPECT_EQ(PartyFadeTask::SkipsUnaffectedTarget(nullptr, *action), mark == 1 || mark == 2) << mark;
     }
 }
 
