@@ -313,6 +313,10 @@ public:
     void Unload();
     void UnloadAll() { Unload(); }
 
+    // The kind of battle the spawner builds (0 unless the battle's set-up names another); the battlefield
+    // change reads it.
+    std::int32_t battleKindIndex = 0;
+
 private:
     std::vector<std::shared_ptr<LoadStep>>& Phase(int phase);
     void AddError(std::string error);

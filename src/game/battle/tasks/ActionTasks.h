@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <set>
 
 #include "game/battle/tasks/BattleActionTask.h"
 #include "game/battle/tasks/PlainCommandTask.h"
@@ -10,8 +8,8 @@
 namespace game {
 
 // The task classes the task factory gives by command kind that have no steps of their own yet: each plays
-// its action with its base's behaviour (Command608Task and ItemThrowTask the weapon task base's). The
-// classes with their own steps have their own headers.
+// its action with its base's behaviour (Command608Task the weapon task base's). The classes with their own
+// steps have their own headers.
 #define KESTREL_ACTION_TASK(Name, Base)             \
     class Name : public Base {                      \
     public:                                         \
@@ -28,13 +26,9 @@ KESTREL_ACTION_TASK(CommandTaskKind33, BattleActionTask);
 KESTREL_ACTION_TASK(ItemCommandTask, BattleActionTask);
 KESTREL_ACTION_TASK(NoTargetTask, BattleActionTask);
 KESTREL_ACTION_TASK(Command608Task, WeaponTaskBase);
-KESTREL_ACTION_TASK(JumpOutTask, BattleActionTask);
-KESTREL_ACTION_TASK(PartnerLeapTask, BattleActionTask);
-KESTREL_ACTION_TASK(VariantSixTask, BattleActionTask);
 // The command tasks that share the plain command task's base.
 KESTREL_ACTION_TASK(CommandTaskKind3, PlainCommandTask);
 KESTREL_ACTION_TASK(CommandTaskKind620, PlainCommandTask);
-KESTREL_ACTION_TASK(PartyFadeTask, PlainCommandTask);
 
 #undef KESTREL_ACTION_TASK
 
@@ -46,13 +40,6 @@ public:
 
 protected:
     bool IsSpecialKindTask() const override { return true; }
-};
-
-// The task of a thrown object. The command values (int 25 of a command) that throw an object are its own.
-class ItemThrowTask : public WeaponTaskBase {
-public:
-    static constexpr const char* kName = "ItemThrowTask";
-    static const std::set<std::int32_t>& ThrownObjectValues();
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleRules.h"
-#include "game/battle/effects/ScreenFlashRoutine.h"
+#include "game/battle/effects/PresentationRoutines.h"
 #include "game/battle/time/BattleWeaponSprite.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"

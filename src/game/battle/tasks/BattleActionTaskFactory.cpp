@@ -71,12 +71,17 @@
 #include "game/battle/tasks/Command34Task.h"
 #include "game/battle/tasks/Command611Task.h"
 #include "game/battle/tasks/EffectSequenceTask.h"
+#include "game/battle/tasks/ItemThrowTask.h"
+#include "game/battle/tasks/JumpOutTask.h"
 #include "game/battle/tasks/MotionSequenceTask.h"
 #include "game/battle/tasks/NoticeTask.h"
 #include "game/battle/tasks/PanelEffectSequenceTask.h"
+#include "game/battle/tasks/PartnerLeapTask.h"
+#include "game/battle/tasks/PartyFadeTask.h"
 #include "game/battle/tasks/PartyGroupTask.h"
 #include "game/battle/tasks/RepeatedStrikeTask.h"
 #include "game/battle/tasks/RouletteTargetTask.h"
+#include "game/battle/tasks/VariantSixTask.h"
 #include "game/battle/units/ConditionBehaviour612.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
@@ -223,12 +228,6 @@ std::unique_ptr<EffectHandler> MakeResultEntry(std::int32_t kind,
 }
 
 }  // namespace
-
-const std::set<std::int32_t>& ItemThrowTask::ThrownObjectValues() {
-    // The thrown-object commands come with the thrown-object task; none is known yet.
-    static const std::set<std::int32_t> values;
-    return values;
-}
 
 const std::set<std::int32_t>& BattleActionTaskFactory::RiderItemIds() {
     static const std::set<std::int32_t> ids{79, 80, 81, 82};

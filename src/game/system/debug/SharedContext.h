@@ -155,6 +155,14 @@ struct RunContext {
     FieldRunLists field;
     // The recolours a condition gives a character's material (none by default).
     std::vector<RecolourDefinition> recolourDefinitions;
+    // The commands whose party fade plays with the party visible (none by default).
+    std::vector<std::int32_t> partyFadeExemptCommands;
+    // The battle kinds (the spawner's battle-kind index) whose field change plays no transition (none by
+    // default).
+    std::vector<std::int32_t> fieldChangeQuietKinds;
+    // The thrown-object effect overrides: (item record id, effect id), searched in order, the last match
+    // winning (none by default).
+    std::vector<std::pair<std::int32_t, std::int32_t>> throwEffectOverrides;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

@@ -30,6 +30,7 @@
 #include "game/battle/tasks/EffectSequenceTask.h"
 #include "game/battle/tasks/MotionSequenceTask.h"
 #include "game/battle/tasks/NoticeTask.h"
+#include "game/battle/tasks/PartyFadeTask.h"
 #include "game/battle/tasks/RepeatedStrikeTask.h"
 #include "game/battle/tasks/RouletteTargetTask.h"
 #include "game/battle/time/BattleImplementations.h"
