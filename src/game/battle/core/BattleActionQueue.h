@@ -112,8 +112,6 @@ public:
     bool IsUnitInPriorityQueue(const BattleUnit* unit) const;
     bool HasPriorityKind6Of(const BattleUnit* unit) const;
     bool HasPriorityCommandKind(std::int32_t commandKind) const;
-    // Whether an action whose first command is of the kind waits on either line.
-    bool HasQueuedKind(std::int32_t commandKind) const;
     bool HasPriorityKind11() const;
     // Whether an action waiting in either line has a first command of the kind (int 4); the executing
     // action does not count.

@@ -24,7 +24,7 @@ namespace game {
 namespace {
 
 constexpr int kChainIdColumn = 0;
-constexpr int kWeaponKindColumn = 3;
+constexpr int kStrikeWeaponKindColumn = 3;
 constexpr std::int32_t kChainKnockOut = 5;
 constexpr std::int32_t kChainCollapse = 34;
 
@@ -170,7 +170,7 @@ void ChainStrikeTask::ChooseWeaponEffect() {
     const MasterRecord* striking = action.attackHand == 2 && HoldsWeapon(second) ? second
                                    : first != nullptr                            ? first
                                                                                  : second;
-    weaponKind = striking == nullptr ? 0 : striking->GetInt(kWeaponKindColumn);
+    weaponKind = striking == nullptr ? 0 : striking->GetInt(kStrikeWeaponKindColumn);
     if (IsListedWeaponKind(weaponKind))
         action.messageId = kWeaponMessage;
     else

@@ -25,7 +25,7 @@ namespace game {
 namespace {
 
 constexpr int kThrowValueColumn = 25;
-constexpr int kWeaponKindColumn = 3;
+constexpr int kThrownWeaponKindColumn = 3;
 constexpr std::int32_t kHalfFormationKind = 2;
 constexpr std::int32_t kRuleThreeOwnEffect = 1149;
 constexpr std::int32_t kRuleThreeEffect = 1054;
@@ -119,7 +119,7 @@ ItemThrowTask::Choice ItemThrowTask::ChooseEffect(const BattleAction& action, bo
                     if (recordId == used->GetInt(0))
                         choice.effectId = overrideId;
             if (choice.effectId == 0)
-                choice.effectId = WeaponKindEffect(used->GetInt(kWeaponKindColumn));
+                choice.effectId = WeaponKindEffect(used->GetInt(kThrownWeaponKindColumn));
         }
     } else {
         const MasterRecord* command = action.GetFirstCommand();
