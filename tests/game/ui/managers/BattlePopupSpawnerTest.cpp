@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -155,6 +156,32 @@ TEST_F(BattlePopupSpawnerTest, TheBattleUtilitysValuePopupIsALabelPopupOverTheTa
     eng::Object::DestroyImmediate(spawner->gameObject());
     EXPECT_FALSE(game::BattleSeams::Current().showValuePopup) << "the hook goes with the spawner";
     EXPECT_EQ(game::BattleUtility::ShowValuePopup(hero, foe, 35), nullptr);
+}
+
+TEST_F(BattlePopupSpawnerTest, TheBattleUtilitysNumberRequestIsANumberPopupOverItsObjectWithOneLogLine) {
+    std::vector<std::string> lines;
+    console().set_listener([&lines](const eng::LogEntry& entry) { lines.push_back(entry.text); });
+    eng::GameObject* foe = Unit("Foe", 7.0f);
+    game::BattleUtility::ShowObjectNumber(foe, nullptr, 30, false, false);
+    EXPECT_EQ(spawner->popupParent->transform()->childCount(), 0) << "nothing before the assets are ready";
+    ASSERT_TRUE(Ready());
+    lines.clear();
+    game::BattleUtility::ShowObjectNumber(foe, nullptr, -30, false, false);
+    game::BattleUtility::ShowObjectNumber(foe, nullptr, 12, true, true);
+    ASSERT_EQ(spawner->popupParent->transform()->childCount(), 2);
+    auto* popup = spawner->popupParent->transform()->GetChild(0)->GetComponent<game::DamageNumberPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->target(), foe->transform());
+    EXPECT_EQ(popup->shownText(), "30");
+    const auto count = [&lines](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count("Battle: the number popup shows 30 over Foe"), 1);
+    EXPECT_EQ(count("Battle: the number popup shows a miss over Foe"), 1);
+
+    eng::Object::DestroyImmediate(spawner->gameObject());
+    EXPECT_FALSE(game::BattleSeams::Current().showNumberPopup) << "the hook goes with the spawner";
 }
 
 TEST_F(BattlePopupSpawnerTest, WithoutItsPrefabOrParentASpawnIsTheNullReferenceError) {
