@@ -150,7 +150,7 @@ void DamageNumberPopup::UpdatePosition() {
     transform()->set_localPosition(eng::Vector3{canvas.x, canvas.y, 0.0f} + offset_);
 }
 
-eng::Vector2 DamageNumberPopup::ToCanvas(eng::Vector2 point) const {
+eng::Vector2 DamageNumberPopup::ToCanvasOf(const eng::Transform* converted, eng::Vector2 point) {
     // Before master data there are no keys, so no clamp (and no warning a frame).
     const bool constants = MasterData::HasInstance() && MasterData::Instance()->IsLoaded();
     const auto clamp = [constants](float v, const char* key) {
@@ -167,7 +167,7 @@ eng::Vector2 DamageNumberPopup::ToCanvas(eng::Vector2 point) const {
     const auto& convert = BattleSeams::Current().popupCanvasPoint;
     if (!convert)
         return clamped;
-    const eng::Transform* parent = transform()->parent();
+    const eng::Transform* parent = converted != nullptr ? converted->parent() : nullptr;
     return convert(clamped, parent != nullptr ? dynamic_cast<const eng::RectTransform*>(parent) : nullptr);
 }
 
@@ -211,6 +211,131 @@ void DamageNumberPopup::Cleanup() {
     animator_ = nullptr;
 }
 
+void HitCountPopup::Show(const eng::Component* anchor, const eng::Transform* target, eng::Vector2 bodySize,
+                         std::int32_t count) {
+    Place(anchor, target, bodySize);
+    SetDigits(count);
+    SetLabel(count);
+    AdjustForLanguage();
+    CentreGroup(count);
+    LayoutDigits();
+}
+
+void HitCountPopup::Place(const eng::Component* anchor, const eng::Transform* target, eng::Vector2 bodySize) {
+    if (target == nullptr)
+        throw eng::NullReferenceException("HitCountPopup::Place: no target");
+    eng::Vector3 p = target->position();
+    const float anchorX = anchor != nullptr ? anchor->transform()->position().x : 0.0f;
+    p.x += anchorX > p.x ? bodySize.x * 0.5f : -bodySize.x * 0.5f;
+    p.y += bodySize.y * 0.5f;
+    const eng::Vector2 canvas = DamageNumberPopup::ToCanvasOf(transform(), {p.x, p.y});
+    transform()->set_localPosition({canvas.x, canvas.y, 0.0f});
+}
+
+void HitCountPopup::SetDigits(std::int32_t count) {
+    const std::string text = DamageNumberPopup::DigitsOf(count);
+    const std::size_t shown = std::min(text.size(), digitImages.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        eng::Image* image = digitImages[i].get();
+        if (image == nullptr)
+            continue;
+        const std::string name = std::string(kDigitSpritePrefix) + text[text.size() - 1 - i];
+        eng::Sprite* sprite = nullptr;
+        for (const eng::Ref<eng::Sprite>& candidate : digitSprites)
+            if (candidate && candidate->name() == name) {
+                sprite = candidate.get();
+                break;
+            }
+        image->set_sprite(sprite);
+        if (sprite != nullptr)
+            image->transform()->set_localScale({sprite->rect().width, sprite->rect().height, 0.0f});
+        image->gameObject()->SetActive(true);
+    }
+}
+
+std::string HitCountPopup::LabelName(std::int32_t count, std::int32_t language) {
+    return (count > 1 ? kHitsLabelPrefix : kHitLabelPrefix) + std::to_string(language);
+}
+
+eng::Sprite* HitCountPopup::GetLabelSprite(std::int32_t count) const {
+    const std::string name = LabelName(count, ConfigManager::Instance().GetLanguageId());
+    return AssetLoader::HasInstance() ? AssetLoader::Instance()->GetByName<eng::Sprite>(kLabelGroup, name)
+                                      : nullptr;
+}
+
+void HitCountPopup::SetLabel(std::int32_t count) {
+    if (!label)
+        return;
+    eng::Sprite* sprite = GetLabelSprite(count);
+    label->set_sprite(sprite);
+    if (sprite != nullptr)
+        label->transform()->set_localScale({sprite->rect().width, sprite->rect().height, 0.0f});
+    if (labelMaterial)
+        label->set_material(eng::Material::CreateCopy(*labelMaterial));
+}
+
+void HitCountPopup::AdjustForLanguage() {
+    if (!label)
+        return;
+    eng::Transform* own = label->transform();
+    eng::Vector3 position = own->localPosition();
+    switch (ConfigManager::Instance().GetLanguageId()) {
+    case 3:
+    case 4:
+    case 10:
+        position.y -= 1.0f;
+        break;
+    case 11: {
+        const eng::Vector3 scale = own->localScale();
+        own->set_localScale({scale.x * 0.8f, scale.y * 0.8f, 0.0f});
+        return;
+    }
+    case 12:
+        position.x -= 1.0f;
+        break;
+    default:
+        return;
+    }
+    own->set_localPosition(position);
+}
+
+std::int32_t HitCountPopup::GetDigitsWidth(std::int32_t count) const {
+    const auto widthOf = [this](std::size_t slot) {
+        return slot < digitImages.size() && digitImages[slot]
+                   ? static_cast<std::int32_t>(digitImages[slot]->transform()->localScale().x)
+                   : 0;
+    };
+    return widthOf(0) + (count >= 10 ? widthOf(1) : 0);
+}
+
+std::int32_t HitCountPopup::GetLabelRight() const {
+    if (!label)
+        return 0;
+    return static_cast<std::int32_t>(label->transform()->localPosition().x) +
+           static_cast<std::int32_t>(label->transform()->localScale().x);
+}
+
+void HitCountPopup::CentreGroup(std::int32_t count) {
+    if (!countRoot)
+        return;
+    eng::Vector3 position = countRoot->localPosition();
+    position.x = static_cast<float>((GetDigitsWidth(count) - GetLabelRight()) / 2);
+    countRoot->set_localPosition(position);
+}
+
+void HitCountPopup::LayoutDigits() {
+    float sum = 0.0f;
+    for (const eng::Ref<eng::Image>& image : digitImages) {
+        if (!image || image->sprite() == nullptr)
+            break;
+        const float width = image->sprite()->rect().width;
+        eng::Vector3 position = image->transform()->localPosition();
+        position.x = -(width * 0.5f + sum);
+        image->transform()->set_localPosition(position);
+        sum += width;
+    }
+}
+
 void BattleLabelPopup::Setup(eng::Component* first, eng::Component* target, std::int32_t value) {
     if (target == nullptr)
         throw eng::NullReferenceException("BattleLabelPopup::Setup: no target unit");
@@ -232,6 +357,12 @@ void RegisterBattlePopupCopiers() {
             },
             &DamageNumberPopup::digitsRoot);
         eng::ComponentCopiers::RegisterParts<BattleLabelPopup>({}, &BattleLabelPopup::label);
+        eng::ComponentCopiers::RegisterParts<HitCountPopup>(
+            [](const HitCountPopup& original, HitCountPopup& copy) {
+                copy.digitSprites = original.digitSprites;
+                copy.labelMaterial = original.labelMaterial;
+            },
+            &HitCountPopup::countRoot, &HitCountPopup::label, &HitCountPopup::digitImages);
         return true;
     }();
     (void)registered;

@@ -66,7 +66,9 @@ public:
     // A battle-layer point in the popup canvas: clamped by the clamp keys (none without them), then mapped
     // by the battle's canvas conversion (BattleSeams::popupCanvasPoint) against the popup parent's rectangle
     // where the battle has no window host.
-    eng::Vector2 ToCanvas(eng::Vector2 point) const;
+    eng::Vector2 ToCanvas(eng::Vector2 point) const { return ToCanvasOf(transform(), point); }
+    // The same conversion for another converted object (its parent's rectangle is the fallback).
+    static eng::Vector2 ToCanvasOf(const eng::Transform* converted, eng::Vector2 point);
     // Child 0 shows the miss label of the configured language.
     void ShowMissLabel();
     // Moves the digit row up by half the first digit sprite's height (popups over foes).
@@ -104,6 +106,53 @@ private:
     eng::Ref<eng::Animator> animator_;
     std::vector<eng::Ref<eng::Material>> previousMaterials_;
     std::function<void()> finishCallback_;
+};
+
+// How many hits a multi-hit action landed on a unit: a one- or two-digit number of UI image digits and a
+// per-language label sprite (one form for a count of 1, another for more), standing beside the target on
+// the side of the anchor (the acting unit). The prefab's own animation takes it off the screen. It is handed
+// the target's body size, as it sits below the battle's unit views. Main thread only.
+class HitCountPopup : public eng::MonoBehaviour {
+public:
+    static constexpr const char* kDigitSpritePrefix = DamageNumberPopup::kDigitSpritePrefix;
+    // The label sprites: the registry group and the names' prefixes (the language id follows in decimal).
+    static constexpr const char* kLabelGroup = "battle_popup_marks";
+    static constexpr const char* kHitLabelPrefix = "hit_";
+    static constexpr const char* kHitsLabelPrefix = "hits_";
+
+    eng::Ref<eng::Transform> countRoot;
+    std::vector<eng::Ref<eng::Sprite>> digitSprites;
+    eng::Ref<eng::Image> label;
+    // Digit slots, slot 0 the ones digit.
+    std::vector<eng::Ref<eng::Image>> digitImages;
+    eng::Ref<eng::Material> labelMaterial;
+
+    // Place, SetDigits, SetLabel, AdjustForLanguage, CentreGroup and LayoutDigits, in this order. The anchor
+    // may be missing (it counts as x = 0).
+    void Show(const eng::Component* anchor, const eng::Transform* target, eng::Vector2 bodySize,
+              std::int32_t count);
+    // Beside the target's body on the anchor's side, half its height up, in the popup canvas.
+    void Place(const eng::Component* anchor, const eng::Transform* target, eng::Vector2 bodySize);
+    // Slot i shows the digit i places from the right; digits beyond the slots are not written.
+    void SetDigits(std::int32_t count);
+    void SetLabel(std::int32_t count);
+    // The plural label above a count of 1, else the singular, from the loaded popup sprites; null when not
+    // loaded.
+    eng::Sprite* GetLabelSprite(std::int32_t count) const;
+    // The label sprite's name: the plural prefix above a count of 1, else the singular, and the language.
+    static std::string LabelName(std::int32_t count, std::int32_t language);
+    // Languages 3, 4 and 10 move the label down by 1, 12 left by 1; 11 shrinks it to 0.8.
+    void AdjustForLanguage();
+    // countRoot's x = (digits width - label right) / 2, truncated toward zero.
+    void CentreGroup(std::int32_t count);
+    // Slot 0's width, plus slot 1's from a count of 10 (three digits are centred as two), as whole numbers.
+    std::int32_t GetDigitsWidth(std::int32_t count) const;
+    // The label's local x plus its scale x, each truncated.
+    std::int32_t GetLabelRight() const;
+    // The digits grow leftwards from x = 0, the ones digit rightmost, up to the first slot without a sprite.
+    void LayoutDigits();
+
+    std::string TypeName() const override { return "HitCountPopup"; }
 };
 
 // The second popup kind: a value shown between two battle units, placed at the target unit's position.
