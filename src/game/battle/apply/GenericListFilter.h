@@ -30,7 +30,7 @@ public:
     template <class Tests>
     static const std::array<Test<Tests>, 4>& FixedTests() {
         static const std::array<Test<Tests>, 4> tests{Test<Tests>(&Tests::Test1), Test<Tests>(&Tests::Test2),
-                                                     Test<Tests>(&Tests::Test3), Test<Tests>(&Tests::Test4)};
+                                                      Test<Tests>(&Tests::Test3), Test<Tests>(&Tests::Test4)};
         return tests;
     }
 
@@ -42,7 +42,8 @@ public:
 
     // The same with the owner's test (ownerTest (owner, element)) applied after the fixed ones.
     template <class Tests, class Owner, class Source, class OwnerTest>
-    static typename Tests::Result FilterForOwner(const Owner& owner, const Source& source, OwnerTest ownerTest) {
+    static typename Tests::Result FilterForOwner(const Owner& owner, const Source& source,
+                                                 OwnerTest ownerTest) {
         std::vector<typename Tests::Element> kept = KeepFixed<Tests>(source);
         std::vector<typename Tests::Element> passed;
         passed.reserve(kept.size());

@@ -61,21 +61,21 @@ std::int32_t RecordSpriteHolder::ClearAll() {
 
 std::int32_t KindMarker::MarkerIndex(std::int32_t kind) {
     switch (kind) {
-    case 1:
-    case 3:
-        return 4;
-    case 4:
-        return 0;
-    case 5:
-        return 1;
-    case 6:
-        return 3;
-    case 11:
-        return 2;
-    case 50:
-        return 5;
-    default:
-        return -1;
+        case 1:
+        case 3:
+            return 4;
+        case 4:
+            return 0;
+        case 5:
+            return 1;
+        case 6:
+            return 3;
+        case 11:
+            return 2;
+        case 50:
+            return 5;
+        default:
+            return -1;
     }
 }
 

@@ -26,8 +26,8 @@ void BattleEffectSpawner::RegisterCopiers() {
     (void)registered;
 }
 
-eng::Coroutine BattleEffectSpawner::Play(std::vector<Entry> entries, eng::GameObject* prefab, std::int32_t data,
-                                         std::int32_t playSettings, bool replacing,
+eng::Coroutine BattleEffectSpawner::Play(std::vector<Entry> entries, eng::GameObject* prefab,
+                                         std::int32_t data, std::int32_t playSettings, bool replacing,
                                          std::optional<eng::Vector3> startPosition) {
     pending.insert(pending.end(), entries.begin(), entries.end());
     effectPrefab = prefab;
@@ -56,7 +56,8 @@ eng::Routine BattleEffectSpawner::PlayQueuedRoutine(std::optional<eng::Vector3> 
         if (self)
             self->currentEffect = spawned;
     };
-    co_yield SpawnRoutine(effectPrefab.get(), entryData, entry, replace, std::move(completion), startPosition);
+    co_yield SpawnRoutine(effectPrefab.get(), entryData, entry, replace, std::move(completion),
+                          startPosition);
     replace = false;
 }
 
@@ -70,7 +71,8 @@ eng::Routine BattleEffectSpawner::SpawnRoutine(eng::GameObject* prefab, std::int
         std::int32_t live = 0;
         for (const EffectEmitter* emitter : gameObject()->GetComponentsInChildren<EffectEmitter>())
             live += LiveCountOf(*emitter);
-        const std::vector<EffectSpawnPart*> prefabParts = prefab->GetComponentsInChildren<EffectSpawnPart>(true);
+        const std::vector<EffectSpawnPart*> prefabParts =
+            prefab->GetComponentsInChildren<EffectSpawnPart>(true);
         const bool kept = std::any_of(prefabParts.begin(), prefabParts.end(),
                                       [](const EffectSpawnPart* part) { return IsFlagAClear(*part); });
         if (live > 0 && !kept) {

@@ -24,9 +24,9 @@ public:
     std::string TypeName() const override { return "EffectEmitter"; }
 };
 
-// A part of an effect prefab as the spawner sees it: flag A set lets a replacing play clear the running effect
-// (a part with it clear keeps it); flag B marks a part that follows a cleared effect; a part of kind 34 gives
-// the spawner its delay, the sum of its two durations.
+// A part of an effect prefab as the spawner sees it: flag A set lets a replacing play clear the running
+// effect (a part with it clear keeps it); flag B marks a part that follows a cleared effect; a part of kind
+// 34 gives the spawner its delay, the sum of its two durations.
 class EffectSpawnPart : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kDelayKind = 34;
@@ -51,8 +51,9 @@ public:
     };
     // The effect player's set-up of a spawned copy: the entry data, the entry, the settings handed through,
     // the replace flag and whether the pending list was empty.
-    using PlayerSetup = std::function<void(eng::GameObject& spawned, std::int32_t entryData, const Entry& entry,
-                                           std::int32_t settings, bool replace, bool last)>;
+    using PlayerSetup =
+        std::function<void(eng::GameObject& spawned, std::int32_t entryData, const Entry& entry,
+                           std::int32_t settings, bool replace, bool last)>;
     using Completion = std::function<void(eng::GameObject* spawned)>;
     // The delay before the next effect when the pending list has run empty.
     static constexpr float kLastDelay = 0.3f;

@@ -7,7 +7,7 @@
 namespace eng {
 class Component;
 class RectTransform;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -37,8 +37,8 @@ public:
     // camera's screen point, then the interface camera's local point in the rectangle. Needs the host and
     // the camera manager.
     static eng::Vector2 LayerToHostPoint(const eng::Vector3& point);
-    // A battle-layer point as a local point of the rectangle: the layer step, the world camera's screen point,
-    // then the interface camera's local point in the rectangle. Needs the camera manager.
+    // A battle-layer point as a local point of the rectangle: the layer step, the world camera's screen
+    // point, then the interface camera's local point in the rectangle. Needs the camera manager.
     static eng::Vector2 LayerToRectPoint(const eng::Vector3& point, const eng::RectTransform* rect);
     // The number popups' canvas conversion (BattleSeams::popupCanvasPoint): the point at depth 1 in the
     // battle window host's screen rectangle raised by its window offset's y, or in `fallback` where no host

@@ -28,7 +28,6 @@ class BattleUnit;
 class CharacterParameter;
 class MasterRecord;
 
-
 // The battle's calls to parts above the owned state (or, for the members scripts/seams-open.txt lists, not
 // built yet). Each starts empty, and an empty one gives the answer of a
 // battle without them: no battle-wide effect is active, holds a unit or absorbs damage, the battle rules

@@ -76,7 +76,8 @@ void BattlePopupSpawner::Awake() {
     };
 }
 
-std::string BattlePopupSpawner::DescribeTarget(const NumberPopupRequest& request, const eng::GameObject* view) {
+std::string BattlePopupSpawner::DescribeTarget(const NumberPopupRequest& request,
+                                               const eng::GameObject* view) {
     if (const BattleUnit* unit = request.unit) {
         if (unit->IsPartyUnit()) {
             const OwnedCharacter* character = unit->GetCharacter();
@@ -105,8 +106,9 @@ eng::GameObject* BattlePopupSpawner::ShowNumber(const NumberPopupRequest& reques
     const eng::Vector3 at = popup->transform()->localPosition();
     const std::string shown = request.alternate ? std::string("a miss")
                                                 : popup->shownText() + (request.healing ? " (healing)" : "");
-    Log::Instance().Write(LogLevel::General, fmt::format("Battle: the number popup shows {} over {} at ({:.0f}, {:.0f})",
-                                                         shown, DescribeTarget(request, view), at.x, at.y));
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the number popup shows {} over {} at ({:.0f}, {:.0f})", shown,
+                                      DescribeTarget(request, view), at.x, at.y));
     return popup->gameObject();
 }
 

@@ -23,9 +23,9 @@ struct NumberPopupRequest;
 // Puts popups over battle units: a number popup and the label popup, copied from their prefabs under
 // `popupParent`. Its ready routine (run when a battle starts) loads the popups' assets and sets `loaded`;
 // while it is false the battle's popup requests (BattleSeams::showValuePopup and showNumberPopup, which the
-// spawner fills when it wakes and empties when it goes) do nothing. An asset the registry does not hold, or a load that ends
-// without its asset, ends the preload with one error naming the group and the asset, and `loaded` stays
-// false, so nothing waits on it for ever. Main thread only.
+// spawner fills when it wakes and empties when it goes) do nothing. An asset the registry does not hold, or a
+// load that ends without its asset, ends the preload with one error naming the group and the asset, and
+// `loaded` stays false, so nothing waits on it for ever. Main thread only.
 class BattlePopupSpawner : public MonoSingleton<BattlePopupSpawner> {
 public:
     // The popup group: the number popup, the label popup and the digit popup.
@@ -62,8 +62,8 @@ public:
     void SetLoaded(bool value) { loaded = value; }
 
     // A copy of the number popup set up with the target, the value (raised to kClampFloor with the clamp
-    // flag, which is also the heal colour), the offset and the miss flag. A missing prefab, popup component or parent is the
-    // null-reference error.
+    // flag, which is also the heal colour), the offset and the miss flag. A missing prefab, popup component
+    // or parent is the null-reference error.
     DamageNumberPopup* SpawnNumberPopup(std::int32_t value, bool clampFlag, bool secondFlag,
                                         eng::Transform* target, float x, float y);
     // The battle's number request over the object that shows it (BattleSeams::showNumberPopup): a number

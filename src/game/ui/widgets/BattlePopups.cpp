@@ -7,10 +7,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Errors.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,8 +64,8 @@ void DamageNumberPopup::Update() {
     eng::Object::Destroy(gameObject());
 }
 
-void DamageNumberPopup::Setup(eng::Transform* target, std::int32_t value, eng::Vector2 offset, bool healColour,
-                              bool miss) {
+void DamageNumberPopup::Setup(eng::Transform* target, std::int32_t value, eng::Vector2 offset,
+                              bool healColour, bool miss) {
     target_ = target;
     value_ = value;
     healColour_ = healColour;
@@ -88,7 +88,8 @@ void DamageNumberPopup::Setup(eng::Transform* target, std::int32_t value, eng::V
             if (image == nullptr)
                 continue;
             if (healColour && image->material() != nullptr)
-                image->material()->SetColor(kMainColourProperty, UiColorTable::GetColor(UiColorTable::kIncrease));
+                image->material()->SetColor(kMainColourProperty,
+                                            UiColorTable::GetColor(UiColorTable::kIncrease));
             const eng::Sprite* sprite = FindDigitSprite(reversed[static_cast<std::size_t>(i)]);
             image->set_sprite(const_cast<eng::Sprite*>(sprite));
             if (sprite != nullptr)
@@ -280,21 +281,21 @@ void HitCountPopup::AdjustForLanguage() {
     eng::Transform* own = label->transform();
     eng::Vector3 position = own->localPosition();
     switch (ConfigManager::Instance().GetLanguageId()) {
-    case 3:
-    case 4:
-    case 10:
-        position.y -= 1.0f;
-        break;
-    case 11: {
-        const eng::Vector3 scale = own->localScale();
-        own->set_localScale({scale.x * 0.8f, scale.y * 0.8f, 0.0f});
-        return;
-    }
-    case 12:
-        position.x -= 1.0f;
-        break;
-    default:
-        return;
+        case 3:
+        case 4:
+        case 10:
+            position.y -= 1.0f;
+            break;
+        case 11: {
+            const eng::Vector3 scale = own->localScale();
+            own->set_localScale({scale.x * 0.8f, scale.y * 0.8f, 0.0f});
+            return;
+        }
+        case 12:
+            position.x -= 1.0f;
+            break;
+        default:
+            return;
     }
     own->set_localPosition(position);
 }

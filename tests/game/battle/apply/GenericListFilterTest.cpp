@@ -49,8 +49,8 @@ TEST(GenericListFilterTest, TheOwnersTestRunsAfterTheFixedOnes) {
     const Owner owner;
     const auto accepts = [](const Owner& o, int v) { return o.Accepts(v); };
     EXPECT_EQ(game::GenericListFilter::FilterForOwner<NumberTests>(owner, std::vector<int>{}, accepts), "");
-    EXPECT_EQ(game::GenericListFilter::FilterForOwner<NumberTests>(owner, std::vector<int>{99, 6, 9, 10, 3, 1, 123},
-                                                                   accepts),
+    EXPECT_EQ(game::GenericListFilter::FilterForOwner<NumberTests>(
+                  owner, std::vector<int>{99, 6, 9, 10, 3, 1, 123}, accepts),
               "99,9,3");
 }
 

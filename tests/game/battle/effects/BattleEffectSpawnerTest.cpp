@@ -115,7 +115,8 @@ TEST_F(BattleEffectSpawnerTest, AReplacingPlaysDelayIsTheLastDelayPartsTwoDurati
     EXPECT_FLOAT_EQ(spawner->delay, 0.75f);
     spawner->pending = {{1, 0}};
     ASSERT_TRUE(Run(spawner->PlayQueuedRoutine(std::nullopt)));
-    EXPECT_FLOAT_EQ(spawner->delay, BattleEffectSpawner::kLastDelay) << "not replacing: the last entry's delay";
+    EXPECT_FLOAT_EQ(spawner->delay, BattleEffectSpawner::kLastDelay)
+        << "not replacing: the last entry's delay";
 }
 
 }  // namespace

@@ -174,8 +174,9 @@ TEST_F(BattlePopupSpawnerTest, TheBattleUtilitysNumberRequestIsANumberPopupOverI
     EXPECT_EQ(popup->target(), foe->transform());
     EXPECT_EQ(popup->shownText(), "30");
     const auto count = [&lines](const std::string& text) {
-        return std::count_if(lines.begin(), lines.end(),
-                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
     };
     EXPECT_EQ(count("Battle: the number popup shows 30 over Foe"), 1);
     EXPECT_EQ(count("Battle: the number popup shows a miss over Foe"), 1);

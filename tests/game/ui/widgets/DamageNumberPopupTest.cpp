@@ -37,8 +37,9 @@ DamageNumberPopup* MakePopup(bool withAnimator = true) {
     popup->entryState = "bounce";
     popup->digitMaterial = eng::Material::Create("UI/Default", "digits");
     for (char c = '0'; c <= '9'; ++c)
-        popup->digitSprites.push_back(eng::Sprite::Create(std::string(DamageNumberPopup::kDigitSpritePrefix) + c,
-                                                          eng::Rect(0, 0, kDigitWidth, kDigitHeight)));
+        popup->digitSprites.push_back(
+            eng::Sprite::Create(std::string(DamageNumberPopup::kDigitSpritePrefix) + c,
+                                eng::Rect(0, 0, kDigitWidth, kDigitHeight)));
     eng::GameObject* digits = eng::GameObject::CreateUI("Digits");
     digits->transform()->SetParent(root->transform(), false);
     popup->digitsRoot = digits;
@@ -58,7 +59,7 @@ eng::Image* Slot(DamageNumberPopup* popup, int i) {
 }
 
 // The digits the slots show, ones digit first ('.' for a hidden slot).
-std::string Shown(DamageNumberPopup* popup) {
+std::string ShownDigits(DamageNumberPopup* popup) {
     std::string shown;
     for (int i = 0; i < kSlots; ++i) {
         eng::Image* image = Slot(popup, i);
@@ -91,7 +92,7 @@ TEST_F(DamageNumberPopupTest, TheMagnitudeShowsOnesDigitFirstCentredByItsLengthA
         DamageNumberPopup* popup = MakePopup();
         popup->Setup(Target(1.0f, 2.0f), c.value, {}, false, false);
         EXPECT_EQ(popup->shownText(), c.text);
-        EXPECT_EQ(Shown(popup), c.slots);
+        EXPECT_EQ(ShownDigits(popup), c.slots);
         const auto length = static_cast<float>(std::string(c.text).size());
         EXPECT_FLOAT_EQ(popup->digitsRoot->transform()->localPosition().x,
                         (kSlots - length) * (-kDigitWidth * 0.5f));

@@ -30,8 +30,8 @@ protected:
         group->transform()->SetParent(root->transform(), false);
         popup->countRoot = group->transform();
         for (char c = '0'; c <= '9'; ++c)
-            popup->digitSprites.push_back(eng::Sprite::Create(std::string(HitCountPopup::kDigitSpritePrefix) + c,
-                                                              eng::Rect(0, 0, kHitDigitWidth, 9)));
+            popup->digitSprites.push_back(eng::Sprite::Create(
+                std::string(HitCountPopup::kDigitSpritePrefix) + c, eng::Rect(0, 0, kHitDigitWidth, 9)));
         for (int i = 0; i < 2; ++i) {
             eng::GameObject* slot = eng::GameObject::CreateUI("Digit" + std::to_string(i));
             slot->transform()->SetParent(group->transform(), false);
@@ -60,8 +60,8 @@ TEST_F(HitCountPopupTest, TheDigitsGrowLeftwardsAndTheCentringCountsTwoDigitsAtM
         const char* slots;
         std::int32_t digitsWidth;
     };
-    for (const Case c : {Case{1, "1.", 7}, Case{9, "9.", 7}, Case{10, "01", 14}, Case{99, "99", 14},
-                         Case{123, "32", 14}}) {
+    for (const Case c :
+         {Case{1, "1.", 7}, Case{9, "9.", 7}, Case{10, "01", 14}, Case{99, "99", 14}, Case{123, "32", 14}}) {
         SCOPED_TRACE(c.count);
         for (const auto& image : popup->digitImages)
             image->set_sprite(nullptr);
@@ -84,9 +84,9 @@ TEST_F(HitCountPopupTest, OnlyLanguage11ShrinksTheLabelAndLanguages3To12ShiftItB
         eng::Vector3 position;
         eng::Vector3 scale;
     };
-    for (const Case c : {Case{2, {4, 2, 0}, {20, 9, 1}}, Case{3, {4, 1, 0}, {20, 9, 1}}, Case{4, {4, 1, 0}, {20, 9, 1}},
-                         Case{10, {4, 1, 0}, {20, 9, 1}}, Case{12, {3, 2, 0}, {20, 9, 1}},
-                         Case{11, {4, 2, 0}, {16, 7.2f, 0}}}) {
+    for (const Case c : {Case{2, {4, 2, 0}, {20, 9, 1}}, Case{3, {4, 1, 0}, {20, 9, 1}},
+                         Case{4, {4, 1, 0}, {20, 9, 1}}, Case{10, {4, 1, 0}, {20, 9, 1}},
+                         Case{12, {3, 2, 0}, {20, 9, 1}}, Case{11, {4, 2, 0}, {16, 7.2f, 0}}}) {
         SCOPED_TRACE(c.language);
         popup->label->transform()->set_localPosition({4.0f, 2.0f, 0.0f});
         popup->label->transform()->set_localScale({20.0f, 9.0f, 1.0f});
@@ -110,9 +110,9 @@ TEST_F(HitCountPopupTest, ThePopupStandsOnTheAnchorsSideOfTheTargetAndLeftWithou
         float anchorX;
         float expectedX;
     };
-    for (const Case c : {Case{5.0f, anchor->transform(), 9.0f, 10.0f}, Case{5.0f, anchor->transform(), 1.0f, 0.0f},
-                         Case{5.0f, nullptr, 0.0f, 0.0f}, Case{-5.0f, nullptr, 0.0f, 0.0f},
-                         Case{0.0f, nullptr, 0.0f, -5.0f}}) {
+    for (const Case c : {Case{5.0f, anchor->transform(), 9.0f, 10.0f},
+                         Case{5.0f, anchor->transform(), 1.0f, 0.0f}, Case{5.0f, nullptr, 0.0f, 0.0f},
+                         Case{-5.0f, nullptr, 0.0f, 0.0f}, Case{0.0f, nullptr, 0.0f, -5.0f}}) {
         SCOPED_TRACE(c.targetX);
         target->transform()->set_position({c.targetX, 3.0f, 0.0f});
         anchor->transform()->set_position({c.anchorX, 0.0f, 0.0f});
