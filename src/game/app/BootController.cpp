@@ -42,6 +42,7 @@
 #include "game/battle/time/BattleTimeSystemA.h"
 #include "game/battle/units/KnockOutViewSteps.h"
 #include "game/battle/windows/GameBattleRuleSetProvider.h"
+#include "game/battle/windows/WorldToUiPlacement.h"
 #include "game/core/SeededGenerator.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
@@ -239,16 +240,17 @@ void BootController::Awake() {
         return;
     InitManagers();
     // Once the managers exist: the main-thread hand-off, the save manager's restore of user data and its
-    // field location block, the inline icons' sprite source, the store's character reset, the battle's
-    // party-input behaviour (the one build variant implementation C hands a party member by default) and
-    // gauge time system, and the developer tools, which stay off unless the developer's environment turns
-    // them on.
+    // field location block, the inline icons' sprite source, the number popups' canvas conversion, the
+    // store's character reset, the battle's party-input behaviour (the one build variant implementation C
+    // hands a party member by default) and gauge time system, and the developer tools, which stay off
+    // unless the developer's environment turns them on.
     MainThreadDispatcher::EnsureInstance();
     UserDataRestore::Install();
     FieldLocationSaving::Install();
     MenuWindowHost::InstallRestoreLink();
     TagSpriteSource::Install();
     DefaultBattleRules::InstallStatusSpriteGroups();
+    WorldToUiPlacement::InstallPopupCanvas();
     CharacterJobs::InstallReset();
     UserDataManager::InstallCollectionCount();
     PartyInputBehaviour::Register();

@@ -515,6 +515,9 @@ void BuildInfoPanel(eng::GameObject* root) {
     }
 }
 
+// The number popup's bounce, the state its animator starts in.
+constexpr const char* kNumberPopupBounceState = "bounce";
+
 // A popup over a battle unit with its digits label.
 template <class Popup>
 void BuildBattlePopup(eng::GameObject* root) {
@@ -522,9 +525,34 @@ void BuildBattlePopup(eng::GameObject* root) {
     popup->label = UiChild(root, "Digits")->AddComponent<eng::Text>();
 }
 
+// The number over a battle unit: five digit slots (UI images with the popup's digit material), the digit
+// sprites `popup_digit_0` to `popup_digit_9` (the 16 by 16 cells of the font sprite `digits_<language>`) and
+// an animator whose entry state is the half-second bounce, played once.
+void BuildNumberPopup(eng::GameObject* root) {
+    constexpr int kSlots = 5;
+    constexpr float kCell = 16.0f;
+    constexpr float kBounceSeconds = 0.5f;
+    auto* animator = root->AddComponent<eng::Animator>();
+    animator->DefineState(kNumberPopupBounceState, false, kBounceSeconds);
+    auto* popup = root->AddComponent<DamageNumberPopup>();
+    popup->entryState = kNumberPopupBounceState;
+    popup->digitMaterial = eng::Material::Create("UI/Default", "popup_digits");
+    for (int digit = 0; digit < 10; ++digit)
+        popup->digitSprites.push_back(
+            eng::Sprite::Create(std::string(DamageNumberPopup::kDigitSpritePrefix) + std::to_string(digit),
+                                eng::Rect(kCell * static_cast<float>(digit), 0, kCell, kCell)));
+    eng::GameObject* digits = UiChild(root, "Digits");
+    popup->digitsRoot = digits;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        eng::GameObject* child = UiChild(digits, "Digit" + std::to_string(slot));
+        child->AddComponent<eng::Image>()->set_material(popup->digitMaterial.get());
+        child->SetActive(false);
+    }
+}
+
 eng::PrefabCatalog::Builder BattleBuilderOf(const std::string& group, const std::string& name) {
     if (group == BattlePopupSpawner::kPopupGroup && name == BattlePopupSpawner::kNumberPopupName)
-        return BuildBattlePopup<BattleNumberPopup>;
+        return BuildNumberPopup;
     if (group == BattlePopupSpawner::kPopupGroup && name == BattlePopupSpawner::kLabelPopupName)
         return BuildBattlePopup<BattleLabelPopup>;
     if (group == BattleObjectSpawner::kPrefabGroup && name == BattleObjectSpawner::kPartyViewName)

@@ -144,6 +144,8 @@ const std::vector<LedgerEntry>& Entries() {
         KESTREL_SEAM_MEMBER(BattleSeams, rollBlockChance),
         KESTREL_SEAM_MEMBER(BattleSeams, scheduleAction),
         KESTREL_SEAM_MEMBER(BattleSeams, showValuePopup),
+        KESTREL_SEAM_MEMBER(BattleSeams, showNumberPopup),
+        KESTREL_SEAM_MEMBER(BattleSeams, popupCanvasPoint),
         KESTREL_SEAM_MEMBER(BattleSeams, speedFactor),
         KESTREL_SEAM_MEMBER(BattleSeams, textHost),
         KESTREL_SEAM_MEMBER(BattleStageSeams, closeChoicePanel),

@@ -195,6 +195,23 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         << out.str();
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(std::regex_match(stages[i], expected[i])) << stages[i];
+    // The battle's numbers show through the number popup, one line each, placed over the Mire Rats and the
+    // party in the popup canvas.
+    const std::vector<std::string> numbers = Starting(lines, "[General] Battle: the number popup shows ");
+    ASSERT_FALSE(numbers.empty()) << out.str();
+    std::size_t overFoes = 0;
+    std::size_t overMembers = 0;
+    for (const std::string& line : numbers) {
+        static const std::regex shown(
+            R"(\[General\] Battle: the number popup shows (\d+( \(healing\))?|a miss) over )"
+            R"((Mire Rat|Ada|Brann|Cela|Dorn) at \((-?\d+), (-?\d+)\))");
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, shown)) << line;
+        (match[3].str() == "Mire Rat" ? overFoes : overMembers) += 1;
+        EXPECT_FALSE(match[4].str() == "0" && match[5].str() == "0") << "placed: " << line;
+    }
+    EXPECT_GT(overFoes, 0u);
+    EXPECT_GT(overMembers, 0u);
     // The rewards' log line of each member names the same experience: the two Mire Rats' 12 points shared by
     // the four members able to act, as the game's reward rules share them.
     const std::vector<std::string> rewards = Starting(lines, "[General] Rewards: ");

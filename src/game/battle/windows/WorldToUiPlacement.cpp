@@ -16,6 +16,7 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -85,15 +86,35 @@ eng::Vector3 WorldToUiPlacement::LayerToScreenSpace(const eng::Vector3& point) {
 }
 
 eng::Vector2 WorldToUiPlacement::LayerToHostPoint(const eng::Vector3& point) {
+    return LayerToRectPoint(point, MenuWindowHost::Instance()->screenRect.get());
+}
+
+eng::Vector2 WorldToUiPlacement::LayerToRectPoint(const eng::Vector3& point, const eng::RectTransform* rect) {
     const CameraManager& cameras = *CameraManager::Instance();
     const eng::Camera* interfaceCamera = cameras.GetCamera(kInterfaceCameraEntry).get();
     const eng::Camera* worldCamera = cameras.GetCamera(kWorldCameraEntry).get();
     const eng::Vector2 screen =
         eng::RectTransformUtility::WorldToScreenPoint(worldCamera, LayerToScreenSpace(point));
     eng::Vector2 local{};
-    eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        MenuWindowHost::Instance()->screenRect.get(), screen, interfaceCamera, local);
+    eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screen, interfaceCamera, local);
     return local;
+}
+
+eng::Vector2 WorldToUiPlacement::LayerToPopupCanvas(eng::Vector2 point, const eng::RectTransform* fallback) {
+    if (!CameraManager::HasInstance() || !ScreenManager::HasInstance())
+        return point;
+    const bool host = MenuWindowHost::HasInstance();
+    // A host without its screen rectangle (the sample's) leaves the popup's parent as the reference.
+    const eng::RectTransform* hostRect = host ? MenuWindowHost::Instance()->screenRect.get() : nullptr;
+    const eng::RectTransform* rect = hostRect != nullptr ? hostRect : fallback;
+    eng::Vector2 local = LayerToRectPoint({point.x, point.y, 1.0f}, rect);
+    if (host)
+        local.y += MenuWindowHost::Instance()->GetWindowOffset().y;
+    return local;
+}
+
+void WorldToUiPlacement::InstallPopupCanvas() {
+    BattleSeams::Current().popupCanvasPoint = &LayerToPopupCanvas;
 }
 
 const BattleUnitView* WorldToUiPlacement::FindSpriteView(const BattleUnit* unit) {

@@ -6,7 +6,8 @@
 
 namespace eng {
 class Component;
-}
+class RectTransform;
+}  // namespace eng
 
 namespace game {
 
@@ -36,6 +37,15 @@ public:
     // camera's screen point, then the interface camera's local point in the rectangle. Needs the host and
     // the camera manager.
     static eng::Vector2 LayerToHostPoint(const eng::Vector3& point);
+    // A battle-layer point as a local point of the rectangle: the layer step, the world camera's screen
+    // point, then the interface camera's local point in the rectangle. Needs the camera manager.
+    static eng::Vector2 LayerToRectPoint(const eng::Vector3& point, const eng::RectTransform* rect);
+    // The number popups' canvas conversion (BattleSeams::popupCanvasPoint): the point at depth 1 in the
+    // battle window host's screen rectangle raised by its window offset's y, or in `fallback` where no host
+    // runs; the point as it is without the screen and camera managers.
+    static eng::Vector2 LayerToPopupCanvas(eng::Vector2 point, const eng::RectTransform* fallback);
+    // Installs the conversion in the battle's seams (start-up).
+    static void InstallPopupCanvas();
     // The unit's battle view (its view object's or the view itself) when its body renderer shows a sprite;
     // null for no unit, no view, no body renderer or no sprite.
     static const BattleUnitView* FindSpriteView(const BattleUnit* unit);

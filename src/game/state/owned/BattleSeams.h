@@ -6,13 +6,16 @@
 #include <string>
 #include <utility>
 
+#include "engine/math/Vector.h"
 #include "game/core/Seam.h"
 #include "game/state/owned/CalcInfo.h"
+#include "game/state/owned/NumberPopupRequest.h"
 
 namespace eng {
 class Component;
 class GameObject;
 class Object;
+class RectTransform;
 }  // namespace eng
 
 namespace game {
@@ -94,6 +97,15 @@ struct BattleSeams : Seam<BattleSeams> {
     // popup spawner (BattlePopupSpawner::SpawnLabelPopup) fills when it wakes and empties when it goes.
     std::function<eng::GameObject*(std::int32_t value, eng::GameObject* object, eng::GameObject* target)>
         showValuePopup;
+    // The number popup of a request of the battle utility (BattleUtility::ShowHpPopup, ShowObjectNumber) over
+    // the object that shows it (the unit's view, or the request's object): the hook the UI's battle popup
+    // spawner fills when it wakes and empties when it goes. Answers the popup's object (null: none shown).
+    std::function<eng::GameObject*(const NumberPopupRequest& request, eng::GameObject* view)> showNumberPopup;
+    // A battle-layer point in the popup canvas: through screen layer 3 and camera entry 4 to a screen point,
+    // then through the UI camera to a local point of the battle window host's screen rectangle (of
+    // `fallback`, the popup's parent, where no host runs), raised by the host's window offset. Installed at
+    // start-up; empty: the point as it is.
+    std::function<eng::Vector2(eng::Vector2 point, const eng::RectTransform* fallback)> popupCanvasPoint;
     // The battle's command window host; null while none runs.
     std::function<BattleTextHost*()> textHost;
     // A piece of a played effect hands its registration key and display component to the build variant's

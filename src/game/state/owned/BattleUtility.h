@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "game/state/owned/CalcInfo.h"
+#include "game/state/owned/NumberPopupRequest.h"
 
 namespace eng {
 class Component;
@@ -366,22 +367,11 @@ public:
     // Game-constant keys of the sound effects of an alternate popup and of a zero value.
     static constexpr const char* kAlternatePopupSeKey = "PopupAlternateSe";
     static constexpr const char* kZeroPopupSeKey = "PopupZeroSe";
-    // What a number popup over a unit shows: the value (a healing one at most -9999 below), whether it is
-    // healing or the alternate picture, where and over which unit. The popup objects come with the popup
-    // manager; the record is what it is handed.
-    struct NumberPopup {
-        const BattleUnit* unit = nullptr;
-        // The object a popup of ShowObjectNumber stands for, and the transform it goes under.
-        const eng::GameObject* object = nullptr;
-        const eng::Transform* parent = nullptr;
-        std::int32_t shownValue = 0;
-        bool healing = false;
-        bool alternate = false;
-        float x = 0.0f;
-        float y = 0.0f;
-    };
-    // The popup of a unit's HP change, and its sound: none for healing, the alternate sound for an alternate
-    // popup, the zero sound for a value of 0.
+    // What a number popup over a unit shows (the request the battle's popup spawner is handed; the popup
+    // objects are the spawner's).
+    using NumberPopup = NumberPopupRequest;
+    // The popup of a unit's HP change over its view (BattleSeams::showNumberPopup), and its sound: none for
+    // healing, the alternate sound for an alternate popup, the zero sound for a value of 0.
     static NumberPopup ShowHpPopup(const BattleUnit* unit, std::int32_t value, bool healing, bool alternate);
     // The popup of a number over an object, put under the parent: the value as it is (no -9999 floor), at
     // (0, 0) (the enemy position table and the battle's sprite objects come with the unit views); the sound

@@ -10,12 +10,18 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/log/Log.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleSeams.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/ui/widgets/BattlePopups.h"
 
 namespace game {
@@ -62,11 +68,55 @@ void BattlePopupSpawner::Awake() {
                                   target != nullptr ? target->transform() : nullptr);
         return popup->gameObject();
     };
+    BattleSeams::Current().showNumberPopup = [self](const NumberPopupRequest& request,
+                                                    eng::GameObject* view) -> eng::GameObject* {
+        if (!self || !self->loaded)
+            return nullptr;
+        return self->ShowNumber(request, view);
+    };
+}
+
+std::string BattlePopupSpawner::DescribeTarget(const NumberPopupRequest& request,
+                                               const eng::GameObject* view) {
+    if (const BattleUnit* unit = request.unit) {
+        if (unit->IsPartyUnit()) {
+            const OwnedCharacter* character = unit->GetCharacter();
+            if (character != nullptr && !character->GetName().empty())
+                return character->GetName();
+        } else if (const MasterRecord* record = unit->GetUnitRecord();
+                   record != nullptr && record->StringColumnCount() > 0 && !record->GetString0().empty()) {
+            // A foe's record names its message key.
+            return MessageTable::HasInstance() ? MessageTable::Instance()->Get(record->GetString0())
+                                               : record->GetString0();
+        }
+        return BattleUtility::DescribeUnit(*unit);
+    }
+    return view != nullptr ? view->name() : std::string("nothing");
+}
+
+eng::GameObject* BattlePopupSpawner::ShowNumber(const NumberPopupRequest& request, eng::GameObject* view) {
+    // A request without the object it stands over has nowhere to show.
+    if (view == nullptr)
+        return nullptr;
+    DamageNumberPopup* popup = SpawnNumberPopup(request.shownValue, request.healing, request.alternate,
+                                                view->transform(), request.x, request.y);
+    // Over a foe the digits stand half a digit higher.
+    if (request.unit != nullptr && !request.unit->IsPartyUnit())
+        popup->RaiseByHalfHeight();
+    const eng::Vector3 at = popup->transform()->localPosition();
+    const std::string shown = request.alternate ? std::string("a miss")
+                                                : popup->shownText() + (request.healing ? " (healing)" : "");
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the number popup shows {} over {} at ({:.0f}, {:.0f})", shown,
+                                      DescribeTarget(request, view), at.x, at.y));
+    return popup->gameObject();
 }
 
 void BattlePopupSpawner::OnDestroy() {
-    if (HasInstance() && Instance().get() == this)
+    if (HasInstance() && Instance().get() == this) {
         BattleSeams::Current().showValuePopup = nullptr;
+        BattleSeams::Current().showNumberPopup = nullptr;
+    }
     ClearInstance();
 }
 
@@ -76,10 +126,10 @@ eng::Transform* BattlePopupSpawner::GetParentTransform() const {
     return popupParent->transform();
 }
 
-BattleNumberPopup* BattlePopupSpawner::SpawnNumberPopup(std::int32_t value, bool clampFlag, bool secondFlag,
+DamageNumberPopup* BattlePopupSpawner::SpawnNumberPopup(std::int32_t value, bool clampFlag, bool secondFlag,
                                                         eng::Transform* target, float x, float y) {
     eng::GameObject* copy = CopyOf(popupParent, kPopupGroup, kNumberPopupName);
-    auto* popup = PopupOf<BattleNumberPopup>(copy, kNumberPopupName);
+    auto* popup = PopupOf<DamageNumberPopup>(copy, kNumberPopupName);
     const std::int32_t shown = clampFlag && value < kClampFloor ? kClampFloor : value;
     popup->Setup(target, shown, eng::Vector2{x, y}, clampFlag, secondFlag);
     return popup;

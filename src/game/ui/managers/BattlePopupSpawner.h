@@ -17,14 +17,15 @@ class Transform;
 namespace game {
 
 class BattleLabelPopup;
-class BattleNumberPopup;
+class DamageNumberPopup;
+struct NumberPopupRequest;
 
 // Puts popups over battle units: a number popup and the label popup, copied from their prefabs under
 // `popupParent`. Its ready routine (run when a battle starts) loads the popups' assets and sets `loaded`;
-// while it is false the battle's popup requests (BattleSeams::showValuePopup, which the spawner fills when it
-// wakes and empties when it goes) do nothing. An asset the registry does not hold, or a load that ends
-// without its asset, ends the preload with one error naming the group and the asset, and `loaded` stays
-// false, so nothing waits on it for ever. Main thread only.
+// while it is false the battle's popup requests (BattleSeams::showValuePopup and showNumberPopup, which the
+// spawner fills when it wakes and empties when it goes) do nothing. An asset the registry does not hold, or a
+// load that ends without its asset, ends the preload with one error naming the group and the asset, and
+// `loaded` stays false, so nothing waits on it for ever. Main thread only.
 class BattlePopupSpawner : public MonoSingleton<BattlePopupSpawner> {
 public:
     // The popup group: the number popup, the label popup and the digit popup.
@@ -61,10 +62,17 @@ public:
     void SetLoaded(bool value) { loaded = value; }
 
     // A copy of the number popup set up with the target, the value (raised to kClampFloor with the clamp
-    // flag), the screen position and the two flags. A missing prefab, popup component or parent is the
-    // null-reference error.
-    BattleNumberPopup* SpawnNumberPopup(std::int32_t value, bool clampFlag, bool secondFlag,
+    // flag, which is also the heal colour), the offset and the miss flag. A missing prefab, popup component
+    // or parent is the null-reference error.
+    DamageNumberPopup* SpawnNumberPopup(std::int32_t value, bool clampFlag, bool secondFlag,
                                         eng::Transform* target, float x, float y);
+    // The battle's number request over the object that shows it (BattleSeams::showNumberPopup): a number
+    // popup with the request's value, heal colour, miss label and offset, raised over a foe, and one log line
+    // naming what it shows, over whom and where. Null (nothing shown) without the object.
+    eng::GameObject* ShowNumber(const NumberPopupRequest& request, eng::GameObject* view);
+    // Who a request stands over, for the log: a member's name, a foe's record name, else the unit's slot, or
+    // the object's name.
+    static std::string DescribeTarget(const NumberPopupRequest& request, const eng::GameObject* view);
     // A copy of the label popup set up with the two units and the value; missing parts as above.
     BattleLabelPopup* SpawnLabelPopup(std::int32_t value, eng::Component* first, eng::Component* target);
 

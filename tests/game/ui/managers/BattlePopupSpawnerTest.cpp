@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
@@ -43,7 +45,10 @@ void BuildPopup(eng::GameObject* root) {
     auto* popup = root->AddComponent<Popup>();
     eng::GameObject* digits = eng::GameObject::CreateUI("Digits");
     digits->transform()->SetParent(root->transform(), false);
-    popup->label = digits->AddComponent<eng::Text>();
+    if constexpr (std::is_same_v<Popup, game::BattleLabelPopup>)
+        popup->label = digits->AddComponent<eng::Text>();
+    else
+        popup->digitsRoot = digits;
 }
 
 class BattlePopupSpawnerTest : public EngineTest {
@@ -56,7 +61,7 @@ protected:
         game::ConfigManager::Instance().SetLanguageId(2);
         game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(ReadSample("registry.json")));
         game::RegisterBattlePopupCopiers();
-        eng::PrefabCatalog::Register("battle/popups/number_popup", BuildPopup<game::BattleNumberPopup>);
+        eng::PrefabCatalog::Register("battle/popups/number_popup", BuildPopup<game::DamageNumberPopup>);
         eng::PrefabCatalog::Register("battle/popups/label_popup", BuildPopup<game::BattleLabelPopup>);
         eng::PrefabCatalog::Register("battle/popups/digit_popup", [](eng::GameObject*) {});
         eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
@@ -116,20 +121,20 @@ TEST_F(BattlePopupSpawnerTest, ANumberPopupIsClampedOnlyWithItsFlagAndBelowTheFl
     for (const Case c : {Case{-12000, true, -9999}, Case{-12000, false, -12000}, Case{12000, true, 12000},
                          Case{12000, false, 12000}, Case{-9999, true, -9999}}) {
         SCOPED_TRACE(c.value);
-        game::BattleNumberPopup* popup =
+        game::DamageNumberPopup* popup =
             spawner->SpawnNumberPopup(c.value, c.clamp, true, target->transform(), 4.0f, 5.0f);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->value(), c.shown);
-        EXPECT_EQ(popup->clampFlag(), c.clamp);
-        EXPECT_TRUE(popup->secondFlag());
+        EXPECT_EQ(popup->healColour(), c.clamp);
+        EXPECT_TRUE(popup->miss());
         EXPECT_EQ(popup->target(), target->transform());
-        EXPECT_EQ(popup->screenPosition().x, 4.0f);
-        EXPECT_EQ(popup->screenPosition().y, 5.0f);
+        EXPECT_EQ(popup->offset().x, 4.0f);
+        EXPECT_EQ(popup->offset().y, 5.0f);
         EXPECT_EQ(popup->transform()->parent(), spawner->GetParentTransform());
-        EXPECT_EQ(popup->label->text(), game::BattleNumberPopup::DigitsOf(c.shown));
+        EXPECT_EQ(popup->shownText(), game::DamageNumberPopup::DigitsOf(c.shown));
     }
-    EXPECT_EQ(game::BattleNumberPopup::DigitsOf(-12000), "12000");
-    EXPECT_EQ(game::BattleNumberPopup::DigitsOf(INT32_MIN), "2147483648");
+    EXPECT_EQ(game::DamageNumberPopup::DigitsOf(-12000), "12000");
+    EXPECT_EQ(game::DamageNumberPopup::DigitsOf(INT32_MIN), "2147483648");
 }
 
 TEST_F(BattlePopupSpawnerTest, TheBattleUtilitysValuePopupIsALabelPopupOverTheTargetUntilTheSpawnerGoes) {
@@ -151,6 +156,33 @@ TEST_F(BattlePopupSpawnerTest, TheBattleUtilitysValuePopupIsALabelPopupOverTheTa
     eng::Object::DestroyImmediate(spawner->gameObject());
     EXPECT_FALSE(game::BattleSeams::Current().showValuePopup) << "the hook goes with the spawner";
     EXPECT_EQ(game::BattleUtility::ShowValuePopup(hero, foe, 35), nullptr);
+}
+
+TEST_F(BattlePopupSpawnerTest, TheBattleUtilitysNumberRequestIsANumberPopupOverItsObjectWithOneLogLine) {
+    std::vector<std::string> lines;
+    console().set_listener([&lines](const eng::LogEntry& entry) { lines.push_back(entry.text); });
+    eng::GameObject* foe = Unit("Foe", 7.0f);
+    game::BattleUtility::ShowObjectNumber(foe, nullptr, 30, false, false);
+    EXPECT_EQ(spawner->popupParent->transform()->childCount(), 0) << "nothing before the assets are ready";
+    ASSERT_TRUE(Ready());
+    lines.clear();
+    game::BattleUtility::ShowObjectNumber(foe, nullptr, -30, false, false);
+    game::BattleUtility::ShowObjectNumber(foe, nullptr, 12, true, true);
+    ASSERT_EQ(spawner->popupParent->transform()->childCount(), 2);
+    auto* popup = spawner->popupParent->transform()->GetChild(0)->GetComponent<game::DamageNumberPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->target(), foe->transform());
+    EXPECT_EQ(popup->shownText(), "30");
+    const auto count = [&lines](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("Battle: the number popup shows 30 over Foe"), 1);
+    EXPECT_EQ(count("Battle: the number popup shows a miss over Foe"), 1);
+
+    eng::Object::DestroyImmediate(spawner->gameObject());
+    EXPECT_FALSE(game::BattleSeams::Current().showNumberPopup) << "the hook goes with the spawner";
 }
 
 TEST_F(BattlePopupSpawnerTest, WithoutItsPrefabOrParentASpawnIsTheNullReferenceError) {
