@@ -19,7 +19,7 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/field/setup/CatalogueResources.h"
-#include "game/menu/grids/CatalogueRow.h"
+#include "game/menu/save/CatalogueRow.h"
 #include "game/state/owned/GameRules.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
@@ -59,7 +59,9 @@ constexpr std::array<std::int32_t, 9> kMemberColumns{15, 19, 23, 27, 31, 35, 39,
 CatalogueDetailPanel::MetTables CatalogueDetailPanel::MetTables::Game() {
     MetTables tables;
     tables.links = RecordLookup::Rows<EnemyListEntryRecord>;
-    tables.creature = [](std::int32_t id) -> const MasterRecord* { return RecordLookup::Find<EnemyListEntryRecord>(id); };
+    tables.creature = [](std::int32_t id) -> const MasterRecord* {
+        return RecordLookup::Find<EnemyListEntryRecord>(id);
+    };
     tables.formations = RecordLookup::Rows<FormationRecord>;
     tables.battleFlags = [](std::int32_t group) {
         const GameRules::IdList flags = GameRules::GetBattleFlagList(group);
@@ -80,7 +82,7 @@ void CatalogueHeader::Setup(setup::CatalogueResources* resources) {
 }
 
 void CatalogueHeader::Show(const CatalogueDetailEntry& entry) {
-    UiExtensions::SetTextSafe(numberText.get(), grids::CatalogueRow::FormatNumber(entry.number));
+    UiExtensions::SetTextSafe(numberText.get(), CatalogueRow::FormatNumber(entry.number));
     UiExtensions::SetTextSafe(nameText.get(), MessageTable::HasInstance()
                                                   ? MessageTable::Instance()->Get(entry.nameKey, true)
                                                   : entry.nameKey);
@@ -138,14 +140,16 @@ void CatalogueDetailPanel::Setup(setup::CatalogueResources* resources, Action on
 }
 
 bool CatalogueDetailPanel::CanBeMet(std::int32_t id) const {
-    const std::vector<const MasterRecord*> links = tables.links ? tables.links() : std::vector<const MasterRecord*>{};
+    const std::vector<const MasterRecord*> links =
+        tables.links ? tables.links() : std::vector<const MasterRecord*>{};
     const MasterRecord* link = nullptr;
     for (const MasterRecord* record : links)
         if (record != nullptr && record->GetInt(1) == id) {
             link = record;
             break;
         }
-    const MasterRecord* creature = link != nullptr && tables.creature ? tables.creature(link->GetInt(0)) : nullptr;
+    const MasterRecord* creature =
+        link != nullptr && tables.creature ? tables.creature(link->GetInt(0)) : nullptr;
     std::vector<std::int32_t> ids;
     if (creature != nullptr && creature->GetInt(3) == kPartMade) {
         const std::vector<const MasterRecord*> parts =
@@ -298,7 +302,8 @@ void CatalogueDetailPanel::PlaceIcon(eng::Sprite* sprite, std::size_t index, flo
         image->transform()->set_localPosition(eng::Vector3(local.x + x, local.y + y, local.z));
     }
     SetShown(image, true);
-    image->set_color(dim ? eng::Color(90.0f / 255.0f, 90.0f / 255.0f, 90.0f / 255.0f, 1.0f) : eng::Color::white());
+    image->set_color(dim ? eng::Color(90.0f / 255.0f, 90.0f / 255.0f, 90.0f / 255.0f, 1.0f)
+                         : eng::Color::white());
 }
 
 void CatalogueDetailPanel::SetArrowsVisible(bool on) {

@@ -106,7 +106,8 @@ public:
     // The shadow sprite's name fragments and the game constants of their offsets, tried in this order.
     static constexpr std::array<const char*, 4> kShadowFragments{"_huge", "_large", "_medium", "_small"};
     static constexpr std::array<const char*, 4> kShadowOffsetKeys{
-        "catalogue_shadow_huge", "catalogue_shadow_large", "catalogue_shadow_medium", "catalogue_shadow_small"};
+        "catalogue_shadow_huge", "catalogue_shadow_large", "catalogue_shadow_medium",
+        "catalogue_shadow_small"};
 
     // Prefab settings.
     eng::Ref<CatalogueHeader> header;
@@ -128,14 +129,16 @@ public:
     MetTables tables = MetTables::Game();
 
     void Setup(setup::CatalogueResources* resources, Action onBack, Action onFirstArrow, Action onSecondArrow,
-               EntryAction onDecide, EntryAction onFormChanged, eng::Vector2 zoomInput, eng::Vector2 zoomBounds);
+               EntryAction onDecide, EntryAction onFormChanged, eng::Vector2 zoomInput,
+               eng::Vector2 zoomBounds);
     // The entry shown: decide offered while it can be met, the form button while it has forms.
     void SetEntry(CatalogueDetailEntry* entry);
     // Whether the record id (or, for a part-made record, any of its parts) stands in a formation without
     // the battle flag that keeps it from being met.
     bool CanBeMet(std::int32_t id) const;
     void ShowSprites(eng::Sprite* main, eng::Sprite* shadow, float x, float y);
-    void PlaceIcon(eng::Sprite* sprite, std::size_t index, float x, float y, bool useListA, bool dim, bool small);
+    void PlaceIcon(eng::Sprite* sprite, std::size_t index, float x, float y, bool useListA, bool dim,
+                   bool small);
     void SetArrowsVisible(bool on);
     // The two companions' switch (their enabled flag); the second only while the shadow image exists.
     void SetPartsEnabled(bool value);

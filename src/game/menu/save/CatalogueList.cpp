@@ -34,7 +34,8 @@ bool IsRegistered(const setup::OverrideFlags* entry) {
 
 }  // namespace
 
-void CatalogueList::Setup(setup::CatalogueResources* resources, IndexChanged onIndexChanged, Decided onDecide) {
+void CatalogueList::Setup(setup::CatalogueResources* resources, IndexChanged onIndexChanged,
+                          Decided onDecide) {
     tasks_ = std::make_unique<TaskRunner>(TaskRunner::kQueued);
     tasks_->Start();
     onIndexChanged_ = std::move(onIndexChanged);

@@ -111,7 +111,8 @@ eng::Vector2 CataloguePageView::PageScale(std::int32_t page, const setup::Overri
         pictureRecord != nullptr ? FirstWithColumn1(tables.layouts, pictureRecord->GetInt(3)) : nullptr;
     if (layout == nullptr)
         return {0.0f, 0.0f};
-    return {static_cast<float>(layout->GetInt(3) << 4) / kSpace, static_cast<float>(layout->GetInt(4) << 4) / kSpace};
+    return {static_cast<float>(layout->GetInt(3) << 4) / kSpace,
+            static_cast<float>(layout->GetInt(4) << 4) / kSpace};
 }
 
 eng::Sprite* CataloguePageView::SpriteOf(std::int32_t key) const {
@@ -135,7 +136,8 @@ void CataloguePageView::ShowPage(std::int32_t page, const setup::OverrideFlags* 
     bool mark = false;
     if (entry->GetFlagA()) {
         // A page key the sprites lack (an unknown id) shows the placeholder picture.
-        UiExtensions::SetSpriteSafe(picture.get(), SpriteOf(entry->pageImageIds[static_cast<std::size_t>(page)]));
+        UiExtensions::SetSpriteSafe(picture.get(),
+                                    SpriteOf(entry->pageImageIds[static_cast<std::size_t>(page)]));
         const std::vector<eng::Vector2>* layout = entry->GetPagePoints(static_cast<std::size_t>(page));
         ShowParts(layout != nullptr ? *layout : std::vector<eng::Vector2>{}, scale);
     } else {

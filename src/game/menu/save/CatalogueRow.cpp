@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -9,7 +11,6 @@
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/field/setup/OverrideFlags.h"
-#include "game/menu/grids/CatalogueRow.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/AnimatorUtil.h"
 
@@ -24,6 +25,10 @@ std::string RowText(const std::string& key, bool alias) {
 }
 
 }  // namespace
+
+std::string CatalogueRow::FormatNumber(std::int32_t number) {
+    return fmt::format("{:03}", number);
+}
 
 bool CatalogueRow::Registered() const {
     return entry != nullptr && entry->GetFlagA();
@@ -43,9 +48,7 @@ void CatalogueRow::OnClick() {
 }
 
 void CatalogueRow::Refresh() {
-    // The key-driven catalogue's row writes the same three-digit number.
-    UiExtensions::SetTextSafe(numberText.get(),
-                              grids::CatalogueRow::FormatNumber(entry != nullptr ? entry->number : 0));
+    UiExtensions::SetTextSafe(numberText.get(), FormatNumber(entry != nullptr ? entry->number : 0));
     if (Registered()) {
         UiExtensions::SetTextSafe(nameText.get(), RowText(entry->nameKey, false));
         SetNormalColor();

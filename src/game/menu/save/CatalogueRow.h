@@ -54,6 +54,9 @@ public:
     // The entry's colour (normal or grey) and the click part's selected look on or off.
     void SetHighlight(bool on);
 
+    // The number as the row and the detail header show it: zero-padded to three digits.
+    static std::string FormatNumber(std::int32_t number);
+
     std::string TypeName() const override { return "CatalogueRow"; }
 
 private:

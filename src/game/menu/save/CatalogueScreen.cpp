@@ -59,8 +59,9 @@ void CatalogueScreen::Open(const setup::OverrideFlags* entry, bool resetCursor) 
 }
 
 void CatalogueScreen::Refresh(bool resetCursor) {
-    const auto registered = static_cast<std::int32_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const setup::OverrideFlags* entry) { return entry->GetFlagA(); }));
+    const auto registered = static_cast<std::int32_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const setup::OverrideFlags* entry) { return entry->GetFlagA(); }));
     if (listPanel)
         listPanel->SetEntries(entries_, resetCursor);
     if (pageView)

@@ -1,5 +1,5 @@
-// The pointer catalogue over the sample's foes: the list's rows, clicks, decide and scroll flags; the screen's
-// pages, counts and part markers; the detail panel's met test, zoom, forms and back.
+// The pointer catalogue over the sample's foes: the list's rows, clicks, decide and scroll flags; the
+// screen's pages, counts and part markers; the detail panel's met test, zoom, forms and back.
 #include "game/menu/save/CatalogueScreen.h"
 
 #include <gtest/gtest.h>
@@ -280,7 +280,8 @@ TEST_F(CatalogueScreenTest, PartsArePlacedInTheEightHundredUnitSpaceScaledByTheL
     std::vector<eng::Vector2> many(12, eng::Vector2(80.0f, 80.0f));
     pages->ShowParts(many, {2.0f, 2.0f});
     ASSERT_EQ(pages->parts().size(), 12u);
-    EXPECT_EQ(pages->parts()[11]->transform()->localPosition(), pages->parts()[0]->transform()->localPosition())
+    EXPECT_EQ(pages->parts()[11]->transform()->localPosition(),
+              pages->parts()[0]->transform()->localPosition())
         << "the grown parts are scaled like the pooled ones";
     EXPECT_TRUE(pages->parts()[11]->gameObject()->activeSelf());
 }
