@@ -28,6 +28,7 @@
 #include "game/menu/save/CatalogueDetailPanel.h"
 #include "game/menu/save/CatalogueList.h"
 #include "game/menu/save/CataloguePageView.h"
+#include "game/menu/save/CataloguePrompt.h"
 #include "game/menu/save/CatalogueRow.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -424,6 +425,32 @@ TEST_F(CatalogueDetailPanelTest, FormsCycleThroughTheSourceAndBackCallsOnceUntil
     forms.clear();
     panel->NextForm();
     EXPECT_TRUE(forms.empty());
+}
+
+TEST_F(CatalogueDetailPanelTest, ThePromptsButtonsOnlyCallTheirOwnCallbackAndTheFirstHidesUnlessOffered) {
+    eng::GameObject* object = eng::GameObject::CreateUI("Prompt");
+    auto* prompt = object->AddComponent<game::CataloguePrompt>();
+    prompt->firstButton = MakeCatalogueButton(object, "First");
+    prompt->secondButton = MakeCatalogueButton(object, "Second");
+    prompt->backButton = MakeCatalogueButton(object, "Back");
+    prompt->caption = Child(object, "Caption")->AddComponent<eng::Text>();
+    std::vector<int> calls;
+    prompt->Setup([&] { calls.push_back(1); }, [&] { calls.push_back(2); }, [&] { calls.push_back(3); });
+    EXPECT_EQ(prompt->caption->text(), game::MessageKeys::At(game::CataloguePrompt::kCaptionKey));
+    prompt->backButton->onClick.Invoke();
+    prompt->firstButton->onClick.Invoke();
+    prompt->secondButton->onClick.Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{3, 1, 2}));
+    EXPECT_TRUE(sounds.empty());
+
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_FALSE(prompt->firstButton->gameObject()->activeSelf()) << "not offered";
+    prompt->firstButton->gameObject()->SetActive(true);
+    prompt->firstOffered = true;
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_TRUE(prompt->firstButton->gameObject()->activeSelf());
 }
 
 }  // namespace
