@@ -287,6 +287,13 @@ TEST_F(CatalogueScreenTest, PartsArePlacedInTheEightHundredUnitSpaceScaledByTheL
     EXPECT_TRUE(pages->parts()[11]->gameObject()->activeSelf());
 }
 
+TEST_F(CatalogueScreenTest, TheGamesTablesMeetEverySampleFoeInItsFormationsAndNoUnknownOne) {
+    auto* detail = eng::GameObject::CreateUI("Detail")->AddComponent<RecordingCatalogueDetail>();
+    for (std::int32_t foe = 1; foe <= 6; ++foe)
+        EXPECT_TRUE(detail->CanBeMet(foe)) << "foe " << foe;
+    EXPECT_FALSE(detail->CanBeMet(99));
+}
+
 // ---- detail panel -------------------------------------------------------------------------------------
 
 class CatalogueDetailPanelTest : public EngineTest {
