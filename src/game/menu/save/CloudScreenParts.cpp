@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
+#include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/AssetNameListTableA.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/SoundManager.h"
@@ -45,8 +46,12 @@ std::string CloudScreenParts::Caption(std::int32_t first, std::int32_t second) {
 }
 
 eng::GameObject* CloudScreenParts::MakeObject(const char* name, eng::Transform* parent, const char* owner) {
+    // The cloud screens' prefabs sit in the slot screens' registry group beside the listed nine: they are
+    // loaded by the mode that shows them, not by the slot screens' LoadAll.
     const eng::GameObject* prefab =
-        AssetNameListTableA::Instance().GetPrefab<eng::GameObject>(AssetNameListTableA::kGroup, name);
+        AssetLoader::HasInstance()
+            ? AssetLoader::Instance()->GetByName<eng::GameObject>(AssetNameListTableA::kGroup, name)
+            : nullptr;
     if (prefab == nullptr) {
         eng::Debug::LogError(
             fmt::format("{}: the prefab {}/{} is not loaded", owner, AssetNameListTableA::kGroup, name));

@@ -31,6 +31,9 @@
 #include "game/system/assets/AssetNameListTableA.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/platform/PlatformService.h"
+#include "game/system/sound/ISoundPlayback.h"
+#include "game/system/sound/SoundEntry.h"
+#include "game/system/sound/SoundKind.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/LabeledButton.h"
@@ -152,7 +155,7 @@ protected:
         eng::GameObject* managers = eng::GameObject::Create("CloudManagers");
         managers->AddComponent<game::PlatformService>()->Boot();
         managers->AddComponent<game::CloudSaveSync>()->Init();
-        eng::GameObject::Create("Sound")->AddComponent<game::SoundManager>();
+        sound = eng::GameObject::Create("Sound")->AddComponent<game::SoundManager>();
         RegisterPrefabs();
         host_ = eng::GameObject::CreateUI("CloudHost");
     }
@@ -216,8 +219,14 @@ protected:
         BuildSummaryList(root, list);
         return list;
     }
+    // How many effects of the id were played and are still held (no frame runs between a test's steps).
     std::size_t Sounds(int id) const {
-        return console().Count(eng::LogType::Warning, "sound effect " + std::to_string(id) + " was not played");
+        std::size_t count = 0;
+        for (const auto& [handle, playback] : sound->playbacks.entries)
+            if (playback->Entry() != nullptr && playback->Entry()->Kind() == game::SoundKind::Effect &&
+                playback->Entry()->Id() == id)
+                ++count;
+        return count;
     }
     void SaveSlot(int slot) {
         ASSERT_EQ(game::SaveManager::Instance().SaveToSlot(
@@ -235,6 +244,7 @@ protected:
     }
 
     eng::GameObject* host_ = nullptr;
+    game::SoundManager* sound = nullptr;
 };
 
 TEST_F(CloudSyncScreensTest, TheSummaryListFillsRowKForRecordKWithItsCaptionAndKeepsGaps) {
@@ -344,9 +354,10 @@ TEST_F(CloudSyncScreensTest, TheLocalWindowShowsEverySlotIsReusedAndFollowsTheNe
     eng::GameObject* root = eng::GameObject::CreateUI("Panels");
     auto* panel = BuildPanel<game::save::LocalSlotPanel>(root, "Local");
     panel->SetUp(host_, "Upload");
-    // Never-saved specials: empty records of slot 0 at the front; no row of their own in the list.
+    // Never-saved specials: empty records at the front; no row of their own in the list.
     ASSERT_EQ(panel->records().size(), 22u);
-    EXPECT_EQ(panel->records()[0].slotId, 0);
+    EXPECT_EQ(panel->records()[0].slotId, 21);
+    EXPECT_EQ(panel->records()[1].slotId, 22);
     EXPECT_EQ(panel->list->records().size(), 22u);
     EXPECT_FALSE(panel->list->RowAt(0)->gameObject()->activeSelf());
     EXPECT_EQ(panel->view->title->text(), Text(MessageKeys::CloudLocalTitle));
@@ -359,8 +370,8 @@ TEST_F(CloudSyncScreensTest, TheLocalWindowShowsEverySlotIsReusedAndFollowsTheNe
     EXPECT_EQ(window->title->text(), "Upload");
     game::SaveSlotRow* special = window->table->RowAt(0);
     ASSERT_NE(special, nullptr);
-    EXPECT_EQ(special->view->captionText->text(), Text(MessageKeys::SlotCaption));
-    EXPECT_EQ(special->view->numberText->text(), "0");
+    EXPECT_EQ(special->view->captionText->text(), Text(MessageKeys::SlotSpecialA));
+    EXPECT_FALSE(special->view->numberText->gameObject()->activeInHierarchy());
     EXPECT_TRUE(special->noData()) << "the never-saved special slot has the empty look";
     EXPECT_EQ(Sounds(2), 1u);
 
@@ -573,6 +584,7 @@ TEST_F(CloudSyncScreenFlowTest, AnUploadedSlotComesBackThroughTheDownloadCompare
     ASSERT_TRUE(saved.isValid);
     // The local slot 3 emptied; the remote copy read and handed to the screen.
     game::SaveManager::Instance().DeleteSlot(3);
+    Run(game::SaveManager::Instance().LoadAll());
     ASSERT_FALSE(game::SaveManager::Instance().GetSlots()[2].isValid);
     const auto remote = FetchRemote();
     ASSERT_EQ(remote.count(3), 1u);
