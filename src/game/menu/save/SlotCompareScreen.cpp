@@ -25,7 +25,8 @@ CloudSyncContext* CloudState() {
 
 }  // namespace
 
-void SlotCompareScreen::Open(const std::vector<SaveSlotRecord>& records, eng::GameObject* host, Action onClosed) {
+void SlotCompareScreen::Open(const std::vector<SaveSlotRecord>& records, eng::GameObject* host,
+                             Action onClosed) {
     onClosed_ = std::move(onClosed);
     if (SlotCompareScreenView* parts = view.get()) {
         UiExtensions::SetComponentActive(parts->subtitle.get(), false);
@@ -303,8 +304,9 @@ void UploadCompareScreen::RunTransfer() {
 }
 
 SlotCompareScreen::Texts DownloadCompareScreen::DirectionTexts() const {
-    return {MessageKeys::CloudDownload, MessageKeys::CloudDownloadCompareNote, MessageKeys::CloudDownloadQuestion,
-            MessageKeys::CloudDownloadDone, MessageKeys::CloudDownloadFailed};
+    return {MessageKeys::CloudDownload, MessageKeys::CloudDownloadCompareNote,
+            MessageKeys::CloudDownloadQuestion, MessageKeys::CloudDownloadDone,
+            MessageKeys::CloudDownloadFailed};
 }
 
 void DownloadCompareScreen::RunTransfer() {

@@ -66,8 +66,8 @@ void SlotEntryPanel::OnButton(bool hasData) {
     CloudScreenParts::PlaySe(CloudScreenParts::kAcceptSound);
     if (!compareScreen_) {
         eng::GameObject* parent = host_ ? host_.get() : gameObject();
-        compareScreen_ =
-            CloudScreenParts::Make<SlotCompareScreen>(ScreenPrefab(), parent->transform(), TypeName().c_str());
+        compareScreen_ = CloudScreenParts::Make<SlotCompareScreen>(ScreenPrefab(), parent->transform(),
+                                                                   TypeName().c_str());
     }
     SlotCompareScreen* screen = compareScreen_.get();
     if (screen == nullptr)
@@ -98,7 +98,8 @@ bool UploadEntryPanel::HasData() const {
     // The save manager always holds its twenty numbered records, empty ones included: only a slot that
     // holds a game makes an upload worth its confirmation.
     const std::vector<SaveSlotRecord>& slots = SaveManager::Instance().GetSlots();
-    return std::any_of(slots.begin(), slots.end(), [](const SaveSlotRecord& record) { return record.isValid; });
+    return std::any_of(slots.begin(), slots.end(),
+                       [](const SaveSlotRecord& record) { return record.isValid; });
 }
 
 std::int32_t DownloadEntryPanel::WordKey() const {

@@ -51,7 +51,8 @@ void SlotTable::CreateRows() {
 
 SaveSlotRow* SlotTable::CreateRow() {
     eng::Transform* parent = content ? content->transform() : transform();
-    SaveSlotRow* row = CloudScreenParts::Make<SaveSlotRow>(CloudScreenParts::kDetailRowPrefab, parent, "SlotTable");
+    SaveSlotRow* row =
+        CloudScreenParts::Make<SaveSlotRow>(CloudScreenParts::kDetailRowPrefab, parent, "SlotTable");
     if (row != nullptr)
         row->Setup({});
     return row;

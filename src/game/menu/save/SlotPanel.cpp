@@ -34,11 +34,14 @@ bool MoveToFront(std::vector<SaveSlotRecord>& records, std::int32_t slot) {
 void SlotPanel::OrderSpecialSlots(std::vector<SaveSlotRecord>& records) {
     const bool foundB = MoveToFront(records, SaveManager::kSpecialSlotB);
     const bool foundA = MoveToFront(records, SaveManager::kSpecialSlotA);
-    eng::Debug::Log(fmt::format("SlotPanel: slot {} {}", SaveManager::kSpecialSlotB, foundB ? "found" : "not found"));
-    eng::Debug::Log(fmt::format("SlotPanel: slot {} {}", SaveManager::kSpecialSlotA, foundA ? "found" : "not found"));
+    eng::Debug::Log(
+        fmt::format("SlotPanel: slot {} {}", SaveManager::kSpecialSlotB, foundB ? "found" : "not found"));
+    eng::Debug::Log(
+        fmt::format("SlotPanel: slot {} {}", SaveManager::kSpecialSlotA, foundA ? "found" : "not found"));
 }
 
-void SlotPanel::Present(std::vector<SaveSlotRecord> records, eng::GameObject* host, const std::string& caption) {
+void SlotPanel::Present(std::vector<SaveSlotRecord> records, eng::GameObject* host,
+                        const std::string& caption) {
     host_ = host;
     records_ = std::move(records);
     OrderSpecialSlots(records_);
@@ -83,7 +86,8 @@ void SlotPanel::OpenWindow(const std::string& caption) {
     CloudScreenParts::PlaySe(CloudScreenParts::kAcceptSound);
     if (!window_) {
         eng::GameObject* parent = host_ ? host_.get() : gameObject();
-        window_ = CloudScreenParts::Make<SlotListWindow>(WindowPrefab(), parent->transform(), TypeName().c_str());
+        window_ =
+            CloudScreenParts::Make<SlotListWindow>(WindowPrefab(), parent->transform(), TypeName().c_str());
     }
     SlotListWindow* opened = window_.get();
     if (opened == nullptr)

@@ -50,22 +50,22 @@ using game::save::SlotSummaryList;
 using game::save::SlotSummaryRow;
 using game::save::SlotSummaryRowView;
 
-eng::GameObject* Child(eng::GameObject* parent, const char* name) {
+eng::GameObject* CloudChild(eng::GameObject* parent, const char* name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
 }
 
 eng::Ref<eng::Text> TextPart(eng::GameObject* parent, const char* name) {
-    return Child(parent, name)->AddComponent<eng::Text>();
+    return CloudChild(parent, name)->AddComponent<eng::Text>();
 }
 
 CloudButtonPart ButtonPart(eng::GameObject* parent, const char* name) {
-    eng::GameObject* part = Child(parent, name);
+    eng::GameObject* part = CloudChild(parent, name);
     CloudButtonPart made;
     made.button = part->AddComponent<eng::Button>();
     made.label = TextPart(part, "Label");
-    made.mark = Child(part, "Mark");
+    made.mark = CloudChild(part, "Mark");
     return made;
 }
 
@@ -78,21 +78,21 @@ void BuildSummaryRow(eng::GameObject* root) {
     view->dateText = TextPart(root, "Date");
     view->timeText = TextPart(root, "Time");
     view->leaderName = TextPart(root, "Leader");
-    view->levelGroup = Child(root, "LevelGroup");
+    view->levelGroup = CloudChild(root, "LevelGroup");
     view->levelLabel = TextPart(view->levelGroup.get(), "LevelLabel");
     view->levelValue = TextPart(view->levelGroup.get(), "LevelValue");
     view->playTimeLabel = TextPart(root, "PlayTimeLabel");
     view->hours = TextPart(root, "Hours");
     view->minutesLabel = TextPart(root, "MinutesLabel");
     view->minutes = TextPart(root, "Minutes");
-    view->dataGroup = Child(root, "Data");
+    view->dataGroup = CloudChild(root, "Data");
 }
 
 void BuildSummaryList(eng::GameObject* root, SlotSummaryList* list) {
     auto* view = root->AddComponent<game::save::SlotSummaryListView>();
     list->view = view;
-    view->rowContainer = Child(root, "Rows");
-    view->emptyNotice = Child(root, "Empty");
+    view->rowContainer = CloudChild(root, "Rows");
+    view->emptyNotice = CloudChild(root, "Empty");
     view->emptyLabel = TextPart(view->emptyNotice.get(), "EmptyLabel");
 }
 
@@ -101,22 +101,22 @@ void BuildWindow(eng::GameObject* root) {
     auto* window = root->AddComponent<Window>();
     window->title = TextPart(root, "Title");
     window->closeButton = ButtonPart(root, "Close");
-    eng::GameObject* table = Child(root, "Table");
+    eng::GameObject* table = CloudChild(root, "Table");
     window->table = table->AddComponent<game::save::SlotTable>();
-    window->table->content = Child(table, "Content");
-    window->table->upMark = Child(table, "Up");
-    window->table->downMark = Child(table, "Down");
+    window->table->content = CloudChild(table, "Content");
+    window->table->upMark = CloudChild(table, "Up");
+    window->table->downMark = CloudChild(table, "Down");
 }
 
 template <typename Panel>
 Panel* BuildPanel(eng::GameObject* parent, const char* name) {
-    eng::GameObject* root = Child(parent, name);
+    eng::GameObject* root = CloudChild(parent, name);
     auto* panel = root->AddComponent<Panel>();
-    eng::GameObject* parts = Child(root, "View");
+    eng::GameObject* parts = CloudChild(root, "View");
     panel->view = parts->AddComponent<game::save::SlotPanelView>();
     panel->view->title = TextPart(parts, "Title");
     panel->view->detailButton = ButtonPart(parts, "Detail");
-    eng::GameObject* list = Child(root, "List");
+    eng::GameObject* list = CloudChild(root, "List");
     panel->list = list->AddComponent<SlotSummaryList>();
     BuildSummaryList(list, panel->list.get());
     return panel;
@@ -125,16 +125,16 @@ Panel* BuildPanel(eng::GameObject* parent, const char* name) {
 template <typename Screen>
 void BuildCompareScreen(eng::GameObject* root) {
     auto* screen = root->AddComponent<Screen>();
-    eng::GameObject* parts = Child(root, "View");
+    eng::GameObject* parts = CloudChild(root, "View");
     auto* view = parts->AddComponent<game::save::SlotCompareScreenView>();
     screen->view = view;
     view->subtitle = TextPart(parts, "Subtitle");
     view->title = TextPart(parts, "Title");
     view->confirmButton = ButtonPart(parts, "Confirm");
     view->backButton = ButtonPart(parts, "Back");
-    view->uploadSign = Child(parts, "UploadSign");
-    view->downloadSign = Child(parts, "DownloadSign");
-    view->popupShade = Child(parts, "Shade");
+    view->uploadSign = CloudChild(parts, "UploadSign");
+    view->downloadSign = CloudChild(parts, "DownloadSign");
+    view->popupShade = CloudChild(parts, "Shade");
     view->popupShade->SetActive(false);
     screen->remotePanel = BuildPanel<game::save::RemoteSlotPanel>(root, "Remote");
     screen->localPanel = BuildPanel<game::save::LocalSlotPanel>(root, "Local");
@@ -254,7 +254,8 @@ TEST_F(CloudSyncScreensTest, TheSummaryListFillsRowKForRecordKWithItsCaptionAndK
     EXPECT_EQ(Shown(list->view->emptyLabel.get()), Text(MessageKeys::SlotEmpty));
     EXPECT_EQ(list->view->emptyLabel->color(), CloudScreenParts::kYellow);
 
-    list->SetRecords({Record(22, "Aria"), Record(21, "Bram"), Record(1, "Cale"), Record(4), Record(5, "Dara")});
+    list->SetRecords(
+        {Record(22, "Aria"), Record(21, "Bram"), Record(1, "Cale"), Record(4), Record(5, "Dara")});
     EXPECT_FALSE(list->view->emptyNotice->activeSelf());
     const struct {
         std::size_t row;
@@ -277,7 +278,8 @@ TEST_F(CloudSyncScreensTest, TheSummaryListFillsRowKForRecordKWithItsCaptionAndK
         EXPECT_EQ(Shown(row->view->hours.get()), "1") << "3723 seconds";
         EXPECT_EQ(Shown(row->view->minutes.get()), "02");
     }
-    EXPECT_FALSE(list->RowAt(3)->gameObject()->activeSelf()) << "the slot without a party leaves its row hidden";
+    EXPECT_FALSE(list->RowAt(3)->gameObject()->activeSelf())
+        << "the slot without a party leaves its row hidden";
 
     // Again with fewer records: no new rows, the gone ones hidden.
     list->SetRecords({Record(7, "Eno", 0.0)});
@@ -407,13 +409,13 @@ protected:
         CloudSyncScreensTest::SetUp();
         eng::GameObject* root = eng::GameObject::CreateUI("CloudSync");
         screen = root->AddComponent<CloudSyncScreen>();
-        eng::GameObject* parts = Child(root, "View");
+        eng::GameObject* parts = CloudChild(root, "View");
         screen->view = parts->AddComponent<game::save::CloudSyncScreenView>();
         screen->view->titleA = TextPart(parts, "TitleA");
         screen->view->titleB = TextPart(parts, "TitleB");
         screen->view->backButton = ButtonPart(parts, "Back");
         for (const bool upload : {true, false}) {
-            eng::GameObject* panelRoot = Child(root, upload ? "Upload" : "Download");
+            eng::GameObject* panelRoot = CloudChild(root, upload ? "Upload" : "Download");
             game::save::SlotEntryPanel* panel =
                 upload ? static_cast<game::save::SlotEntryPanel*>(
                              panelRoot->AddComponent<game::save::UploadEntryPanel>())
@@ -541,7 +543,8 @@ TEST_F(CloudSyncScreenFlowTest, TheUploadAsksRunsAndReportsAndAFailureOffersARet
     EXPECT_EQ(*popup->GetCaption(), Text(MessageKeys::CloudBusy));
     EXPECT_FALSE(popup->GetFirstButton()->gameObject()->activeSelf());
     EXPECT_FALSE(popup->GetSecondButton()->gameObject()->activeSelf());
-    const std::string failed = Text(MessageKeys::CloudUploadFailed) + "\n" + Text(MessageKeys::CloudNoticeBody);
+    const std::string failed =
+        Text(MessageKeys::CloudUploadFailed) + "\n" + Text(MessageKeys::CloudNoticeBody);
     ASSERT_TRUE(FramesUntil([&] { return *popup->GetCaption() == failed; }));
     EXPECT_EQ(popup->GetFirstButton()->label->text(), Text(MessageKeys::CloudRetry));
     EXPECT_EQ(popup->GetSecondButton()->label->text(), Text(MessageKeys::ReturnLabel));
@@ -558,7 +561,8 @@ TEST_F(CloudSyncScreenFlowTest, TheUploadAsksRunsAndReportsAndAFailureOffersARet
     Press(upload->view->confirmButton);
     Answer(true);
     popup = upload->popup();
-    const std::string done = Text(MessageKeys::CloudUploadDone) + "\n" + Text(MessageKeys::ReturnToTitleQuestion);
+    const std::string done =
+        Text(MessageKeys::CloudUploadDone) + "\n" + Text(MessageKeys::ReturnToTitleQuestion);
     ASSERT_TRUE(FramesUntil([&] { return *popup->GetCaption() == done; }));
     popup->GetFirstButton()->button->Click();
     EXPECT_EQ(closed, 1);
@@ -577,7 +581,8 @@ TEST_F(CloudSyncScreenFlowTest, AnUploadedSlotComesBackThroughTheDownloadCompare
     Answer(true);
     const std::string uploaded =
         Text(MessageKeys::CloudUploadDone) + "\n" + Text(MessageKeys::ReturnToTitleQuestion);
-    ASSERT_TRUE(FramesUntil([&] { return Upload()->popup() && *Upload()->popup()->GetCaption() == uploaded; }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return Upload()->popup() && *Upload()->popup()->GetCaption() == uploaded; }));
     Upload()->popup()->GetFirstButton()->button->Click();
 
     const game::SaveSlotRecord saved = game::SaveManager::Instance().GetSlots()[2];
@@ -605,7 +610,8 @@ TEST_F(CloudSyncScreenFlowTest, AnUploadedSlotComesBackThroughTheDownloadCompare
     Answer(true);
     const std::string applied =
         Text(MessageKeys::CloudDownloadDone) + "\n" + Text(MessageKeys::ReturnToTitleQuestion);
-    ASSERT_TRUE(FramesUntil([&] { return download->popup() && *download->popup()->GetCaption() == applied; }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return download->popup() && *download->popup()->GetCaption() == applied; }));
     EXPECT_TRUE(game::SaveManager::Instance().GetSlots()[2].isValid) << "the save is back";
     EXPECT_EQ(game::SaveManager::Instance().GetSlots()[2].timeStamp, saved.timeStamp);
 }
