@@ -39,7 +39,7 @@ void SlotTable::SetRecords(const std::vector<SaveSlotRecord>& records) {
     if (!rowsCreated_)
         CreateRows();
     Fill();
-    if (scroll)
+    if (scroll && scroll->scrollRect)
         scroll->ScrollToTop();
 }
 
@@ -102,12 +102,13 @@ void SlotTable::FillRow(const SaveSlotRecord& record, std::size_t index) {
 }
 
 void SlotTable::RefreshScrollMarks() {
-    if (scroll == nullptr || !scroll->IsContentLargerThanViewport()) {
+    // A scroller without its scroll rect has nothing to scroll: no marks.
+    if (scroll == nullptr || !scroll->scrollRect || !scroll->IsContentLargerThanViewport()) {
         UiViewUtil::ShowKeyedArrow(upMark.get(), false, kUpMarkKey);
         UiViewUtil::ShowKeyedArrow(downMark.get(), false, kDownMarkKey);
         return;
     }
-    const float position = scroll->scrollRect ? scroll->scrollRect->verticalNormalizedPosition() : 1.0f;
+    const float position = scroll->scrollRect->verticalNormalizedPosition();
     const bool atBottom = position <= kBottomEdge;
     const bool atTop = position >= kTopEdge;
     UiViewUtil::ShowKeyedArrow(upMark.get(), !atTop, kUpMarkKey);

@@ -21,7 +21,8 @@ void SlotSummaryList::SetRecords(const std::vector<SaveSlotRecord>& records) {
     records_ = records;
     Fill();
     RefreshEmptyNotice();
-    if (SlotSummaryListView* parts = view.get(); parts != nullptr && parts->scrollList)
+    if (SlotSummaryListView* parts = view.get();
+        parts != nullptr && parts->scrollList && parts->scrollList->scrollRect)
         parts->scrollList->ScrollToTop();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/native/store/FakeStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/menu/items/MenuFramePrefabs.h"
@@ -37,6 +38,8 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/LabeledButton.h"
+#include "game/ui/widgets/ListFixture.h"
+#include "game/ui/widgets/VerticalListScroller.h"
 
 namespace {
 
@@ -400,6 +403,30 @@ TEST_F(CloudSyncScreensTest, AnEmptyRemotePanelGreysItsButtonAndOpensNothing) {
     EXPECT_EQ(panel->window(), nullptr);
     EXPECT_EQ(Sounds(4), 1u);
     EXPECT_EQ(panel->view->title->text(), Text(MessageKeys::CloudRemoteTitle));
+}
+
+TEST_F(CloudSyncScreensTest, TheScrollMarksShowWhereTheTableCanScroll) {
+    const auto marks = [](float contentHeight, float position) {
+        eng::GameObject* root = eng::GameObject::CreateUI("Table");
+        root->SetActive(false);
+        auto* table = root->AddComponent<game::save::SlotTable>();
+        auto* scroller = root->AddComponent<game::VerticalListScroller>();
+        scroller->scrollRect = list_test::MakeScrollRect(root, {300.0f, contentHeight});
+        table->scroll = scroller;
+        table->upMark = CloudChild(root, "Up");
+        table->downMark = CloudChild(root, "Down");
+        root->SetActive(true);
+        scroller->scrollRect->set_verticalNormalizedPosition(position);
+        table->RefreshScrollMarks();
+        return std::string(table->upMark->activeSelf() ? "up" : "") +
+               (table->downMark->activeSelf() ? "down" : "");
+    };
+    EXPECT_EQ(marks(100.0f, 1.0f), "") << "the rows fit";
+    EXPECT_EQ(marks(1000.0f, 1.0f), "down") << "at the top";
+    EXPECT_EQ(marks(1000.0f, 0.999f), "down");
+    EXPECT_EQ(marks(1000.0f, 0.5f), "updown");
+    EXPECT_EQ(marks(1000.0f, 0.0001f), "up");
+    EXPECT_EQ(marks(1000.0f, 0.0f), "up") << "at the bottom";
 }
 
 // The cloud sync screen with both panels, opened under the host.
