@@ -18,6 +18,7 @@
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/items/SaveSlotRow.h"
 #include "game/menu/items/SaveSlotRowView.h"
+#include "game/menu/save/CloudSaveModeController.h"
 #include "game/menu/save/CloudSyncScreen.h"
 #include "game/menu/save/EntryPanelView.h"
 #include "game/menu/save/SlotCompareScreen.h"
@@ -468,25 +469,22 @@ protected:
     SlotCompareScreen* Upload() const { return screen->uploadPanel->compareScreen(); }
     SlotCompareScreen* Download() const { return screen->downloadPanel->compareScreen(); }
     void Press(const CloudButtonPart& part) { part.button->Click(); }
-    // The records of the remote copy, read through a download (slot id to record).
-    game::save::SlotEntryPanel::RecordMap FetchRemote() {
-        std::optional<int> status;
-        game::save::SlotEntryPanel::RecordMap records;
-        game::CloudSaveSync::Instance()->GetState()->StartDownload(
-            [&](int code, const std::map<std::string, SaveSlotRecord>& byName) {
-                status = code;
-                const auto slots = game::CloudSyncContext::GetSlotFileNames();
-                for (const auto& [name, record] : byName)
-                    if (const auto found = slots.find(name); found != slots.end())
-                        records[found->second] = record;
-            });
-        EXPECT_TRUE(FramesUntil([&] { return status.has_value(); }));
-        EXPECT_EQ(status.value_or(-1), game::CloudSyncContext::kSucceeded);
-        return records;
+    // The cloud-save mode over the screen: entering reads the remote saves and hands them to it.
+    game::save::CloudSaveModeController* Mode() {
+        if (mode == nullptr) {
+            mode =
+                eng::GameObject::CreateUI("CloudMode")->AddComponent<game::save::CloudSaveModeController>();
+            mode->screen = screen;
+            mode->host = host_;
+            mode->onLeave = [this] { ++left; };
+        }
+        return mode;
     }
 
     CloudSyncScreen* screen = nullptr;
+    game::save::CloudSaveModeController* mode = nullptr;
     int closed = 0;
+    int left = 0;
 };
 
 TEST_F(CloudSyncScreenFlowTest, UploadNeedsASavedNumberedSlotAndDownloadAReadableRemoteOne) {
@@ -618,9 +616,11 @@ TEST_F(CloudSyncScreenFlowTest, AnUploadedSlotComesBackThroughTheDownloadCompare
     game::SaveManager::Instance().DeleteSlot(3);
     Run(game::SaveManager::Instance().LoadAll());
     ASSERT_FALSE(game::SaveManager::Instance().GetSlots()[2].isValid);
-    const auto remote = FetchRemote();
-    ASSERT_EQ(remote.count(3), 1u);
-    screen->SetRecords(remote);
+    // The mode reads the remote copy behind the wait popup and hands it to the screen.
+    Mode()->Begin();
+    EXPECT_TRUE(screen->gameObject()->activeSelf());
+    ASSERT_NE(screen->popup(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return screen->popup() == nullptr; }));
     EXPECT_EQ(screen->downloadPanel->button.label->color(), CloudScreenParts::kWhite);
     Press(screen->downloadPanel->button);
     SlotCompareScreen* download = Download();
@@ -641,6 +641,18 @@ TEST_F(CloudSyncScreenFlowTest, AnUploadedSlotComesBackThroughTheDownloadCompare
         FramesUntil([&] { return download->popup() && *download->popup()->GetCaption() == applied; }));
     EXPECT_TRUE(game::SaveManager::Instance().GetSlots()[2].isValid) << "the save is back";
     EXPECT_EQ(game::SaveManager::Instance().GetSlots()[2].timeStamp, saved.timeStamp);
+}
+
+TEST_F(CloudSyncScreenFlowTest, AFailedReadOfTheRemoteSavesTurnsTheWaitPopupIntoTheFailureNotice) {
+    eng::FakeStore::Current().SetCloudCallsFail(true);
+    Mode()->Begin();
+    game::ButtonPopup* popup = screen->popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return *popup->GetCaption() == Text(MessageKeys::CloudFetchFailed); }));
+    EXPECT_EQ(screen->downloadPanel->button.label->color(), CloudScreenParts::kGrey);
+    popup->GetFirstButton()->button->Click();
+    EXPECT_EQ(left, 1) << "the notice's button leaves the mode";
+    EXPECT_EQ(game::save::CloudSaveModeController::BySlot({{"not a slot file", Record(3)}}).size(), 0u);
 }
 
 TEST_F(CloudSyncScreenFlowTest, WithoutDownloadedDataTheDownloadShowsTheUnavailableNotice) {
