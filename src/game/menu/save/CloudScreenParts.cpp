@@ -10,6 +10,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/AssetNameListTableA.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/LabeledButton.h"
@@ -48,8 +49,9 @@ std::string CloudScreenParts::Caption(std::int32_t first, std::int32_t second) {
 eng::GameObject* CloudScreenParts::MakeObject(const char* name, eng::Transform* parent, const char* owner) {
     // The cloud screens' prefabs sit in the slot screens' registry group beside the listed nine: they are
     // loaded by the mode that shows them, not by the slot screens' LoadAll.
+    // The loader throws for a name its registry group does not hold: ask the registry first.
     const eng::GameObject* prefab =
-        AssetLoader::HasInstance()
+        AssetLoader::HasInstance() && ObjectRegistry::Instance().Contains(AssetNameListTableA::kGroup, name)
             ? AssetLoader::Instance()->GetByName<eng::GameObject>(AssetNameListTableA::kGroup, name)
             : nullptr;
     if (prefab == nullptr) {

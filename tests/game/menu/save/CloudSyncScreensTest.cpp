@@ -395,6 +395,11 @@ TEST_F(CloudSyncScreensTest, TheLocalWindowShowsEverySlotIsReusedAndFollowsTheNe
     EXPECT_FALSE(slot3->noData()) << "a row refilled from empty to used shows the used look";
 }
 
+TEST_F(CloudSyncScreensTest, APrefabTheRegistryDoesNotHoldIsNamedAndMakesNothing) {
+    EXPECT_EQ(CloudScreenParts::Make<SlotSummaryRow>("NoSuchPrefab", host_->transform(), "Test"), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "slot_screen/NoSuchPrefab is not loaded"), 1u);
+}
+
 TEST_F(CloudSyncScreensTest, AnEmptyRemotePanelGreysItsButtonAndOpensNothing) {
     eng::GameObject* root = eng::GameObject::CreateUI("Panels");
     auto* panel = BuildPanel<game::save::RemoteSlotPanel>(root, "Remote");
