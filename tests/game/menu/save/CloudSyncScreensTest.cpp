@@ -14,6 +14,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/BuildVariantSource.h"
 #include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/SaveFlowFixture.h"
 #include "game/menu/items/SaveSlotRow.h"
@@ -144,6 +146,15 @@ void BuildCompareScreen(eng::GameObject* root) {
     screen->localPanel = BuildPanel<game::save::LocalSlotPanel>(root, "Local");
     root->SetActive(false);
 }
+
+class CloudBuildVariant final : public game::BuildVariantSource {
+public:
+    explicit CloudBuildVariant(std::int32_t id) : id_(id) {}
+    std::int32_t VariantId() const override { return id_; }
+
+private:
+    std::int32_t id_;
+};
 
 std::string Shown(const eng::Text* text) {
     return text != nullptr && text->gameObject()->activeInHierarchy() ? text->text() : "<hidden>";
@@ -321,6 +332,19 @@ TEST_F(CloudSyncScreensTest, TheSummaryRowFormatsItsDateCaptionAndTintsWithoutTh
     row->SetDate("2024-03-05T10:07:00");
     EXPECT_EQ(Shown(row->view->dateText.get()), "2024/03/05");
     EXPECT_EQ(Shown(row->view->timeText.get()), "10:07");
+
+    // The leader's level beside the name, but in build variant 2, which shows the name alone.
+    row->SetLeader("Aria", "12");
+    EXPECT_EQ(Shown(row->view->levelValue.get()), "12");
+    EXPECT_EQ(Shown(row->view->levelLabel.get()), Text(MessageKeys::SlotValueCaption));
+    game::BuildVariantHolder::Instance().Install(std::make_unique<CloudBuildVariant>(2));
+    row->Clear();
+    row->view->levelGroup->SetActive(true);
+    row->SetLeader("Bram", "3");
+    game::BuildVariantHolder::Instance().Install(nullptr);
+    EXPECT_EQ(Shown(row->view->leaderName.get()), "Bram");
+    EXPECT_FALSE(row->view->levelGroup->activeSelf());
+    EXPECT_EQ(row->view->levelValue->text(), "") << "the number is left as it was";
 
     for (const int number : {0, -1}) {
         row->SetCaption("File", number);
