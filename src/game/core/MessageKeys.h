@@ -194,6 +194,30 @@ public:
     static constexpr std::int32_t SaveResultCaptionB = 521;
     static constexpr std::int32_t CloudNoticeTitle = 537;
     static constexpr std::int32_t CloudNoticeBody = 534;
+    // The cloud-save screens: the top screen's titles, the upload and download words with their notes, the
+    // panels' titles and detail button, the transfer questions and results, the busy and failure captions,
+    // the retry button and the return button of the popups.
+    static constexpr std::int32_t CloudSyncSubtitle = 517;
+    static constexpr std::int32_t CloudSyncTitle = 518;
+    static constexpr std::int32_t CloudUpload = 519;
+    static constexpr std::int32_t CloudUploadNote = 520;
+    static constexpr std::int32_t CloudUploadCompareNote = 521;
+    static constexpr std::int32_t CloudDownload = 522;
+    static constexpr std::int32_t CloudDownloadNote = 523;
+    static constexpr std::int32_t CloudDownloadCompareNote = 524;
+    static constexpr std::int32_t CloudRemoteTitle = 525;
+    static constexpr std::int32_t CloudLocalTitle = 526;
+    static constexpr std::int32_t CloudSlotDetails = 527;
+    static constexpr std::int32_t CloudUploadQuestion = 528;
+    static constexpr std::int32_t CloudUploadDone = 529;
+    static constexpr std::int32_t CloudUploadFailed = 530;
+    static constexpr std::int32_t CloudDownloadQuestion = 531;
+    static constexpr std::int32_t CloudDownloadDone = 532;
+    static constexpr std::int32_t CloudDownloadFailed = 533;
+    static constexpr std::int32_t CloudBusy = 535;
+    static constexpr std::int32_t CloudFetchFailed = 536;
+    static constexpr std::int32_t CloudRetry = 538;
+    static constexpr std::int32_t ReturnLabel = 209;
     // The mark between an item's name and its count, and between the hours and minutes of a play time.
     static constexpr std::int32_t ColonMark = 13;
     // The key-driven battle menu's guides: the hide key beside the command menu, the item window's extra
