@@ -9,6 +9,7 @@
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/BattleSpriteHolders.h"
 #include "game/battle/effects/BattleActionFactory.h"
 #include "game/battle/effects/EffectWeaponSprite.h"
 #include "game/battle/tasks/WeaponTaskBase.h"
@@ -28,25 +29,10 @@ constexpr int kStrikeWeaponKindColumn = 3;
 constexpr std::int32_t kChainKnockOut = 5;
 constexpr std::int32_t kChainCollapse = 34;
 
-// The weapon sprite of each weapon kind that shows one (kind 14 is listed but shows none).
+// The weapon sprite of each weapon kind that shows one, in the kind markers' order (kind 14 is listed but
+// shows none).
 int WeaponSpriteIndex(std::int32_t kind) {
-    switch (kind) {
-        case 1:
-        case 3:
-            return 4;
-        case 4:
-            return 0;
-        case 5:
-            return 1;
-        case 6:
-            return 3;
-        case 11:
-            return 2;
-        case 50:
-            return 5;
-        default:
-            return -1;
-    }
+    return KindMarker::MarkerIndex(kind);
 }
 
 bool IsListedWeaponKind(std::int32_t kind) {

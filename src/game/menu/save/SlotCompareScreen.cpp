@@ -177,28 +177,24 @@ void SlotCompareScreen::ShowBusyPopup() {
 }
 
 void SlotCompareScreen::ShowUnavailablePopup() {
-    RelabelPopup(CloudScreenParts::Caption(MessageKeys::CloudNoticeTitle, MessageKeys::CloudNoticeBody));
-    ButtonPopup* open = popup_.get();
-    if (open == nullptr)
-        return;
-    const eng::Ref<SlotCompareScreen> self = this;
-    open->SetFirstButtonActive(true);
-    open->SetSecondButtonActive(false);
-    open->SetFirstButton(CloudScreenParts::Text(MessageKeys::Back), [self] {
-        if (self)
-            self->CloseAll();
-    });
+    ShowClosingPopup(CloudScreenParts::Caption(MessageKeys::CloudNoticeTitle, MessageKeys::CloudNoticeBody),
+                     MessageKeys::Back);
 }
 
 void SlotCompareScreen::ShowSuccessPopup() {
-    RelabelPopup(CloudScreenParts::Caption(DirectionTexts().done, MessageKeys::ReturnToTitleQuestion));
+    ShowClosingPopup(CloudScreenParts::Caption(DirectionTexts().done, MessageKeys::ReturnToTitleQuestion),
+                     MessageKeys::Yes);
+}
+
+void SlotCompareScreen::ShowClosingPopup(const std::string& caption, std::int32_t buttonKey) {
+    RelabelPopup(caption);
     ButtonPopup* open = popup_.get();
     if (open == nullptr)
         return;
     const eng::Ref<SlotCompareScreen> self = this;
     open->SetFirstButtonActive(true);
     open->SetSecondButtonActive(false);
-    open->SetFirstButton(CloudScreenParts::Text(MessageKeys::Yes), [self] {
+    open->SetFirstButton(CloudScreenParts::Text(buttonKey), [self] {
         if (self)
             self->CloseAll();
     });

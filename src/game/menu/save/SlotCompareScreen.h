@@ -101,6 +101,8 @@ protected:
 private:
     bool HasOpenPopup() const;
     void RelabelPopup(const std::string& caption);
+    // The open popup relabelled with the caption and one button whose label closes everything.
+    void ShowClosingPopup(const std::string& caption, std::int32_t buttonKey);
     void DropPopup();
 
     eng::Ref<ButtonPopup> popup_;
