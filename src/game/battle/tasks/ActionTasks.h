@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/battle/tasks/BattleActionTask.h"
 #include "game/battle/tasks/PlainCommandTask.h"
 #include "game/battle/tasks/WeaponTaskBase.h"
