@@ -1,6 +1,8 @@
 #include "game/app/DeveloperStartScenes.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
@@ -31,6 +33,23 @@
 #include "game/ui/debug/MessageCheckerView.h"
 #include "game/ui/debug/MessageKeyChecker.h"
 #include "game/ui/debug/MessageKeyRow.h"
+#include "game/battle/effects/EffectPreviewController.h"
+#include "game/battle/effects/EffectPreviewList.h"
+#include "game/battle/effects/EffectPreviewPanels.h"
+#include "game/battle/effects/EffectPreviewScene.h"
+#include "game/battle/units/EnemyUnitView.h"
+#include "game/data/master/TableRecords.h"
+#include "game/data/rules/ShakeController.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
+#include "game/core/ScreenEffect.h"
+#include "engine/render/Material.h"
+#include "game/system/sound/SoundManager.h"
+#include "engine/render/Camera.h"
+#include "game/app/SamplePrefabs.h"
+#include "game/app/BootScenes.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Engine.h"
 #include "game/ui/debug/MessageKeyRowView.h"
 #include "game/ui/message/MessageWindow.h"
 #include "game/ui/widgets/FontApplier.h"
@@ -148,6 +167,7 @@ void DeveloperStartScenes::BuildLauncher(eng::GameObject* root) {
 
 void DeveloperStartScenes::RegisterAll() {
     eng::SceneCatalog::Register(kMessageCheckScene, [](eng::Scene) { BuildMessageCheckScene(); });
+    eng::SceneCatalog::Register(kEffectPreviewScene, [](eng::Scene) { BuildEffectPreviewScene(); });
 }
 
 void DeveloperStartScenes::BuildMessageCheckScene() {
@@ -181,6 +201,75 @@ void DeveloperStartScenes::BuildMessageCheckScene() {
     page->rowPrefab = prefab;
 
     eng::GameObject::Create("MessageCheck")->AddComponent<MessageCheckEntry>()->page = page;
+}
+
+void DeveloperStartScenes::BuildEffectPreviewScene() {
+    eng::GameObject* managers = AddStartManagers();
+    // The sound engine with the game's configuration, its bank registry and the sound manager.
+    BootScenes::AddSound(
+        eng::Engine::Current().assets().LoadText(BootScenes::kSoundConfiguration));
+    managers->AddComponent<ShakeController>();
+    // The screen manager's composite picture, which its display modes switch between the layers.
+    eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
+    ScreenEffect::SetMaterial(screenMaterial);
+    ScreenManager::Instance().SetCompositeMaterial(screenMaterial);
+    auto* cameras = managers->AddComponent<CameraManager>();
+    for (int i = 0; i < kCameraEntries; ++i)
+        cameras->cameras.emplace_back(
+            UiChild(managers, "Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+
+    eng::GameObject* stage = eng::GameObject::Create("EffectPreviewStage");
+    auto* controller = stage->AddComponent<EffectPreviewController>();
+    controller->effectParent = eng::GameObject::Create("Effects")->transform();
+    controller->effectParent->SetParent(stage->transform(), false);
+    controller->unitParent = eng::GameObject::Create("Units")->transform();
+    controller->unitParent->SetParent(stage->transform(), false);
+    controller->stopwatch = stage->AddComponent<PreviewStopwatch>();
+    auto* results = stage->AddComponent<PreviewResultPanel>();
+    results->Setup();
+    controller->resultDisplay = results;
+    // The foes are the targets: every one of them.
+    controller->targetAll = true;
+    const auto isFoe = [](const eng::GameObject& unit) { return unit.GetComponent<EnemyUnitView>() != nullptr; };
+    controller->targetFilter = isFoe;
+    controller->secondFilter = isFoe;
+
+    eng::GameObject* canvas = eng::GameObject::CreateUI("EffectPreviewCanvas");
+    canvas->AddComponent<eng::Canvas>();
+    eng::GameObject* listObject = UiChild(canvas, "EffectList");
+    auto* list = listObject->AddComponent<EffectListLoader>();
+    eng::GameObject* prefab = UiChild(listObject, "EffectButtons");
+    auto* slots = prefab->AddComponent<EffectButtonSlots>();
+    for (int i = 0; i < kEffectListButtons; ++i) {
+        eng::GameObject* button = UiChild(prefab, "EffectButton");
+        slots->buttons.emplace_back(button->AddComponent<eng::Button>());
+        slots->labels.emplace_back(UiChild(button, "Label")->AddComponent<eng::Text>());
+    }
+    prefab->SetActive(false);
+    list->list.buttonPrefab = prefab;
+    list->list.parent = UiChild(listObject, "Buttons")->transform();
+    // The sample's tables: every battle effect record; no second table.
+    list->tableA = [] {
+        std::vector<const MasterRecord*> records;
+        if (const auto* all = MasterData::Instance()->GetAll<Table44Record>())
+            for (const Table44Record& record : *all)
+                records.push_back(&record);
+        return records;
+    };
+    controller->effectSource =
+        [list](bool alternate) -> std::optional<EffectPreviewController::PreviewEffect> {
+        const EffectListLoader::LoadedEntry entry = list->TakeLoadedEntry(alternate);
+        if (!entry.asset)
+            return std::nullopt;
+        return EffectPreviewController::PreviewEffect{entry.asset, entry.valueA, entry.valueB, entry.id};
+    };
+
+    auto* root = eng::GameObject::Create("EffectPreview")->AddComponent<EffectPreviewScene>();
+    root->controller = controller;
+    root->effectList = list;
+    root->onRegistryLoaded = [] { SamplePrefabs::RegisterBattle(); };
+    // The sample's party: its four characters.
+    root->partyCharacterIds = {1, 2, 3, 4};
 }
 
 }  // namespace game

@@ -86,6 +86,7 @@ void EffectPreviewController::SpawnFormationEnemies() {
             view = object->AddComponent<EnemyUnitView>();
         }
         view->transform()->set_localPosition({slot.x, slot.y, 0.0f});
+        view->gameObject()->set_name(fmt::format("foe {} (monster {})", slot.slotNumber, monster->GetId()));
         spawnedUnits.emplace_back(view->gameObject());
     }
 }
@@ -202,6 +203,14 @@ void EffectPreviewController::LaunchEffect() {
 }
 
 void EffectPreviewController::WatchEffect() {
+    // A played effect whose tracks have all ended leaves the stage, as the battle's effect stage lets it go.
+    if (effectParent != nullptr)
+        for (int i = effectParent->childCount() - 1; i >= 0; --i) {
+            eng::GameObject* child = effectParent->GetChild(i)->gameObject();
+            const auto* root = child->GetComponent<EffectRoot>();
+            if (root != nullptr && root->IsSetUp() && root->IsDone())
+                eng::Object::DestroyImmediate(child);
+        }
     if (effectParent == nullptr || effectParent->childCount() == 0) {
         if (stopwatch)
             stopwatch->running = false;

@@ -88,11 +88,13 @@ EffectListLoader::~EffectListLoader() = default;
 
 std::string EffectListLoader::LabelOf(const MasterRecord& record, const std::vector<const MasterRecord*>& tableB) {
     const std::int32_t id = record.GetInt(0);
-    const std::string name = MarkupText::StripTags(record.GetString(0));
+    // A table without texts labels by the id alone.
+    const std::string name =
+        record.StringColumnCount() > 0 ? MarkupText::StripTags(record.GetString(0)) : std::string();
     std::string second;
     for (const MasterRecord* other : tableB)
         if (other != nullptr && other->GetInt(0) == record.GetInt(5)) {
-            second = other->GetString(1);
+            second = other->StringColumnCount() > 1 ? other->GetString(1) : std::string();
             break;
         }
     return fmt::format("{}{}{}{}{}{}{}", kLabelStart, id, kLabelName, name, kLabelSecondStart, second,

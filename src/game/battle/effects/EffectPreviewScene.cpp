@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
@@ -14,11 +15,13 @@
 #include "game/core/log/Log.h"
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/rules/ShakeController.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/CameraTextureBinder.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/state/party/CharacterCreation.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -47,6 +50,16 @@ eng::Routine EffectPreviewScene::BootRoutine() {
     BuildVariantHolder::Instance();
     ServiceHub::Instance().InstallProviders();
     UserDataManager::Instance().Clear();
+    for (const std::int32_t id : partyCharacterIds) {
+        const auto* record = MasterData::Instance()->Get<CharacterRecord>(id);
+        if (record == nullptr) {
+            Log::Instance().WriteWarning(LogLevel::General,
+                                         "EffectPreviewScene: the master table 'character' has no record " +
+                                             std::to_string(id));
+            continue;
+        }
+        CharacterCreation::CreateFromMaster(record, "");
+    }
     const eng::Ref<ShakeController>& shake = ShakeController::Instance();
     shake->Initialize();
     shake->SetReceiver([this](float, float) { ++shakeCount_; });

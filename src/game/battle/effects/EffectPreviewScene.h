@@ -32,6 +32,8 @@ public:
     eng::Ref<EffectListLoader> effectList;
     // Binds the render textures of its first four renderers to camera entries 6 to 9.
     eng::Ref<CameraTextureBinder> rendererList;
+    // The characters (by record id) the cleared user data gets as the party the stage shows.
+    std::vector<std::int32_t> partyCharacterIds;
     // Run once the registry store is installed (the host registers its prefab builders there).
     std::function<void()> onRegistryLoaded;
 
