@@ -256,8 +256,11 @@ void DeveloperStartScenes::BuildEffectPreviewScene() {
                 records.push_back(&record);
         return records;
     };
-    controller->effectSource =
-        [list](bool alternate) -> std::optional<EffectPreviewController::PreviewEffect> {
+    // The list may go before the stage: then nothing is offered.
+    controller->effectSource = [list = eng::Ref<EffectListLoader>(list)](
+                                   bool alternate) -> std::optional<EffectPreviewController::PreviewEffect> {
+        if (!list)
+            return std::nullopt;
         const EffectListLoader::LoadedEntry entry = list->TakeLoadedEntry(alternate);
         if (!entry.asset)
             return std::nullopt;
