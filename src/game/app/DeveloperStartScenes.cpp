@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,10 +21,22 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/app/BootScenes.h"
 #include "game/app/MessageCheckEntry.h"
 #include "game/app/RecyclingListShape.h"
+#include "game/app/SamplePrefabs.h"
 #include "game/app/UiChild.h"
+#include "game/battle/effects/EffectPreviewController.h"
+#include "game/battle/effects/EffectPreviewList.h"
+#include "game/battle/effects/EffectPreviewPanels.h"
+#include "game/battle/effects/EffectPreviewScene.h"
+#include "game/battle/units/EnemyUnitView.h"
+#include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
+#include "game/data/rules/ShakeController.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
 #include "game/menu/title/DebugLauncher.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/system/assets/AssetLoader.h"
@@ -29,27 +45,11 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
+#include "game/system/sound/SoundManager.h"
 #include "game/ui/debug/MessageCheckPage.h"
 #include "game/ui/debug/MessageCheckerView.h"
 #include "game/ui/debug/MessageKeyChecker.h"
 #include "game/ui/debug/MessageKeyRow.h"
-#include "game/battle/effects/EffectPreviewController.h"
-#include "game/battle/effects/EffectPreviewList.h"
-#include "game/battle/effects/EffectPreviewPanels.h"
-#include "game/battle/effects/EffectPreviewScene.h"
-#include "game/battle/units/EnemyUnitView.h"
-#include "game/data/master/TableRecords.h"
-#include "game/data/rules/ShakeController.h"
-#include "game/field/actors/CameraManager.h"
-#include "game/field/actors/ScreenManager.h"
-#include "game/core/ScreenEffect.h"
-#include "engine/render/Material.h"
-#include "game/system/sound/SoundManager.h"
-#include "engine/render/Camera.h"
-#include "game/app/SamplePrefabs.h"
-#include "game/app/BootScenes.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/core/Engine.h"
 #include "game/ui/debug/MessageKeyRowView.h"
 #include "game/ui/message/MessageWindow.h"
 #include "game/ui/widgets/FontApplier.h"
@@ -206,8 +206,7 @@ void DeveloperStartScenes::BuildMessageCheckScene() {
 void DeveloperStartScenes::BuildEffectPreviewScene() {
     eng::GameObject* managers = AddStartManagers();
     // The sound engine with the game's configuration, its bank registry and the sound manager.
-    BootScenes::AddSound(
-        eng::Engine::Current().assets().LoadText(BootScenes::kSoundConfiguration));
+    BootScenes::AddSound(eng::Engine::Current().assets().LoadText(BootScenes::kSoundConfiguration));
     managers->AddComponent<ShakeController>();
     // The screen manager's composite picture, which its display modes switch between the layers.
     eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
@@ -230,7 +229,9 @@ void DeveloperStartScenes::BuildEffectPreviewScene() {
     controller->resultDisplay = results;
     // The foes are the targets: every one of them.
     controller->targetAll = true;
-    const auto isFoe = [](const eng::GameObject& unit) { return unit.GetComponent<EnemyUnitView>() != nullptr; };
+    const auto isFoe = [](const eng::GameObject& unit) {
+        return unit.GetComponent<EnemyUnitView>() != nullptr;
+    };
     controller->targetFilter = isFoe;
     controller->secondFilter = isFoe;
 

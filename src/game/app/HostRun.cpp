@@ -30,11 +30,6 @@
 #include "game/app/BootScenes.h"
 #include "game/app/DebugSceneEntry.h"
 #include "game/app/DeveloperStartScenes.h"
-#include "game/battle/effects/EffectPreviewController.h"
-#include "game/battle/effects/EffectPreviewList.h"
-#include "game/battle/effects/EffectPreviewPanels.h"
-#include "game/battle/effects/EffectPreviewScene.h"
-#include "engine/ui/Button.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/MessageCheckEntry.h"
 #include "game/app/OpeningSceneDemo.h"
@@ -46,6 +41,10 @@
 #include "game/app/SeamLedger.h"
 #include "game/battle/debug/BattleAbilityTool.h"
 #include "game/battle/debug/BattleDebugPage.h"
+#include "game/battle/effects/EffectPreviewController.h"
+#include "game/battle/effects/EffectPreviewList.h"
+#include "game/battle/effects/EffectPreviewPanels.h"
+#include "game/battle/effects/EffectPreviewScene.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
@@ -581,7 +580,9 @@ int HostRun::RunEffectPreview(eng::EngineHost& host) {
     const eng::Console& console = host.engine().console();
     int ran = 0;
     bool chosen = false;
-    const auto preview = [&scene]() -> EffectPreviewController* { return scene ? scene->controller.get() : nullptr; };
+    const auto preview = [&scene]() -> EffectPreviewController* {
+        return scene ? scene->controller.get() : nullptr;
+    };
     // The developer's choice: the list's first effect, once the scene is up.
     while (scene && ran < options_.frames && !host.quitRequested() &&
            console.Count(eng::LogType::Exception) == 0) {
@@ -605,27 +606,31 @@ int HostRun::RunEffectPreview(eng::EngineHost& host) {
         std::vector<std::string> steps;
         for (const std::int32_t step : scene->stepsRun())
             steps.push_back(std::to_string(step));
-        Err(fmt::format("kestrel: effect preview: the scene was not up after {} frames (boot steps begun: {})", ran,
-                        steps.empty() ? std::string("none") : Joined(steps)));
+        Err(fmt::format(
+            "kestrel: effect preview: the scene was not up after {} frames (boot steps begun: {})", ran,
+            steps.empty() ? std::string("none") : Joined(steps)));
     } else {
         const PreviewResultPanel* panel = controller->resultDisplay.get();
         std::vector<std::string> shown;
         if (panel != nullptr)
             for (const PreviewResultPanel::ShownPopup& popup : panel->popups)
-                shown.push_back(fmt::format("{} over {}", popup.request.shownValue,
-                                            popup.request.object != nullptr ? popup.request.object->name() : "?"));
-        Out(fmt::format("kestrel: effect preview: {} party and {} foes on the stage, {} effect(s) listed; effect {} "
-                        "played on {} target(s) ({:.2f} s), numbers {}; {}",
-                        controller->partyObjects.size(), controller->spawnedUnits.size() - controller->partyObjects.size(),
-                        scene->effectList ? scene->effectList->addedCount() : 0, controller->effectId,
-                        controller->targets.size(), controller->stopwatch ? controller->stopwatch->elapsed : 0.0f,
-                        shown.empty() ? std::string("none") : Joined(shown),
-                        played ? "waiting for the next effect" : "the effect did not finish"));
+                shown.push_back(
+                    fmt::format("{} over {}", popup.request.shownValue,
+                                popup.request.object != nullptr ? popup.request.object->name() : "?"));
+        Out(fmt::format(
+            "kestrel: effect preview: {} party and {} foes on the stage, {} effect(s) listed; effect {} "
+            "played on {} target(s) ({:.2f} s), numbers {}; {}",
+            controller->partyObjects.size(),
+            controller->spawnedUnits.size() - controller->partyObjects.size(),
+            scene->effectList ? scene->effectList->addedCount() : 0, controller->effectId,
+            controller->targets.size(), controller->stopwatch ? controller->stopwatch->elapsed : 0.0f,
+            shown.empty() ? std::string("none") : Joined(shown),
+            played ? "waiting for the next effect" : "the effect did not finish"));
     }
     const std::size_t exceptions = console.Count(eng::LogType::Exception);
-    Out(fmt::format("kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; effect preview {}",
-                    ran, console.entries().size(), warnings_, errors_, exceptions,
-                    played ? "played" : "not played"));
+    Out(fmt::format(
+        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; effect preview {}", ran,
+        console.entries().size(), warnings_, errors_, exceptions, played ? "played" : "not played"));
     return played && exceptions == 0 ? kSucceeded : kFailed;
 }
 

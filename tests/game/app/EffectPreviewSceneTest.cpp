@@ -35,7 +35,8 @@ protected:
 TEST_F(EffectPreviewSceneTest, TheBootRunsItsSixStepsInOrderAndTheStageWaitsForAnEffect) {
     EffectPreviewScene* scene = Build();
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(RunUntil([scene] { return scene->IsReady(); })) << "steps begun: " << scene->stepsRun().size();
+    ASSERT_TRUE(RunUntil([scene] { return scene->IsReady(); }))
+        << "steps begun: " << scene->stepsRun().size();
     EXPECT_EQ(scene->stepsRun(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
     const EffectPreviewController& controller = *scene->controller;
     EXPECT_TRUE(controller.started);
@@ -48,7 +49,8 @@ TEST_F(EffectPreviewSceneTest, TheBootRunsItsSixStepsInOrderAndTheStageWaitsForA
     // waits again.
     scene->effectList->list.slots->buttons[0]->onClick.Invoke();
     ASSERT_TRUE(RunUntil([&controller] {
-        return controller.resultPassCount == 1 && controller.CurrentState() == EffectPreviewController::kWaitState;
+        return controller.resultPassCount == 1 &&
+               controller.CurrentState() == EffectPreviewController::kWaitState;
     }));
     EXPECT_EQ(controller.effectId, 1);
     ASSERT_EQ(controller.targets.size(), 2u);

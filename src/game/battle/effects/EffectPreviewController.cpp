@@ -34,8 +34,10 @@ EffectPreviewController::~EffectPreviewController() = default;
 void EffectPreviewController::RegisterStates() {
     stateMachine_ = std::make_unique<StateMachine<std::int32_t>>();
     stateMachine_->AddState(kWaitState, nullptr, [this] { WaitForEffect(); });
-    stateMachine_->AddState(kPlayState, [this] { StartEffect(); }, [this] { WatchEffect(); });
-    stateMachine_->AddState(kResultState, [this] { ShowResults(); }, [this] { WaitForResults(); });
+    stateMachine_->AddState(
+        kPlayState, [this] { StartEffect(); }, [this] { WatchEffect(); });
+    stateMachine_->AddState(
+        kResultState, [this] { ShowResults(); }, [this] { WaitForResults(); });
 }
 
 std::int32_t EffectPreviewController::CurrentState() const {
@@ -68,9 +70,9 @@ eng::Routine EffectPreviewController::SetupRoutine(eng::MonoBehaviour* /*boot*/)
             camera->clearFlags = eng::CameraClearFlags::SolidColor;
     started = true;
     stateMachine_->ChangeState(kWaitState);
-    Log::Instance().Write(LogLevel::Battle, fmt::format("Effect preview: the stage is up: {} party, {} foes",
-                                                        partyObjects.size(),
-                                                        spawnedUnits.size() - partyObjects.size()));
+    Log::Instance().Write(LogLevel::Battle,
+                          fmt::format("Effect preview: the stage is up: {} party, {} foes",
+                                      partyObjects.size(), spawnedUnits.size() - partyObjects.size()));
     co_yield nullptr;
 }
 

@@ -32,7 +32,8 @@ std::int32_t EffectButtonSlots::HideAll() {
     return static_cast<std::int32_t>(buttons.size());
 }
 
-void EffectButtonSlots::SetButton(std::int32_t index, std::function<void()> action, const std::string& label) {
+void EffectButtonSlots::SetButton(std::int32_t index, std::function<void()> action,
+                                  const std::string& label) {
     if (index < 0 || index >= static_cast<std::int32_t>(buttons.size()))
         return;
     eng::Button* button = buttons[index].get();
@@ -86,7 +87,8 @@ void EffectButtonList::Clear() {
 EffectListLoader::EffectListLoader() = default;
 EffectListLoader::~EffectListLoader() = default;
 
-std::string EffectListLoader::LabelOf(const MasterRecord& record, const std::vector<const MasterRecord*>& tableB) {
+std::string EffectListLoader::LabelOf(const MasterRecord& record,
+                                      const std::vector<const MasterRecord*>& tableB) {
     const std::int32_t id = record.GetInt(0);
     // A table without texts labels by the id alone.
     const std::string name =

@@ -32,8 +32,8 @@ void PreviewStopwatch::Refresh() {
 }
 
 const std::array<const char*, PreviewResultPanel::kModeCount>& PreviewResultPanel::ModeNames() {
-    static const std::array<const char*, kModeCount> names{"Random", "Random (alternate sounds)", "Alternate 0",
-                                                           "Zero"};
+    static const std::array<const char*, kModeCount> names{"Random", "Random (alternate sounds)",
+                                                           "Alternate 0", "Zero"};
     return names;
 }
 
@@ -67,7 +67,8 @@ std::int32_t PreviewResultPanel::ShowPopups() {
         if (!target)
             continue;
         ShownPopup popup;
-        popup.request = BattleUtility::ShowObjectNumber(target.get(), popupParent.get(), value, false, alternate);
+        popup.request =
+            BattleUtility::ShowObjectNumber(target.get(), popupParent.get(), value, false, alternate);
         // The popup object comes from the battle's popup spawner once its assets are loaded; without it the
         // request alone is what the preview shows.
         if (spawner != nullptr && spawner->Loaded())

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/battle/effects/EffectPreviewController.h"
@@ -53,9 +53,9 @@ eng::Routine EffectPreviewScene::BootRoutine() {
     for (const std::int32_t id : partyCharacterIds) {
         const auto* record = MasterData::Instance()->Get<CharacterRecord>(id);
         if (record == nullptr) {
-            Log::Instance().WriteWarning(LogLevel::General,
-                                         "EffectPreviewScene: the master table 'character' has no record " +
-                                             std::to_string(id));
+            Log::Instance().WriteWarning(
+                LogLevel::General,
+                "EffectPreviewScene: the master table 'character' has no record " + std::to_string(id));
             continue;
         }
         CharacterCreation::CreateFromMaster(record, "");

@@ -15,8 +15,8 @@
 #include "game/battle/effects/EffectPreviewPanels.h"
 #include "game/battle/effects/EffectRoot.h"
 #include "game/data/master/EnemyRecord.h"
-#include "game/data/master/TableRecords.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
 #include "support/EngineTest.h"
 
 namespace {
