@@ -1,10 +1,16 @@
 #include "game/app/DeveloperStartScenes.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,10 +21,22 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/app/BootScenes.h"
 #include "game/app/MessageCheckEntry.h"
 #include "game/app/RecyclingListShape.h"
+#include "game/app/SamplePrefabs.h"
 #include "game/app/UiChild.h"
+#include "game/battle/effects/EffectPreviewController.h"
+#include "game/battle/effects/EffectPreviewList.h"
+#include "game/battle/effects/EffectPreviewPanels.h"
+#include "game/battle/effects/EffectPreviewScene.h"
+#include "game/battle/units/EnemyUnitView.h"
+#include "game/core/ScreenEffect.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/master/TableRecords.h"
+#include "game/data/rules/ShakeController.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/ScreenManager.h"
 #include "game/menu/title/DebugLauncher.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/system/assets/AssetLoader.h"
@@ -27,6 +45,7 @@
 #include "game/system/input/InputManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
+#include "game/system/sound/SoundManager.h"
 #include "game/ui/debug/MessageCheckPage.h"
 #include "game/ui/debug/MessageCheckerView.h"
 #include "game/ui/debug/MessageKeyChecker.h"
@@ -148,6 +167,7 @@ void DeveloperStartScenes::BuildLauncher(eng::GameObject* root) {
 
 void DeveloperStartScenes::RegisterAll() {
     eng::SceneCatalog::Register(kMessageCheckScene, [](eng::Scene) { BuildMessageCheckScene(); });
+    eng::SceneCatalog::Register(kEffectPreviewScene, [](eng::Scene) { BuildEffectPreviewScene(); });
 }
 
 void DeveloperStartScenes::BuildMessageCheckScene() {
@@ -181,6 +201,79 @@ void DeveloperStartScenes::BuildMessageCheckScene() {
     page->rowPrefab = prefab;
 
     eng::GameObject::Create("MessageCheck")->AddComponent<MessageCheckEntry>()->page = page;
+}
+
+void DeveloperStartScenes::BuildEffectPreviewScene() {
+    eng::GameObject* managers = AddStartManagers();
+    // The sound engine with the game's configuration, its bank registry and the sound manager.
+    BootScenes::AddSound(eng::Engine::Current().assets().LoadText(BootScenes::kSoundConfiguration));
+    managers->AddComponent<ShakeController>();
+    // The screen manager's composite picture, which its display modes switch between the layers.
+    eng::Material* screenMaterial = eng::Material::Create("ScreenImage");
+    ScreenEffect::SetMaterial(screenMaterial);
+    ScreenManager::Instance().SetCompositeMaterial(screenMaterial);
+    auto* cameras = managers->AddComponent<CameraManager>();
+    for (int i = 0; i < kCameraEntries; ++i)
+        cameras->cameras.emplace_back(
+            UiChild(managers, "Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+
+    eng::GameObject* stage = eng::GameObject::Create("EffectPreviewStage");
+    auto* controller = stage->AddComponent<EffectPreviewController>();
+    controller->effectParent = eng::GameObject::Create("Effects")->transform();
+    controller->effectParent->SetParent(stage->transform(), false);
+    controller->unitParent = eng::GameObject::Create("Units")->transform();
+    controller->unitParent->SetParent(stage->transform(), false);
+    controller->stopwatch = stage->AddComponent<PreviewStopwatch>();
+    auto* results = stage->AddComponent<PreviewResultPanel>();
+    results->Setup();
+    controller->resultDisplay = results;
+    // The foes are the targets: every one of them.
+    controller->targetAll = true;
+    const auto isFoe = [](const eng::GameObject& unit) {
+        return unit.GetComponent<EnemyUnitView>() != nullptr;
+    };
+    controller->targetFilter = isFoe;
+    controller->secondFilter = isFoe;
+
+    eng::GameObject* canvas = eng::GameObject::CreateUI("EffectPreviewCanvas");
+    canvas->AddComponent<eng::Canvas>();
+    eng::GameObject* listObject = UiChild(canvas, "EffectList");
+    auto* list = listObject->AddComponent<EffectListLoader>();
+    eng::GameObject* prefab = UiChild(listObject, "EffectButtons");
+    auto* slots = prefab->AddComponent<EffectButtonSlots>();
+    for (int i = 0; i < kEffectListButtons; ++i) {
+        eng::GameObject* button = UiChild(prefab, "EffectButton");
+        slots->buttons.emplace_back(button->AddComponent<eng::Button>());
+        slots->labels.emplace_back(UiChild(button, "Label")->AddComponent<eng::Text>());
+    }
+    prefab->SetActive(false);
+    list->list.buttonPrefab = prefab;
+    list->list.parent = UiChild(listObject, "Buttons")->transform();
+    // The sample's tables: every battle effect record; no second table.
+    list->tableA = [] {
+        std::vector<const MasterRecord*> records;
+        if (const auto* all = MasterData::Instance()->GetAll<Table44Record>())
+            for (const Table44Record& record : *all)
+                records.push_back(&record);
+        return records;
+    };
+    // The list may go before the stage: then nothing is offered.
+    controller->effectSource = [list = eng::Ref<EffectListLoader>(list)](
+                                   bool alternate) -> std::optional<EffectPreviewController::PreviewEffect> {
+        if (!list)
+            return std::nullopt;
+        const EffectListLoader::LoadedEntry entry = list->TakeLoadedEntry(alternate);
+        if (!entry.asset)
+            return std::nullopt;
+        return EffectPreviewController::PreviewEffect{entry.asset, entry.valueA, entry.valueB, entry.id};
+    };
+
+    auto* root = eng::GameObject::Create("EffectPreview")->AddComponent<EffectPreviewScene>();
+    root->controller = controller;
+    root->effectList = list;
+    root->onRegistryLoaded = [] { SamplePrefabs::RegisterBattle(); };
+    // The sample's party: its four characters.
+    root->partyCharacterIds = {1, 2, 3, 4};
 }
 
 }  // namespace game

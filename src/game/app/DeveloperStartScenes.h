@@ -7,12 +7,18 @@ class GameObject;
 namespace game {
 
 // The developer tools' start scenes of their own, which the host starts in place of the game's first scene
-// while the developer tools are on: the message key checker (--message-checker) and the debug launcher
+// while the developer tools are on: the message key checker (--message-checker), the effect preview
+// (--effect-preview) and the debug launcher
 // (--debug-launcher, which the game's own start brings up in place of the title). The checker's scene brings
 // up only the managers its entry reaches.
 class DeveloperStartScenes {
 public:
     static constexpr const char* kMessageCheckScene = "MessageCheck";
+    // The effect preview's scene (--effect-preview): its stage plays the battle effects on formation 1 and
+    // the party; its list holds this many buttons a copy.
+    static constexpr const char* kEffectPreviewScene = "EffectPreview";
+    static constexpr int kEffectListButtons = 8;
+    static constexpr int kCameraEntries = 27;
     // The checker's list: rows of this height, this many visible.
     static constexpr int kKeyRowHeight = 40;
     static constexpr int kKeyRowsShown = 12;
@@ -37,6 +43,11 @@ public:
     // pointer events), the message window on its two layers, and the MessageCheckEntry with its page
     // (inactive until the entry's services are up): the filter field and the key list.
     static void BuildMessageCheckScene();
+    // The managers its boot reaches (with the sound manager, the shake controller and the camera manager's
+    // entries), the EffectPreviewScene root with its controller (formation 1; the targets are the foes),
+    // stage parents, stopwatch, result panel and the effect list of every `table44` record; once the
+    // registry is in, the battle's prefab builders and effect files are registered.
+    static void BuildEffectPreviewScene();
 };
 
 }  // namespace game

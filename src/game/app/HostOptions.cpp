@@ -56,13 +56,15 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
         if (name == "--developer-scene" || name == "--developer-tools" || name == "--message-checker" ||
-            name == "--debug-launcher") {
+            name == "--effect-preview" || name == "--debug-launcher") {
             if (inlineValue)
                 return fmt::format("{} takes no value (given '{}')", name, *inlineValue);
             if (name == "--developer-scene")
                 options.developerScene = true;
             else if (name == "--message-checker")
                 options.messageChecker = true;
+            else if (name == "--effect-preview")
+                options.effectPreview = true;
             else if (name == "--debug-launcher")
                 options.debugLauncher = true;
             else
@@ -176,6 +178,9 @@ std::string HostOptions::Help() {
         "  --message-checker   start the message key checker instead of the game: every message key in a\n"
         "                      list, each shown in the message window (Up and Down step, Left Shift+Q\n"
         "                      closes it and ends the run; needs the developer tools)\n"
+        "  --effect-preview    start the effect preview instead of the game: formation 1 and the party on\n"
+        "                      a stage of their own, the first listed battle effect played on the foes\n"
+        "                      with its result numbers (needs the developer tools)\n"
         "  --debug-launcher    start the game with the debug launcher in place of the title: the\n"
         "                      character records in a list, a settings file in the saves folder, and a\n"
         "                      new game started at once (needs the developer tools)\n"

@@ -40,6 +40,8 @@ public:
     bool developerScene = false;
     // --message-checker: start the message key checker's scene instead of the game (developer tools only).
     bool messageChecker = false;
+    // --effect-preview: start the effect preview's scene instead of the game (developer tools only).
+    bool effectPreview = false;
     // --debug-launcher: start the debug launcher's scene instead of the game (developer tools only).
     bool debugLauncher = false;
     // --developer-tools: the developer tools on, as the environment setting turns them on.

@@ -41,6 +41,10 @@
 #include "game/app/SeamLedger.h"
 #include "game/battle/debug/BattleAbilityTool.h"
 #include "game/battle/debug/BattleDebugPage.h"
+#include "game/battle/effects/EffectPreviewController.h"
+#include "game/battle/effects/EffectPreviewList.h"
+#include "game/battle/effects/EffectPreviewPanels.h"
+#include "game/battle/effects/EffectPreviewScene.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
@@ -175,6 +179,7 @@ int HostRun::Run() {
     std::vector<std::string> starts;
     for (const auto& [asked, option] : {std::pair{options_.developerScene, "--developer-scene"},
                                         std::pair{options_.messageChecker, "--message-checker"},
+                                        std::pair{options_.effectPreview, "--effect-preview"},
                                         std::pair{options_.debugLauncher, "--debug-launcher"}})
         if (asked)
             starts.emplace_back(option);
@@ -413,6 +418,8 @@ int HostRun::RunGame(const std::string& inputText) {
         return RunDeveloperScene(host);
     if (options_.messageChecker)
         return RunMessageChecker(host);
+    if (options_.effectPreview)
+        return RunEffectPreview(host);
     host.Boot(BootScenes::kFirstScene);
     const BootProgress& progress = BootProgress::Instance();
     int ran = 0;
@@ -565,6 +572,66 @@ int HostRun::RunMessageChecker(eng::EngineHost& host) {
         "checker {}",
         ran, console.entries().size(), warnings_, errors_, exceptions, ready ? "started" : "not started"));
     return ready && exceptions == 0 ? kSucceeded : kFailed;
+}
+
+int HostRun::RunEffectPreview(eng::EngineHost& host) {
+    host.Boot(DeveloperStartScenes::kEffectPreviewScene);
+    const eng::Ref<EffectPreviewScene> scene(eng::FindObjectOfType<EffectPreviewScene>());
+    const eng::Console& console = host.engine().console();
+    int ran = 0;
+    bool chosen = false;
+    const auto preview = [&scene]() -> EffectPreviewController* {
+        return scene ? scene->controller.get() : nullptr;
+    };
+    // The developer's choice: the list's first effect, once the scene is up.
+    while (scene && ran < options_.frames && !host.quitRequested() &&
+           console.Count(eng::LogType::Exception) == 0) {
+        if (scene->IsReady() && !chosen && scene->effectList && scene->effectList->list.slots &&
+            !scene->effectList->list.slots->buttons.empty()) {
+            scene->effectList->list.slots->buttons[0]->onClick.Invoke();
+            chosen = true;
+        }
+        if (chosen && preview() != nullptr && preview()->resultPassCount > 0 &&
+            preview()->CurrentState() == EffectPreviewController::kWaitState)
+            break;
+        StepFrame(host);
+        ++ran;
+    }
+    const EffectPreviewController* controller = preview();
+    const bool played = controller != nullptr && controller->resultPassCount > 0 &&
+                        controller->CurrentState() == EffectPreviewController::kWaitState;
+    if (!scene) {
+        Err("kestrel: effect preview: the scene has no EffectPreviewScene");
+    } else if (!scene->IsReady()) {
+        std::vector<std::string> steps;
+        for (const std::int32_t step : scene->stepsRun())
+            steps.push_back(std::to_string(step));
+        Err(fmt::format(
+            "kestrel: effect preview: the scene was not up after {} frames (boot steps begun: {})", ran,
+            steps.empty() ? std::string("none") : Joined(steps)));
+    } else {
+        const PreviewResultPanel* panel = controller->resultDisplay.get();
+        std::vector<std::string> shown;
+        if (panel != nullptr)
+            for (const PreviewResultPanel::ShownPopup& popup : panel->popups)
+                shown.push_back(
+                    fmt::format("{} over {}", popup.request.shownValue,
+                                popup.request.object != nullptr ? popup.request.object->name() : "?"));
+        Out(fmt::format(
+            "kestrel: effect preview: {} party and {} foes on the stage, {} effect(s) listed; effect {} "
+            "played on {} target(s) ({:.2f} s), numbers {}; {}",
+            controller->partyObjects.size(),
+            controller->spawnedUnits.size() - controller->partyObjects.size(),
+            scene->effectList ? scene->effectList->addedCount() : 0, controller->effectId,
+            controller->targets.size(), controller->stopwatch ? controller->stopwatch->elapsed : 0.0f,
+            shown.empty() ? std::string("none") : Joined(shown),
+            played ? "waiting for the next effect" : "the effect did not finish"));
+    }
+    const std::size_t exceptions = console.Count(eng::LogType::Exception);
+    Out(fmt::format(
+        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; effect preview {}", ran,
+        console.entries().size(), warnings_, errors_, exceptions, played ? "played" : "not played"));
+    return played && exceptions == 0 ? kSucceeded : kFailed;
 }
 
 void HostRun::ReportDebugScene() {

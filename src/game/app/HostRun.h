@@ -69,6 +69,9 @@ private:
     int RunDeveloperScene(eng::EngineHost& host);
     // The message key checker's scene until its close chord or the last frame; reports what it showed.
     int RunMessageChecker(eng::EngineHost& host);
+    // The effect preview's scene: once it is up, its list's first effect is chosen and played; the run ends
+    // when its numbers have shown and the preview waits again (or at the last frame); reports what it did.
+    int RunEffectPreview(eng::EngineHost& host);
     // Answers whether the demo did not fail (a demo that cannot run for want of characters does not).
     bool RunSaveDemo(eng::EngineHost& host);
 
