@@ -43,7 +43,7 @@ TEST_F(EffectPreviewSceneTest, TheBootRunsItsSixStepsInOrderAndTheStageWaitsForA
     EXPECT_EQ(controller.CurrentState(), EffectPreviewController::kWaitState);
     EXPECT_EQ(controller.partyObjects.size(), 4u);
     EXPECT_EQ(controller.spawnedUnits.size(), 6u) << "the party and formation 1's two Mire Rats";
-    EXPECT_EQ(scene->effectList->addedCount(), 1) << "the sample's one battle effect";
+    EXPECT_EQ(scene->effectList->addedCount(), 2) << "the sample's two battle effects";
 
     // The first listed effect (the physical hit) plays on the rats, shows their numbers, and the preview
     // waits again.

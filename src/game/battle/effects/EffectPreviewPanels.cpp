@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/RandomUtil.h"
-#include "game/ui/managers/BattlePopupSpawner.h"
 #include "game/ui/widgets/BattlePopups.h"
 
 namespace game {
@@ -60,8 +59,6 @@ std::int32_t PreviewResultPanel::ShowPopups() {
         value = RandomUtil::Range(kHighestValue) + 1;
     else if (mode == 2)
         alternate = true;
-    BattlePopupSpawner* spawner =
-        BattlePopupSpawner::HasInstance() ? BattlePopupSpawner::Instance().get() : nullptr;
     std::int32_t shown = 0;
     for (const eng::Ref<eng::GameObject>& target : targets) {
         if (!target)
@@ -69,12 +66,9 @@ std::int32_t PreviewResultPanel::ShowPopups() {
         ShownPopup popup;
         popup.request =
             BattleUtility::ShowObjectNumber(target.get(), popupParent.get(), value, false, alternate);
-        // The popup object comes from the battle's popup spawner once its assets are loaded; without it the
-        // request alone is what the preview shows.
-        if (spawner != nullptr && spawner->Loaded())
-            if (BattleNumberPopup* number =
-                    spawner->SpawnNumberPopup(value, false, alternate, target->transform(), 0.0f, 0.0f))
-                popup.popup = eng::Ref<eng::GameObject>(number->gameObject());
+        // The popup object is the battle's popup spawner's, once it shows numbers; without it the request
+        // alone is what the preview shows.
+        popup.popup = eng::Ref<eng::GameObject>(popup.request.shown);
         popups.push_back(std::move(popup));
         ++shown;
     }

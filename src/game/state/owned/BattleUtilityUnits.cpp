@@ -439,7 +439,8 @@ BattleUtility::NumberPopup BattleUtility::ShowHpPopup(const BattleUnit* unit, st
     popup.healing = healing;
     popup.alternate = alternate;
     if (const auto& show = BattleSeams::Current().showNumberPopup)
-        show(popup, unit != nullptr ? dynamic_cast<eng::GameObject*>(unit->GetView().get()) : nullptr);
+        popup.shown =
+            show(popup, unit != nullptr ? dynamic_cast<eng::GameObject*>(unit->GetView().get()) : nullptr);
     if (!healing) {
         if (alternate)
             PlaySe(GameConstants::GetInt(kAlternatePopupSeKey), 0.0f);
@@ -459,7 +460,7 @@ BattleUtility::NumberPopup BattleUtility::ShowObjectNumber(const eng::GameObject
     popup.healing = healing;
     popup.alternate = alternate;
     if (const auto& show = BattleSeams::Current().showNumberPopup)
-        show(popup, const_cast<eng::GameObject*>(object));
+        popup.shown = show(popup, const_cast<eng::GameObject*>(object));
     std::int32_t sound = 0;
     if (alternate)
         sound = GameConstants::GetInt(kAlternatePopupSeKey);

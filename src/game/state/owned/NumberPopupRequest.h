@@ -23,6 +23,8 @@ struct NumberPopupRequest {
     bool alternate = false;
     float x = 0.0f;
     float y = 0.0f;
+    // The popup object the battle's popup spawner made for the request (none while no spawner shows them).
+    eng::GameObject* shown = nullptr;
 };
 
 }  // namespace game
