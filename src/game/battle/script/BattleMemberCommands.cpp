@@ -52,6 +52,7 @@
 #include "game/state/party/CharacterRoster.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 
@@ -438,6 +439,11 @@ std::int32_t BattleScriptCommands::ReapplyRememberedCondition5(ScriptContext& /*
         }
         TickConditions();
     }
+    // The battle panel shows the changed party: its refresh is asked for and run now.
+    MenuWindowHost::IfExists([](MenuWindowHost& host) {
+        host.refreshRequested = true;
+        host.Refresh();
+    });
     return 0;
 }
 

@@ -134,11 +134,11 @@ void BattleScriptCommands::PlayAnimationLater(double seconds, BattleUnitView* vi
                                               std::string whose, const char* operation) {
     const eng::Ref<BattleUnitView> held(view);
     RequireEventManager(operation).AddTimer(seconds, [held, name, whose = std::move(whose), operation] {
-        BattleUnitView* view = held.get();
-        if (view == nullptr)
+        BattleUnitView* target = held.get();
+        if (target == nullptr)
             throw eng::NullReferenceException(fmt::format(
                 "BattleScriptCommands::{}: {} has no battle unit view to play '{}'", operation, whose, name));
-        PlayUnitAnimation(*view, name);
+        PlayUnitAnimation(*target, name);
     });
 }
 

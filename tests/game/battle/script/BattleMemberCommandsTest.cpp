@@ -42,6 +42,7 @@
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/PartyFacade.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/ui/managers/MenuWindowHost.h"
 
 namespace member_commands_test {
 
@@ -352,9 +353,11 @@ TEST_F(BattleMemberCommandsTest, TheCureRemembersOnlyItsOwnRunsDownMembersAndCon
     Afflict(*party[1], 5);
     BattleScriptCommands::CurePartyConditionList(context);
     party[1]->ConditionBehaviours().clear();
+    auto* panel = eng::GameObject::CreateUI("BattleUi")->AddComponent<game::MenuWindowHost>();
     EXPECT_EQ(BattleScriptCommands::ReapplyRememberedCondition5(context), 0);
     EXPECT_FALSE(Holds(*party[0], 5));
     EXPECT_TRUE(Holds(*party[1], 5));
+    EXPECT_TRUE(panel->refreshRequested) << "the battle panel is asked to show the changed party";
 }
 
 TEST_F(BattleMemberCommandsTest, Member01sConditionComesBackWithNoHpOnlyAfterItsRemovalSetLocal3) {
