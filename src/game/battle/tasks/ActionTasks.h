@@ -7,8 +7,7 @@
 namespace game {
 
 // The task classes the task factory gives by command kind that have no steps of their own yet: each plays
-// its action with its base's behaviour (Command608Task the weapon task base's). The classes with their own
-// steps have their own headers.
+// its action with its base's behaviour. The classes with their own steps have their own headers.
 #define KESTREL_ACTION_TASK(Name, Base)             \
     class Name : public Base {                      \
     public:                                         \
@@ -24,7 +23,6 @@ KESTREL_ACTION_TASK(CommandTaskKind30, BattleActionTask);
 KESTREL_ACTION_TASK(CommandTaskKind33, BattleActionTask);
 KESTREL_ACTION_TASK(ItemCommandTask, BattleActionTask);
 KESTREL_ACTION_TASK(NoTargetTask, BattleActionTask);
-KESTREL_ACTION_TASK(Command608Task, WeaponTaskBase);
 // The command tasks that share the plain command task's base.
 KESTREL_ACTION_TASK(CommandTaskKind3, PlainCommandTask);
 KESTREL_ACTION_TASK(CommandTaskKind620, PlainCommandTask);

@@ -69,6 +69,7 @@
 #include "game/battle/tasks/Command28Task.h"
 #include "game/battle/tasks/Command29Task.h"
 #include "game/battle/tasks/Command34Task.h"
+#include "game/battle/tasks/Command608Task.h"
 #include "game/battle/tasks/Command611Task.h"
 #include "game/battle/tasks/EffectSequenceTask.h"
 #include "game/battle/tasks/ItemThrowTask.h"

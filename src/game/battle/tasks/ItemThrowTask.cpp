@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleResourceSet.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/PresentationRoutines.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
@@ -28,6 +29,8 @@ constexpr int kThrowValueColumn = 25;
 constexpr int kThrownWeaponKindColumn = 3;
 constexpr std::int32_t kHalfFormationKind = 2;
 constexpr std::int32_t kRuleThreeOwnEffect = 1149;
+// The plain attack command, whose throw strikes with the weapon and may trigger its follow-up.
+constexpr std::int32_t kThrowWeaponCommand = 1;
 constexpr std::int32_t kRuleThreeEffect = 1054;
 constexpr std::int32_t kStrikingResult = 1;
 constexpr float kStartStep = 8.0f;
@@ -92,7 +95,30 @@ std::int32_t Find(const std::map<std::int32_t, std::int32_t>& table, std::int32_
     return found == table.end() ? otherwise : found->second;
 }
 
+// Whether the variant's battle rules claim the action's actor or count two weapons for it.
+bool RulesClaimOrDoubleWield(const BattleAction& action) {
+    const BattleRules& rules = BattleRules::Current();
+    return rules.ClaimsAction(action) || (action.actor != nullptr && rules.HasTwoWeapons(*action.actor));
+}
+
 }  // namespace
+
+void ItemThrowTask::SetupPhaseStates() {
+    WeaponTaskBase::SetupPhaseStates();
+    const BattleAction& action = RequireAction("ItemThrowTask::SetupPhaseStates");
+    const MasterRecord* command = action.GetFirstCommand();
+    if (command != nullptr && command->GetId() == kThrowWeaponCommand &&
+        !BattleRules::Current().ClaimsAction(action))
+        TriggerWeaponProc();
+}
+
+bool ItemThrowTask::HasMoreStrikes() {
+    const BattleAction& action = RequireAction("ItemThrowTask::HasMoreStrikes");
+    const std::int32_t mode = action.modeValue;
+    if (mode == 1 || mode == 2 || mode == 3 || mode == 12)
+        return false;
+    return !(action.kind == 0 && RulesClaimOrDoubleWield(action));
+}
 
 const std::set<std::int32_t>& ItemThrowTask::ThrownObjectValues() {
     // The thrown-object commands are content data; the sample has none.
@@ -106,10 +132,12 @@ ItemThrowTask::Choice ItemThrowTask::ChooseEffect(const BattleAction& action, bo
     const bool party = action.actor != nullptr && action.actor->IsPartyUnit();
     if (action.weaponRule == 3) {
         const std::int32_t mode = action.modeValue;
-        // The variant battle object claims no actor and reports no two-weapon thrower yet, so a plain
-        // action of another mode throws 1054 as any other kind does.
-        choice.effectId =
-            mode == 1 || mode == 2 || mode == 3 || mode == 12 ? kRuleThreeOwnEffect : kRuleThreeEffect;
+        if (mode == 1 || mode == 2 || mode == 3 || mode == 12)
+            choice.effectId = kRuleThreeOwnEffect;
+        else if (action.kind != 0 || !RulesClaimOrDoubleWield(action))
+            choice.effectId = kRuleThreeEffect;
+        else
+            choice.effectId = kRuleThreeOwnEffect;
     } else if (party) {
         const MasterRecord* used = UsedRecordOf(action);
         if (used != nullptr) {

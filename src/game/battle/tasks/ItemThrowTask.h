@@ -20,8 +20,8 @@ namespace game {
 // flies their objects from the thrower to the target with starts 0.03 s apart, each in 0.36 s, and then
 // hits (a popup pulse and a screen flash when the first target's result is of kind 1, then the result
 // step). A throw whose object has not appeared within kThrowWaitSeconds of its play is given up: the throw
-// goes on with the objects it has (none at worst) and the hit follows. The weapon follow-up of its set-up and
-// its strike-count answer come with the weapon tasks' base. Main thread only.
+// goes on with the objects it has (none at worst) and the hit follows. A plain attack's throw triggers the
+// weapon follow-up at set-up unless the variant's rules claim the actor. Main thread only.
 class ItemThrowTask : public WeaponTaskBase {
 public:
     static constexpr const char* kName = "ItemThrowTask";
@@ -45,6 +45,11 @@ public:
     static Choice ChooseEffect(const BattleAction& action, bool mirrored);
 
     std::int32_t ThrowState() const { return throwStates.CurrentKey(); }
+
+    void SetupPhaseStates() override;
+    // No further strike for modes 1, 2, 3 and 12, nor for a kind-0 action whose actor the variant's rules
+    // claim or count two weapons for; one more otherwise.
+    bool HasMoreStrikes() override;
 
     // The mirrored form of a throw's effect: 1048 -> 202 ... 1059 -> 208.
     static const std::map<std::int32_t, std::int32_t>& EffectRemap();

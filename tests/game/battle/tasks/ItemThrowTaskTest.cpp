@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/battle/core/BattleRules.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/debug/SharedContext.h"
 
@@ -29,6 +31,15 @@ protected:
 
 private:
     mutable std::vector<eng::GameObject*> made;
+};
+
+// Rules that claim every actor, or count two weapons for every unit.
+class WeaponRules final : public game::BattleRules {
+public:
+    bool claims = false;
+    bool twoWeapons = false;
+    bool ClaimsAction(const game::BattleAction& /*action*/) const override { return claims; }
+    bool HasTwoWeapons(const game::BattleUnit& /*unit*/) const override { return twoWeapons; }
 };
 
 class ItemThrowTaskTest : public time_test::TimeSystemTest {
@@ -154,6 +165,40 @@ TEST_F(ItemThrowTaskTest, AThrowWhoseObjectNeverAppearsEndsAfterTheLimit) {
         Frames(1), task.UpdatePhase2();
     EXPECT_TRUE(task.finished) << "the hit follows without objects";
     EXPECT_EQ(task.Phase2State(), 6);
+}
+
+TEST_F(ItemThrowTaskTest, WeaponRuleThreeAndTheStrikeCountFollowTheVariantsClaimAndTwoWeapons) {
+    static WeaponRules rules;
+    game::BattleSeams::Current().battleObject = [] { return static_cast<game::BattleRules*>(&rules); };
+    struct Case {
+        int mode;
+        int kind;
+        bool claims;
+        bool twoWeapons;
+        int effect;
+        bool moreStrikes;
+    };
+    const Case cases[] = {
+        {5, 0, false, false, 1054, true},    // neither: the rule's own throw, one more strike
+        {5, 0, true, false, 1149, false},    // claimed
+        {5, 0, false, true, 1149, false},    // two weapons
+        {5, 1, true, true, 1054, true},      // another action kind ignores both
+        {12, 0, false, false, 1149, false},  // a chained mode never strikes again
+        {2, 1, false, false, 1149, false},
+    };
+    auto action = PartyThrow(4);
+    action->weaponRule = 3;
+    for (const Case& c : cases) {
+        action->modeValue = c.mode;
+        action->kind = c.kind;
+        rules.claims = c.claims;
+        rules.twoWeapons = c.twoWeapons;
+        ItemThrowTask task;
+        task.SetAction(action.get());
+        EXPECT_EQ(ItemThrowTask::ChooseEffect(*action, false).effectId, c.effect) << c.mode << " " << c.kind;
+        EXPECT_EQ(task.HasMoreStrikes(), c.moreStrikes) << c.mode << " " << c.kind;
+    }
+    game::BattleSeams::Current().battleObject = nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/battle/core/BattleDataHolder.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/tasks/AttackTask.h"
+#include "game/battle/tasks/Command608Task.h"
 #include "game/battle/tasks/MultiStrikeKind1Task.h"
 #include "game/battle/tasks/MultiStrikeKind7Task.h"
 #include "game/battle/tasks/MultiStrikeTask.h"
@@ -229,6 +230,54 @@ TEST_F(WeaponStrikeTaskTest, APartyStrikeWithCommandOneHitsFromTheActorOrAtTheLa
         }
         EXPECT_EQ(task.Phase2State(), 6);
         EXPECT_EQ(actor->targetObject, nullptr) << "a hit the animation did not run ran at the loop's end";
+    }
+}
+
+TEST_F(WeaponStrikeTaskTest, TheHandMotionStrikeOfAFoeHitsAtOnceAndAPartyActorsFromItsAnimation) {
+    struct StillActor final : game::ActorStateMachineBase {};
+    auto owned = std::make_unique<game::UnitMotionController>(true);
+    auto actor = std::make_shared<StillActor>();
+    owned->SetActorStateMachine(actor);
+    party[0]->SetMotionControl(std::move(owned));
+    // Starts the effect stage and frames until the strike state is entered.
+    auto toStrike = [this](game::Command608Task& task, const time_test::ActionPtr& action) {
+        task.SetAction(action.get());
+        task.SetupPhaseStates();
+        GiveResult(task, action->targets.front(), 0);
+        task.BeginPhase2();
+        task.ChangePhase2State(1);
+        for (int frame = 0; frame < 10 && task.StrikeState() != 1; ++frame) {
+            Frames(1);
+            task.UpdatePhase2();
+        }
+        ASSERT_EQ(task.StrikeState(), 1);
+    };
+    {
+        auto action = Action(foes[0].get(), Command(1, 608));
+        action->targets = {party[0].get()};
+        game::Command608Task task;
+        toStrike(task, action);
+        EXPECT_TRUE(task.HitDone()) << "a foe hits as its strike state begins";
+    }
+    for (bool animationHits : {true, false}) {
+        auto action = Action(party[0].get(), Command(1, 608));
+        action->targets = {foes[0].get()};
+        game::Command608Task task;
+        toStrike(task, action);
+        EXPECT_FALSE(task.HitDone()) << "a party actor's hit waits for its animation";
+        ASSERT_NE(actor->targetObject, nullptr) << "the actor keeps the strike's hit step";
+        if (animationHits) {
+            (*std::static_pointer_cast<std::function<void()>>(actor->targetObject))();
+            EXPECT_TRUE(task.HitDone());
+            EXPECT_EQ(actor->targetObject, nullptr) << "the hit ran once and let the actor go";
+        }
+        for (int frame = 0; frame < 600 && task.Phase2State() == 1; ++frame) {
+            Frames(1);
+            task.UpdatePhase2();
+        }
+        EXPECT_EQ(task.Phase2State(), 6);
+        EXPECT_TRUE(task.HitDone()) << "a hit the animation did not run ran as the strike ended";
+        EXPECT_EQ(actor->targetObject, nullptr);
     }
 }
 

@@ -1,0 +1,107 @@
+#include "game/battle/tasks/Command608Task.h"
+
+#include <functional>
+#include <memory>
+
+#include "game/battle/core/BattleResourceSet.h"
+#include "game/battle/core/BattleRules.h"
+#include "game/battle/effects/PresentationRoutines.h"
+#include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/UnitMotionController.h"
+#include "game/state/owned/BattleAction.h"
+#include "game/state/owned/BattleUnit.h"
+
+namespace game {
+namespace {
+
+constexpr std::int32_t kSecondHand608 = 2;
+constexpr std::int32_t kFlashResult608 = 1;
+
+}  // namespace
+
+void Command608Task::SetupPhaseStates() {
+    WeaponTaskBase::SetupPhaseStates();
+    if (!BattleRules::Current().ClaimsAction(RequireAction("Command608Task::SetupPhaseStates")))
+        TriggerWeaponProc();
+}
+
+std::int32_t Command608Task::Hand() const {
+    return RequireAction("Command608Task::Hand").attackHand;
+}
+
+void Command608Task::OnLoadEnter() {
+    WeaponTaskBase::OnLoadEnter();
+    actor = RequireAction("Command608Task::OnLoadEnter").actor;
+}
+
+void Command608Task::OnStepInEnter() {
+    PlayMotion(actor, Hand() == kSecondHand608 ? 3 : 1);
+}
+
+void Command608Task::OnEffectEnter() {
+    strikeStates.AddState(0, nullptr, [this] {
+        if (IsMotionFree(actor))
+            strikeStates.ChangeState(1);
+    });
+    strikeStates.AddState(
+        1, [this] { Strike(); },
+        [this] {
+            if (IsHitTimeReached() && HasMotionFinished(actor)) {
+                // The animation that never ran the hit: it runs now, before the strike ends.
+                if (hitPending_)
+                    Hit();
+                PlayMotion(actor, 0);
+                strikeStates.ChangeState(2);
+            }
+        });
+    strikeStates.AddState(2, [this] { ChangePhase2State(6); });
+    strikeStates.ChangeState(0);
+}
+
+void Command608Task::Strike() {
+    OnStrike();
+    elapsed = 0.0f;
+    if (actor != nullptr && actor->IsPartyUnit() && actor->GetMotionControl() != nullptr) {
+        hitPending_ = true;
+        BattleUnit* target = FirstTarget();
+        actor->SetStateData(target == nullptr
+                                ? nullptr
+                                : std::shared_ptr<void>(std::shared_ptr<void>(), target->GetView().get()));
+        const std::weak_ptr<bool> alive = alive_;
+        actor->SetStateTarget(std::make_shared<std::function<void()>>([this, alive] {
+            if (!alive.expired() && hitPending_)
+                Hit();
+        }));
+    } else {
+        Hit();
+    }
+    if (Hand() == kSecondHand608) {
+        if (actor != nullptr && actor->GetMotionControl() != nullptr)
+            actor->ClearSideFlag();
+        PlayMotion(actor, 4);
+    } else {
+        PlayMotion(actor, 2);
+    }
+}
+
+void Command608Task::Hit() {
+    hitPending_ = false;
+    hitDone_ = true;
+    if (actor != nullptr && actor->GetMotionControl() != nullptr) {
+        actor->SetStateTarget(nullptr);
+        actor->SetStateData(nullptr);
+    }
+    if (effectTable != nullptr) {
+        if (Hand() == kSecondHand608)
+            effectTable->PlaySecondEffect();
+        else
+            effectTable->PlayMainEffect();
+    }
+    if (FirstTargetResultKind() == kFlashResult608) {
+        PopupPulseRoutine::Start();
+        ScreenFlashRoutine::Start();
+    }
+    ApplyResults();
+}
+
+}  // namespace game
