@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/app/DeveloperStartScenes.h"

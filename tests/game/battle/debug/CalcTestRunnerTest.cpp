@@ -17,6 +17,7 @@
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/party/PartyTestSupport.h"
 
 namespace {
 
