@@ -209,15 +209,7 @@ void AttackTask::OnStrike() {
     if (HitsFromAnimation() && actor != nullptr && actor->GetMotionControl() != nullptr) {
         // The actor's animation runs the hit step; a strike it did not run hits before the next one.
         pendingHand_ = hand;
-        BattleUnit* target = FirstTarget();
-        actor->SetStateData(target == nullptr
-                                ? nullptr
-                                : std::shared_ptr<void>(std::shared_ptr<void>(), target->GetView().get()));
-        const std::weak_ptr<bool> alive = alive_;
-        actor->SetStateTarget(std::make_shared<std::function<void()>>([this, alive] {
-            if (!alive.expired())
-                RunPendingHit();
-        }));
+        HandHitToAnimation(*actor, [this] { RunPendingHit(); });
     } else {
         HitStep(hand);
     }

@@ -74,7 +74,6 @@ private:
     // The hand of the strike whose hit waits for the actor's animation; 0 for none.
     std::int32_t pendingHand_ = 0;
     // Expires with the task: the hit step the actor keeps does nothing afterwards.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -63,15 +63,10 @@ void Command608Task::Strike() {
     elapsed = 0.0f;
     if (actor != nullptr && actor->IsPartyUnit() && actor->GetMotionControl() != nullptr) {
         hitPending_ = true;
-        BattleUnit* target = FirstTarget();
-        actor->SetStateData(target == nullptr
-                                ? nullptr
-                                : std::shared_ptr<void>(std::shared_ptr<void>(), target->GetView().get()));
-        const std::weak_ptr<bool> alive = alive_;
-        actor->SetStateTarget(std::make_shared<std::function<void()>>([this, alive] {
-            if (!alive.expired() && hitPending_)
+        HandHitToAnimation(*actor, [this] {
+            if (hitPending_)
                 Hit();
-        }));
+        });
     } else {
         Hit();
     }

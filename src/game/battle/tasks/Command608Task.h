@@ -40,7 +40,6 @@ private:
 
     bool hitPending_ = false;
     bool hitDone_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -66,6 +66,18 @@ void WeaponTaskBase::TriggerWeaponProc() {
     WeaponProc(GetStrikeHand(), RequireAction("WeaponTaskBase::TriggerWeaponProc"), effectPlayer.get());
 }
 
+void WeaponTaskBase::HandHitToAnimation(BattleUnit& actor, std::function<void()> hit) {
+    BattleUnit* target = FirstTarget();
+    actor.SetStateData(target == nullptr
+                           ? nullptr
+                           : std::shared_ptr<void>(std::shared_ptr<void>(), target->GetView().get()));
+    const std::weak_ptr<bool> alive = alive_;
+    actor.SetStateTarget(std::make_shared<std::function<void()>>([alive, hit = std::move(hit)] {
+        if (!alive.expired())
+            hit();
+    }));
+}
+
 bool WeaponTaskBase::HasRevivalCondition(const BattleUnit& unit) {
     return BattleUtility::UnitHasConditionMatching(&unit, kWeaponRevivalCondition);
 }

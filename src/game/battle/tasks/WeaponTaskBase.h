@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "game/battle/tasks/BattleActionTask.h"
 
@@ -38,6 +40,9 @@ public:
     virtual bool HasMoreStrikes() { return false; }
 
 protected:
+    // The actor's animation runs the hit: the first target's view becomes the actor's state data and the hit
+    // its state target, which does nothing once this task is gone.
+    void HandHitToAnimation(BattleUnit& actor, std::function<void()> hit);
     // Whether the actor's motion controller has no explicit motion in force (true without one).
     static bool IsMotionFree(BattleUnit* unit);
     // Whether the actor's own motion is over (true without a motion controller or actor).
@@ -47,6 +52,9 @@ protected:
     // The first target's result kind (0 without a result).
     std::int32_t FirstTargetResultKind() const;
     BattleUnit* FirstTarget() const;
+
+private:
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game
