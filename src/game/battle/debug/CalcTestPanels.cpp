@@ -245,13 +245,15 @@ void CharacterBuildPanel::Setup() {
 }
 
 bool CharacterBuildPanel::Build() {
-    const auto* record = MasterData::Instance()->Get<CharacterRecord>(characterId.value);
-    if (record == nullptr)
-        return false;
-    // The screen's own party: the last build goes, so the acting character is always the new one.
+    // The screen's own party: the last build goes, so the acting character is always the new one (and a
+    // failed build leaves none to act).
     UserDataManager& user = UserDataManager::Instance();
     user.ClearCharacters();
     built.reset();
+    lines_.clear();
+    const auto* record = MasterData::Instance()->Get<CharacterRecord>(characterId.value);
+    if (record == nullptr)
+        return false;
     CharacterCreation::CreateFromMaster(record, "");
     for (const auto& character : user.GetCharacters(false)) {
         built = character;
