@@ -11,6 +11,8 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -45,6 +47,7 @@
 #include "game/data/rules/ShakeController.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/CameraTextureBinder.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/menu/title/DebugLauncher.h"
 #include "game/state/save/OptionsFile.h"
@@ -295,6 +298,21 @@ void DeveloperStartScenes::BuildEffectPreviewScene() {
     };
 
     auto* root = eng::GameObject::Create("EffectPreview")->AddComponent<EffectPreviewScene>();
+    // The stage's four layer pictures: each shows the render texture camera entry 6 + i draws into, which
+    // the boot binds once the data is in.
+    eng::GameObject* layers = eng::GameObject::Create("EffectPreviewLayers");
+    auto* binder = layers->AddComponent<CameraTextureBinder>();
+    for (int i = 0; i < CameraTextureBinder::kBoundCount; ++i) {
+        eng::GameObject* layer = eng::GameObject::Create("Layer" + std::to_string(i));
+        layer->transform()->SetParent(layers->transform(), false);
+        eng::Material* material = eng::Material::Create("PreviewLayer" + std::to_string(i));
+        material->SetTexture("_MainTex", eng::RenderTexture::Create(kLayerTextureWidth, kLayerTextureHeight,
+                                                                    "PreviewLayer" + std::to_string(i)));
+        auto* renderer = layer->AddComponent<eng::MeshRenderer>();
+        renderer->set_sharedMaterial(material);
+        binder->renderers.emplace_back(renderer);
+    }
+    root->rendererList = binder;
     root->controller = controller;
     root->effectList = list;
     root->onRegistryLoaded = [] { SamplePrefabs::RegisterBattle(); };

@@ -21,6 +21,9 @@ public:
     // The battle calculation test's scene (--calc-test).
     static constexpr const char* kCalcTestScene = "CalcTest";
     static constexpr int kCameraEntries = 27;
+    // The size of the preview's four layer textures.
+    static constexpr int kLayerTextureWidth = 320;
+    static constexpr int kLayerTextureHeight = 180;
     // The checker's list: rows of this height, this many visible.
     static constexpr int kKeyRowHeight = 40;
     static constexpr int kKeyRowsShown = 12;
@@ -46,7 +49,8 @@ public:
     // (inactive until the entry's services are up): the filter field and the key list.
     static void BuildMessageCheckScene();
     // The managers its boot reaches (with the sound manager, the shake controller and the camera manager's
-    // entries), the EffectPreviewScene root with its controller (formation 1; the targets are the foes),
+    // entries), the four layer pictures whose render textures camera entries 6 to 9 draw into (bound by the
+    // boot's CameraTextureBinder), the EffectPreviewScene root with its controller (formation 1; the targets are the foes),
     // stage parents, stopwatch, result panel and the effect list of every `table44` record; once the
     // registry is in, the battle's prefab builders and effect files are registered.
     static void BuildEffectPreviewScene();

@@ -56,7 +56,8 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
         if (name == "--developer-scene" || name == "--developer-tools" || name == "--message-checker" ||
-            name == "--effect-preview" || name == "--calc-test" || name == "--debug-launcher") {
+            name == "--effect-preview" || name == "--calc-test" || name == "--standalone-ui" ||
+            name == "--debug-launcher") {
             if (inlineValue)
                 return fmt::format("{} takes no value (given '{}')", name, *inlineValue);
             if (name == "--developer-scene")
@@ -67,6 +68,8 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
                 options.effectPreview = true;
             else if (name == "--calc-test")
                 options.calcTest = true;
+            else if (name == "--standalone-ui")
+                options.standaloneUi = true;
             else if (name == "--debug-launcher")
                 options.debugLauncher = true;
             else
@@ -186,6 +189,9 @@ std::string HostOptions::Help() {
         "  --calc-test         start the battle calculation test instead of the game: a built party\n"
         "                      member's command run many times on a monster, its statistics reported\n"
         "                      and copied (needs the developer tools)\n"
+        "  --standalone-ui     start one UI screen on its own instead of the game (the reduced start that\n"
+        "                      loads only what UI screens need) and report once it is up (needs the\n"
+        "                      developer tools)\n"
         "  --debug-launcher    start the game with the debug launcher in place of the title: the\n"
         "                      character records in a list, a settings file in the saves folder, and a\n"
         "                      new game started at once (needs the developer tools)\n"

@@ -39,6 +39,7 @@
 #include "game/app/SampleSharedRules.h"
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
+#include "game/app/StandaloneBoot.h"
 #include "game/app/SeamLedger.h"
 #include "game/battle/debug/BattleAbilityTool.h"
 #include "game/battle/debug/BattleDebugPage.h"
@@ -185,6 +186,7 @@ int HostRun::Run() {
                                         std::pair{options_.messageChecker, "--message-checker"},
                                         std::pair{options_.effectPreview, "--effect-preview"},
                                         std::pair{options_.calcTest, "--calc-test"},
+                                        std::pair{options_.standaloneUi, "--standalone-ui"},
                                         std::pair{options_.debugLauncher, "--debug-launcher"}})
         if (asked)
             starts.emplace_back(option);
@@ -427,6 +429,8 @@ int HostRun::RunGame(const std::string& inputText) {
         return RunEffectPreview(host);
     if (options_.calcTest)
         return RunCalcTest(host);
+    if (options_.standaloneUi)
+        return RunStandaloneUi(host);
     host.Boot(BootScenes::kFirstScene);
     const BootProgress& progress = BootProgress::Instance();
     int ran = 0;
@@ -753,6 +757,41 @@ int HostRun::RunCalcTest(eng::EngineHost& host) {
         "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; calculation test {}", ran,
         console.entries().size(), warnings_, errors_, exceptions, finished ? "reported" : "not reported"));
     return finished && exceptions == 0 ? kSucceeded : kFailed;
+}
+
+int HostRun::RunStandaloneUi(eng::EngineHost& host) {
+    host.Boot(BootScenes::kStandaloneScene);
+    const eng::Ref<StandaloneBoot> boot(eng::FindObjectOfType<StandaloneBoot>());
+    const eng::Console& console = host.engine().console();
+    int ran = 0;
+    const auto up = [&boot] { return boot && boot->state == 1 && boot->firstScreenOpen(); };
+    while (boot && !up() && ran < options_.frames && !host.quitRequested() &&
+           console.Count(eng::LogType::Exception) == 0) {
+        StepFrame(host);
+        ++ran;
+    }
+    const bool ready = up();
+    if (ready) {
+        const MasterData* data = MasterData::Instance().get();
+        const MessageTable* messages = MessageTable::Instance().get();
+        Out(fmt::format(
+            "kestrel: standalone UI start: up after {} frames: registry store {}, {} master records in {} "
+            "tables, message tables {}, first screen open (start state {} then), {} characters",
+            ran, ObjectRegistry::Instance().HasStore() ? "installed" : "missing",
+            data != nullptr ? data->RecordCount() : 0, data != nullptr ? data->TableCount() : 0,
+            messages != nullptr && messages->IsLoaded() ? "loaded" : "not loaded", boot->stateAtFirstScreen(),
+            UserDataManager::Instance().GetCharacters(true).size()));
+    } else if (!boot) {
+        Err("kestrel: standalone UI start: the scene has no StandaloneBoot");
+    } else {
+        Err(fmt::format("kestrel: standalone UI start: not up after {} frames (state {}, first screen {})", ran,
+                        boot->state, boot->firstScreenOpen() ? "open" : "not open"));
+    }
+    const std::size_t exceptions = console.Count(eng::LogType::Exception);
+    Out(fmt::format(
+        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; standalone UI start {}", ran,
+        console.entries().size(), warnings_, errors_, exceptions, ready ? "up" : "not up"));
+    return ready && exceptions == 0 ? kSucceeded : kFailed;
 }
 
 void HostRun::ReportDebugScene() {
