@@ -308,8 +308,7 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
          [](BootController&) {
              UiFader::Instance()->CrossFadeToColor(0.0f, eng::Color{0, 0, 0, 0});
          }},
-        {2, "BuildVariantHolder",
-         [](BootController&) { SelectGameVariant(); }},
+        {2, "BuildVariantHolder", [](BootController&) { SelectGameVariant(); }},
         {3, "kept objects",
          [](BootController& self) {
              Keep(self.keptObjectA);

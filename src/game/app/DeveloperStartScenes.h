@@ -50,9 +50,9 @@ public:
     static void BuildMessageCheckScene();
     // The managers its boot reaches (with the sound manager, the shake controller and the camera manager's
     // entries), the four layer pictures whose render textures camera entries 6 to 9 draw into (bound by the
-    // boot's CameraTextureBinder), the EffectPreviewScene root with its controller (formation 1; the targets are the foes),
-    // stage parents, stopwatch, result panel and the effect list of every `table44` record; once the
-    // registry is in, the battle's prefab builders and effect files are registered.
+    // boot's CameraTextureBinder), the EffectPreviewScene root with its controller (formation 1; the targets
+    // are the foes), stage parents, stopwatch, result panel and the effect list of every `table44` record;
+    // once the registry is in, the battle's prefab builders and effect files are registered.
     static void BuildEffectPreviewScene();
     // The managers its boot reaches (with the event manager), the battle's implementation classes offered
     // to their registries, and the CalcTestScene root with its screen: the character panel (three number

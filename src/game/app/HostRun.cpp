@@ -16,10 +16,10 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemClock.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -39,8 +39,8 @@
 #include "game/app/SampleSharedRules.h"
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
-#include "game/app/StandaloneBoot.h"
 #include "game/app/SeamLedger.h"
+#include "game/app/StandaloneBoot.h"
 #include "game/battle/debug/BattleAbilityTool.h"
 #include "game/battle/debug/BattleDebugPage.h"
 #include "game/battle/debug/CalcTestPanels.h"
@@ -61,8 +61,8 @@
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
 #include "game/state/owned/BattleActivity.h"
-#include "game/state/owned/GameRules.h"
 #include "game/state/owned/CharacterParameter.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -182,12 +182,12 @@ int HostRun::Run() {
     if (!CheckDataFolder() || (!options_.input.empty() && !ReadInputScript(inputText)))
         return kBadInput;
     std::vector<std::string> starts;
-    for (const auto& [asked, option] : {std::pair{options_.developerScene, "--developer-scene"},
-                                        std::pair{options_.messageChecker, "--message-checker"},
-                                        std::pair{options_.effectPreview, "--effect-preview"},
-                                        std::pair{options_.calcTest, "--calc-test"},
-                                        std::pair{options_.standaloneUi, "--standalone-ui"},
-                                        std::pair{options_.debugLauncher, "--debug-launcher"}})
+    for (const auto& [asked, option] :
+         {std::pair{options_.developerScene, "--developer-scene"},
+          std::pair{options_.messageChecker, "--message-checker"},
+          std::pair{options_.effectPreview, "--effect-preview"}, std::pair{options_.calcTest, "--calc-test"},
+          std::pair{options_.standaloneUi, "--standalone-ui"},
+          std::pair{options_.debugLauncher, "--debug-launcher"}})
         if (asked)
             starts.emplace_back(option);
     if (starts.size() > 1) {
@@ -741,7 +741,8 @@ int HostRun::RunCalcTest(eng::EngineHost& host) {
             if (count > 0)
                 statuses.push_back(fmt::format("{} {}", CalcStatsPanel::StatusName(status), count));
         Out(fmt::format(
-            "kestrel: calculation test: {} (level {}) on {} with {}: {} repetition(s); values {}; statuses {}; "
+            "kestrel: calculation test: {} (level {}) on {} with {}: {} repetition(s); values {}; statuses "
+            "{}; "
             "report of {} lines copied to the clipboard",
             character != nullptr && character->built ? character->built->GetName() : "?",
             character != nullptr && character->BuiltStatus() != nullptr ? character->BuiltStatus()->GetLevel()
@@ -754,8 +755,9 @@ int HostRun::RunCalcTest(eng::EngineHost& host) {
     }
     const std::size_t exceptions = console.Count(eng::LogType::Exception);
     Out(fmt::format(
-        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; calculation test {}", ran,
-        console.entries().size(), warnings_, errors_, exceptions, finished ? "reported" : "not reported"));
+        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; calculation test {}",
+        ran, console.entries().size(), warnings_, errors_, exceptions,
+        finished ? "reported" : "not reported"));
     return finished && exceptions == 0 ? kSucceeded : kFailed;
 }
 
@@ -784,13 +786,13 @@ int HostRun::RunStandaloneUi(eng::EngineHost& host) {
     } else if (!boot) {
         Err("kestrel: standalone UI start: the scene has no StandaloneBoot");
     } else {
-        Err(fmt::format("kestrel: standalone UI start: not up after {} frames (state {}, first screen {})", ran,
-                        boot->state, boot->firstScreenOpen() ? "open" : "not open"));
+        Err(fmt::format("kestrel: standalone UI start: not up after {} frames (state {}, first screen {})",
+                        ran, boot->state, boot->firstScreenOpen() ? "open" : "not open"));
     }
     const std::size_t exceptions = console.Count(eng::LogType::Exception);
     Out(fmt::format(
-        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; standalone UI start {}", ran,
-        console.entries().size(), warnings_, errors_, exceptions, ready ? "up" : "not up"));
+        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; standalone UI start {}",
+        ran, console.entries().size(), warnings_, errors_, exceptions, ready ? "up" : "not up"));
     return ready && exceptions == 0 ? kSucceeded : kFailed;
 }
 

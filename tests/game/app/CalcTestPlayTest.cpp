@@ -18,9 +18,10 @@ class CalcTestPlayTest : public play_script::PlayFixture {};
 TEST_F(CalcTestPlayTest, AdaAttacksTheMireRatTwentyTimesAndTheReportIsCopied) {
     ASSERT_EQ(PlayScript("developer_calc_test.txt"), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: calculation test: Ada (level 5) on Mire Rat with Attack: 20 repetition(s); "
-                           "values "),
-              std::string::npos)
+    EXPECT_NE(
+        printed.find("kestrel: calculation test: Ada (level 5) on Mire Rat with Attack: 20 repetition(s); "
+                     "values "),
+        std::string::npos)
         << printed;
     // Every repetition is a plain hit here (a level-5 member's blow on the rat); the report copied has its
     // three headers, the six statuses and the values (three header lines, three blank ones, six statuses).
@@ -30,9 +31,11 @@ TEST_F(CalcTestPlayTest, AdaAttacksTheMireRatTwentyTimesAndTheReportIsCopied) {
     ASSERT_NE(statuses, std::string::npos) << printed;
     const std::string valueList = printed.substr(values + 7, statuses - values - 7);
     const std::size_t valueLines = std::count(valueList.begin(), valueList.end(), 'x');
-    EXPECT_NE(printed.find("report of " + std::to_string(12 + valueLines) + " lines copied"), std::string::npos)
+    EXPECT_NE(printed.find("report of " + std::to_string(12 + valueLines) + " lines copied"),
+              std::string::npos)
         << printed;
-    EXPECT_NE(printed.find(" 0 errors), 0 exceptions; calculation test reported"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 errors), 0 exceptions; calculation test reported"), std::string::npos)
+        << printed;
 }
 
 TEST_F(CalcTestPlayTest, WithoutTheDeveloperSwitchTheTestIsRefused) {

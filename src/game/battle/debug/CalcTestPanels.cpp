@@ -102,7 +102,8 @@ void RecordPickerPanel::OnEntryChosen(const MasterRecord* record, const std::str
 
 // --- status dump ---------------------------------------------------------------------------------------
 
-void CalcTestStatusDump(const CharacterParameter& status, LogListView* view, std::vector<std::string>& lines) {
+void CalcTestStatusDump(const CharacterParameter& status, LogListView* view,
+                        std::vector<std::string>& lines) {
     const auto line = [view, &lines](std::string text) {
         if (view != nullptr)
             view->AddLine(text);
@@ -185,7 +186,8 @@ void CategoryBrowserPanel::Setup() {
                 [this, category = static_cast<std::int32_t>(i) + 1] { ShowCategory(category); });
 }
 
-std::vector<const MasterRecord*> CategoryBrowserPanel::FindNameRecords(std::int32_t kind, std::int32_t recordId) {
+std::vector<const MasterRecord*> CategoryBrowserPanel::FindNameRecords(std::int32_t kind,
+                                                                       std::int32_t recordId) {
     std::vector<const MasterRecord*> found;
     for (const MasterRecord* record : AllRecords<ContentRecord>()) {
         const auto& content = static_cast<const ContentRecord&>(*record);
@@ -268,7 +270,8 @@ bool CharacterBuildPanel::Build() {
     if (slotChoice)
         for (std::int32_t slot = 1; slot <= CategoryBrowserPanel::kSlots; ++slot) {
             const std::int32_t contentId = slotChoice->GetChoice(slot);
-            const auto* content = contentId != 0 ? MasterData::Instance()->Get<ContentRecord>(contentId) : nullptr;
+            const auto* content =
+                contentId != 0 ? MasterData::Instance()->Get<ContentRecord>(contentId) : nullptr;
             if (content == nullptr)
                 continue;
             PartyRules::AddItem(content, 1);

@@ -108,8 +108,8 @@ bool EffectPreviewScene::InstallRegistryStore(const char* owner) {
     eng::TextAsset* asset =
         loader.IsLoaded(kRegistryAddress) ? loader.Get<eng::TextAsset>(kRegistryAddress) : nullptr;
     if (asset == nullptr) {
-        Log::Instance().WriteWarning(LogLevel::General,
-                                     std::string(owner) + ": the registry table 'registry.json' did not load");
+        Log::Instance().WriteWarning(
+            LogLevel::General, std::string(owner) + ": the registry table 'registry.json' did not load");
         return false;
     }
     ObjectRegistry::Instance().SetStore(RegistryTable::Parse(asset->text()));
