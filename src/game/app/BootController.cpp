@@ -308,13 +308,7 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
          [](BootController&) {
              UiFader::Instance()->CrossFadeToColor(0.0f, eng::Color{0, 0, 0, 0});
          }},
-        {2, "BuildVariantHolder",
-         [](BootController&) {
-             // The game's own variant, unless whoever started the engine registered another first.
-             if (VariantTypes<BuildVariantSource>::All().empty())
-                 VariantTypes<BuildVariantSource>::Register<GameBuildVariant>();
-             BuildVariantHolder::Instance().Init();
-         }},
+        {2, "BuildVariantHolder", [](BootController&) { SelectGameVariant(); }},
         {3, "kept objects",
          [](BootController& self) {
              Keep(self.keptObjectA);
@@ -327,10 +321,7 @@ const std::vector<BootController::ManagerStep>& BootController::ManagerSteps() {
          [](BootController&) {
              ServiceHub::Instance().InstallProviders();
              LogInstalledProviders();
-             // A party member's parameters ask the rules slot: without a variant's rules, the neutral ones.
-             if (ServiceHub::Instance().GetProvider(HubSlot::RulesProviderA) == nullptr)
-                 ServiceHub::Instance().SetProvider(HubSlot::RulesProviderA,
-                                                    std::make_shared<NeutralMemberRules>());
+             InstallMemberRulesFallback();
              // The shared rules follow the providers just installed: the sample's own, unless whoever
              // started the engine offered others first.
              if (VariantTypes<SharedRuleProvider>::All().empty())
@@ -418,6 +409,19 @@ eng::Routine BootController::BootRoutine() {
     progress.Reached(fmt::format("first scene set current ({})", SceneRegistry::Instance().GetCurrentName()));
     // Only now: starting the UI changes the state of the first scene set, which has just become current.
     StartUi();
+}
+
+void BootController::SelectGameVariant() {
+    // The game's own variant, unless whoever started the engine registered another first.
+    if (VariantTypes<BuildVariantSource>::All().empty())
+        VariantTypes<BuildVariantSource>::Register<GameBuildVariant>();
+    BuildVariantHolder::Instance().Init();
+}
+
+void BootController::InstallMemberRulesFallback() {
+    // A party member's parameters ask the rules slot: without a variant's rules, the neutral ones.
+    if (ServiceHub::Instance().GetProvider(HubSlot::RulesProviderA) == nullptr)
+        ServiceHub::Instance().SetProvider(HubSlot::RulesProviderA, std::make_shared<NeutralMemberRules>());
 }
 
 eng::Routine BootController::LoadRegistryTableRoutine() {

@@ -55,6 +55,12 @@ public:
     static std::function<void(int, const char*)>& StepObserver();
 
     static eng::Routine LoadRegistryTableRoutine();
+    // The rules a party member's parameters ask the hub for, when no variant installed its own: the neutral
+    // ones (the natural hit rate from the game constant). The developer scenes that build party members
+    // call it after the hub's providers are installed.
+    static void InstallMemberRulesFallback();
+    // The build variant holder's selection: the game's own variant (6) unless another was registered first.
+    static void SelectGameVariant();
     static void RequestFirstSceneSet();
     static eng::Routine WaitFirstSceneRoutine();
 

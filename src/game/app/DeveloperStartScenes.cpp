@@ -11,6 +11,8 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,23 +21,33 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventModule.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/app/BootController.h"
 #include "game/app/BootScenes.h"
 #include "game/app/MessageCheckEntry.h"
 #include "game/app/RecyclingListShape.h"
 #include "game/app/SamplePrefabs.h"
 #include "game/app/UiChild.h"
+#include "game/battle/core/ActionTaskProvider.h"
+#include "game/battle/debug/CalcTestPanels.h"
+#include "game/battle/debug/CalcTestScreen.h"
 #include "game/battle/effects/EffectPreviewController.h"
 #include "game/battle/effects/EffectPreviewList.h"
 #include "game/battle/effects/EffectPreviewPanels.h"
 #include "game/battle/effects/EffectPreviewScene.h"
+#include "game/battle/tasks/BattleActionTaskFactory.h"
+#include "game/battle/time/BattleImplementations.h"
 #include "game/battle/units/EnemyUnitView.h"
 #include "game/core/ScreenEffect.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/ShakeController.h"
+#include "game/event/manager/EventManager.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/CameraTextureBinder.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/menu/title/DebugLauncher.h"
 #include "game/state/save/OptionsFile.h"
@@ -46,6 +58,8 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/platform/PlatformService.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/debug/ButtonListView.h"
+#include "game/ui/debug/LogListView.h"
 #include "game/ui/debug/MessageCheckPage.h"
 #include "game/ui/debug/MessageCheckerView.h"
 #include "game/ui/debug/MessageKeyChecker.h"
@@ -128,6 +142,20 @@ eng::Button* LauncherButton(eng::GameObject* parent, const std::string& name, in
     return object->AddComponent<eng::Button>();
 }
 
+// A labelled button of the calculation test screen.
+eng::Button* CalcTestButton(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* object = UiChild(parent, name);
+    object->AddComponent<eng::Image>();
+    auto* text = UiChild(object, "Label")->AddComponent<eng::Text>();
+    text->set_text(name);
+    text->set_raycastTarget(false);
+    return object->AddComponent<eng::Button>();
+}
+
+ButtonListView* CalcTestList(eng::GameObject* parent, const std::string& name) {
+    return UiChild(parent, name)->AddComponent<ButtonListView>();
+}
+
 }  // namespace
 
 bool& DeveloperStartScenes::LauncherInPlaceOfTitle() {
@@ -168,6 +196,7 @@ void DeveloperStartScenes::BuildLauncher(eng::GameObject* root) {
 void DeveloperStartScenes::RegisterAll() {
     eng::SceneCatalog::Register(kMessageCheckScene, [](eng::Scene) { BuildMessageCheckScene(); });
     eng::SceneCatalog::Register(kEffectPreviewScene, [](eng::Scene) { BuildEffectPreviewScene(); });
+    eng::SceneCatalog::Register(kCalcTestScene, [](eng::Scene) { BuildCalcTestScene(); });
 }
 
 void DeveloperStartScenes::BuildMessageCheckScene() {
@@ -269,11 +298,102 @@ void DeveloperStartScenes::BuildEffectPreviewScene() {
     };
 
     auto* root = eng::GameObject::Create("EffectPreview")->AddComponent<EffectPreviewScene>();
+    // The stage's four layer pictures: each shows the render texture camera entry 6 + i draws into, which
+    // the boot binds once the data is in.
+    eng::GameObject* layers = eng::GameObject::Create("EffectPreviewLayers");
+    auto* binder = layers->AddComponent<CameraTextureBinder>();
+    for (int i = 0; i < CameraTextureBinder::kBoundCount; ++i) {
+        eng::GameObject* layer = eng::GameObject::Create("Layer" + std::to_string(i));
+        layer->transform()->SetParent(layers->transform(), false);
+        eng::Material* material = eng::Material::Create("PreviewLayer" + std::to_string(i));
+        material->SetTexture("_MainTex", eng::RenderTexture::Create(kLayerTextureWidth, kLayerTextureHeight,
+                                                                    "PreviewLayer" + std::to_string(i)));
+        auto* renderer = layer->AddComponent<eng::MeshRenderer>();
+        renderer->set_sharedMaterial(material);
+        binder->renderers.emplace_back(renderer);
+    }
+    root->rendererList = binder;
     root->controller = controller;
     root->effectList = list;
     root->onRegistryLoaded = [] { SamplePrefabs::RegisterBattle(); };
     // The sample's party: its four characters.
     root->partyCharacterIds = {1, 2, 3, 4};
+}
+
+void DeveloperStartScenes::BuildCalcTestScene() {
+    eng::GameObject* managers = AddStartManagers();
+    managers->AddComponent<EventManager>();
+    // The effect handlers' classes, as the game's start offers them: the game's build variant, the battle's
+    // implementation classes and the variant's task factory.
+    BootController::SelectGameVariant();
+    BattleImplementations::Register();
+    BattleActionTaskFactory::Register();
+
+    eng::GameObject* canvas = eng::GameObject::CreateUI("CalcTestCanvas");
+    canvas->AddComponent<eng::Canvas>();
+    eng::GameObject* screenObject = UiChild(canvas, "CalcTestScreen");
+    auto* screen = screenObject->AddComponent<CalcTestScreen>();
+
+    // The lines: the statistics and both status dumps.
+    eng::GameObject* log = UiChild(screenObject, "Lines");
+    auto* lines = log->AddComponent<LogListView>();
+    lines->scrollRect = log->AddComponent<eng::ScrollRect>();
+    lines->text = UiChild(log, "Text")->AddComponent<eng::Text>();
+    lines->copyButton = CalcTestButton(log, "Copy lines");
+
+    eng::GameObject* characterObject = UiChild(screenObject, "Character");
+    auto* character = characterObject->AddComponent<CharacterBuildPanel>();
+    character->characterField = UiChild(characterObject, "CharacterId")->AddComponent<eng::InputField>();
+    character->jobField = UiChild(characterObject, "JobId")->AddComponent<eng::InputField>();
+    character->levelField = UiChild(characterObject, "Level")->AddComponent<eng::InputField>();
+    character->buildButton = CalcTestButton(characterObject, "Build");
+    character->message = UiChild(characterObject, "Message")->AddComponent<eng::Text>();
+    character->lineView = lines;
+    eng::GameObject* slotsObject = UiChild(characterObject, "Slots");
+    auto* slots = slotsObject->AddComponent<CategoryBrowserPanel>();
+    for (std::int32_t category = 1; category <= CategoryBrowserPanel::kSlots; ++category)
+        slots->categoryButtons.emplace_back(CalcTestButton(slotsObject, "Slot " + std::to_string(category)));
+    slots->list = CalcTestList(slotsObject, "SlotEntries");
+    character->slotChoice = slots;
+    screen->characterPanel = character;
+
+    eng::GameObject* monsterObject = UiChild(screenObject, "Monster");
+    auto* monster = monsterObject->AddComponent<MonsterStatusPanel>();
+    monster->openButton = CalcTestButton(monsterObject, "Monster");
+    monster->label = UiChild(monsterObject, "Chosen")->AddComponent<eng::Text>();
+    monster->list = CalcTestList(monsterObject, "Monsters");
+    monster->lineView = lines;
+    // The sample's monsters that have a name.
+    monster->filter = [](const MasterRecord& record) {
+        return record.StringColumnCount() > 0 && !record.GetString(0).empty();
+    };
+    screen->monsterPanel = monster;
+
+    eng::GameObject* commandObject = UiChild(screenObject, "Command");
+    auto* command = commandObject->AddComponent<RecordPickerPanel>();
+    command->openButton = CalcTestButton(commandObject, "Command");
+    command->label = UiChild(commandObject, "Chosen")->AddComponent<eng::Text>();
+    command->list = CalcTestList(commandObject, "Commands");
+    command->records = [] {
+        std::vector<const MasterRecord*> records;
+        if (const auto* all = MasterData::Instance()->GetAll<AbilityRecord>())
+            for (const AbilityRecord& record : *all)
+                records.push_back(&record);
+        return records;
+    };
+    // The abilities whose effects a handler computes: those with an effect set.
+    command->filter = [](const MasterRecord& record) { return ActionTaskProvider::SetIdOf(&record) != 0; };
+    screen->commandPicker = command;
+
+    screen->countField = UiChild(screenObject, "Count")->AddComponent<eng::InputField>();
+    screen->countWarning = UiChild(screenObject, "CountWarning")->AddComponent<eng::Text>();
+    screen->forwardButton = CalcTestButton(screenObject, "Run");
+    screen->reverseButton = CalcTestButton(screenObject, "Run reversed");
+    screen->copyButton = CalcTestButton(screenObject, "Copy report");
+
+    auto* root = eng::GameObject::Create("CalcTest")->AddComponent<CalcTestScene>();
+    root->screen = screen;
+    root->onProvidersInstalled = [] { BootController::InstallMemberRulesFallback(); };
 }
 
 }  // namespace game

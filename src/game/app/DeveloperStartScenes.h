@@ -8,7 +8,7 @@ namespace game {
 
 // The developer tools' start scenes of their own, which the host starts in place of the game's first scene
 // while the developer tools are on: the message key checker (--message-checker), the effect preview
-// (--effect-preview) and the debug launcher
+// (--effect-preview), the battle calculation test (--calc-test) and the debug launcher
 // (--debug-launcher, which the game's own start brings up in place of the title). The checker's scene brings
 // up only the managers its entry reaches.
 class DeveloperStartScenes {
@@ -18,7 +18,12 @@ public:
     // the party; its list holds this many buttons a copy.
     static constexpr const char* kEffectPreviewScene = "EffectPreview";
     static constexpr int kEffectListButtons = 8;
+    // The battle calculation test's scene (--calc-test).
+    static constexpr const char* kCalcTestScene = "CalcTest";
     static constexpr int kCameraEntries = 27;
+    // The size of the preview's four layer textures.
+    static constexpr int kLayerTextureWidth = 320;
+    static constexpr int kLayerTextureHeight = 180;
     // The checker's list: rows of this height, this many visible.
     static constexpr int kKeyRowHeight = 40;
     static constexpr int kKeyRowsShown = 12;
@@ -44,10 +49,17 @@ public:
     // (inactive until the entry's services are up): the filter field and the key list.
     static void BuildMessageCheckScene();
     // The managers its boot reaches (with the sound manager, the shake controller and the camera manager's
-    // entries), the EffectPreviewScene root with its controller (formation 1; the targets are the foes),
-    // stage parents, stopwatch, result panel and the effect list of every `table44` record; once the
-    // registry is in, the battle's prefab builders and effect files are registered.
+    // entries), the four layer pictures whose render textures camera entries 6 to 9 draw into (bound by the
+    // boot's CameraTextureBinder), the EffectPreviewScene root with its controller (formation 1; the targets
+    // are the foes), stage parents, stopwatch, result panel and the effect list of every `table44` record;
+    // once the registry is in, the battle's prefab builders and effect files are registered.
     static void BuildEffectPreviewScene();
+    // The managers its boot reaches (with the event manager), the battle's implementation classes offered
+    // to their registries, and the CalcTestScene root with its screen: the character panel (three number
+    // fields, the build button and the six slot categories), the monster and command pickers (the sample's
+    // monsters with a name; the abilities with an effect set), the count field, the two run buttons, the
+    // copy button and the line view the statistics and status dumps go to.
+    static void BuildCalcTestScene();
 };
 
 }  // namespace game

@@ -56,7 +56,8 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
         if (name == "--developer-scene" || name == "--developer-tools" || name == "--message-checker" ||
-            name == "--effect-preview" || name == "--debug-launcher") {
+            name == "--effect-preview" || name == "--calc-test" || name == "--standalone-ui" ||
+            name == "--debug-launcher") {
             if (inlineValue)
                 return fmt::format("{} takes no value (given '{}')", name, *inlineValue);
             if (name == "--developer-scene")
@@ -65,6 +66,10 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
                 options.messageChecker = true;
             else if (name == "--effect-preview")
                 options.effectPreview = true;
+            else if (name == "--calc-test")
+                options.calcTest = true;
+            else if (name == "--standalone-ui")
+                options.standaloneUi = true;
             else if (name == "--debug-launcher")
                 options.debugLauncher = true;
             else
@@ -181,6 +186,12 @@ std::string HostOptions::Help() {
         "  --effect-preview    start the effect preview instead of the game: formation 1 and the party on\n"
         "                      a stage of their own, the first listed battle effect played on the foes\n"
         "                      with its result numbers (needs the developer tools)\n"
+        "  --calc-test         start the battle calculation test instead of the game: a built party\n"
+        "                      member's command run many times on a monster, its statistics reported\n"
+        "                      and copied (needs the developer tools)\n"
+        "  --standalone-ui     start one UI screen on its own instead of the game (the reduced start that\n"
+        "                      loads only what UI screens need) and report once it is up (needs the\n"
+        "                      developer tools)\n"
         "  --debug-launcher    start the game with the debug launcher in place of the title: the\n"
         "                      character records in a list, a settings file in the saves folder, and a\n"
         "                      new game started at once (needs the developer tools)\n"

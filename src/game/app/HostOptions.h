@@ -42,6 +42,10 @@ public:
     bool messageChecker = false;
     // --effect-preview: start the effect preview's scene instead of the game (developer tools only).
     bool effectPreview = false;
+    // --calc-test: start the battle calculation test's scene instead of the game (developer tools only).
+    bool calcTest = false;
+    // --standalone-ui: start the standalone UI start's scene instead of the game (developer tools only).
+    bool standaloneUi = false;
     // --debug-launcher: start the debug launcher's scene instead of the game (developer tools only).
     bool debugLauncher = false;
     // --developer-tools: the developer tools on, as the environment setting turns them on.

@@ -16,6 +16,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/Find.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemClock.h"
@@ -39,8 +40,11 @@
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
 #include "game/app/SeamLedger.h"
+#include "game/app/StandaloneBoot.h"
 #include "game/battle/debug/BattleAbilityTool.h"
 #include "game/battle/debug/BattleDebugPage.h"
+#include "game/battle/debug/CalcTestPanels.h"
+#include "game/battle/debug/CalcTestScreen.h"
 #include "game/battle/effects/EffectPreviewController.h"
 #include "game/battle/effects/EffectPreviewList.h"
 #include "game/battle/effects/EffectPreviewPanels.h"
@@ -57,6 +61,7 @@
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
 #include "game/state/owned/BattleActivity.h"
+#include "game/state/owned/CharacterParameter.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/save/SaveManager.h"
@@ -177,10 +182,12 @@ int HostRun::Run() {
     if (!CheckDataFolder() || (!options_.input.empty() && !ReadInputScript(inputText)))
         return kBadInput;
     std::vector<std::string> starts;
-    for (const auto& [asked, option] : {std::pair{options_.developerScene, "--developer-scene"},
-                                        std::pair{options_.messageChecker, "--message-checker"},
-                                        std::pair{options_.effectPreview, "--effect-preview"},
-                                        std::pair{options_.debugLauncher, "--debug-launcher"}})
+    for (const auto& [asked, option] :
+         {std::pair{options_.developerScene, "--developer-scene"},
+          std::pair{options_.messageChecker, "--message-checker"},
+          std::pair{options_.effectPreview, "--effect-preview"}, std::pair{options_.calcTest, "--calc-test"},
+          std::pair{options_.standaloneUi, "--standalone-ui"},
+          std::pair{options_.debugLauncher, "--debug-launcher"}})
         if (asked)
             starts.emplace_back(option);
     if (starts.size() > 1) {
@@ -420,6 +427,10 @@ int HostRun::RunGame(const std::string& inputText) {
         return RunMessageChecker(host);
     if (options_.effectPreview)
         return RunEffectPreview(host);
+    if (options_.calcTest)
+        return RunCalcTest(host);
+    if (options_.standaloneUi)
+        return RunStandaloneUi(host);
     host.Boot(BootScenes::kFirstScene);
     const BootProgress& progress = BootProgress::Instance();
     int ran = 0;
@@ -632,6 +643,157 @@ int HostRun::RunEffectPreview(eng::EngineHost& host) {
         "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; effect preview {}", ran,
         console.entries().size(), warnings_, errors_, exceptions, played ? "played" : "not played"));
     return played && exceptions == 0 ? kSucceeded : kFailed;
+}
+
+namespace {
+
+// The button of a picker's list with the label (the first one for an empty label), clicked: false when the
+// list offers none.
+bool ClickEntry(const eng::Ref<ButtonListView>& list, const std::string& label = {}) {
+    if (!list)
+        return false;
+    eng::Transform* parent = list->container ? list->container.get() : list->transform();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        eng::GameObject* entry = parent->GetChild(i)->gameObject();
+        const eng::Text* text = entry->GetComponent<eng::Text>();
+        eng::Button* button = entry->GetComponent<eng::Button>();
+        if (button == nullptr || (!label.empty() && (text == nullptr || text->text() != label)))
+            continue;
+        button->onClick.Invoke();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The command the host picks on the calculation test screen, by its label.
+constexpr const char* kCalcTestCommand = "Attack";
+
+int HostRun::RunCalcTest(eng::EngineHost& host) {
+    host.Boot(DeveloperStartScenes::kCalcTestScene);
+    const eng::Ref<CalcTestScene> scene(eng::FindObjectOfType<CalcTestScene>());
+    const eng::Console& console = host.engine().console();
+    int ran = 0;
+    bool started = false;
+    std::vector<std::string> missing;
+    const auto screen = [&scene]() -> CalcTestScreen* { return scene ? scene->screen.get() : nullptr; };
+    while (scene && ran < options_.frames && !host.quitRequested() &&
+           console.Count(eng::LogType::Exception) == 0) {
+        CalcTestScreen* test = screen();
+        if (scene->IsReady() && test != nullptr && !started) {
+            // The developer's choices, as the screen's buttons and fields take them.
+            CharacterBuildPanel* character = test->characterPanel.get();
+            if (character != nullptr) {
+                if (character->levelField)
+                    character->levelField->set_text("5");
+                if (character->slotChoice && !character->slotChoice->categoryButtons.empty()) {
+                    character->slotChoice->categoryButtons[0]->onClick.Invoke();
+                    if (!ClickEntry(character->slotChoice->list))
+                        missing.emplace_back("a weapon");
+                }
+                if (character->buildButton)
+                    character->buildButton->onClick.Invoke();
+            }
+            if (test->monsterPanel && test->monsterPanel->openButton) {
+                test->monsterPanel->openButton->onClick.Invoke();
+                if (!ClickEntry(test->monsterPanel->list))
+                    missing.emplace_back("a monster");
+            }
+            if (test->commandPicker && test->commandPicker->openButton) {
+                test->commandPicker->openButton->onClick.Invoke();
+                if (!ClickEntry(test->commandPicker->list, kCalcTestCommand))
+                    missing.emplace_back(std::string("the command ") + kCalcTestCommand);
+            }
+            if (test->countField)
+                test->countField->set_text("20");
+            test->RefreshButtons();
+            if (test->forwardButton && test->forwardButton->IsInteractable())
+                test->forwardButton->onClick.Invoke();
+            started = true;
+            if (!test->IsRunning())
+                break;
+        }
+        if (started && test != nullptr && !test->IsRunning()) {
+            if (test->copyButton)
+                test->copyButton->onClick.Invoke();
+            break;
+        }
+        StepFrame(host);
+        ++ran;
+    }
+    const CalcTestScreen* test = screen();
+    const bool finished = test != nullptr && test->finishedRuns() > 0 && !test->lastReport().empty();
+    if (!scene) {
+        Err("kestrel: calculation test: the scene has no CalcTestScene");
+    } else if (!scene->IsReady()) {
+        Err(fmt::format("kestrel: calculation test: the screen was not up after {} frames", ran));
+    } else if (!finished) {
+        Err(fmt::format("kestrel: calculation test: the run did not finish{}",
+                        missing.empty() ? std::string() : " (no " + Joined(missing) + " to pick)"));
+    } else {
+        const CharacterBuildPanel* character = test->characterPanel.get();
+        std::vector<std::string> values;
+        for (const auto& [value, count] : test->stats.ValueCounts())
+            values.push_back(fmt::format("{} x{}", value, count));
+        std::vector<std::string> statuses;
+        for (const auto& [status, count] : test->stats.StatusCounts())
+            if (count > 0)
+                statuses.push_back(fmt::format("{} {}", CalcStatsPanel::StatusName(status), count));
+        Out(fmt::format(
+            "kestrel: calculation test: {} (level {}) on {} with {}: {} repetition(s); values {}; statuses "
+            "{}; "
+            "report of {} lines copied to the clipboard",
+            character != nullptr && character->built ? character->built->GetName() : "?",
+            character != nullptr && character->BuiltStatus() != nullptr ? character->BuiltStatus()->GetLevel()
+                                                                        : 0,
+            test->monsterPanel && test->monsterPanel->label ? test->monsterPanel->label->text() : "?",
+            test->commandPicker && test->commandPicker->label ? test->commandPicker->label->text() : "?",
+            test->runner.repetitions(), values.empty() ? std::string("none") : Joined(values),
+            statuses.empty() ? std::string("none") : Joined(statuses),
+            std::count(test->lastReport().begin(), test->lastReport().end(), '\n')));
+    }
+    const std::size_t exceptions = console.Count(eng::LogType::Exception);
+    Out(fmt::format(
+        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; calculation test {}",
+        ran, console.entries().size(), warnings_, errors_, exceptions,
+        finished ? "reported" : "not reported"));
+    return finished && exceptions == 0 ? kSucceeded : kFailed;
+}
+
+int HostRun::RunStandaloneUi(eng::EngineHost& host) {
+    host.Boot(BootScenes::kStandaloneScene);
+    const eng::Ref<StandaloneBoot> boot(eng::FindObjectOfType<StandaloneBoot>());
+    const eng::Console& console = host.engine().console();
+    int ran = 0;
+    const auto up = [&boot] { return boot && boot->state == 1 && boot->firstScreenOpen(); };
+    while (boot && !up() && ran < options_.frames && !host.quitRequested() &&
+           console.Count(eng::LogType::Exception) == 0) {
+        StepFrame(host);
+        ++ran;
+    }
+    const bool ready = up();
+    if (ready) {
+        const MasterData* data = MasterData::Instance().get();
+        const MessageTable* messages = MessageTable::Instance().get();
+        Out(fmt::format(
+            "kestrel: standalone UI start: up after {} frames: registry store {}, {} master records in {} "
+            "tables, message tables {}, first screen open (start state {} then), {} characters",
+            ran, ObjectRegistry::Instance().HasStore() ? "installed" : "missing",
+            data != nullptr ? data->RecordCount() : 0, data != nullptr ? data->TableCount() : 0,
+            messages != nullptr && messages->IsLoaded() ? "loaded" : "not loaded", boot->stateAtFirstScreen(),
+            UserDataManager::Instance().GetCharacters(true).size()));
+    } else if (!boot) {
+        Err("kestrel: standalone UI start: the scene has no StandaloneBoot");
+    } else {
+        Err(fmt::format("kestrel: standalone UI start: not up after {} frames (state {}, first screen {})",
+                        ran, boot->state, boot->firstScreenOpen() ? "open" : "not open"));
+    }
+    const std::size_t exceptions = console.Count(eng::LogType::Exception);
+    Out(fmt::format(
+        "kestrel: {} frames, {} log entries ({} warnings, {} errors), {} exceptions; standalone UI start {}",
+        ran, console.entries().size(), warnings_, errors_, exceptions, ready ? "up" : "not up"));
+    return ready && exceptions == 0 ? kSucceeded : kFailed;
 }
 
 void HostRun::ReportDebugScene() {

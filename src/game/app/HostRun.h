@@ -72,6 +72,13 @@ private:
     // The effect preview's scene: once it is up, its list's first effect is chosen and played; the run ends
     // when its numbers have shown and the preview waits again (or at the last frame); reports what it did.
     int RunEffectPreview(eng::EngineHost& host);
+    // The battle calculation test's scene: once it is up, the developer's choices are made (party member 1 at
+    // level 5 in the first weapon, the first monster, the Attack command, a count of 20), the run goes, and
+    // once it has ended the report is copied; reports the statistics.
+    int RunCalcTest(eng::EngineHost& host);
+    // The standalone UI start's scene: steps frames until its start is done and its first screen is open (or
+    // the last frame); reports what came up.
+    int RunStandaloneUi(eng::EngineHost& host);
     // Answers whether the demo did not fail (a demo that cannot run for want of characters does not).
     bool RunSaveDemo(eng::EngineHost& host);
 

@@ -4,11 +4,16 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/app/DeveloperStartScenes.h"
 #include "game/battle/effects/EffectPreviewController.h"
 #include "game/battle/effects/EffectPreviewList.h"
 #include "game/battle/effects/EffectPreviewScene.h"
+#include "game/field/actors/CameraManager.h"
+#include "game/field/actors/CameraTextureBinder.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -45,6 +50,13 @@ TEST_F(EffectPreviewSceneTest, TheBootRunsItsSixStepsInOrderAndTheStageWaitsForA
     EXPECT_EQ(controller.partyObjects.size(), 4u);
     EXPECT_EQ(controller.spawnedUnits.size(), 6u) << "the party and formation 1's two Mire Rats";
     EXPECT_EQ(scene->effectList->addedCount(), 2) << "the sample's two battle effects";
+    // Camera entries 6 to 9 draw into the render textures of the four layer pictures, in order.
+    ASSERT_TRUE(scene->rendererList);
+    ASSERT_EQ(scene->rendererList->renderers.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(game::CameraManager::Instance()->GetCamera(6 + i)->targetTexture(),
+                  scene->rendererList->renderers[i]->sharedMaterial()->GetTexture("_MainTex"))
+            << "entry " << 6 + i;
 
     // The first listed effect (the physical hit) plays on the rats, shows their numbers, and the preview
     // waits again.

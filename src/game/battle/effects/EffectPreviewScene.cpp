@@ -96,19 +96,24 @@ eng::Routine EffectPreviewScene::LoadRegistry() {
     // the wait ends then too.
     while (!loader.IsLoaded(kRegistryAddress) && loader.IsLoading(kRegistryAddress))
         co_yield nullptr;
-    eng::TextAsset* asset =
-        loader.IsLoaded(kRegistryAddress) ? loader.Get<eng::TextAsset>(kRegistryAddress) : nullptr;
-    if (asset == nullptr) {
-        Log::Instance().WriteWarning(LogLevel::General,
-                                     "EffectPreviewScene: the registry table 'registry.json' did not load");
-    } else {
-        ObjectRegistry::Instance().SetStore(RegistryTable::Parse(asset->text()));
-        if (onRegistryLoaded)
-            onRegistryLoaded();
-    }
+    if (InstallRegistryStore("EffectPreviewScene") && onRegistryLoaded)
+        onRegistryLoaded();
     if (rendererList)
         rendererList->Bind();
     co_yield nullptr;
+}
+
+bool EffectPreviewScene::InstallRegistryStore(const char* owner) {
+    AssetLoader& loader = *AssetLoader::Instance();
+    eng::TextAsset* asset =
+        loader.IsLoaded(kRegistryAddress) ? loader.Get<eng::TextAsset>(kRegistryAddress) : nullptr;
+    if (asset == nullptr) {
+        Log::Instance().WriteWarning(
+            LogLevel::General, std::string(owner) + ": the registry table 'registry.json' did not load");
+        return false;
+    }
+    ObjectRegistry::Instance().SetStore(RegistryTable::Parse(asset->text()));
+    return true;
 }
 
 void EffectPreviewScene::SetCameraPosition(float x, float y) {

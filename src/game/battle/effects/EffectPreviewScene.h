@@ -41,6 +41,9 @@ public:
     eng::Routine BootRoutine();
     eng::Routine LoadData();
     eng::Routine LoadRegistry();
+    // Once the loader has the registry table (or gave up on it): the object registry's store made from it;
+    // false, with a warning naming the owner, when it did not load.
+    static bool InstallRegistryStore(const char* owner);
     // Camera entry 4's local position becomes (x, y, its z).
     static void SetCameraPosition(float x, float y);
 
