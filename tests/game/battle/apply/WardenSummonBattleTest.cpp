@@ -21,6 +21,7 @@
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/event/interpreter/BattleScriptRoles.h"
+#include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
