@@ -40,6 +40,15 @@ const nlohmann::json* ArrayField(const nlohmann::json& object, const char* name,
     return &*it;
 }
 
+std::string TextField(const nlohmann::json& object, const char* name, std::string_view source) {
+    const auto it = object.find(name);
+    if (it == object.end())
+        return {};
+    if (!it->is_string())
+        Refuse(source, std::string("has a field '") + name + "' that is not a text");
+    return it->get<std::string>();
+}
+
 std::vector<std::int32_t> IntList(const nlohmann::json& object, const char* name, std::string_view source) {
     std::vector<std::int32_t> values;
     if (const nlohmann::json* list = ArrayField(object, name, source))
@@ -110,7 +119,19 @@ void BattleDataHolder::LoadRecord(std::string_view text, std::string_view source
                                   IntField(entry, "chance", 0, source)});
         }
     }
+    std::vector<SpriteReplacement> spriteReplacements;
+    if (const nlohmann::json* list = ArrayField(json, "spriteReplacements", source))
+        for (const nlohmann::json& entry : *list) {
+            if (!entry.is_object())
+                Refuse(source, "has a sprite replacement that is not an object");
+            spriteReplacements.push_back(
+                {IntField(entry, "id", 0, source), TextField(entry, "assetGroup", source),
+                 TextField(entry, "assetName", source), IntField(entry, "offsetX", 0, source),
+                 IntField(entry, "offsetY", 0, source), IntField(entry, "secondOffsetX", 0, source),
+                 IntField(entry, "secondOffsetY", 0, source)});
+        }
     designatedCharacterId_ = designated;
+    spriteReplacements_ = std::move(spriteReplacements);
     weaponFollowUps_ = std::move(followUps);
     flashColours_ = std::move(flashes);
     replacements_ = std::move(replacements);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,9 @@ namespace game {
 // objects of "commandId" and "replacementId") and the foes' offsets of the two-sides opening
 // ("formationOffsets": objects of "formationId" and "offsetX") and the flash colours of the reaction marks
 // ("flashColours": objects of "marks", a list of mark ids, and "first" and "second", three ints 0 to 255
-// each) and the weapon follow-ups ("weaponFollowUps": objects of "weaponId", "commandId" and "chance"); a
-// field left out keeps its default.
+// each), the weapon follow-ups ("weaponFollowUps": objects of "weaponId", "commandId" and "chance") and the
+// staged sprite replacements ("spriteReplacements": objects of "id", "assetGroup", "assetName", "offsetX",
+// "offsetY", "secondOffsetX" and "secondOffsetY"); a field left out keeps its default.
 class BattleDataHolder {
 public:
     bool HasRecord() const { return hasRecord_; }
@@ -83,6 +85,27 @@ public:
         weaponFollowUps_ = std::move(table);
     }
 
+    // What a foe's actor shows in its place while condition 437 has replaced it: the asset group and view
+    // name of a sprite record's assets and the two offsets, by the foe's sprite record id (its monster
+    // record's int 61).
+    struct SpriteReplacement {
+        std::int32_t id = 0;
+        std::string assetGroup;
+        std::string assetName;
+        std::int32_t offsetX = 0;
+        std::int32_t offsetY = 0;
+        std::int32_t secondOffsetX = 0;
+        std::int32_t secondOffsetY = 0;
+    };
+    std::vector<SpriteReplacement>& SpriteReplacements() { return spriteReplacements_; }
+    // The first entry of the id; null when the table has none.
+    const SpriteReplacement* FindSpriteReplacement(std::int32_t id) const {
+        for (const SpriteReplacement& entry : spriteReplacements_)
+            if (entry.id == id)
+                return &entry;
+        return nullptr;
+    }
+
 private:
     // Shared with the load routines, which stop once it is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -92,6 +115,7 @@ private:
     std::vector<FormationOffset> formationOffsets_;
     std::vector<BattleLoopSeams::FlashColour> flashColours_;
     std::optional<std::vector<WeaponFollowUp>> weaponFollowUps_;
+    std::vector<SpriteReplacement> spriteReplacements_;
 };
 
 }  // namespace game

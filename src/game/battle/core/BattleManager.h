@@ -132,6 +132,8 @@ public:
     bool HasScriptBridge() const { return scriptBridge_ != nullptr; }
     BattleMarkerSet& GetMarkers() { return *markers_; }
     BattleDataHolder& GetBattleData() { return *battleData_; }
+    // The same; null before the battle's sub-managers are made.
+    const BattleDataHolder* FindBattleData() const { return battleData_.get(); }
     BattleDropTable& GetDropTable() { return *dropTable_; }
     BattleRewardTally& GetRewardTally() { return *rewardTally_; }
     BattleUnitTables& GetUnitTables() { return *unitTables_; }

@@ -221,16 +221,19 @@ void BattleObjectSpawner::RequestSpriteRecord(std::int32_t spriteRecordId) {
                  std::to_string(spriteRecordId));
         return;
     }
-    const std::string& group = record->GetAssetGroup();
-    const std::string recordName = SpriteRecordName(*record);
+    RequestSpriteAssets(record->GetAssetGroup(), record->GetAssetName());
+}
+
+void BattleObjectSpawner::RequestSpriteAssets(const std::string& group, const std::string& name) {
+    const std::string recordName = SpriteRecordName(group, name);
     RequestAsset<eng::GameObject>(SpriteKey(recordName), group, recordName, kSpritePhase);
-    const std::string baseName = BaseSpriteName(*record);
+    const std::string baseName = BaseSpriteName(group);
     if (HasInRegistryGroup(group, baseName))
         RequestAsset<eng::Sprite>(SpriteKey(baseName), group, baseName, kSpritePhase);
     for (const char* suffix : SpriteSuffixes()) {
-        const std::string name = baseName + suffix;
-        if (HasInRegistryGroup(group, name))
-            RequestAsset<eng::Sprite>(SpriteKey(name), group, name, kSpritePhase);
+        const std::string suffixed = baseName + suffix;
+        if (HasInRegistryGroup(group, suffixed))
+            RequestAsset<eng::Sprite>(SpriteKey(suffixed), group, suffixed, kSpritePhase);
     }
 }
 
@@ -357,19 +360,35 @@ std::optional<std::array<std::string, 2>> BattleObjectSpawner::FindKey(const std
 }
 
 std::string BattleObjectSpawner::SpriteRecordName(const BattleGraphicRecord& record) {
-    return Lower(record.GetString0() + kSpriteSeparator + record.GetString1());
+    return SpriteRecordName(record.GetString0(), record.GetString1());
+}
+
+std::string BattleObjectSpawner::SpriteRecordName(const std::string& group, const std::string& name) {
+    return Lower(group + kSpriteSeparator + name);
 }
 
 std::string BattleObjectSpawner::BaseSpriteName(const BattleGraphicRecord& record) {
-    return Lower(record.GetString0()) + kBaseSeparator;
+    return BaseSpriteName(record.GetString0());
+}
+
+std::string BattleObjectSpawner::BaseSpriteName(const std::string& group) {
+    return Lower(group) + kBaseSeparator;
 }
 
 eng::GameObject* BattleObjectSpawner::LoadPrefab(const BattleGraphicRecord& record) const {
-    return GetAsset<eng::GameObject>(SpriteKey(SpriteRecordName(record)));
+    return LoadPrefab(record.GetString0(), record.GetString1());
+}
+
+eng::GameObject* BattleObjectSpawner::LoadPrefab(const std::string& group, const std::string& name) const {
+    return GetAsset<eng::GameObject>(SpriteKey(SpriteRecordName(group, name)));
 }
 
 eng::Sprite* BattleObjectSpawner::GetSprite(const BattleGraphicRecord& record) const {
-    return GetAsset<eng::Sprite>(SpriteKey(BaseSpriteName(record)));
+    return GetSprite(record.GetString0());
+}
+
+eng::Sprite* BattleObjectSpawner::GetSprite(const std::string& group) const {
+    return GetAsset<eng::Sprite>(SpriteKey(BaseSpriteName(group)));
 }
 
 eng::Sprite* BattleObjectSpawner::FindAlternateSprite(const BattleGraphicRecord& record) const {

@@ -184,6 +184,9 @@ public:
     // The sprite record's prefab, its base sprite and each suffixed sprite its group lists (phase 2); an id
     // without a record requests nothing (an error naming the table and id).
     void RequestSpriteRecord(std::int32_t spriteRecordId);
+    // The same requests for the asset group and view name a sprite record (or a record laid out like one)
+    // gives: the prefab, the base sprite and each suffixed sprite the group lists.
+    void RequestSpriteAssets(const std::string& group, const std::string& name);
     // RequestSpriteRecord for each common sprite id that maps to a sprite record.
     void RequestCommonSprites();
     // The common sprites, the monster's sprite record (int 61) and its extra asset (int 60's record names it;
@@ -236,8 +239,12 @@ public:
     const std::vector<std::shared_ptr<LoadStep>>& GetStageRequests(int phase) const;
     // The sprite record's prefab.
     eng::GameObject* LoadPrefab(const BattleGraphicRecord& record) const;
+    // The prefab of an asset group and view name (requested with RequestSpriteAssets).
+    eng::GameObject* LoadPrefab(const std::string& group, const std::string& name) const;
     // The sprite record's base sprite.
     eng::Sprite* GetSprite(const BattleGraphicRecord& record) const;
+    // The base sprite of an asset group.
+    eng::Sprite* GetSprite(const std::string& group) const;
     // The first of the record's suffixed sprites that is loaded; null when none is.
     eng::Sprite* FindAlternateSprite(const BattleGraphicRecord& record) const;
     eng::GameObject* GetStageObject() const;
@@ -247,7 +254,9 @@ public:
     // The names the rules give a sprite record: the record name (lower case of text 0, separator, text 1),
     // the base sprite name and the key of a name.
     static std::string SpriteRecordName(const BattleGraphicRecord& record);
+    static std::string SpriteRecordName(const std::string& group, const std::string& name);
     static std::string BaseSpriteName(const BattleGraphicRecord& record);
+    static std::string BaseSpriteName(const std::string& group);
     static std::string SpriteKey(const std::string& spriteName) { return kSpritePrefix + spriteName; }
     // The leading text, the value, the game rules' text for the id (GameRules::TextForId), the separator and
     // the text, joined.

@@ -4,15 +4,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "game/battle/core/ActorStateMachineBase.h"
+#include "game/battle/core/ReplaceableSpriteActor.h"
 
 namespace eng {
+class GameObject;
 class Sprite;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -26,8 +29,9 @@ class MasterRecord;
 // animator's fields, its binding to the view and the shared steps its sequences are made of (the facing
 // rule, the step, leg and sink rules, the sprite swap), the defeat its state 22 runs
 // (EnemyAnimatorDefeat.cpp) and the entrance, movement and look hooks (EnemyAnimatorHooks.cpp,
-// EnemyAnimatorLooks.cpp); RunHandler says which states run which hooks.
-class EnemyAnimator : public ActorStateMachineBase {
+// EnemyAnimatorLooks.cpp); RunHandler says which states run which hooks. Condition 437's staged object
+// stands in for the foe's picture through its replacement (EnemyAnimatorReplacement.cpp).
+class EnemyAnimator : public ActorStateMachineBase, public ReplaceableSpriteActor {
 public:
     // The monsters whose sprite sinks by a 35th of its height per step (else a 10th).
     static constexpr std::int32_t kSlowSinkMonsters[] = {296, 297};
@@ -66,6 +70,15 @@ public:
     bool IsOwnUnit(const BattleUnit& unit);
     bool IsOwnUnitByBody(const BattleUnit& unit);
     void Suspend(bool value) { suspended = value; }
+
+    // --- the staged replacement (EnemyAnimatorReplacement.cpp) -----------------------------------------
+    // The copy is a child of the view's object; a prefab that is not loaded (null) replaces nothing, with
+    // a warning. Without a view a NullReferenceException.
+    void ReplaceSprite(const eng::GameObject* prefab, eng::Sprite* sprite, const eng::Vector2& offset,
+                       const eng::Vector2& secondOffset) override;
+    void UndoSpriteReplacement() override;
+    bool IsSpriteReplaced() const override { return replacement_ != nullptr; }
+    eng::GameObject* GetReplacement() const { return replacement_.get(); }
 
     // --- the defeat sequences (EnemyAnimatorDefeat.cpp) ------------------------------------------------
     // A battle effect a hook plays on the unit: advanced each frame until done.
@@ -282,6 +295,9 @@ private:
     void SetUnitMotion(std::int32_t motion);
 
     eng::Ref<EnemyUnitView> view_;
+    // The staged copy shown in the view's place, and the view's renderers it hid (to show them again).
+    eng::Ref<eng::GameObject> replacement_;
+    std::vector<eng::Ref<BattleSpriteRenderer>> hiddenRenderers_;
 };
 
 }  // namespace game

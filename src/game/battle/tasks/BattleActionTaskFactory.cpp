@@ -17,6 +17,7 @@
 #include "game/battle/apply/ConditionEffectHandlers.h"
 #include "game/battle/apply/ConditionGuardResultApplier.h"
 #include "game/battle/apply/ConditionQueryGuardResultApplier.h"
+#include "game/battle/apply/ConditionReleaseResultApplier.h"
 #include "game/battle/apply/ConditionRemovalEffectHandler.h"
 #include "game/battle/apply/ConditionSwapEffectHandler.h"
 #include "game/battle/apply/DrainResultApplier.h"
@@ -647,8 +648,8 @@ std::unique_ptr<ActionResultHandler> BattleActionTaskFactory::CreateEffectEntry(
             return std::make_unique<ModifierAResultApplier>();
         case FormationChangeResultApplier::kKind:
             return std::make_unique<FormationChangeResultApplier>();
-        case 40:
-            return std::make_unique<EffectEntryOfKind<40>>();
+        case ConditionReleaseResultApplier::kKind:
+            return std::make_unique<ConditionReleaseResultApplier>();
         case ImmediateCommandResultApplier::kKind:
             return std::make_unique<ImmediateCommandResultApplier>();
         case FlankResultApplier::kKind:

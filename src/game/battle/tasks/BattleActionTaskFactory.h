@@ -15,17 +15,11 @@ namespace game {
 class BattleAction;
 class BattleUnit;
 
-// The applier and handler classes of the factory's tables, one per kind (or shared by kinds). Until each
-// kind's own class comes, the kinds of the standard applier get the standard applier (PlainEffectEntry,
-// DefaultEffectEntry and StandardEntryOfKind), the others the root applier (EffectEntryOfKind), and every
-// handler works nothing out.
+// The applier and handler classes of the factory's tables, one per kind (or shared by kinds). The kinds of
+// the standard applier without a class of their own get the standard applier (PlainEffectEntry,
+// DefaultEffectEntry and StandardEntryOfKind), and every handler without one works nothing out.
 class PlainEffectEntry : public StandardResultApplier {};
 class DefaultEffectEntry : public StandardResultApplier {};
-template <int Kind>
-class EffectEntryOfKind : public ActionResultHandler {
-public:
-    static constexpr int kEntryKind = Kind;
-};
 template <int Kind>
 class StandardEntryOfKind : public StandardResultApplier {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,8 @@
 #include "game/data/master/EffectKindRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/event/interpreter/BattleScriptRoles.h"
+#include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -61,6 +64,20 @@ protected:
 
     game::BattleUnit* Warden() { return Battle().GetEnemyUnits().front(); }
 
+    // The Warden's summon played to its end; false when the rat's entrance did not end.
+    bool PlaySummon() {
+        auto action = Action(Warden(), summon.get());
+        action->targets = {Warden()};
+        game::ActionEffectPlayer player(*action);
+        player.Start();
+        for (int frame = 0; frame < 300; ++frame) {
+            Frames(1);
+            if (player.IsFinished())
+                return true;
+        }
+        return false;
+    }
+
     game::BattleObjectSpawner spawner;
     game::EventManager* events = nullptr;
     std::unique_ptr<game::AbilityRecord> summon;
@@ -69,22 +86,17 @@ protected:
 TEST_F(WardenSummonBattleTest, TheSummonedRatEntersAFreeSlotAndIsFoughtAndCountedLikeAnyFoe) {
     ASSERT_EQ(Battle().GetEnemyUnits().size(), 1u) << "the Warden alone";
     ASSERT_EQ(Warden()->GetSlotIndex(), 1);
-    auto action = Action(Warden(), summon.get());
-    action->targets = {Warden()};
-    game::ActionEffectPlayer player(*action);
-    player.Start();
-    bool finished = false;
-    for (int frame = 0; frame < 300 && !finished; ++frame) {
-        Frames(1);
-        finished = player.IsFinished();
-    }
-    ASSERT_TRUE(finished) << "the rat's entrance ended";
+    ASSERT_TRUE(PlaySummon()) << "the rat's entrance ended";
     const std::vector<game::BattleUnit*> foesNow = Battle().GetEnemyUnits();
     ASSERT_EQ(foesNow.size(), 2u);
     game::BattleUnit* rat = foesNow.back();
     EXPECT_EQ(rat->GetUnitRecord()->GetId(), kWardenMireRat);
     EXPECT_EQ(rat->GetSlotIndex(), 2) << "the lowest slot no able foe holds";
     EXPECT_TRUE(rat->GetView()) << "it stands in the battle with a view";
+    // The slot scripts started again: the Warden's goes on; the sample's rat has none, so its slot stays
+    // idle.
+    EXPECT_FALSE(events->GetSlotContext(1).IsIdle()) << "the Warden's script runs";
+    EXPECT_TRUE(events->GetSlotContext(2).IsIdle());
 
     // Ada strikes it down as she would any foe; the fall counts in the rewards.
     rat->GetParameters()->SetCurrentHp(1);
@@ -102,6 +114,37 @@ TEST_F(WardenSummonBattleTest, TheSummonedRatEntersAFreeSlotAndIsFoughtAndCounte
                             }),
               1);
     EXPECT_GT(Battle().GetRewardTally().ComputePointTotal(formationId), 0);
+}
+
+// The battle's slot scripts, with a script for a Mire Rat that stands on a slot: the sample's rat has none.
+class RatScriptAssets final : public game::ISlotScriptAssets {
+public:
+    std::optional<game::SlotScriptAsset> GetSlotScript(std::int32_t slotNumber) override {
+        if (auto own = game::BattleManager::Instance().GetScriptBridge().GetSlotScript(slotNumber))
+            return own;
+        for (const game::BattleUnit* foe : game::BattleManager::Instance().GetEnemyUnits())
+            if (foe->GetSlotIndex() == slotNumber && foe->GetUnitRecord() != nullptr &&
+                foe->GetUnitRecord()->GetId() == kWardenMireRat)
+                return game::SlotScriptAsset{"rat_watch", R"({"Title": "a rat's watch", "Instructions": [
+                        {"Label": "", "Command": "WaitForTrigger", "ContextKind": 0},
+                        {"Label": "", "Command": "Goto", "ContextKind": 0, "Operands": {"Ints": [0]}}]})"};
+        return std::nullopt;
+    }
+};
+
+TEST_F(WardenSummonBattleTest, ASummonedFoeWithASlotScriptGetsItBesideTheWardensOwn) {
+    RatScriptAssets assets;
+    events->SetSlotScriptAssets(&assets);
+    // The battle's own assets come back however the test ends.
+    struct Restore {
+        game::EventManager* events;
+        game::ISlotScriptAssets* assets;
+        ~Restore() { events->ClearSlotScriptAssets(assets); }
+    } restore{events, &assets};
+    ASSERT_TRUE(PlaySummon());
+    ASSERT_EQ(Battle().GetEnemyUnits().size(), 2u);
+    EXPECT_FALSE(events->GetSlotContext(2).IsIdle()) << "the rat's script was loaded and started";
+    EXPECT_FALSE(events->GetSlotContext(1).IsIdle()) << "the Warden's script runs again";
 }
 
 }  // namespace

@@ -304,7 +304,10 @@ TEST_F(BattleManagerTest, TheBattleDataRecordNamesTheDesignatedMemberAndBadTextK
     data.LoadRecord(
         R"({"designatedCharacterId": 3, "commandReplacements": [{"commandId": 40, "replacementId": 41}],
                         "formationOffsets": [{"formationId": 2, "offsetX": 1.5}],
-                        "weaponFollowUps": [{"weaponId": 13, "commandId": 14, "chance": 30}]})",
+                        "weaponFollowUps": [{"weaponId": 13, "commandId": 14, "chance": 30}],
+                        "spriteReplacements": [{"id": 6, "assetGroup": "battle_enemy_shade", "assetName": "veil",
+                                                "offsetX": 4, "offsetY": -2, "secondOffsetX": 1,
+                                                "secondOffsetY": 3}]})",
         "battle_data");
     EXPECT_TRUE(data.HasRecord());
     ASSERT_NE(data.GetWeaponFollowUps(), nullptr);
@@ -315,13 +318,24 @@ TEST_F(BattleManagerTest, TheBattleDataRecordNamesTheDesignatedMemberAndBadTextK
     EXPECT_EQ(game::BattleLoopSeams::DesignatedCharacterId(), 3);
     EXPECT_EQ(data.FindReplacement(40), 41);
     EXPECT_EQ(data.GetFormationOffset(2), 1.5f);
+    const game::BattleDataHolder::SpriteReplacement* replacement = data.FindSpriteReplacement(6);
+    ASSERT_NE(replacement, nullptr);
+    EXPECT_EQ(replacement->assetGroup, "battle_enemy_shade");
+    EXPECT_EQ(replacement->assetName, "veil");
+    EXPECT_EQ(replacement->offsetX, 4);
+    EXPECT_EQ(replacement->offsetY, -2);
+    EXPECT_EQ(replacement->secondOffsetX, 1);
+    EXPECT_EQ(replacement->secondOffsetY, 3);
+    EXPECT_EQ(data.FindSpriteReplacement(5), nullptr);
 
     const std::vector<std::string_view> bad = {"[1, 2]",
                                                "{",
                                                R"({"designatedCharacterId": "Ada"})",
                                                R"({"commandReplacements": 4})",
                                                R"({"formationOffsets": [3]})",
-                                               R"({"weaponFollowUps": [5]})"};
+                                               R"({"weaponFollowUps": [5]})",
+                                               R"({"spriteReplacements": [6]})",
+                                               R"({"spriteReplacements": [{"id": 6, "assetGroup": 7}]})"};
     for (std::string_view text : bad) {
         try {
             data.LoadRecord(text, "battle_data");
@@ -332,6 +346,7 @@ TEST_F(BattleManagerTest, TheBattleDataRecordNamesTheDesignatedMemberAndBadTextK
         EXPECT_EQ(data.GetDesignatedCharacterId(), 3) << text;
         EXPECT_EQ(data.FindReplacement(40), 41) << text;
         EXPECT_NE(data.GetWeaponFollowUps(), nullptr) << text;
+        EXPECT_NE(data.FindSpriteReplacement(6), nullptr) << text;
     }
     data.LoadRecord("{}", "battle_data");
     EXPECT_EQ(data.GetDesignatedCharacterId(), 0) << "a later record replaces the one before";
