@@ -1,8 +1,8 @@
 // The effect players at work: one frame of a twenty-track effect whose tracks take the player kinds in turn
-// (each run starts at another kind, so that the three runs together use every one of the 46 kinds at least
+// (each run starts at another kind, so that the three runs together use every one of the 49 kinds at least
 // once), with the engine's whole frame around it, as frames per second; and the cost of making one track,
-// which builds a player object of each of the 46 kinds. The tracks play on one sprite with a carried object
-// (the object movers' and the camera-offset player's), with the battle's cameras in place.
+// which builds a player object of each of the 49 kinds. The tracks play on one sprite with a carried object
+// (the object movers' and the camera-offset player's), with the battle's cameras and popup in place.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,7 @@
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/data/rules/ShakeController.h"
 #include "game/field/actors/CameraManager.h"
 
 namespace {
@@ -41,6 +42,7 @@ void BM_EffectTwentyTracksOfTheKinds(benchmark::State& state) {
     for (int i = 0; i < 10; ++i)
         cameras->cameras.emplace_back(
             eng::GameObject::Create("Camera" + std::to_string(i))->AddComponent<eng::Camera>());
+    eng::GameObject::Create("Popup")->AddComponent<game::ShakeController>()->Initialize();
     auto* stage = eng::GameObject::Create("stage")->AddComponent<game::EffectStage>();
     auto* actor = eng::GameObject::Create("actor")->AddComponent<game::BattleSpriteRenderer>();
     // One overlay of each kind, as a unit's view prefab gives its body, and its quad.

@@ -5,10 +5,11 @@
 // attack task) loads the command type table's tail effect (the sample's first row names the physical hit) but
 // its strike loop hands the hit straight to the end wait, so neither the tail nor a kind effect plays, a
 // party member's attack and a foe's Bite alike; a spell (kind 6) is an effect-only task, which plays its
-// effect sequence without the action task's stages.
+// effect sequence and its own effect (Dorn's Ember: its effect file) without the action task's stages.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/EffectShaderFeatures.h"
 #include "game/battle/tasks/BattleActionTask.h"
+#include "game/battle/tasks/EffectSequenceTask.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/data/master/MasterRecord.h"
@@ -210,6 +212,36 @@ TEST_F(BattleEffectPlayTest, ASpellPlaysThroughTheEffectOnlyTask) {
     EXPECT_EQ(task, "EffectSequenceTask");
     EXPECT_TRUE(Logged("Battle: Dorn plays command 7 through EffectSequenceTask"))
         << "the battle log names it";
+    // The task plays the Ember's own effect (effect 2, its effect file) on the launcher: its reversed fade
+    // track fades the foe it hits back from its full tint while the task waits for the play to end.
+    game::BattleActionQueue& queue = game::BattleManager::Instance().GetActionQueue();
+    auto* spell = dynamic_cast<game::EffectSequenceTask*>(queue.GetTask());
+    ASSERT_NE(spell, nullptr);
+    EXPECT_EQ(spell->effectTable->GetMainId(), 2);
+    ASSERT_FALSE(spell->GetAction()->targets.empty());
+    const auto* view = dynamic_cast<const game::BattleUnitView*>(
+        game::FindActorView(spell->GetAction()->targets.front()->GetView().get()));
+    ASSERT_NE(view, nullptr);
+    eng::Material* foe = view->body->GetMaterial();
+    game::BattleEffectLauncher* launcher = game::BattleManager::Instance().GetEffectLauncher();
+    float peak = 0.0f;
+    bool played = false;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            if (queue.GetTask() != spell)
+                return true;
+            played = played || !launcher->IsStageFinished();
+            peak = std::max(peak, foe->GetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty));
+            return false;
+        },
+        600))
+        << Log();
+    EXPECT_TRUE(played) << "the effect played on the launcher while the spell's task ran";
+    EXPECT_GT(peak, 0.8f) << "the fade starts near the full tint";
+    EXPECT_NEAR(foe->GetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty), 0.0f, 1e-6f)
+        << "and is back to none when the task ends";
+    EXPECT_TRUE(foe->IsKeywordEnabled(game::BattleSpriteRenderer::kFadeKeyword))
+        << "a reversed fade keeps it";
     ASSERT_TRUE(host.RunUntil([&] { return MainState() == 3; }, 7000)) << Log();
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
 }

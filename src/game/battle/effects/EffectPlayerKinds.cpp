@@ -32,9 +32,12 @@
 #include "game/battle/effects/OverlayTexturePlayer.h"
 #include "game/battle/effects/PairFloatPlayer.h"
 #include "game/battle/effects/ParentOffsetPlayer.h"
+#include "game/battle/effects/PopupClosePlayer.h"
+#include "game/battle/effects/PopupPlayer.h"
 #include "game/battle/effects/ScaledFloatPlayer.h"
 #include "game/battle/effects/ShakePlayer.h"
 #include "game/battle/effects/SoundPlayer.h"
+#include "game/battle/effects/SourceAnimStatePlayer.h"
 #include "game/battle/effects/SpriteIndexPlayer.h"
 #include "game/battle/effects/SpriteSplitPlayer.h"
 #include "game/battle/effects/SpriteSwapPlayer.h"
@@ -107,6 +110,9 @@ constexpr std::array kKindTable{
     KindEntry{"behaviour-value", EffectPlayerKinds::kBehaviourValue, &MakePlayer<BehaviourValuePlayer>},
     KindEntry{"sprite-index", EffectPlayerKinds::kSpriteIndex, &MakePlayer<SpriteIndexPlayer>},
     KindEntry{"animator", EffectPlayerKinds::kAnimator, &MakePlayer<AnimatorPlayer>},
+    KindEntry{"popup", EffectPlayerKinds::kPopup, &MakePlayer<PopupPlayer>},
+    KindEntry{"popup-close", EffectPlayerKinds::kPopupClose, &MakePlayer<PopupClosePlayer>},
+    KindEntry{"source-anim-state", EffectPlayerKinds::kSourceAnimState, &MakePlayer<SourceAnimStatePlayer>},
 };
 
 }  // namespace

@@ -63,6 +63,11 @@ public:
     static constexpr std::int32_t kBehaviourValue = 42;
     static constexpr std::int32_t kSpriteIndex = 43;
     static constexpr std::int32_t kAnimator = 45;
+    // The popup, popup-close and source-state players: the ids 1 to 45 are all taken and kind 0 is the
+    // timing track, so they take the three ids after them; a track builds a player for each of 0 to 48.
+    static constexpr std::int32_t kPopup = 46;
+    static constexpr std::int32_t kPopupClose = 47;
+    static constexpr std::int32_t kSourceAnimState = 48;
 
     // The kind a name stands for; none for a name the table lacks.
     static std::optional<std::int32_t> Find(std::string_view name);

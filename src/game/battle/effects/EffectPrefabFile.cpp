@@ -24,6 +24,7 @@
 #include "game/battle/effects/EffectPlayerKinds.h"
 #include "game/battle/effects/EffectRoot.h"
 #include "game/battle/effects/EffectTrack.h"
+#include "game/data/rules/ShakeController.h"
 #include "game/state/owned/EffectObjectInfo.h"
 #include "game/system/assets/FileNotFoundException.h"
 
@@ -552,6 +553,15 @@ EffectPrefabFile::Track ReadTrack(const LineReader& reader, const Statement& sta
     ReadImageAndSwitchSettings(reader, statement, out);
     ReadPathSettings(reader, statement, out);
     ReadObjectPlayerSettings(reader, statement, out);
+    // The popup opens with a pattern of the popup controller's table and a jitter interval.
+    if (track.kind == EffectPlayerKinds::kPopup) {
+        constexpr auto kPatterns = static_cast<std::int32_t>(ShakeController::kPatterns.size());
+        if (out.paramInt < 0 || out.paramInt >= kPatterns)
+            reader.Fail(fmt::format("a popup track's param-int {} is no popup pattern 0 to {}", out.paramInt,
+                                    kPatterns - 1));
+        if (out.paramFloat < 0.0f)
+            reader.Fail(fmt::format("a popup track's param-float {} is a negative interval", out.paramFloat));
+    }
     if (const auto found = settings.find("offset-object"); found != settings.end())
         track.offsetName = found->second;
     for (const auto& [key, member] : kObjectSettings)

@@ -30,7 +30,7 @@ namespace game {
 //                                                       EffectObjectInfo
 //   track OBJECT kind=N [start=T] [duration=T] [target=N] [object=NAME] [command=WORD] [curve=t:v,...]
 //          [loop] [skippable] [keep] [manual] [at-once] [mirror-target] [command-option] [keeps-facing]
-//          [holds-object]                               a track (kind 0 to 45, target kind 0 to 3) on an
+//          [holds-object]                               a track (kind 0 to 48, target kind 0 to 3) on an
 //                                                       object; a curve key is t:v (straight segments) or
 //                                                       t:v:in:out. The kind may be its name in the player
 //                                                       kinds' table (EffectPlayerKinds: flash-overlay,

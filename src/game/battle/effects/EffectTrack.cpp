@@ -54,7 +54,8 @@ void EffectTrack::Setup(BattleSpriteRenderer* targetSprite, std::vector<BattleSp
     player_ = GetPlayerOfKind(kind);
     if (player_ == nullptr)
         throw eng::KeyNotFoundException("The effect track on \"" + gameObject()->name() +
-                                        "\" has player kind " + std::to_string(kind) + ", outside 0 to 45");
+                                        "\" has player kind " + std::to_string(kind) + ", outside 0 to " +
+                                        std::to_string(kKindCount - 1));
     playSkippable = playSkippableFlag;
     player_->playSkippable = playSkippableFlag;
     player_->mirrored = mirrored;

@@ -11,7 +11,7 @@
 
 namespace game {
 
-// One aspect of an effect over a window of the effect's own clock: it owns a player of each of the 46
+// One aspect of an effect over a window of the effect's own clock: it owns a player of each of the 49
 // kinds and drives the one its kind selects. Each tick (forward, or backwards from the end when reversed)
 // begins the player once the effect time reaches startTime, applies the time curve's value at the
 // normalised time, and at the end restarts (loop), keeps the final state (keepAtEnd) or runs the player's
@@ -19,7 +19,8 @@ namespace game {
 // time 1.
 class EffectTrack : public eng::MonoBehaviour {
 public:
-    static constexpr std::int32_t kKindCount = 46;
+    // Kinds 0 to 48: the 48 player classes and the timing track of kind 0 (EffectPlayerKinds).
+    static constexpr std::int32_t kKindCount = 49;
     // Makes the player of a kind (a null maker removes it); kinds without a maker get the base player, which
     // applies nothing.
     using PlayerMaker = std::function<std::unique_ptr<EffectPlayer>()>;
@@ -31,7 +32,7 @@ public:
     EffectTrack();
     ~EffectTrack() override;
 
-    // Chooses the player (a kind outside 0 to 45 is a KeyNotFoundException naming the object), hands it
+    // Chooses the player (a kind outside 0 to 48 is a KeyNotFoundException naming the object), hands it
     // the flags, the settings and the targets, runs OnPrepare; startAtOnce moves startTime to 0.
     void Setup(BattleSpriteRenderer* targetSprite, std::vector<BattleSpriteRenderer*> targetSprites,
                std::vector<BattleSpriteRenderer*> targetUnits, BattleSpriteRenderer* targetActor,

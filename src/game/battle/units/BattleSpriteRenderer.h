@@ -108,6 +108,10 @@ public:
     // speed per second.
     eng::Vector4 wave;
     float GetWavePhase() const { return wavePhase_; }
+    // The shear is the sprite's skew (a foe's lean and straightening): while shearEnabled, UpdateMesh moves
+    // each row r sideways by r x p x shearScale (the factor) in place of the wave, p being shearAmount (the
+    // skew's time) over shearDivisor (its duration) clamped to 0..1, or 1 - p when shearReversed (its second
+    // phase).
     bool shearEnabled = false;
     float shearAmount = 0.0f;
     float shearDivisor = 1.0f;

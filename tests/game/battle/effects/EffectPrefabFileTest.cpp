@@ -87,7 +87,10 @@ TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
         {"object a colour=3\n", "fx:1:"},
         {"object a\nobject a\n", "fx:2:"},
         {"object a parent=b\n", "fx:1:"},
-        {"object a\n\n# note\ntrack a kind=46\n", "fx:4:"},
+        {"object a\n\n# note\ntrack a kind=49\n", "fx:4:"},
+        {"object a\ntrack a kind=popup param-int=6\n", "fx:2:"},
+        {"object a\ntrack a kind=46 param-int=-1\n", "fx:2:"},
+        {"object a\ntrack a kind=popup param-int=2 param-float=-0.1\n", "fx:2:"},
         {"object a\ntrack a duration=1\n", "fx:2:"},
         {"track a kind=1\n", "fx:1:"},
         {"object a\ntrack a kind=1 object=ghost\n", "fx:2:"},
@@ -165,6 +168,13 @@ TEST_F(EffectPrefabFileTest, AKindIsNamedByItsPlayerAndTheMaterialValuesAreRead)
     EXPECT_EQ(stepped.steppedValue, 7);
     EXPECT_EQ(stepped.imageCap, 3);
     EXPECT_EQ(stepped.edgeMargins[3], 4.0f);
+    // The popup's pattern and interval; another kind's param-int is not a pattern.
+    const EffectPrefabFile::Description popup = EffectPrefabFile::Parse(
+        "object a\ntrack a kind=popup param-int=5 param-float=0.2\ntrack a kind=shake param-int=9\n", "fx");
+    EXPECT_EQ(popup.tracks[0].kind, 46);
+    EXPECT_EQ(popup.tracks[0].settings.paramInt, 5);
+    EXPECT_FLOAT_EQ(popup.tracks[0].settings.paramFloat, 0.2f);
+    EXPECT_EQ(popup.tracks[1].settings.paramInt, 9);
     // The built track carries the object it moves.
     eng::GameObject* root = eng::GameObject::Create("fx");
     EffectPrefabFile::Build(description, root);

@@ -160,10 +160,10 @@ TEST_F(EffectTrackTest, MirrorTargetFlipsOnEveryApplyAndRestoresAtTheEnd) {
 
 TEST_F(EffectTrackTest, BadKindsAndTheCurvesEnds) {
     EffectTrack* track = eng::GameObject::Create("fx_bad_1")->AddComponent<EffectTrack>();
-    track->kind = 46;
+    track->kind = EffectTrack::kKindCount;
     try {
         track->Setup(target, {}, {}, nullptr, true, false, true, false, 0);
-        ADD_FAILURE() << "kind 46 has no player";
+        ADD_FAILURE() << "kind 49 has no player";
     } catch (const eng::KeyNotFoundException& error) {
         EXPECT_NE(std::string(error.what()).find("fx_bad_1"), std::string::npos) << error.what();
     }

@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
@@ -32,6 +33,7 @@
 #include "game/battle/effects/MotionPlayer.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/rules/ShakeController.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/state/owned/EffectObjectInfo.h"
 
@@ -66,6 +68,7 @@ public:
         calls.push_back("sprite " + std::to_string(index));
     }
     std::int32_t GetActorSaveValue() override { return saved; }
+    void SetSourceAnimState(bool state) override { calls.push_back(state ? "source on" : "source off"); }
 
     std::vector<std::string> calls;
     std::vector<std::int32_t> variations;
@@ -258,6 +261,46 @@ TEST_F(ObjectAndSignalPlayersTest, TheMotionAndSignalPlayersAskTheContextAndWith
     }
 }
 
+TEST_F(ObjectAndSignalPlayersTest, ThePopupPlayersOpenDriveAndCloseTheBattlePopup) {
+    // Without a popup controller the popup's begin is an error.
+    EXPECT_THROW(Begin(EffectPlayerKinds::kPopup), eng::NullReferenceException);
+    auto* popup = eng::GameObject::Create("Popup")->AddComponent<game::ShakeController>();
+    popup->Initialize();
+    Begin(EffectPlayerKinds::kPopup, [](EffectTrackSettings& s) {
+        s.paramInt = 3;
+        s.paramFloat = 0.05f;
+    });
+    EXPECT_EQ(popup->CurrentState(), game::ShakeController::kShaking);
+    EXPECT_EQ(popup->patternKey, 3);
+    // Every frame the popup's interval is the track's time (the begin's own apply at time 0 included).
+    EXPECT_EQ(popup->interval, 0.0f);
+    At(0.25f);
+    EXPECT_FLOAT_EQ(popup->interval, 0.25f);
+    End();
+    EXPECT_EQ(popup->CurrentState(), game::ShakeController::kStill);
+    // The close player closes a popup another effect opened, as it begins.
+    popup->Start(1, 0.1f);
+    Begin(EffectPlayerKinds::kPopupClose);
+    EXPECT_EQ(popup->CurrentState(), game::ShakeController::kStill);
+}
+
+TEST_F(ObjectAndSignalPlayersTest, TheSourceStatePlayerSendsItsValueEveryFrameAndNeedsAContext) {
+    const auto set = [](EffectTrackSettings& s) {
+        s.timeCurve = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    };
+    context = &recording;
+    Begin(EffectPlayerKinds::kSourceAnimState, set);
+    At(0.5f);
+    At(0.75f);
+    At(0.75f);
+    End();
+    // Exactly 0.5 is not above it.
+    EXPECT_EQ(recording.calls,
+              (std::vector<std::string>{"source off", "source off", "source on", "source on"}));
+    context = nullptr;
+    EXPECT_THROW(Begin(EffectPlayerKinds::kSourceAnimState, set), eng::NullReferenceException);
+}
+
 class MotionVariantSix final : public game::BuildVariantSource {
 public:
     std::int32_t VariantId() const override { return 6; }
@@ -344,10 +387,11 @@ TEST_F(ObjectAndSignalPlayersTest, TheNewKindsAreNamedForEffectFiles) {
         const char* name;
         std::int32_t kind;
     };
-    for (const Case c : {Case{"move-object", 11}, Case{"multi-unit-path", 23}, Case{"motion", 31},
-                         Case{"orbit", 33}, Case{"jump", 34}, Case{"multi-sprite", 37},
-                         Case{"create-prefab", 39}, Case{"follow-object", 40}, Case{"unit-check", 41},
-                         Case{"behaviour-value", 42}, Case{"sprite-index", 43}, Case{"animator", 45}})
+    for (const Case c :
+         {Case{"move-object", 11}, Case{"multi-unit-path", 23}, Case{"motion", 31}, Case{"orbit", 33},
+          Case{"jump", 34}, Case{"multi-sprite", 37}, Case{"create-prefab", 39}, Case{"follow-object", 40},
+          Case{"unit-check", 41}, Case{"behaviour-value", 42}, Case{"sprite-index", 43}, Case{"animator", 45},
+          Case{"popup", 46}, Case{"popup-close", 47}, Case{"source-anim-state", 48}})
         EXPECT_EQ(EffectPlayerKinds::Find(c.name), c.kind) << c.name;
     // Kind 0 stays a timing track that applies nothing.
     Begin(0);

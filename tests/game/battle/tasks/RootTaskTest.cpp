@@ -7,6 +7,7 @@
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleResourceSet.h"
 #include "game/battle/tasks/ChainEnemyTask.h"
 #include "game/battle/tasks/EffectSequenceTask.h"
 #include "game/battle/tasks/NoticeTask.h"
@@ -93,14 +94,17 @@ TEST_F(RootTaskTest, AnEffectOnlyTaskIsItsEffectSequenceWithoutMotions) {
     game::UnitMotionController* motion = owned.get();
     motion->SetActorStateMachine(std::make_shared<PlainActor>());
     party[3]->SetMotionControl(std::move(owned));
-    // A kind-6 command without effects: its hit frame has come before it starts.
+    // A kind-6 command without effect entries: its hit frame has come before it starts, and phase 1 ends
+    // once the effects its table loads (the command type's) have loaded.
     auto action = Action(party[3].get(), Command(900, 6));
     action->targets = {foes[0].get()};
     game::EffectSequenceTask task;
     task.SetAction(action.get());
     task.SetupPhaseStates();
     ASSERT_NE(task.effectPlayer, nullptr);
-    EXPECT_TRUE(task.IsPhase1Done());
+    EXPECT_TRUE(task.effectPlayer->IsHitFrameReached());
+    EXPECT_EQ(task.effectTable->GetMainId(), 0) << "the command names no effect of its own";
+    EXPECT_LE(FramesUntil([&] { return task.IsPhase1Done(); }, 60), 60);
     task.BeginPhase2();
     EXPECT_TRUE(task.IsPhase2Done()) << "every entry is finished (the queue decides how long it holds)";
     task.BeginPhase3();
