@@ -15,6 +15,7 @@
 #include "game/battle/time/Variant6ConditionGate.h"
 #include "game/battle/time/Variant6HandPoses.h"
 #include "game/battle/time/Variant6ItemRules.h"
+#include "game/battle/time/Variant6KnockOutItems.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -22,7 +23,9 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EnemyRecord.h"
+#include "game/data/master/EquipmentRecord.h"
 #include "game/data/master/ItemRecord.h"
+#include "game/data/master/TableRecords.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -261,6 +264,35 @@ TEST_F(Variant6BattleRulesTest, AChainActionOfRecord180StopsWhileAnotherTargetIs
     auto attack = Action(chainer, Command(14, 1));
     attack->targets = chain->targets;
     EXPECT_TRUE(rules.AllowsChainAction(*attack, chainer)) << "not a chain command";
+}
+
+TEST_F(Variant6BattleRulesTest, AMembersKnockOutAppliesTheModifierGroupsOfTheListedItemsItWears) {
+    // Modifier group 77 adds 5 to kind 6 (the speed); group 78 adds 9 to it.
+    master_test::PutRecord<game::Table63Record>({{0, 9001}, {1, 77}, {2, 6}, {3, 1}, {4, 5}});
+    master_test::PutRecord<game::Table63Record>({{0, 9002}, {1, 78}, {2, 6}, {3, 1}, {4, 9}});
+    auto worn = [this](int id, int group) {
+        records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, id}, {2, 2}}));
+        const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
+        records.push_back(master_test::MakeRecord<game::EquipmentRecord>({{0, id}, {16, group}}));
+        return std::make_shared<game::OwnedItem>(
+            content, static_cast<const game::EquipmentRecord*>(records.back().get()), 1, nullptr);
+    };
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    ada.Equipment()[20] = worn(61, 77);  // listed
+    ada.Equipment()[21] = worn(60, 78);  // not listed
+    ada.Equipment()[22] = worn(62, 0);   // listed, no group
+    game::BattleUnitStatus* parameters = party[0]->GetParameters();
+    const int before = parameters->GetBattleModifier(ParameterKind::Kind6);
+    const game::Variant6KnockOutItems rule;
+
+    rule.ApplyKnockOutItems(parameters, Condition(2, 407));
+    rule.ApplyKnockOutItems(foes[0]->GetParameters(), Condition(3, 5));
+    EXPECT_EQ(parameters->GetBattleModifier(ParameterKind::Kind6), before) << "only a member's knock-out";
+    rule.ApplyKnockOutItems(parameters, Condition(1, 5));
+    EXPECT_EQ(parameters->GetBattleModifier(ParameterKind::Kind6), before + 5) << "item 61's group, not 60's";
+    Battle().SetActive(false);
+    rule.ApplyKnockOutItems(parameters, Condition(4, 5));
+    EXPECT_EQ(parameters->GetBattleModifier(ParameterKind::Kind6), before + 5) << "only while a battle runs";
 }
 
 }  // namespace
