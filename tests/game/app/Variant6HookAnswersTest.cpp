@@ -166,8 +166,8 @@ std::vector<Question> Questions() {
              return yes(Side<game::ConditionGateRule>().IsGated(&parameters, record.get()));
          },
          "true", "false"},
-        {"HandPoseRule::GetPoseC", [] { return std::to_string(Side<game::HandPoseRule>().GetPoseC(nullptr)); },
-         "12", "0"},
+        {"HandPoseRule::GetPoseC",
+         [] { return std::to_string(Side<game::HandPoseRule>().GetPoseC(nullptr)); }, "12", "0"},
         {"CharacterRulesHook::GetFullValue",
          [] {
              return std::to_string(ServiceHub::Instance().Hook<game::CharacterRulesHook>()->GetFullValue());

@@ -178,12 +178,13 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
         EXPECT_EQ(kinds[provider], (std::vector<std::string>{kind})) << provider;
     EXPECT_EQ(kinds["WeaponMotionSelection"], (std::vector<std::string>{"BattleHookF"}));
     // The small battle rules each fill the side hook of their own.
-    const std::map<std::string, std::string> battleRules{{"Variant6ConditionChecks", "ConditionCheckRule"},
-                                                         {"Variant6HandPoses", "HandPoseRule"},
-                                                         {"Variant6ItemRules", "ItemUseRule"},
-                                                         {"Variant6KnockOutItems", "KnockOutItemRule"},
-                                                         {"Variant6ConditionGate", "ConditionGateRule"},
-                                                         {"Variant6Condition501Chance", "ConditionChanceRule"}};
+    const std::map<std::string, std::string> battleRules{
+        {"Variant6ConditionChecks", "ConditionCheckRule"},
+        {"Variant6HandPoses", "HandPoseRule"},
+        {"Variant6ItemRules", "ItemUseRule"},
+        {"Variant6KnockOutItems", "KnockOutItemRule"},
+        {"Variant6ConditionGate", "ConditionGateRule"},
+        {"Variant6Condition501Chance", "ConditionChanceRule"}};
     for (const auto& [provider, kind] : battleRules)
         EXPECT_EQ(kinds[provider], (std::vector<std::string>{kind})) << provider;
     const std::map<std::string, std::string> tables{

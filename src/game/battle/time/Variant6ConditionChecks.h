@@ -19,7 +19,8 @@ public:
     static constexpr std::int32_t kVariantId = 6;
     // The variant's data: the records no unit may use, the users' records that use none, and the record
     // the special cases and the hand-linked command look for.
-    static constexpr std::array<std::int32_t, 9> kBlockedRecordIds{606, 623, 631, 632, 640, 641, 645, 651, 683};
+    static constexpr std::array<std::int32_t, 9> kBlockedRecordIds{606, 623, 631, 632, 640,
+                                                                   641, 645, 651, 683};
     static constexpr std::array<std::int32_t, 2> kBlockedUserRecordIds{33, 87};
     static constexpr std::int32_t kSpecialRecordId = 351;
     // The text (string 0) of the command that a member wearing the special record may not use.

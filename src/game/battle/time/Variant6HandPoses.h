@@ -35,8 +35,8 @@ public:
     static std::int32_t BlockOf(std::int32_t form);
 
 private:
-    std::int32_t Pose(const eng::Object* view, bool secondHand, bool noStateOnPlainAction, std::int32_t offset,
-                      std::int32_t fallback) const;
+    std::int32_t Pose(const eng::Object* view, bool secondHand, bool noStateOnPlainAction,
+                      std::int32_t offset, std::int32_t fallback) const;
 };
 
 }  // namespace game

@@ -49,7 +49,8 @@ const MasterRecord* ReplacedCommand(const MasterRecord* command) {
 }  // namespace
 
 std::int32_t Variant6ItemRules::ChanceOf(std::int32_t value) {
-    return kChanceByDigit[static_cast<std::size_t>(((value % kChanceDigits) + kChanceDigits) % kChanceDigits)];
+    return kChanceByDigit[static_cast<std::size_t>(((value % kChanceDigits) + kChanceDigits) %
+                                                   kChanceDigits)];
 }
 
 void Variant6ItemRules::MarkCommand504(BattleAction& action) const {
@@ -62,14 +63,16 @@ void Variant6ItemRules::MarkCommand504(BattleAction& action) const {
             member = unit;
             break;
         }
-    if (member == nullptr || HoldsAnyExcluded(*member, kExcludedConditionIds) || member->GetCharacter() == nullptr)
+    if (member == nullptr || HoldsAnyExcluded(*member, kExcludedConditionIds) ||
+        member->GetCharacter() == nullptr)
         return;
     const eng::Ref<MasterData>& data = MasterData::Instance();
     const MasterRecord* link = data ? data->Get<AbilityRecord>(kLinkRecordId) : nullptr;
     const DataQuery::EntryList learned = DataQuery::Query(link, member->GetCharacter()->Pairs(), true);
     const MasterRecord* wanted = ReplacedCommand(command);
     const bool found = std::ranges::any_of(learned, [&](const auto& entry) {
-        return entry != nullptr && entry->GetFirst() != nullptr && entry->GetFirst()->GetId() == wanted->GetId();
+        return entry != nullptr && entry->GetFirst() != nullptr &&
+               entry->GetFirst()->GetId() == wanted->GetId();
     });
     if (!found)
         action.userFlag = true;

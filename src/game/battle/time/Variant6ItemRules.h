@@ -26,7 +26,8 @@ public:
     static constexpr std::array<std::int32_t, 1> kConsumableIds{25};
     static constexpr std::array<std::int32_t, 10> kChanceByDigit{100, 50, 45, 40, 35, 30, 25, 20, 15, 10};
     // The variant's data: the conditions that keep a member from being the one the kind-504 mark asks.
-    static constexpr std::array<std::int32_t, 9> kExcludedConditionIds{5, 11, 34, 407, 602, 603, 659, 675, 679};
+    static constexpr std::array<std::int32_t, 9> kExcludedConditionIds{5,   11,  34,  407, 602,
+                                                                       603, 659, 675, 679};
     static constexpr const char* kUsedItemNoticeKey = "sentence.one_icon";
 
     std::int32_t VariantId() const override { return kVariantId; }

@@ -15,7 +15,8 @@
 
 namespace game {
 
-void Variant6KnockOutItems::ApplyKnockOutItems(CharacterParameter* parameters, const MasterRecord* record) const {
+void Variant6KnockOutItems::ApplyKnockOutItems(CharacterParameter* parameters,
+                                               const MasterRecord* record) const {
     if (!BattleManager::Instance().IsActive() || MasterRecord::IntOrZero(record, 1) != kKnockOut)
         return;
     if (dynamic_cast<PartyMemberStatus*>(parameters) == nullptr)
@@ -33,7 +34,8 @@ void Variant6KnockOutItems::ApplyKnockOutItems(CharacterParameter* parameters, c
             continue;
         for (const auto& [kind, amount] : GameRules::GetBonusTable(group, parameters)) {
             const auto parameterKind = static_cast<ParameterKind>(kind);
-            parameters->SetBattleModifier(parameterKind, parameters->GetBattleModifier(parameterKind) + amount);
+            parameters->SetBattleModifier(parameterKind,
+                                          parameters->GetBattleModifier(parameterKind) + amount);
         }
     }
 }

@@ -12,7 +12,8 @@ namespace game {
 class ConditionCheckRule final : public SideHookOf<ConditionCheckRuleProvider> {
 public:
     std::string Name() const override { return "ConditionCheckRule"; }
-    bool IsSpecialCase(CharacterParameter* first, CharacterParameter* second, const MasterRecord* record) const {
+    bool IsSpecialCase(CharacterParameter* first, CharacterParameter* second,
+                       const MasterRecord* record) const {
         return Provider() != nullptr && Provider()->IsSpecialCase(first, second, record);
     }
     bool IsAllowed(CharacterParameter* parameters, const MasterRecord* record, const BattleUnit* user) const {

@@ -20,7 +20,8 @@ public:
     bool AllowsChainAction(const BattleAction& action, const BattleUnit* unit) const {
         return Provider() == nullptr || Provider()->AllowsChainAction(action, unit);
     }
-    void TryUseItem(OwnedCharacter* character, std::int32_t itemId, OwnedItem* item, std::string& text) const {
+    void TryUseItem(OwnedCharacter* character, std::int32_t itemId, OwnedItem* item,
+                    std::string& text) const {
         text.clear();
         if (Provider() != nullptr)
             Provider()->TryUseItem(character, itemId, item, text);

@@ -11,7 +11,8 @@ class MasterRecord;
 // unit's parameters, so that what the unit wears may act on a knock-out. Nothing by default.
 class KnockOutItemRuleProvider : public virtual RuleProvider {
 public:
-    virtual void ApplyKnockOutItems(CharacterParameter* /*parameters*/, const MasterRecord* /*record*/) const {}
+    virtual void ApplyKnockOutItems(CharacterParameter* /*parameters*/,
+                                    const MasterRecord* /*record*/) const {}
 };
 
 }  // namespace game

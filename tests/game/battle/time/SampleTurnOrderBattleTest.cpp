@@ -26,7 +26,7 @@
 
 namespace {
 
-using time_test::ActionPtr;
+using TurnActionPtr = time_test::ActionPtr;
 
 // The variant's rules with the rule variant flag that picks the turn-order battle system.
 class TurnOrderRules final : public game::VariantRules {
@@ -86,19 +86,19 @@ protected:
     // The order the system must hand the actions over in: the chosen list sorted by order value (speed plus
     // the draws the collection takes, in list order), highest first and stable. The generator is put back
     // where the collection left it.
-    static std::vector<ActionPtr> ExpectedOrder(const std::vector<ActionPtr>& chosen,
-                                                const eng::Random::State& before) {
+    static std::vector<TurnActionPtr> ExpectedOrder(const std::vector<TurnActionPtr>& chosen,
+                                                    const eng::Random::State& before) {
         const eng::Random::State after = eng::Random::state();
         eng::Random::set_state(before);
-        std::vector<std::pair<int, ActionPtr>> ordered;
-        for (const ActionPtr& action : chosen) {
+        std::vector<std::pair<int, TurnActionPtr>> ordered;
+        for (const TurnActionPtr& action : chosen) {
             const int speed = game::BattleUtility::GetParameter(action->GetActorParameter(), 5);
             ordered.emplace_back(std::min(255, speed + game::RandomUtil::RangeInclusive(40)), action);
         }
         eng::Random::set_state(after);
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        std::vector<ActionPtr> actions;
+        std::vector<TurnActionPtr> actions;
         for (auto& [order, action] : ordered)
             actions.push_back(action);
         return actions;
@@ -112,7 +112,8 @@ TEST_F(SampleTurnOrderBattleTest, TheRatsAreFoughtInTurnsEachTurnPlayedInOrderVa
     ASSERT_EQ(party.size(), 4u);
     ASSERT_EQ(foes.size(), 2u);
     game::ServiceHub::Instance().SetVariantRules(std::make_shared<TurnOrderRules>());
-    auto system = std::dynamic_pointer_cast<game::TurnOrderSystem>(game::GameBattleRuleSet().CreateTimeSystem());
+    auto system =
+        std::dynamic_pointer_cast<game::TurnOrderSystem>(game::GameBattleRuleSet().CreateTimeSystem());
     ASSERT_NE(system, nullptr) << "rule variant flag 1 runs the battle in turns";
     Battle().SetBattleSystem(system);
     system->SetInitialGauges();
@@ -138,29 +139,30 @@ TEST_F(SampleTurnOrderBattleTest, TheRatsAreFoughtInTurnsEachTurnPlayedInOrderVa
                 ASSERT_NE(target, nullptr);
                 auto action = Action(unit, attack);
                 action->targets = {target};
-                action->targetType =
-                    unit->IsPartyUnit() ? game::BattleAction::kOneEnemyUnit : game::BattleAction::kOnePartyUnit;
+                action->targetType = unit->IsPartyUnit() ? game::BattleAction::kOneEnemyUnit
+                                                         : game::BattleAction::kOnePartyUnit;
                 system->SubmitAction(action);
                 choosers.push_back(unit);
             }
-        ASSERT_TRUE(system->IsCollecting()) << "turn " << turns + 1 << ": the units that have to choose chose";
+        ASSERT_TRUE(system->IsCollecting())
+            << "turn " << turns + 1 << ": the units that have to choose chose";
         for (std::size_t i = 0; i < choosers.size(); ++i)
             for (std::size_t j = i + 1; j < choosers.size(); ++j)
                 EXPECT_NE(choosers[i], choosers[j]) << "turn " << turns + 1 << ": one choice a unit";
-        EXPECT_TRUE(std::is_partitioned(choosers.begin(), choosers.end(),
-                                        [](const game::BattleUnit* unit) { return unit->IsPartyUnit(); }))
-            << "the party chooses before the foes";
+        EXPECT_TRUE(std::is_partitioned(choosers.begin(), choosers.end(), [](const game::BattleUnit* unit) {
+            return unit->IsPartyUnit();
+        })) << "the party chooses before the foes";
 
         // Collection: every chosen action once, in order-value order (the foes' limit may leave some out).
-        const std::vector<ActionPtr> chosen = system->GetActionList();
+        const std::vector<TurnActionPtr> chosen = system->GetActionList();
         const eng::Random::State before = eng::Random::state();
-        const std::vector<ActionPtr> collected = system->CollectReadyActions();
-        std::vector<ActionPtr> expected = ExpectedOrder(chosen, before);
-        std::erase_if(expected, [&collected](const ActionPtr& action) {
+        const std::vector<TurnActionPtr> collected = system->CollectReadyActions();
+        std::vector<TurnActionPtr> expected = ExpectedOrder(chosen, before);
+        std::erase_if(expected, [&collected](const TurnActionPtr& action) {
             return std::find(collected.begin(), collected.end(), action) == collected.end();
         });
         EXPECT_EQ(collected, expected) << "turn " << turns + 1;
-        for (const ActionPtr& action : chosen)
+        for (const TurnActionPtr& action : chosen)
             if (action->actor->IsPartyUnit())
                 EXPECT_NE(std::find(collected.begin(), collected.end(), action), collected.end())
                     << "a member's action is never left out";
@@ -168,7 +170,7 @@ TEST_F(SampleTurnOrderBattleTest, TheRatsAreFoughtInTurnsEachTurnPlayedInOrderVa
         EXPECT_FALSE(system->CanStartAction(*party[0])) << "no one chooses while the turn plays";
 
         // Playing: each collected action once, on a target still standing, then the turn's end.
-        for (const ActionPtr& action : collected) {
+        for (const TurnActionPtr& action : collected) {
             if (!game::BattleUtility::IsUnitUnableToAct(action->actor) &&
                 !game::BattleUtility::IsUnitUnableToAct(action->targets.front())) {
                 game::ActionEffectPlayer player(*action);

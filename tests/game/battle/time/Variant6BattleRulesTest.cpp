@@ -55,8 +55,8 @@ protected:
     // A foe of its own record id, standing in the roster.
     game::EnemyBattleUnit* Foe(int recordId) {
         records.push_back(master_test::MakeRecord<game::EnemyRecord>({{0, recordId}}));
-        auto unit =
-            std::make_unique<game::EnemyBattleUnit>(records.back().get(), std::make_unique<game::BattleUnitStatus>());
+        auto unit = std::make_unique<game::EnemyBattleUnit>(records.back().get(),
+                                                            std::make_unique<game::BattleUnitStatus>());
         unit->SetSlotIndex(8);
         Battle().GetRoster().AddEnemyUnit(unit.get());
         extraFoes.push_back(std::move(unit));
@@ -67,11 +67,12 @@ protected:
         records.push_back(master_test::MakeRecord<game::ContentRecord>({{0, id}, {2, 1}}));
         const auto* content = static_cast<const game::ContentRecord*>(records.back().get());
         records.push_back(master_test::MakeRecord<game::ItemRecord>({{0, id}}));
-        return std::make_shared<game::OwnedItem>(content, static_cast<const game::ItemRecord*>(records.back().get()),
-                                                 count);
+        return std::make_shared<game::OwnedItem>(
+            content, static_cast<const game::ItemRecord*>(records.back().get()), count);
     }
     // Makes the action the one the queue executes.
-    time_test::ActionPtr Current(game::BattleUnit* actor, std::vector<game::BattleUnit*> targets, int kind = 0) {
+    time_test::ActionPtr Current(game::BattleUnit* actor, std::vector<game::BattleUnit*> targets,
+                                 int kind = 0) {
         auto action = Action(actor, nullptr, kind);
         action->targets = std::move(targets);
         Battle().GetActionQueue().SetCurrentAction(action);
@@ -98,9 +99,9 @@ TEST_F(Variant6BattleRulesTest, Condition501LandsByTheLevelDifferenceAndTheDoubl
         const char* chanceLine;
         int expectedLandings;  // of 100 rolls; -1: some but not all
     };
-    for (const Case& c : {Case{0, false, "501Chance: chance 100", 100}, Case{4, false, "501Chance: chance 80", -1},
-                          Case{20, false, "501Chance: chance 0", 0},
-                          Case{4, true, "501Chance: doubled chance 160", 100}}) {
+    for (const Case& c :
+         {Case{0, false, "501Chance: chance 100", 100}, Case{4, false, "501Chance: chance 80", -1},
+          Case{20, false, "501Chance: chance 0", 0}, Case{4, true, "501Chance: doubled chance 160", 100}}) {
         rat->GetParameters()->SetBaseValue(ParameterKind::Level, actorLevel + c.levelsAbove);
         auto& equipment = ada->GetCharacter()->Equipment();
         if (c.doubled)
@@ -132,8 +133,8 @@ TEST_F(Variant6BattleRulesTest, AnItemUseGoesAheadByTheChanceOfTheLevelsLastDigi
         int value;
         int chance;
     };
-    for (const Case& c : {Case{13, 40}, Case{20, 100}, Case{0, 100}, Case{9, 10}, Case{-7, 40}, Case{-10, 100},
-                          Case{INT_MIN, 45}})
+    for (const Case& c : {Case{13, 40}, Case{20, 100}, Case{0, 100}, Case{9, 10}, Case{-7, 40},
+                          Case{-10, 100}, Case{INT_MIN, 45}})
         EXPECT_EQ(game::Variant6ItemRules::ChanceOf(c.value), c.chance) << c.value;
 
     const game::Variant6ItemRules rules;
