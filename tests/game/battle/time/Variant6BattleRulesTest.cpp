@@ -220,6 +220,16 @@ TEST_F(Variant6BattleRulesTest, ConditionChecksAndTheGateAnswerByRecordAndUnit) 
     EXPECT_FALSE(checks.IsAllowed(ada, blocked.get(), nullptr));
     EXPECT_FALSE(checks.IsAllowed(ada, plain.get(), Foe(33))) << "a user of record 33";
     EXPECT_FALSE(checks.IsAllowed(nullptr, plain.get(), nullptr));
+    // The hand-linked command: refused to a member wearing record 351 in a hand, unless it holds 34.
+    const auto handLinked = master_test::MakeRecord<game::AbilityRecord>(
+        {{0, 16}, {4, 1}}, {{0, std::string(game::Variant6ConditionChecks::kHandLinkedText)}});
+    EXPECT_TRUE(checks.IsAllowed(ada, handLinked.get(), nullptr));
+    party[0]->GetCharacter()->Equipment()[6] = Item(game::Variant6ConditionChecks::kSpecialRecordId, 1);
+    EXPECT_FALSE(checks.IsAllowed(ada, handLinked.get(), nullptr));
+    EXPECT_TRUE(checks.IsAllowed(foes[0]->GetParameters(), handLinked.get(), nullptr))
+        << "a foe wears nothing";
+    ada->Conditions().push_back(Condition(10, 34));
+    EXPECT_TRUE(checks.IsAllowed(ada, handLinked.get(), nullptr)) << "condition 34 lifts the refusal";
 
     const game::Variant6ConditionGate gate;
     const auto gated = master_test::MakeRecord<game::AbilityRecord>({{0, 240}});
