@@ -10,6 +10,12 @@
 #include "game/battle/effects/WeaponMotionSelection.h"
 #include "game/battle/formulas/Variant6PartyParameterRules.h"
 #include "game/battle/results/NamedEffectRunner.h"
+#include "game/battle/time/Variant6Condition501Chance.h"
+#include "game/battle/time/Variant6ConditionChecks.h"
+#include "game/battle/time/Variant6ConditionGate.h"
+#include "game/battle/time/Variant6HandPoses.h"
+#include "game/battle/time/Variant6ItemRules.h"
+#include "game/battle/time/Variant6KnockOutItems.h"
 #include "game/battle/windows/AssetNameAdditions.h"
 #include "game/battle/windows/CharacterValueRules.h"
 #include "game/battle/windows/CountProvider.h"
@@ -70,7 +76,7 @@ std::shared_ptr<RuleProvider> CreateSampleIdRemapTable() {
 // value tables, a flag-gated id list, the achievement checks' lists, the command entries and the command
 // rules, then its party rules (what worn things teach, the play-time value and a restored character's
 // refresh, the bonuses of learned abilities and worn things, the message line text, the learned-entry filter,
-// the character order and the id tables); every other hook answers its defaults.
+// the character order and the id tables), and its small battle rules; every other hook answers its defaults.
 constexpr std::array kProviderClasses{
     ProviderClassOf<SampleGameRules>("SampleGameRules"),
     ProviderClass{"BattleIdRemapTable", &CreateSampleIdRemapTable},
@@ -134,6 +140,14 @@ constexpr std::array kProviderClasses{
     ProviderClassOf<CountProvider>("CountProvider"),
     // Variant 6's weapon selection: the strike state of a party member's hand by its weapon's category.
     ProviderClassOf<WeaponMotionSelection>("WeaponMotionSelection"),
+    // Variant 6's small battle rules: the condition checks, the hand poses, the item and command rules, the
+    // knock-out items, the record gate and condition 501's success roll.
+    ProviderClassOf<Variant6ConditionChecks>("Variant6ConditionChecks"),
+    ProviderClassOf<Variant6HandPoses>("Variant6HandPoses"),
+    ProviderClassOf<Variant6ItemRules>("Variant6ItemRules"),
+    ProviderClassOf<Variant6KnockOutItems>("Variant6KnockOutItems"),
+    ProviderClassOf<Variant6ConditionGate>("Variant6ConditionGate"),
+    ProviderClassOf<Variant6Condition501Chance>("Variant6Condition501Chance"),
 };
 }  // namespace
 

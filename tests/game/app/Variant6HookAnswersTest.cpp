@@ -12,8 +12,11 @@
 #include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/hooks/CharacterOrderHook.h"
 #include "game/data/hooks/CharacterRulesHook.h"
+#include "game/data/hooks/ConditionCheckRule.h"
+#include "game/data/hooks/ConditionGateRule.h"
 #include "game/data/hooks/EntryFilterHook.h"
 #include "game/data/hooks/EquipRuleHook.h"
+#include "game/data/hooks/HandPoseRule.h"
 #include "game/data/hooks/IdArrayHook.h"
 #include "game/data/hooks/IdExclusionHook.h"
 #include "game/data/hooks/IdListTableHook.h"
@@ -24,8 +27,12 @@
 #include "game/data/hooks/PlainTextHook.h"
 #include "game/data/hooks/RecordValueSelectorHook.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 
@@ -136,6 +143,31 @@ std::vector<Question> Questions() {
         {"PlainTextHook::GetPlainText",
          [] { return ServiceHub::Instance().Hook<game::PlainTextHook>()->GetPlainText("x.key"); }, "",
          "x.key"},
+        // The variant's small battle rules: a record of kind 3 is never allowed, records 158 and 240 are
+        // gated, condition 515 is a special case without a first unit, a hand without a weapon form poses 12.
+        {"ConditionCheckRule::IsAllowed",
+         [yes] {
+             game::BattleUnitStatus parameters;
+             const auto record = master_test::MakeRecord<game::AbilityRecord>({{0, 15}, {4, 3}});
+             return yes(Side<game::ConditionCheckRule>().IsAllowed(&parameters, record.get(), nullptr));
+         },
+         "false", "true"},
+        {"ConditionCheckRule::IsSpecialCase(515)",
+         [yes] {
+             game::BattleUnitStatus parameters;
+             const auto record = master_test::MakeRecord<game::ConditionRecord>({{0, 9}, {1, 515}});
+             return yes(Side<game::ConditionCheckRule>().IsSpecialCase(nullptr, &parameters, record.get()));
+         },
+         "true", "false"},
+        {"ConditionGateRule::IsGated(158)",
+         [yes] {
+             game::BattleUnitStatus parameters;
+             const auto record = master_test::MakeRecord<game::AbilityRecord>({{0, 158}});
+             return yes(Side<game::ConditionGateRule>().IsGated(&parameters, record.get()));
+         },
+         "true", "false"},
+        {"HandPoseRule::GetPoseC",
+         [] { return std::to_string(Side<game::HandPoseRule>().GetPoseC(nullptr)); }, "12", "0"},
         {"CharacterRulesHook::GetFullValue",
          [] {
              return std::to_string(ServiceHub::Instance().Hook<game::CharacterRulesHook>()->GetFullValue());

@@ -142,7 +142,13 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "RecordSlotsProvider",
                                                "RecordColumnsProvider",
                                                "CountProvider",
-                                               "WeaponMotionSelection"}));
+                                               "WeaponMotionSelection",
+                                               "Variant6ConditionChecks",
+                                               "Variant6HandPoses",
+                                               "Variant6ItemRules",
+                                               "Variant6KnockOutItems",
+                                               "Variant6ConditionGate",
+                                               "Variant6Condition501Chance"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
@@ -171,6 +177,16 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     for (const auto& [provider, kind] : fieldAndParty)
         EXPECT_EQ(kinds[provider], (std::vector<std::string>{kind})) << provider;
     EXPECT_EQ(kinds["WeaponMotionSelection"], (std::vector<std::string>{"BattleHookF"}));
+    // The small battle rules each fill the side hook of their own.
+    const std::map<std::string, std::string> battleRules{
+        {"Variant6ConditionChecks", "ConditionCheckRule"},
+        {"Variant6HandPoses", "HandPoseRule"},
+        {"Variant6ItemRules", "ItemUseRule"},
+        {"Variant6KnockOutItems", "KnockOutItemRule"},
+        {"Variant6ConditionGate", "ConditionGateRule"},
+        {"Variant6Condition501Chance", "ConditionChanceRule"}};
+    for (const auto& [provider, kind] : battleRules)
+        EXPECT_EQ(kinds[provider], (std::vector<std::string>{kind})) << provider;
     const std::map<std::string, std::string> tables{
         {"IdListTable", "IdListTableHook"},       {"IdPassThroughTable", "IdPassThroughHook"},
         {"IdExclusionFilter", "IdExclusionHook"}, {"IdPermissionTable", "IdPermissionHook"},

@@ -3,6 +3,7 @@
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/BattleWeaponSprite.h"
+#include "game/battle/time/Variant6HandPoses.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -22,23 +23,7 @@ constexpr std::int32_t kNoTimedTaskValue = 3;
 }  // namespace
 
 std::int32_t WeaponMotionSelection::BlockOf(std::int32_t category) {
-    switch (category) {
-        case 2:
-        case 8:
-            return 35;
-        case 3:
-            return 51;
-        case 4:
-            return 39;
-        case 5:
-            return 43;
-        case 6:
-            return 47;
-        case 7:
-            return 55;
-        default:
-            return 0;
-    }
+    return Variant6HandPoses::BlockOf(category);
 }
 
 std::int32_t WeaponMotionSelection::HandCategory(const BattleUnit* unit, bool firstHand) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Errors.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleConditionManager.h"
@@ -253,6 +255,8 @@ void TurnOrderSystem::EndTurn() {
     collecting_ = false;
     handedOver_ = false;
     phase_ = 0;
+    ++turnsEnded_;
+    battle.AddLogLine(fmt::format("turn order: turn {} ends", turnsEnded_));
     conditions.UpdateAllBehaviours();
 }
 
@@ -287,6 +291,7 @@ void TurnOrderSystem::Reset() {
     collecting_ = false;
     handedOver_ = false;
     enemyActionCount_ = 0;
+    turnsEnded_ = 0;
     actionList_.clear();
     BattleSystemBase::Reset();
 }

@@ -45,6 +45,8 @@ public:
     bool IsCollecting() const { return collecting_; }
     bool GetSystemFlag() const override { return collecting_; }
     std::int32_t GetPhase() const { return phase_; }
+    // The turns ended since the battle began (each writes "turn order: turn N ends" to the battle log).
+    std::int32_t GetTurnsEnded() const { return turnsEnded_; }
     void SetPhase(std::int32_t phase) { phase_ = phase; }
     const std::vector<ActionPtr>& GetActionList() const { return actionList_; }
     // False while the actions are collected; else whether the unit has chosen nothing yet this turn.
@@ -71,6 +73,7 @@ private:
     // A collection handed the turn's actions to the queue; the turn ends once the queue is empty again.
     bool handedOver_ = false;
     std::int32_t enemyActionCount_ = 0;
+    std::int32_t turnsEnded_ = 0;
     std::vector<ActionPtr> actionList_;
 };
 

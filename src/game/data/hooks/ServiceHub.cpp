@@ -41,6 +41,9 @@
 #include "game/data/hooks/CommandMatchRule.h"
 #include "game/data/hooks/CommandRefreshHook.h"
 #include "game/data/hooks/CommandUseHook.h"
+#include "game/data/hooks/ConditionChanceRule.h"
+#include "game/data/hooks/ConditionCheckRule.h"
+#include "game/data/hooks/ConditionGateRule.h"
 #include "game/data/hooks/ConditionRuleHook.h"
 #include "game/data/hooks/ConfigValueHook.h"
 #include "game/data/hooks/CountRule.h"
@@ -70,6 +73,7 @@
 #include "game/data/hooks/FieldViewRules.h"
 #include "game/data/hooks/FlagRulesProvider.h"
 #include "game/data/hooks/FloatParamsRule.h"
+#include "game/data/hooks/HandPoseRule.h"
 #include "game/data/hooks/IconIndexHook.h"
 #include "game/data/hooks/IdArrayHook.h"
 #include "game/data/hooks/IdExclusionHook.h"
@@ -86,8 +90,10 @@
 #include "game/data/hooks/ItemDisplayRules.h"
 #include "game/data/hooks/ItemNoteHook.h"
 #include "game/data/hooks/ItemPointHook.h"
+#include "game/data/hooks/ItemUseRule.h"
 #include "game/data/hooks/KeyBindingRowsHook.h"
 #include "game/data/hooks/KindTableRule.h"
+#include "game/data/hooks/KnockOutItemRule.h"
 #include "game/data/hooks/LevelDisplayRule.h"
 #include "game/data/hooks/ListModifyHook.h"
 #include "game/data/hooks/ListPagesHook.h"
@@ -343,6 +349,12 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<IconIndexHook>());
     sideHooks_.push_back(std::make_unique<RecordCountsHook>());
     sideHooks_.push_back(std::make_unique<ShareStepRule>());
+    sideHooks_.push_back(std::make_unique<ConditionCheckRule>());
+    sideHooks_.push_back(std::make_unique<HandPoseRule>());
+    sideHooks_.push_back(std::make_unique<ItemUseRule>());
+    sideHooks_.push_back(std::make_unique<KnockOutItemRule>());
+    sideHooks_.push_back(std::make_unique<ConditionGateRule>());
+    sideHooks_.push_back(std::make_unique<ConditionChanceRule>());
     sideHooks_.push_back(std::make_unique<ParameterRuleHook>());
     sideHooks_.push_back(std::make_unique<ExtraEntryRule>());
     sideHooks_.push_back(std::make_unique<EquipChangeRule>());
