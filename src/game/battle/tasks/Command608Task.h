@@ -13,10 +13,10 @@ namespace game {
 // the battle's playback is idle, 1153 as the actor returns); the step-in plays motion 3 for the second hand
 // (1 otherwise); the effect stage strikes once (motion 4 with the side flag cleared for the second hand, 2
 // otherwise). An enemy's hit runs as the strike begins; a party actor's hit is stored as its state target for
-// its animation to run, and runs when the pose is over if the animation never did. The hit plays the hand's
-// hit effect, a popup pulse and a screen flash for a result of kind 1, then the result step. The closing
-// phase returns first (the return effect, until the playback is idle), then closes and shows the rules'
-// command text in the battle window when there is one. Main thread only.
+// its animation to run (its first slash), and runs when the pose is over if the animation never did. The hit
+// plays the hand's hit effect, a popup pulse and a screen flash for a result of kind 1, then the result step.
+// The closing phase returns first (the return effect, until the playback is idle), then closes and shows the
+// rules' command text in the battle window when there is one. Main thread only.
 class Command608Task : public WeaponTaskBase {
 public:
     static constexpr const char* kName = "Command608Task";
