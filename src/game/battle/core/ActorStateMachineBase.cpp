@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,6 +196,13 @@ StateMachine<std::int32_t>& ActorStateMachineBase::Machine(const char* operation
         throw eng::NullReferenceException(std::string("ActorStateMachineBase::") + operation +
                                           ": the actor has no state machine (Initialize first)");
     return *stateMachine_;
+}
+
+void ActorStateMachineBase::RunStateTarget() {
+    // Taken out of the slot first: the step clears or refills it, and must outlive that while it runs.
+    const std::shared_ptr<void> step = std::exchange(targetObject, nullptr);
+    if (step != nullptr)
+        (*std::static_pointer_cast<std::function<void()>>(step))();
 }
 
 void ActorStateMachineBase::Initialize() {

@@ -211,9 +211,13 @@ public:
     std::int32_t intValue = 0;
     std::unique_ptr<BattleResourceSet> effectTable;
     // Two objects free for the actors: what a state works on and what it aims at (BattleUnit::SetStateData
-    // and SetStateTarget store them); none at construction.
+    // and SetStateTarget store them); none at construction. The target is a step a task hands to the
+    // actor's animation (a std::function<void()>, the strike's hit), which RunStateTarget runs.
     std::shared_ptr<void> refA;
     std::shared_ptr<void> targetObject;
+    // The stored target step, run once at the hit frame of the actor's animation: the slot is emptied before
+    // the step runs (the step may store a new one). Nothing when none is stored.
+    void RunStateTarget();
     std::int32_t valueC = 0;
     std::int32_t pendingValue = 0;
 

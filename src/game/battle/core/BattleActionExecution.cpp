@@ -600,6 +600,9 @@ void BattleActionQueue::AfterActionChecks() {
     BattleUnit* actor = action == nullptr ? nullptr : action->actor;
     if (action != nullptr && actor != nullptr && action->kind == kKind6)
         RunDeferredKnockOut(*action);
+    // A chain strike whose actor went down lets the actor's animation go (its first state flag).
+    if (task_ != nullptr && action != nullptr)
+        task_->IsActorDisabled();
     if (action != nullptr && actor != nullptr && actor->IsPartyUnit())
         recentPartyAction_ = action;
     if (action != nullptr) {

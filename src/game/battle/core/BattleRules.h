@@ -158,6 +158,9 @@ public:
     virtual void OnChainEnd() const {}
     virtual bool HasTwoWeapons(const BattleUnit& /*unit*/) const { return false; }
     virtual bool ClaimsAction(const BattleAction& /*action*/) const { return false; }
+    // The command text (a message key) the hand-motion strike shows in the battle window as it closes; none
+    // here.
+    virtual std::string GetCommandText() const { return {}; }
     // Told that a chained command found no target. Nothing here.
     virtual void OnNoTarget(BattleAction& /*action*/) const {}
     // The hook-driven applier's main results as the variant adjusts them for the effect key; the results as

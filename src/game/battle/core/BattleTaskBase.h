@@ -68,6 +68,9 @@ public:
     // The looping task, which the queue tells to stop looping when the battle is decided.
     virtual bool IsLoopingTask() const { return false; }
     virtual void StopLooping() {}
+    // Whether the task's actor is down for the strike it plays, as the chain strike task tests it (which also
+    // lets a down actor's animation go); the queue asks it as the action ends. No here.
+    virtual bool IsActorDisabled() { return false; }
     // The task's extra operation (CallTaskExtra).
     virtual void Extra() {}
     // The cost hook: what the task charges beside the actor's own cost, when the queue charges that

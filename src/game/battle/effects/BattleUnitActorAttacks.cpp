@@ -215,8 +215,12 @@ void BattleUnitActor::SpawnSlashEffects(BattleWeaponSprite& hand, const std::str
         const float dx = eng::Random::Range(-size.x * kSlashSpread, size.x * kSlashSpread);
         const float dy = eng::Random::Range(-size.y * kSlashSpread, size.y * kSlashSpread);
         std::function<void()> done;
+        // The first slash's end is the strike's hit frame: the hit a task stored for it runs.
         if (index == 0)
-            done = [this] { OnHandlerSignal(); };
+            done = [this] {
+                OnHandlerSignal();
+                RunStateTarget();
+            };
         auto slash =
             std::make_unique<StrikeEffect>(hand.GetSprite(first), hand.GetSprite(second), std::move(done));
         const eng::Vector3 at(middle.x + dx, middle.y + dy - kSlashDrop, middle.z);

@@ -6,8 +6,9 @@
 
 namespace game {
 
-// The task classes the task factory gives by command kind that have no steps of their own yet: each plays
-// its action with its base's behaviour. The classes with their own steps have their own headers.
+// The task classes the task factory gives by command kind that carry no steps of their own: each plays its
+// action with its base's behaviour, the plain task's three phases. The classes with their own steps have
+// their own headers.
 #define KESTREL_ACTION_TASK(Name, Base)             \
     class Name : public Base {                      \
     public:                                         \

@@ -57,6 +57,8 @@ public:
     // Whether the actor skips its pose: not while its actor's second state flag is set; yes when it holds
     // condition 5 or 34 or has no HP left. A yes clears its actor's first state flag.
     bool IsDisabled();
+    // The queue's question at the action's end: IsDisabled.
+    bool IsActorDisabled() override { return IsDisabled(); }
 
     StateMachine<std::int32_t> localStates;
     std::int32_t weaponKind = 0;

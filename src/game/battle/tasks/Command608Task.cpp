@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleResourceSet.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/effects/PresentationRoutines.h"
@@ -10,6 +12,7 @@
 #include "game/battle/units/UnitMotionController.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 namespace {
@@ -18,6 +21,15 @@ constexpr std::int32_t kSecondHand608 = 2;
 constexpr std::int32_t kFlashResult608 = 1;
 
 }  // namespace
+
+Command608Task::Command608Task()
+    : extraEffectsA(std::make_unique<BattleResourceSet>()),
+      extraEffectsB(std::make_unique<BattleResourceSet>()) {
+    extraEffectsA->player = effectTable->player;
+    extraEffectsB->player = effectTable->player;
+}
+
+Command608Task::~Command608Task() = default;
 
 void Command608Task::SetupPhaseStates() {
     WeaponTaskBase::SetupPhaseStates();
@@ -31,7 +43,23 @@ std::int32_t Command608Task::Hand() const {
 
 void Command608Task::OnLoadEnter() {
     WeaponTaskBase::OnLoadEnter();
-    actor = RequireAction("Command608Task::OnLoadEnter").actor;
+    BattleAction& action = RequireAction("Command608Task::OnLoadEnter");
+    actor = action.actor;
+    extraEffectsA->StartLoadAtAction(action, kOpeningEffect);
+    extraEffectsB->StartLoadAtAction(action, kReturnEffect);
+}
+
+void Command608Task::OnLoadUpdate() {
+    // Each set is polled, so every load moves on in the same frame.
+    const bool table = effectTable->AllLoaded();
+    const bool opening = extraEffectsA->AllLoaded();
+    const bool closing = extraEffectsB->AllLoaded();
+    if (table && opening && closing)
+        ChangePhase1State(1);
+}
+
+void Command608Task::OnWaitEnter() {
+    extraEffectsA->PlayExtraEffectAtAction();
 }
 
 void Command608Task::OnStepInEnter() {
@@ -97,6 +125,48 @@ void Command608Task::Hit() {
         ScreenFlashRoutine::Start();
     }
     ApplyResults();
+}
+
+}  // namespace game
+
+namespace game {
+
+void Command608Task::BeginPhase3() {
+    if (phase3Begun)
+        return;
+    // The closing flag keeps what the hit stage left.
+    pendingFlag = false;
+    phase3States.AddState(
+        1, [this] { OnReturnEnter(); }, [this] { OnReturnUpdate(); });
+    phase3States.AddState(
+        0, [this] { OnCloseEnter(); }, [this] { OnCloseUpdate(); });
+    phase3States.AddState(2, [this] { OnFinishEnter(); });
+    phase3States.ChangeState(1);
+}
+
+void Command608Task::OnReturnEnter() {
+    TurnBackAndStand(actor);
+    extraEffectsB->PlayExtraEffectAtAction();
+}
+
+void Command608Task::OnReturnUpdate() {
+    if (IsActorSettled())
+        ChangePhase3State(0);
+}
+
+void Command608Task::OnCloseEnter() {
+    NotifyConditionBehaviours();
+    WeaponTaskBase::OnCloseEnter();
+    const std::string text = BattleRules::Current().GetCommandText();
+    if (text.empty() || !MenuWindowHost::HasInstance())
+        return;
+    MenuWindowHost::Instance()->ShowMessage(text);
+    MenuWindowHost::Instance()->SetPanelActive(true);
+}
+
+void Command608Task::OnCloseUpdate() {
+    if (effectPlayer == nullptr || effectPlayer->IsFinished())
+        ChangePhase3State(2);
 }
 
 }  // namespace game

@@ -49,6 +49,9 @@ public:
     // The chain start and end the task factory runs around an action's strikes.
     void AfterAdjust() const override { AddCondition74ToEnemies(); }
     void OnUnadjustedAction() const override { RemoveCondition74FromEnemies(); }
+    // The same two operations at a chained strike's or a combo's start and end.
+    void OnChainStart() const override { AddCondition74ToEnemies(); }
+    void OnChainEnd() const override { RemoveCondition74FromEnemies(); }
 
     // --- costs and hands ------------------------------------------------------------------------------
     // The ability's int 2 names the currency (0 MP), its record value the cost. A foe pays MP from its own

@@ -690,3 +690,44 @@ TEST_F(BattleActionExecutionTest, ARecordLeavingAUnitOutsideTheManagerEndsItsTim
     EXPECT_FALSE(poison.IsEnded()) << "only the behaviours of the record's condition";
     Battle().GetRoster().EnemyUnits().clear();
 }
+
+namespace {
+
+// A task that records when the queue asks whether its actor is down.
+class DownAskingTask final : public game::BattleTaskBase {
+public:
+    explicit DownAskingTask(std::vector<std::string>& trace) : trace_(trace) {}
+    void SetupPhaseStates() override { trace_.push_back("Start"); }
+    void UpdatePhase1() override {}
+    bool IsPhase1Done() override { return true; }
+    void BeginPhase2() override {}
+    void UpdatePhase2() override {}
+    bool IsPhase2Done() override { return true; }
+    void BeginPhase3() override {}
+    void UpdatePhase3() override { trace_.push_back("UpdateEnd"); }
+    bool IsPhase3Done() override { return true; }
+    bool IsActorDisabled() override {
+        trace_.push_back("IsActorDisabled");
+        return true;
+    }
+
+private:
+    std::vector<std::string>& trace_;
+};
+
+}  // namespace
+
+// The queue asks the task it ran whether the actor is down (the chain strike's test, which lets a down
+// actor's animation go) once, as the action ends after the task's end phase.
+TEST_F(BattleActionExecutionTest, TheQueueAsksTheEndedTaskOnceWhetherItsActorIsDown) {
+    std::vector<std::string> asked;
+    game::BattleLoopSeams::Current().createTask = [&asked](game::BattleAction& action) {
+        auto task = std::make_unique<DownAskingTask>(asked);
+        task->SetAction(&action);
+        return task;
+    };
+    game::EnemyBattleUnit& actor = Enemy(1);
+    Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
+    RunQueueUntilIdle();
+    EXPECT_EQ(asked, (std::vector<std::string>{"Start", "UpdateEnd", "IsActorDisabled"}));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -307,6 +308,37 @@ TEST_F(BattleUnitActorAttackTest, TheWeaponSelectionPicksTheBlockOfTheHandsCateg
     EXPECT_EQ(selection.MotionA(&unit), 51);
     EXPECT_EQ(selection.MotionB(&unit), game::WeaponMotionSelection::kNoState);
     EXPECT_EQ(selection.MotionD(&unit), game::WeaponMotionSelection::kNoState);
+}
+
+}  // namespace
+
+namespace {
+
+// The first slash's end is the strike's hit frame: a hit a task stored as the actor's state target runs then,
+// once, and leaves the slot empty; without a stored hit the strike plays as ever.
+TEST_F(BattleUnitActorAttackTest, TheFirstSlashsEndRunsTheStoredHitOnce) {
+    int hits = 0;
+    actor->targetObject = std::make_shared<std::function<void()>>([&hits] { ++hits; });
+    actor->RequestState(53);
+    int frames = 0;
+    while (actor->slashEffects.empty() && frames < 60) {
+        Frames(1);
+        actor->Update();
+        ++frames;
+    }
+    ASSERT_EQ(actor->slashEffects.size(), 3u);
+    EXPECT_EQ(hits, 0) << "the strike has begun, its first slash has not ended";
+    int toHit = 0;
+    while (hits == 0 && toHit < 120) {
+        Frames(1);
+        actor->Update();
+        ++toHit;
+    }
+    EXPECT_EQ(hits, 1);
+    EXPECT_NEAR(toHit / 60.0f, game::StrikeEffect::kLength / 3.0f, 2.0f / 60.0f);
+    EXPECT_EQ(actor->targetObject, nullptr);
+    RunAttack();
+    EXPECT_EQ(hits, 1) << "run once";
 }
 
 }  // namespace

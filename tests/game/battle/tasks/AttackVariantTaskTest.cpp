@@ -206,7 +206,12 @@ TEST_F(AttackVariantTaskTest, AChainStrikeAt0HpSkipsItsPose) {
         if (hp == 0) {
             EXPECT_EQ(task.Phase2State(), 6);
             EXPECT_NE(motion.GetActionPhase(), 2) << "no pose";
+            // The queue's question at the action's end, through the task base, is the same test.
+            motion.GetActorStateMachine()->SetHoldA(true);
+            EXPECT_TRUE(static_cast<game::BattleTaskBase&>(task).IsActorDisabled());
+            EXPECT_FALSE(motion.GetActorStateMachine()->GetHoldA()) << "the down actor's animation may go";
         } else {
+            EXPECT_FALSE(static_cast<game::BattleTaskBase&>(task).IsActorDisabled());
             EXPECT_EQ(task.Phase2State(), 1) << "the strike's hit wait";
             EXPECT_EQ(motion.GetActionPhase(), 2) << "the pose";
         }

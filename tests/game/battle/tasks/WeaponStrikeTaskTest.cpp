@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -23,7 +24,10 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EquipmentRecord.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/data/master/TableRecords.h"
 #include "game/data/rules/BasicActionResult.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleSeams.h"
@@ -279,6 +283,65 @@ TEST_F(WeaponStrikeTaskTest, TheHandMotionStrikeOfAFoeHitsAtOnceAndAPartyActorsF
         EXPECT_TRUE(task.HitDone()) << "a hit the animation did not run ran as the strike ended";
         EXPECT_EQ(actor->targetObject, nullptr);
     }
+}
+
+// Variant rules with a command text for the hand-motion strike's close, counting how often it was asked.
+struct TextRules : game::BattleRules {
+    std::string GetCommandText() const override {
+        ++asked;
+        return text;
+    }
+    std::string text;
+    mutable int asked = 0;
+};
+
+// The hand-motion strike's two extra effects: 1152 loads with the task's effects and plays as phase 1
+// waits, before the step-in; 1153 plays as the closing phase returns, which comes before the close; the close
+// asks the rules for the command text and the phase ends once the effects are finished.
+TEST_F(WeaponStrikeTaskTest, TheHandMotionStrikePlaysItsOpeningAndReturnEffectsAroundTheStrike) {
+    auto* effects = const_cast<game::RecordDictionary<game::Table44Record>*>(
+        game::RecordLookup::All<game::Table44Record>());
+    ASSERT_NE(effects, nullptr);
+    for (const std::int32_t id : {game::Command608Task::kOpeningEffect, game::Command608Task::kReturnEffect})
+        effects->Put(master_test::MakeRecord<game::Table44Record>({{0, id}}));
+    TextRules rules;
+    rules.text = "CommandCloseText";
+    game::BattleSeams::Current().battleObject = [&rules]() -> game::BattleRules* { return &rules; };
+
+    auto action = Action(foes[0].get(), Command(1, 608));
+    action->targets = {party[0].get()};
+    game::Command608Task task;
+    std::vector<std::int32_t> played;
+    const auto record = [&played](const game::BattleAction*, const game::BattleResourceSet::Effect& effect,
+                                  bool) { played.push_back(effect.id); };
+    task.extraEffectsA->player = record;
+    task.extraEffectsB->player = record;
+    task.SetAction(action.get());
+    task.SetupPhaseStates();
+    EXPECT_EQ(task.Phase1State(), 0);
+    EXPECT_TRUE(played.empty()) << "nothing plays while the effects load";
+    for (int frame = 0; frame < 10 && task.Phase1State() < 2; ++frame) {
+        Frames(1);
+        task.UpdatePhase1();
+    }
+    EXPECT_GE(task.Phase1State(), 2) << "the loads finished and the playback was idle";
+    EXPECT_EQ(played, std::vector<std::int32_t>{game::Command608Task::kOpeningEffect});
+
+    task.BeginPhase3();
+    EXPECT_EQ(task.Phase3State(), 1) << "the closing phase starts with the return";
+    EXPECT_EQ(played, (std::vector<std::int32_t>{game::Command608Task::kOpeningEffect,
+                                                 game::Command608Task::kReturnEffect}));
+    EXPECT_EQ(rules.asked, 0) << "the close has not begun";
+    std::vector<int> states{task.Phase3State()};
+    for (int frame = 0; frame < 600 && !task.IsPhase3Done(); ++frame) {
+        Frames(1);
+        task.UpdatePhase3();
+        if (task.Phase3State() != states.back())
+            states.push_back(task.Phase3State());
+    }
+    EXPECT_EQ(states, (std::vector<int>{1, 0, 2})) << "return, close, finished";
+    EXPECT_EQ(rules.asked, 1) << "the close shows the rules' command text once";
+    game::BattleSeams::Current().battleObject = nullptr;
 }
 
 // Variant rules whose repeat tests answer as the test sets them.

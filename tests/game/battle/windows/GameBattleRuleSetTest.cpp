@@ -311,3 +311,20 @@ TEST_F(GameBattleRuleSetTest, TheSelectorKeepsTheRuleSetInVariant6Only) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rule set's chain hooks, which the chained strike and the combo tasks run, are its chain-start and
+// chain-end operations: the chain condition goes onto every foe able to act and off again.
+TEST_F(GameBattleRuleSetTest, TheChainHooksPutTheChainConditionOnTheFoesAndTakeItOff) {
+    master_test::PutRecord<game::ConditionRecord>({{0, GameBattleRuleSet::kChainCondition}});
+    const game::BattleRules& asRules = rules;
+    asRules.OnChainStart();
+    for (const auto& foe : foes)
+        EXPECT_TRUE(HoldsChainCondition(*foe));
+    asRules.OnChainEnd();
+    for (const auto& foe : foes)
+        EXPECT_FALSE(HoldsChainCondition(*foe));
+}
+
+}  // namespace
