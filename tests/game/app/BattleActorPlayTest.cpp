@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -299,8 +301,8 @@ TEST_F(BattleActorPlayTest, AHurtMemberSwaysAsideAndStandsWhereSheStoodAfterward
     EXPECT_TRUE(restored) << "a member left the sway away from where she stood";
 }
 
-// A rat's Bite plays on its own animator: while the rat's action runs, its EnemyAnimator raises (state 12)
-// and strikes (14), and it stands idle again before the next action.
+// A rat's Bite plays on its own animator: while the rat's action runs, its EnemyAnimator lunges (state 6, the
+// action's step out), raises (state 12) and strikes (14), and it stands idle again before the next action.
 TEST_F(BattleActorPlayTest, ARatsBitePlaysThroughItsAnimator) {
     StartRoadBattle();
     game::BattleManager& battle = game::BattleManager::Instance();
@@ -309,6 +311,10 @@ TEST_F(BattleActorPlayTest, ARatsBitePlaysThroughItsAnimator) {
     std::vector<std::int32_t> states;
     const game::BattleUnit* biting = nullptr;
     bool idleAfter = true;
+    // How far the rat's view went from where it stood while it lunged, and where it stood after.
+    std::optional<float> stoodAt;
+    float furthest = 0.0f;
+    float endedAt = 0.0f;
     const bool bitten = host.RunUntil(
         [&] {
             const game::BattleAction* current = battle.GetActionQueue().GetCurrentAction();
@@ -322,13 +328,19 @@ TEST_F(BattleActorPlayTest, ARatsBitePlaysThroughItsAnimator) {
                 view != nullptr ? dynamic_cast<game::EnemyAnimator*>(view->GetAnimator()) : nullptr;
             if (animator == nullptr || !animator->HasStateMachine())
                 return false;
+            const float x = view->GetActorLocalPosition().x;
+            if (!stoodAt)
+                stoodAt = x;
             if (ratActs && current->actor == biting) {
                 const std::int32_t state = animator->GetCurrentState();
                 if (states.empty() || states.back() != state)
                     states.push_back(state);
+                if (state == 6)
+                    furthest = std::max(furthest, std::abs(x - *stoodAt));
                 return false;
             }
             idleAfter = animator->GetCurrentState() == 0;
+            endedAt = x;
             return true;
         },
         3000);
@@ -336,11 +348,15 @@ TEST_F(BattleActorPlayTest, ARatsBitePlaysThroughItsAnimator) {
     std::string seen;
     for (const std::int32_t state : states)
         seen += std::to_string(state) + " ";
-    // The raise (12) and then the strike (14).
-    const auto raise = std::find(states.begin(), states.end(), 12);
+    // The lunge (6), the raise (12) and then the strike (14).
+    const auto lunge = std::find(states.begin(), states.end(), 6);
+    EXPECT_NE(lunge, states.end()) << "states during the Bite: " << seen;
+    const auto raise = std::find(lunge, states.end(), 12);
     EXPECT_NE(raise, states.end()) << "states during the Bite: " << seen;
     EXPECT_NE(std::find(raise, states.end(), 14), states.end()) << "states during the Bite: " << seen;
     EXPECT_TRUE(idleAfter) << "states during the Bite: " << seen;
+    EXPECT_NEAR(furthest, 35.0f, 0.5f) << "the lunge goes 35 out";
+    EXPECT_EQ(endedAt, *stoodAt) << "and springs back to where the rat stood";
 }
 
 // On a German system the same battle shows Attack's caption in German, one log line each.

@@ -32,8 +32,8 @@ TEST(BattleArtsMagicPlayTest, BrannOrdersAnArtDornEmberOnOneFoeAndTheBattleIsWon
     for (const char* line :
          {"kestrel: stage 6 of 12, Mistwood Road: ", "[General] Battle: Brann orders command 12 on 2 targets",
           "[General] Battle menu: the command menu opens for Dorn",
-          "[General] Battle: the message line shows \"Taken: Herb Tonic!\"",
           "[General] Battle: Dorn orders command 13 on 1 target\n",
+          "[General] Battle: the message line shows \"Taken: Herb Tonic!\"",
           "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1"}) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -43,7 +43,7 @@ TEST(BattleArtsMagicPlayTest, BrannOrdersAnArtDornEmberOnOneFoeAndTheBattleIsWon
     // whole, Cela with the 85 HP she had, her maximum raised by the level the battle's experience brought
     // her); Brann's and Dorn's scratches are the rats' bites, which go on while the gauges keep filling
     // through the actions and Brann's art takes instead of striking.
-    EXPECT_NE(printed.find("party: Ada 120/120 HP, Brann 92/95 HP, Cela 85/91 HP, Dorn 78/85 HP", at),
+    EXPECT_NE(printed.find("party: Ada 120/120 HP, Brann 92/95 HP, Cela 85/91 HP, Dorn 77/85 HP", at),
               std::string::npos)
         << printed;
     // The art and the spell only on those two turns: every other order is an attack on the foes.

@@ -78,7 +78,7 @@ TEST_F(BattleEscapeRunPlayTest, TheEscapedMemberRunsOffHeldAndLockedWhileTheOthe
     EXPECT_FALSE(motion->IsHeld());
     EXPECT_EQ(motion->GetLockCount(), 0);
 
-    ASSERT_TRUE(RunUntil([&] { return Logged("the escape roll 31 against a chance of 50: escaped"); }, 600));
+    ASSERT_TRUE(RunUntil([&] { return Logged("the escape roll 44 against a chance of 50: escaped"); }, 600));
     ASSERT_TRUE(RunUntil([&] { return motion->IsHeld(); }, 120)) << "the escape holds his motion";
     EXPECT_EQ(motion->GetLockCount(), 1) << "and locks his standing motion once";
     EXPECT_EQ(motion->GetActorStateKey(), 8) << "the escape run";

@@ -27,13 +27,13 @@ TEST(BattlePilferFleePlayTest, PilferTakesOnceAndFleeRollsThePartysEscape) {
                              "[General] Battle: Brann orders command 12 on 2 targets",
                              "[General] Battle: the message line shows \"There is nothing left to take.\"",
                              "[General] Battle: Brann orders command 4 on 4 targets",
-                             "[General] Battle: the escape roll 31 against a chance of 50: escaped",
+                             "[General] Battle: the escape roll 44 against a chance of 50: escaped",
                              "kestrel: stage 7 of 12, battle: ", "a battle won (battles won: 1"}) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
         at = found;
     }
-    const std::size_t escaped = printed.find("the escape roll 31 against a chance of 50: escaped");
+    const std::size_t escaped = printed.find("the escape roll 44 against a chance of 50: escaped");
     for (const char* line : {"the command menu opens for Brann", "Brann orders", "Rewards: Brann gains"})
         EXPECT_EQ(printed.find(line, escaped), std::string::npos) << "after his escape: " << line << "\n"
                                                                   << printed;

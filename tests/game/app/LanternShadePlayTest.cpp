@@ -136,7 +136,7 @@ TEST_F(LanternShadePlayTest, TheClearingsShadesBlindAMemberWhoseMarkAndStatusLin
     EXPECT_TRUE(line->label.text->isActiveAndEnabled());
 
     // Decide fights on: the Shades fall, the result window closes and the field comes back.
-    ASSERT_TRUE(host.RunUntil([&] { return !Running() && MainState() == 3; }, 5000))
+    ASSERT_TRUE(host.RunUntil([&] { return !Running() && MainState() == 3; }, 6500))
         << "the battle did not end";
     EXPECT_EQ(user.GetVictoryCount(), victories + 1) << "the battle was won";
     auto* scene = eng::FindObjectOfType<game::FieldSceneController>();

@@ -233,7 +233,7 @@ TEST_F(MemberCommandPagePlayTest, AHealOnAMemberAtFullHealthIsRefusedInThePicker
 }
 
 TEST_F(MemberCommandPagePlayTest, MendOnAMemberTheRoadsBattleHurtRaisesHerHpAndSpendsTheCastersMp) {
-    ASSERT_NO_FATAL_FAILURE(OpenPage("mend_after_battle.txt", 4700));
+    ASSERT_NO_FATAL_FAILURE(OpenPage("mend_after_battle.txt", 5000));
     EXPECT_TRUE(Logged("Battle: Ada orders command 11")) << "the road's battle was fought";
     const game::UserDataManager& store = game::UserDataManager::Instance();
     const game::UserDataManager::CharacterPtr ada = store.GetPartyCharacterAt(0);

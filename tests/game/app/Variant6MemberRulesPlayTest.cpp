@@ -129,7 +129,7 @@ TEST_F(Variant6MemberRulesPlayTest, TheRoadsBattlePicksTheVariantsSideObjectsAnd
                                          {"Ada", true}, {"Brann", false}, {"Cela", false}, {"Dorn", false}}));
 
     // After the battle the field menu's member page shows Ada's MP as well.
-    MemberCommandScreen* screen = OpenedPage(3000);
+    MemberCommandScreen* screen = OpenedPage(3300);
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(Logged("Battle: Ada orders command 11")) << "the road's battle was fought";
     EXPECT_TRUE(ShowsMp(*screen));

@@ -120,13 +120,28 @@ public:
     void StepVariantDefeat();
     // The defeat kind the sequences follow (an unknown kind reads as 1).
     std::int32_t GetDefeatKind() const;
-    // The states a foe's motion controller shows run the hooks: state 2 (the entrance, handlers 3 and 4)
-    // AppearBegin, then QuickStepUpdate until it stands where it belongs; state 3 (motion 7, a foe back on
-    // its feet, 6 and 7) ClearLook, then FadeInUpdate; state 4 (motion 8, 9 and 10) DarkBegin, then
-    // BrightenUpdate; state 22 (the foe is down, 44 and 45) the defeat. An action's step out and back
-    // (states 6 and 7, updates 14 and 17) end on their first frame, where the foe stands: the battle's action
-    // timing is set for foes that act in place, so the lunges wait for the states the foes' attacks take.
+    // The states a foe's motion controller shows run the hooks: state 2 (the entrance) AppearBegin, then
+    // QuickStepUpdate until it stands where it belongs; state 3 (motion 7, a foe back on its feet)
+    // ClearLook, then FadeInUpdate; state 4 (motion 8) DarkBegin, then BrightenUpdate; state 6 (motion 2,
+    // an action's step out) LungeBegin, then LungeUpdate: the foe lunges at the party and springs back
+    // before its action plays; state 7 (motion 1, the step back) finds the foe back where it stood and
+    // idles (ReturnToIdle); state 8 (motion 4, the hold an escape puts on the unit) FleeBegin, then
+    // FleeUpdate; state 22 (the foe is down) the defeat.
     void RunHandler(std::int32_t handler) override;
+    // The base's handlers those states are bound to (enter and update of each).
+    static constexpr std::int32_t kEntranceEnter = 3;
+    static constexpr std::int32_t kEntranceUpdate = 4;
+    static constexpr std::int32_t kState3Enter = 6;
+    static constexpr std::int32_t kState3Update = 7;
+    static constexpr std::int32_t kBrightenEnter = 9;
+    static constexpr std::int32_t kBrightenUpdate = 10;
+    static constexpr std::int32_t kStepOutEnter = 13;
+    static constexpr std::int32_t kStepOutUpdate = 14;
+    static constexpr std::int32_t kStepBackUpdate = 17;
+    static constexpr std::int32_t kState8Enter = 19;
+    static constexpr std::int32_t kState8Update = 20;
+    static constexpr std::int32_t kDefeatEnter = 44;
+    static constexpr std::int32_t kDefeatUpdate = 45;
 
     // --- the entrance, movement and look hooks (EnemyAnimatorHooks.cpp) --------------------------------
     // The key the flash keeps a faded body's flash values under.
@@ -157,6 +172,10 @@ public:
     void SlideOutUpdate();
     void SlowStepUpdate();
     void QuickStepUpdate();
+    // The run out of the ranks (the base's step target: off the battle's left edge for a foe), then, after a
+    // second's wait, the move there at 1.3; idle on arrival.
+    void FleeBegin();
+    void FleeUpdate();
     bool ResetLegTimers();
     void ResetLegTimer() { legTimer = 0.0f; }
     void FadeInUpdate();
@@ -199,8 +218,8 @@ public:
     void CentreShrinkBegin();
     void CentreShrinkUpdate();
     void StepToTargetScaling(float speed);
-    // State 3's or state 8's enter (handlers 6 and 19), then the body on texture set 2 or 3; CastUpdate is
-    // state 8's update (handler 20), ActUpdate state 3's (handler 7).
+    // State 3's or state 8's enter (kState3Enter: the look cleared; kState8Enter: the run out), then the
+    // body on texture set 2 or 3; CastUpdate is state 8's update, ActUpdate state 3's.
     void ActWithTexture2();
     void ActWithTexture3();
     void CastWithTexture2();

@@ -34,17 +34,6 @@ constexpr float kShortDissolve = 1.0f;
 constexpr float kLongDissolve = 10.0f;
 constexpr std::int32_t kFadingMonster = 297;
 constexpr std::int32_t kFadeOnlyMonster = 287;
-constexpr std::int32_t kDefeatStateEnter = 44;
-constexpr std::int32_t kDefeatStateUpdate = 45;
-constexpr std::int32_t kFoeEntranceEnter = 3;
-constexpr std::int32_t kFoeEntranceUpdate = 4;
-constexpr std::int32_t kFoeFadeInEnter = 6;
-constexpr std::int32_t kFoeFadeInUpdate = 7;
-constexpr std::int32_t kFoeBrightenEnter = 9;
-constexpr std::int32_t kFoeBrightenUpdate = 10;
-constexpr std::int32_t kStepOutEndUpdate = 14;
-constexpr std::int32_t kStepBackEndUpdate = 17;
-
 std::int32_t MonsterId(const MasterRecord* monster) {
     return MasterRecord::IntOrZero(monster, 0);
 }
@@ -69,33 +58,44 @@ const eng::Color EnemyAnimator::kDissolveTint = eng::Color(1.0f, 0.25f, 0.25f, 1
 
 void EnemyAnimator::RunHandler(std::int32_t handler) {
     switch (handler) {
-        case kDefeatStateEnter:
+        case kDefeatEnter:
             DefeatBegin();
             return;
-        case kDefeatStateUpdate:
+        case kDefeatUpdate:
             DefeatUpdate();
             return;
-        case kFoeEntranceEnter:
+        case kEntranceEnter:
             AppearBegin();
             return;
-        case kFoeEntranceUpdate:
+        case kEntranceUpdate:
             QuickStepUpdate();
             return;
-        case kFoeFadeInEnter:
+        case kState3Enter:
             ClearLook();
             return;
-        case kFoeFadeInUpdate:
+        case kState3Update:
             FadeInUpdate();
             return;
-        case kFoeBrightenEnter:
+        case kBrightenEnter:
             DarkBegin();
             return;
-        case kFoeBrightenUpdate:
+        case kBrightenUpdate:
             BrightenUpdate();
             return;
-        case kStepOutEndUpdate:
-        case kStepBackEndUpdate:
-            GetView()->RequestIdleMotion();
+        case kStepOutEnter:
+            LungeBegin();
+            return;
+        case kStepOutUpdate:
+            LungeUpdate();
+            return;
+        case kStepBackUpdate:
+            ReturnToIdle();
+            return;
+        case kState8Enter:
+            FleeBegin();
+            return;
+        case kState8Update:
+            FleeUpdate();
             return;
         default:
             ActorStateMachineBase::RunHandler(handler);

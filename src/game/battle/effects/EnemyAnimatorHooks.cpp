@@ -29,6 +29,7 @@ constexpr float kHookDropHeight = 105.0f;
 constexpr float kHookPlacedEntranceOffset = 200.0f;
 constexpr float kHookFormationOffset = 136.0f;
 constexpr float kHookSlideOutSpeed = 0.7f;
+constexpr float kHookFleeSpeed = 1.3f;
 constexpr float kHookFlashPeriod = 0.2f;
 constexpr float kHookFlashOnTime = 0.1f;
 constexpr float kHookFlashArmTime = 0.4f;
@@ -282,6 +283,17 @@ void EnemyAnimator::SlowStepUpdate() {
 
 void EnemyAnimator::QuickStepUpdate() {
     StepToTargetChecked(1.3f);
+}
+
+void EnemyAnimator::FleeBegin() {
+    SetStepTarget(*GetView());
+    // The run waits its second afresh each time.
+    delayTimer = 0.0f;
+    OnTargetSet();
+}
+
+void EnemyAnimator::FleeUpdate() {
+    MoveToTargetAfterDelay(*GetView(), kHookFleeSpeed);
 }
 
 bool EnemyAnimator::ResetLegTimers() {

@@ -40,12 +40,6 @@ constexpr std::int32_t kLooksSecondFormEffect = 1193;
 constexpr std::int32_t kLooksHeldCondition = 602;
 constexpr std::int32_t kLooksReleasedConditionKey = 659;
 constexpr std::int32_t kLooksAddedConditionKey = 5;
-// The base's handlers the action and cast hooks run: state 3's enter and update, state 8's.
-constexpr std::int32_t kLooksActEnter = 6;
-constexpr std::int32_t kLooksActUpdate = 7;
-constexpr std::int32_t kLooksCastEnter = 19;
-constexpr std::int32_t kLooksCastUpdate = 20;
-
 const eng::Color kLooksClearWhite(1.0f, 1.0f, 1.0f, 0.0f);
 
 bool LooksPartyCanAct(const BattleUnit& unit) {
@@ -174,31 +168,31 @@ void EnemyAnimator::StepToTargetScaling(float speed) {
 // --- actions -----------------------------------------------------------------------------------------------
 
 void EnemyAnimator::ActWithTexture2() {
-    RunHandler(kLooksActEnter);
+    RunHandler(kState3Enter);
     SetBodyTextureSet(2);
 }
 
 void EnemyAnimator::ActWithTexture3() {
-    RunHandler(kLooksActEnter);
+    RunHandler(kState3Enter);
     SetBodyTextureSet(3);
 }
 
 void EnemyAnimator::CastWithTexture2() {
-    RunHandler(kLooksCastEnter);
+    RunHandler(kState8Enter);
     SetBodyTextureSet(2);
 }
 
 void EnemyAnimator::CastWithTexture3() {
-    RunHandler(kLooksCastEnter);
+    RunHandler(kState8Enter);
     SetBodyTextureSet(3);
 }
 
 void EnemyAnimator::CastUpdate() {
-    RunHandler(kLooksCastUpdate);
+    RunHandler(kState8Update);
 }
 
 void EnemyAnimator::ActUpdate() {
-    RunHandler(kLooksActUpdate);
+    RunHandler(kState3Update);
 }
 
 BattleUnit* EnemyAnimator::FindOwnUnit() {

@@ -521,6 +521,46 @@ TEST_F(EnemyHooksTest, TheEntranceAndFadeInStatesRunTheirHooks) {
     EXPECT_EQ(view->idles, 1) << "idle once a second has passed";
 }
 
+// An action's states: the step out (6) lunges 35 to the left after 0.4 s and springs back, idle once back;
+// the step back (7) finds the foe where it stood and idles; the escape's hold (8) runs the foe out past the
+// battle's left edge after a second's wait.
+TEST_F(EnemyHooksTest, TheActionStatesLungeStepBackAndFlee) {
+    game::BattleSeams::Current().layerSize = [](std::int32_t) {
+        return std::pair<std::int32_t, std::int32_t>(400, 216);
+    };
+    animator.RequestState(0);
+    view->transform()->set_localPosition({40.0f, 60.0f, 0.0f});
+    animator.RequestState(6);
+    Step(24);
+    EXPECT_EQ(At(), eng::Vector3(40.0f, 60.0f, 0.0f)) << "the lunge waits 0.4 s";
+    float nearest = At().x;
+    int frames = 0;
+    for (; frames < 120 && view->idles == 0; ++frames) {
+        animator.Update();
+        nearest = std::min(nearest, At().x);
+    }
+    EXPECT_NEAR(nearest, 5.0f, 1e-3f) << "35 to the left, outside formations 4 and 5";
+    EXPECT_EQ(At(), eng::Vector3(40.0f, 60.0f, 0.0f));
+    EXPECT_NEAR(frames / 60.0f, 0.375f + 0.375f / 5.0f, 2.0f / 60.0f) << "out at speed 1, back at 5";
+    EXPECT_EQ(view->idles, 1);
+
+    animator.RequestState(7);
+    Step(1);
+    EXPECT_EQ(view->idles, 2) << "back from its action the foe idles where it stands";
+
+    view->idles = 0;
+    animator.RequestState(8);
+    // x: 1.5 x half the view's width and half the body's width (32), to the left for a foe.
+    EXPECT_EQ(animator.targetPosition, eng::Vector3(-316.0f, 60.0f, 0.0f));
+    Step(60);
+    EXPECT_EQ(At(), eng::Vector3(40.0f, 60.0f, 0.0f)) << "the run waits a second";
+    frames = 0;
+    for (; frames < 120 && view->idles == 0; ++frames)
+        animator.Update();
+    EXPECT_EQ(At(), eng::Vector3(-316.0f, 60.0f, 0.0f));
+    EXPECT_NEAR(frames / 60.0f, 0.375f / 1.3f, 2.0f / 60.0f) << "the run at 1.3";
+}
+
 TEST_F(EnemyHooksTest, TheShakesSwingTheViewThroughItsShaker) {
     view->transform()->set_localPosition({10.0f, 0.0f, 0.0f});
     animator.ShakeOnceBegin();
@@ -692,6 +732,9 @@ TEST_F(EnemyHooksTest, TheSecondFormLooksWantSlot5AndTheHalfShadowMonster302) {
 // The texture-set hooks put the body on the overlay of their set; the action and cast hooks run their base
 // state's enter first.
 TEST_F(EnemyHooksTest, TheTextureHooksPutTheBodyOnTheirSet) {
+    game::BattleSeams::Current().layerSize = [](std::int32_t) {
+        return std::pair<std::int32_t, std::int32_t>(400, 216);
+    };
     const auto shown = [this] {
         return view->body->GetMaterial()->GetTexture(game::BattleSpriteRenderer::kOverlayTextureProperty);
     };
@@ -704,8 +747,13 @@ TEST_F(EnemyHooksTest, TheTextureHooksPutTheBodyOnTheirSet) {
     EXPECT_EQ(animator.effectTimer, 0.0f);
     animator.ActWithTexture3();
     EXPECT_EQ(shown(), set(3));
+    view->body->SetFloat(game::BattleSpriteRenderer::kFadeLevelProperty, 1.0f);
+    animator.ActWithTexture2();
+    EXPECT_EQ(Fade(), 0.0f) << "state 3's enter clears the look";
+    view->transform()->set_localPosition({40.0f, 60.0f, 0.0f});
     animator.CastWithTexture2();
     EXPECT_EQ(shown(), set(2));
+    EXPECT_EQ(animator.targetPosition, eng::Vector3(-316.0f, 60.0f, 0.0f)) << "state 8's enter sets the run";
     animator.DarkBegin();
     EXPECT_EQ(shown(), set(1));
 }
