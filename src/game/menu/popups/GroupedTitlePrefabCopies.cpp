@@ -13,6 +13,7 @@
 #include "game/menu/popups/TitleCommandList.h"
 #include "game/menu/popups/TwoChoicePanel.h"
 #include "game/menu/save/WebPagePopup.h"
+#include "game/menu/save/WebViewPanel.h"
 
 namespace game {
 
@@ -42,7 +43,9 @@ void RegisterMenuParts() {
                                                         &TitleCommandLayout::marker);
     // The decide and cancel actions are the screen's, bound at run time.
     ComponentCopiers::RegisterParts<TitleCommandList>({}, &TitleCommandList::layout);
-    ComponentCopiers::RegisterParts<WebPagePopup>({}, &WebPagePopup::closeButton);
+    ComponentCopiers::RegisterParts<WebPagePopup>({}, &WebPagePopup::webViewPanel, &WebPagePopup::closeButton,
+                                                  &WebPagePopup::caption);
+    ComponentCopiers::RegisterParts<WebViewPanel>({}, &WebViewPanel::area);
 }
 
 void RegisterSettingsParts() {
