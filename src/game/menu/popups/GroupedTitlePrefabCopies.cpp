@@ -1,6 +1,8 @@
 #include "game/menu/popups/GroupedTitlePrefabCopies.h"
 
 #include "engine/core/Instantiate.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/menu/popups/DisplayFilterPage.h"
 #include "game/menu/popups/DisplayFilterPageView.h"
 #include "game/menu/popups/GroupedTitleMenu.h"

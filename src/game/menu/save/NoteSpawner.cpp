@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/RandomUtil.h"
-#include "game/core/log/Log.h"
 #include "game/system/assets/AssetNameListTableB.h"
 
 namespace game {
@@ -87,8 +87,8 @@ void NoteSpawner::Init() {
     notes_.clear();
     prefab_ = ResolvePrefab();
     if (!prefab_)
-        Log::Instance().Write(LogLevel::Error,
-                              std::string("NoteSpawner: the note prefab ") + kPrefabName + " is not loaded");
+        eng::Debug::LogError(std::string("NoteSpawner: the note prefab ") + kPrefabName +
+                             " is not loaded; no notes rise");
     LoadSprites();
 }
 

@@ -37,7 +37,7 @@ protected:
         popup->webViewPanel = panel;
         root->SetActive(false);
     }
-    std::size_t Initialisations() const {
+    std::size_t Initialisations() {
         return console().Count(eng::LogType::Error, game::WebViewShim::kUnavailableLine);
     }
 
