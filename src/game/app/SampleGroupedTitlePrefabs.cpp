@@ -184,7 +184,8 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     menu->fullScreenButton = face->AddComponent<eng::Button>();
     menu->menuObjects = {parts->menuFrame, UiChild(root, "MenuBackdrop")};
     menu->noticePanel = UiChild(root, "Notice")->AddComponent<WebPagePopup>();
-    menu->noticePanel->caption = UiChild(menu->noticePanel->gameObject(), "Caption")->AddComponent<eng::Text>();
+    menu->noticePanel->caption =
+        UiChild(menu->noticePanel->gameObject(), "Caption")->AddComponent<eng::Text>();
     eng::GameObject* webView = UiChild(menu->noticePanel->gameObject(), "WebView");
     menu->noticePanel->webViewPanel = webView->AddComponent<WebViewPanel>();
     menu->noticePanel->webViewPanel->area = dynamic_cast<eng::RectTransform*>(webView->transform());

@@ -41,8 +41,8 @@ std::int32_t GamePlayCaption(std::int32_t optionId) {
 std::vector<std::int32_t> GamePlayChoices(std::int32_t optionId) {
     if (optionId == MenuOptionsScreen::kBattleMode)
         return {MessageKeys::BattleModeSecond, MessageKeys::BattleModeFirst};
-    return {MessageKeys::SpeedSlowest, MessageKeys::SpeedSlow, MessageKeys::SpeedNormal, MessageKeys::SpeedFast,
-            MessageKeys::SpeedFastest};
+    return {MessageKeys::SpeedSlowest, MessageKeys::SpeedSlow, MessageKeys::SpeedNormal,
+            MessageKeys::SpeedFast, MessageKeys::SpeedFastest};
 }
 
 UserSettings& GamePlaySettings() {
@@ -144,7 +144,8 @@ std::string MenuOptionsScreen::GetValueDescription(std::int32_t optionId, std::i
         return OptionsScreen::GetValueDescription(optionId, value);
     std::string text = GamePlayText(MessageKeys::OptionBattleModeNote);
     if (value == 0 || value == 1)
-        text += "\n" + GamePlayText(value == 0 ? MessageKeys::BattleModeSecondNote : MessageKeys::BattleModeFirstNote);
+        text += "\n" + GamePlayText(value == 0 ? MessageKeys::BattleModeSecondNote
+                                               : MessageKeys::BattleModeFirstNote);
     UiExtensions::SetTextSafe(descriptionText.get(), text);
     return text;
 }

@@ -8,10 +8,10 @@
 namespace game::options {
 
 // The options screen with the three game-play rows: 1 the battle mode (wait or active time; the
-// configuration's first switch follows it), 2 the battle speed (the battle manager's speed factor follows it at
-// once) and 3 the effect speed. Their values live in the user record's settings (options B, C and D), so they
-// travel with the save; option A is the battle options page's and is never written here. Every other option id
-// is the base screen's. Main thread only.
+// configuration's first switch follows it), 2 the battle speed (the battle manager's speed factor follows it
+// at once) and 3 the effect speed. Their values live in the user record's settings (options B, C and D), so
+// they travel with the save; option A is the battle options page's and is never written here. Every other
+// option id is the base screen's. Main thread only.
 class MenuOptionsScreen : public OptionsScreen {
 public:
     static constexpr std::int32_t kBattleMode = 1;

@@ -22,9 +22,9 @@
 #include "game/menu/options/InputGlyphView.h"
 #include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/KeyConfigRow.h"
+#include "game/menu/options/MenuOptionsScreen.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
-#include "game/menu/options/MenuOptionsScreen.h"
 #include "game/menu/options/OptionsScreen.h"
 #include "game/menu/options/SelectableLabel.h"
 #include "game/menu/options/SelectableLabelView.h"
@@ -82,7 +82,8 @@ void RegisterOptionsScreen() {
             copy.reloadSceneSet = original.reloadSceneSet;
         },
         &Screen::rows, &Screen::root, &Screen::overlay, &Screen::descriptionText, &Screen::scrollUpArrow,
-        &Screen::scrollDownArrow, &Screen::cursorParent, &Screen::cursor, &Screen::popup, &Screen::keyConfigPanel);
+        &Screen::scrollDownArrow, &Screen::cursorParent, &Screen::cursor, &Screen::popup,
+        &Screen::keyConfigPanel);
 }
 
 // The options page: its screen with the rows and their views (a row's option id and click parts are

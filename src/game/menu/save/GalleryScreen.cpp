@@ -287,7 +287,8 @@ void GalleryScreen::SetUp(setup::CatalogueResources* resources, CatalogueList::D
         backButton->Bind(GalleryText(MessageKeys::Back), [this] { OnBack(); });
 }
 
-void GalleryScreen::SetEntries(const std::vector<setup::OverrideFlags*>& entries, const MasterRecord* collection) {
+void GalleryScreen::SetEntries(const std::vector<setup::OverrideFlags*>& entries,
+                               const MasterRecord* collection) {
     entries_ = entries;
     if (list)
         list->SetCaptionFromRecord(collection);

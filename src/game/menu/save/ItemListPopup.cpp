@@ -76,7 +76,8 @@ void ItemListRow::SetData(const PickListEntry& item) {
     ItemListRowView* parts = view.get();
     if (!eng::Alive(parts))
         return;
-    const std::string name = MessageTable::HasInstance() ? MessageTable::Instance()->Get(item.name, true) : item.name;
+    const std::string name =
+        MessageTable::HasInstance() ? MessageTable::Instance()->Get(item.name, true) : item.name;
     TextMarkup::SetTextStripped(parts->nameLabel.get(), name, true);
     UiViewUtil::SetNumber(parts->countText.get(), item.quantity);
 }

@@ -98,9 +98,10 @@ void NoteSpawner::LoadSprites() {
         eng::Texture2D* texture = ResolveTexture(name);
         if (texture == nullptr)
             continue;
-        eng::Sprite* sprite = eng::Sprite::Create(
-            name, eng::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-            eng::Vector2(0.0f, 0.0f));
+        eng::Sprite* sprite = eng::Sprite::Create(name,
+                                                  eng::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                                            static_cast<float>(texture->height())),
+                                                  eng::Vector2(0.0f, 0.0f));
         sprite->set_texture(texture);
         sprites_.emplace_back(sprite);
     }

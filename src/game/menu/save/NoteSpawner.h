@@ -94,7 +94,8 @@ public:
     eng::Ref<eng::Transform> origin;
     eng::Ref<eng::GameObject> parent;
 
-    // Timer and notes reset, the prefab resolved (a missing one logged once: no notes spawn), the sprites made.
+    // Timer and notes reset, the prefab resolved (a missing one logged once: no notes spawn), the sprites
+    // made.
     void Init();
     // A sprite over the whole of each texture found (pivot (0, 0)); a missing texture is skipped.
     void LoadSprites();
@@ -105,8 +106,8 @@ public:
     void Spawn();
     // The next sprite (none without sprites), remembered as the previous one.
     eng::Sprite* PickSprite();
-    // A random one of 0 to count - 1 without the excluded ones; with fewer than two candidates in all there is
-    // no exclusion (a lone sprite repeats rather than leaving nothing to pick).
+    // A random one of 0 to count - 1 without the excluded ones; with fewer than two candidates in all there
+    // is no exclusion (a lone sprite repeats rather than leaving nothing to pick).
     static std::int32_t PickIndex(std::int32_t count, const std::vector<std::int32_t>& excluded);
     // The note out of the list and its object destroyed.
     void Remove(FloatingNote* note);

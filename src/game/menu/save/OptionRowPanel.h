@@ -63,8 +63,8 @@ public:
     void ShowKindOneRows(bool on);
     // The position of the first panel with the id, 0 when none has it.
     std::int32_t PositionOfPanel(std::int32_t panelId) const;
-    // The position of the panel with the id (0 when none has it) selected, the cursor on that panel's first row
-    // of the type (kept where it is without one), then the callback told (type, id).
+    // The position of the panel with the id (0 when none has it) selected, the cursor on that panel's first
+    // row of the type (kept where it is without one), then the callback told (type, id).
     void Select(std::int32_t type, std::int32_t panelId);
 
     std::string TypeName() const override { return "OptionRowPanelGroup"; }

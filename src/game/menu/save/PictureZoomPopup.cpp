@@ -32,7 +32,8 @@ std::string ZoomPopupText(std::int32_t place) {
 void PictureZoomPopup::SetUp(IMapIconSource* frame, Action onDecide) {
     onDecide_ = std::move(onDecide);
     if (MapViewWidget* view = viewer.get(); eng::Alive(view))
-        view->Init(frame, [this] { ShowZoomedIn(); }, [this] { ShowZoomedOut(); });
+        view->Init(
+            frame, [this] { ShowZoomedIn(); }, [this] { ShowZoomedOut(); });
     if (eng::Button* button = zoomInButton.button.get(); eng::Alive(button))
         button->onClick.AddListener([this] {
             if (viewer)
@@ -50,7 +51,8 @@ void PictureZoomPopup::SetUp(IMapIconSource* frame, Action onDecide) {
     ClearAndClose();
 }
 
-void PictureZoomPopup::Open(eng::Texture2D* texture, eng::Vector2 offset, eng::Vector2 frameValue, Markers markers) {
+void PictureZoomPopup::Open(eng::Texture2D* texture, eng::Vector2 offset, eng::Vector2 frameValue,
+                            Markers markers) {
     if (MapViewWidget* view = viewer.get(); eng::Alive(view))
         view->SetMap(texture, offset, frameValue, std::move(markers));
     UiExtensions::SetObjectActive(gameObject(), true);

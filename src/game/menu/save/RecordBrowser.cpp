@@ -132,8 +132,8 @@ void RecordBrowser::Init() {
         UiExtensions::SetObjectActive(area->picture ? area->picture->gameObject() : nullptr, false);
         UiExtensions::SetObjectActive(area->secondPart.get(), false);
         if (!area->cursor)
-            area->cursor = MenuCursor::Create(area->cursorParent ? area->cursorParent.get() : area->gameObject(),
-                                              false);
+            area->cursor =
+                MenuCursor::Create(area->cursorParent ? area->cursorParent.get() : area->gameObject(), false);
         if (area->cursor)
             area->cursor->gameObject()->SetActive(false);
         area->ClearRows();
@@ -150,7 +150,8 @@ void RecordBrowser::Init() {
 void RecordBrowser::BuildStates() {
     states_ = std::make_unique<StateMachine<std::int32_t>>();
     states_->AddState(0, [this] { HideParts(); });
-    states_->AddState(1, [this] { ShowDetail(); }, [] {});
+    states_->AddState(
+        1, [this] { ShowDetail(); }, [] {});
 }
 
 void RecordBrowser::Open(eng::Sprite* sprite, Request request) {

@@ -15,8 +15,8 @@ void RecordListPanel::Reset() {
 }
 
 void RecordListPanel::Fill(std::shared_ptr<const BrowsableRecord> defaultRecord,
-                           const std::vector<std::int32_t>& secondList, const BrowsableRecords& records, bool flag,
-                           RowCallback onRow) {
+                           const std::vector<std::int32_t>& secondList, const BrowsableRecords& records,
+                           bool flag, RowCallback onRow) {
     (void)defaultRecord;
     (void)secondList;
     (void)flag;

@@ -58,8 +58,9 @@ public:
     using RowCallback = std::function<void(std::int32_t a, std::int32_t b)>;
 
     void Reset();
-    void Fill(std::shared_ptr<const BrowsableRecord> defaultRecord, const std::vector<std::int32_t>& secondList,
-              const BrowsableRecords& records, bool flag, RowCallback onRow);
+    void Fill(std::shared_ptr<const BrowsableRecord> defaultRecord,
+              const std::vector<std::int32_t>& secondList, const BrowsableRecords& records, bool flag,
+              RowCallback onRow);
     void ResetHighlight() { selected_ = nullptr; }
     void Select(std::shared_ptr<const BrowsableRecord> record) { selected_ = std::move(record); }
     // What a row of the list does: the callback the panel was filled with.
@@ -85,8 +86,9 @@ public:
     eng::Ref<eng::GameObject> cursorParent;
     eng::Ref<MenuCursor> cursor;
 
-    void Fill(std::shared_ptr<const BrowsableRecord> defaultRecord, const std::vector<std::int32_t>& secondList,
-              const BrowsableRecords& records, std::int32_t passedValue, std::uint8_t flag);
+    void Fill(std::shared_ptr<const BrowsableRecord> defaultRecord,
+              const std::vector<std::int32_t>& secondList, const BrowsableRecords& records,
+              std::int32_t passedValue, std::uint8_t flag);
     void Forward(std::int32_t a, std::int32_t b);
     void ClearRows() { records_.clear(); }
 

@@ -95,7 +95,8 @@ void WebViewPanel::Layout() {
     line << "Web view: margins left " << left << " top " << top << " right " << right << " bottom " << bottom;
     Log::Instance().Write(LogLevel::General, line.str());
     view_.SetMargins(static_cast<std::int32_t>(std::trunc(left)), static_cast<std::int32_t>(std::trunc(top)),
-                     static_cast<std::int32_t>(std::trunc(right)), static_cast<std::int32_t>(std::trunc(bottom)));
+                     static_cast<std::int32_t>(std::trunc(right)),
+                     static_cast<std::int32_t>(std::trunc(bottom)));
 }
 
 }  // namespace game

@@ -104,7 +104,7 @@ TEST_F(MenuOptionsScreenTest, TheGamePlayRowsShowTheirStoredValuesAndAValueOutsi
 
 TEST_F(MenuOptionsScreenTest, TheBattleSpeedStepGivesTheBattleManagersFactor) {
     const std::vector<std::pair<std::int32_t, float>> cases{{0, 0.5f}, {1, 0.75f}, {2, 1.0f}, {3, 1.5f},
-                                                            {4, 2.0f}, {7, 1.0f}, {-1, 1.0f}};
+                                                            {4, 2.0f}, {7, 1.0f},  {-1, 1.0f}};
     for (const auto& [step, factor] : cases) {
         game::BattleManager::Instance().SetSpeedFactor(9.0f);
         MenuOptionsScreen::SetBattleSpeed(step);
@@ -129,8 +129,8 @@ TEST_F(MenuOptionsScreenTest, SteppingAGamePlayRowAppliesAndStoresItAndNeverWrit
     screen->OnChoiceInput(Row(0), &left);
     EXPECT_EQ(Settings().GetOptionB(), 0);
     EXPECT_FALSE(game::ConfigManager::Instance().GetSwitch1());
-    EXPECT_EQ(std::count(screen->descriptionText->text().begin(), screen->descriptionText->text().end(), '\n'),
-              1)
+    EXPECT_EQ(
+        std::count(screen->descriptionText->text().begin(), screen->descriptionText->text().end(), '\n'), 1)
         << "the description follows the new value";
     screen->OnChoiceInput(Row(0), &right);
     EXPECT_EQ(Settings().GetOptionB(), 1);
@@ -156,7 +156,8 @@ TEST_F(MenuOptionsScreenTest, TheConfigurationSwitchTakesOnlyZeroOrOne) {
 }
 
 TEST_F(MenuOptionsScreenTest, TheBattleModeDescriptionHasASecondLineOnlyForItsTwoValues) {
-    for (const auto& [value, lines] : std::vector<std::pair<std::int32_t, int>>{{0, 2}, {1, 2}, {2, 1}, {-1, 1}}) {
+    for (const auto& [value, lines] :
+         std::vector<std::pair<std::int32_t, int>>{{0, 2}, {1, 2}, {2, 1}, {-1, 1}}) {
         const std::string text = screen->GetValueDescription(MenuOptionsScreen::kBattleMode, value);
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n') + 1, lines) << value;
         EXPECT_EQ(screen->descriptionText->text(), text) << "written into the description too";

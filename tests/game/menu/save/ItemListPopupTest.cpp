@@ -58,7 +58,8 @@ protected:
             auto* row = object->AddComponent<ItemListRow>();
             auto* parts = object->AddComponent<game::ItemListRowView>();
             parts->nameLabel = Child(object, "Name")->AddComponent<game::IconLabelView>();
-            parts->nameLabel->label = Child(parts->nameLabel->gameObject(), "Label")->AddComponent<eng::Text>();
+            parts->nameLabel->label =
+                Child(parts->nameLabel->gameObject(), "Label")->AddComponent<eng::Text>();
             parts->countText = Child(object, "Count")->AddComponent<eng::Text>();
             parts->captionText = Child(object, "Caption")->AddComponent<eng::Text>();
             parts->button = object->AddComponent<eng::Button>();
@@ -71,8 +72,9 @@ protected:
         popup->InitHooks();
     }
     void Open(std::vector<PickListEntry> items, std::int32_t start = 0) {
-        popup->Open(std::move(items), start, true, true, false, [this](std::int32_t index) { decided.push_back(index); },
-                    [this] { ++backs; });
+        popup->Open(
+            std::move(items), start, true, true, false,
+            [this](std::int32_t index) { decided.push_back(index); }, [this] { ++backs; });
         popup->Tick();
     }
     ItemListRow* Row(std::int32_t index) const {

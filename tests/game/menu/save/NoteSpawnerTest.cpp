@@ -97,7 +97,8 @@ TEST_F(NoteSpawnerTest, ANoteASecondWhilePlayingThatLivesAtMostItsLifetime) {
     FloatingNote* note = spawner->notes()[0].get();
     EXPECT_NE(note->image->image->sprite(), nullptr);
     const eng::Vector3 at = note->transform()->localPosition();
-    EXPECT_FLOAT_EQ(at.x, 100.0f - 35.0f - 0.5f * FloatingNote::kSpeed) << "spawned left of the origin, drifted";
+    EXPECT_FLOAT_EQ(at.x, 100.0f - 35.0f - 0.5f * FloatingNote::kSpeed)
+        << "spawned left of the origin, drifted";
     // It lives 1.5 s: gone on the frame its age reaches it, while a second note came meanwhile.
     spawner->Advance(0.5f);
     spawner->Advance(0.49f);

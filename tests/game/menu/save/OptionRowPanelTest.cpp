@@ -70,8 +70,8 @@ TEST_F(OptionRowPanelTest, SelectStoresThePanelsPositionAndZeroForAnUnknownId) {
     group->cursor = game::MenuCursor::Create(root, false);
     std::vector<std::pair<std::int32_t, std::int32_t>> reported;
     group->onSelected = [&](std::int32_t type, std::int32_t id) { reported.emplace_back(type, id); };
-    for (const auto& [id, position] : std::vector<std::pair<std::int32_t, std::int32_t>>{
-             {20, 1}, {30, 2}, {10, 0}, {99, 0}, {-1, 0}}) {
+    for (const auto& [id, position] :
+         std::vector<std::pair<std::int32_t, std::int32_t>>{{20, 1}, {30, 2}, {10, 0}, {99, 0}, {-1, 0}}) {
         group->selectedPosition = 7;
         group->Select(2, id);
         EXPECT_EQ(group->selectedPosition, position) << id;

@@ -104,7 +104,8 @@ TEST_F(PictureZoomPopupTest, APictureShownZoomedInGreysZoomInAndEnablesZoomOut) 
     EXPECT_EQ(popup->zoomInButton.label->color(), game::UiColorTable::GetColor(game::UiColorTable::kDimmed));
     EXPECT_EQ(popup->zoomInButton.image->color(), game::UiColorTable::GetColor(game::UiColorTable::kDimmed));
     EXPECT_TRUE(Enabled(popup->zoomOutButton));
-    EXPECT_EQ(popup->zoomOutButton.label->color(), game::UiColorTable::GetColor(game::UiColorTable::kNormalText));
+    EXPECT_EQ(popup->zoomOutButton.label->color(),
+              game::UiColorTable::GetColor(game::UiColorTable::kNormalText));
     popup->zoomOutButton.button->onClick.Invoke();
     EXPECT_FALSE(popup->viewer->IsZoomedIn());
     EXPECT_TRUE(Enabled(popup->zoomInButton));
