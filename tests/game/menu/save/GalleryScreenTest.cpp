@@ -158,7 +158,7 @@ TEST_F(GalleryScreenTest, AnEntryOfARecordMetTwiceSelectsTheLaterPosition) {
     OverrideFlags* again = Add(list[1]->record, true);
     Show(again, false);
     EXPECT_EQ(screen->list->CursorIndex(), static_cast<std::int32_t>(list.size()) - 1);
-    EXPECT_EQ(screen->list->GetSelectedRowEntry(), nullptr) << "that row is not made yet";
+    EXPECT_EQ(screen->list->GetSelectedRowEntry(), again);
     Show(list[1], false);
     EXPECT_EQ(screen->list->CursorIndex(), static_cast<std::int32_t>(list.size()) - 1);
 }

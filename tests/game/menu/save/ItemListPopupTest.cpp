@@ -114,6 +114,8 @@ TEST_F(ItemListPopupTest, AClickOnTheCursorsRowDecidesAndOnAnotherMovesBothWithS
     EXPECT_FALSE(popup->items()[1].flagA);
     Row(2)->OnClick();
     EXPECT_EQ(decided, (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(popup->requestedState(), 3);
+    popup->Tick();
     EXPECT_TRUE(popup->IsClosed()) << "finished by the decide";
     EXPECT_EQ(popup->played, (std::vector<std::int32_t>{2, 2}));
 }

@@ -99,10 +99,11 @@ TEST_F(NoteSpawnerTest, ANoteASecondWhilePlayingThatLivesAtMostItsLifetime) {
     const eng::Vector3 at = note->transform()->localPosition();
     EXPECT_FLOAT_EQ(at.x, 100.0f - 35.0f - 0.5f * FloatingNote::kSpeed)
         << "spawned left of the origin, drifted";
-    // It lives 1.5 s: gone on the frame its age reaches it, while a second note came meanwhile.
+    // It lives 1.5 s: gone on the frame its age reaches it, the frame the next note comes.
     spawner->Advance(0.5f);
     spawner->Advance(0.49f);
-    EXPECT_EQ(spawner->notes().size(), 2u);
+    EXPECT_EQ(spawner->notes().size(), 1u);
+    EXPECT_FLOAT_EQ(note->age(), 1.49f);
     spawner->Advance(0.02f);
     EXPECT_EQ(spawner->notes().size(), 1u);
     EXPECT_NE(spawner->notes()[0].get(), note);
@@ -111,21 +112,26 @@ TEST_F(NoteSpawnerTest, ANoteASecondWhilePlayingThatLivesAtMostItsLifetime) {
 TEST_F(NoteSpawnerTest, StoppingFadesEveryLivingNoteOnceAndAFadingNoteGoesAfterHalfASecond) {
     Textures(3);
     spawner->Init();
-    spawner->Advance(1.0f);
-    spawner->Advance(0.6f);
-    spawner->Advance(0.4f);
-    ASSERT_EQ(spawner->notes().size(), 2u);
+    for (int i = 0; i < 8; ++i)
+        spawner->Advance(0.25f);
+    ASSERT_EQ(spawner->notes().size(), 2u) << "one at 1 s and one at 2 s";
+    FloatingNote* older = spawner->notes()[0].get();
+    FloatingNote* newer = spawner->notes()[1].get();
+    EXPECT_FLOAT_EQ(older->age(), 1.25f);
     playing = false;
-    spawner->Advance(0.2f);
-    for (const auto& note : spawner->notes())
-        EXPECT_TRUE(note->fading());
-    const eng::Image* picture = spawner->notes()[1]->image->image.get();
-    EXPECT_NEAR(picture->color().a, 0.6f, 1e-4f) << "linear over its fade time";
-    // Stopped again, the fade goes on from where it was: not restarted.
-    spawner->Advance(0.2f);
-    EXPECT_NEAR(picture->color().a, 0.2f, 1e-4f);
-    spawner->Advance(0.1f);
-    EXPECT_TRUE(spawner->notes().empty()) << "each gone 0.5 s after its fade began";
+    spawner->Advance(0.125f);
+    EXPECT_TRUE(older->fading());
+    EXPECT_TRUE(newer->fading());
+    const eng::Image* picture = newer->image->image.get();
+    EXPECT_FLOAT_EQ(picture->color().a, 0.75f) << "linear over its fade time";
+    spawner->Advance(0.125f);
+    ASSERT_EQ(spawner->notes().size(), 1u) << "the older one reached its lifetime";
+    EXPECT_FLOAT_EQ(picture->color().a, 0.5f);
+    // Still stopped, the fade goes on from where it was: it is not started again.
+    spawner->Advance(0.125f);
+    EXPECT_FLOAT_EQ(picture->color().a, 0.25f);
+    spawner->Advance(0.125f);
+    EXPECT_TRUE(spawner->notes().empty()) << "gone 0.5 s after its fade began";
 }
 
 TEST_F(NoteSpawnerTest, WithoutSpritesNotesSpawnUnchangedAndWithoutThePrefabNoneDo) {
