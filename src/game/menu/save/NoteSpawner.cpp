@@ -81,6 +81,11 @@ void FloatingNote::RemoveSelf() {
         spawner_->Remove(this);
 }
 
+void NoteSpawner::RegisterPrefabCopiers() {
+    eng::ComponentCopiers::RegisterParts<FloatingNote>({}, &FloatingNote::image);
+    eng::ComponentCopiers::RegisterParts<NoteImage>({}, &NoteImage::image);
+}
+
 void NoteSpawner::Init() {
     timer_ = 0.0f;
     previousIndex_ = -1;

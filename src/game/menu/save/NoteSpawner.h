@@ -94,6 +94,9 @@ public:
     eng::Ref<eng::Transform> origin;
     eng::Ref<eng::GameObject> parent;
 
+    // The copiers of the note prefab's parts (the note and its picture); the viewer that hosts the notes
+    // registers them once.
+    static void RegisterPrefabCopiers();
     // Timer and notes reset, the prefab resolved (a missing one logged once: no notes spawn), the sprites
     // made.
     void Init();

@@ -40,6 +40,7 @@ protected:
 class NoteSpawnerTest : public EngineTest {
 protected:
     void SetUp() override {
+        NoteSpawner::RegisterPrefabCopiers();
         eng::GameObject* prefab = eng::GameObject::CreateUI("NotePrefab");
         auto* note = prefab->AddComponent<FloatingNote>();
         note->image = prefab->AddComponent<game::NoteImage>();
