@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/SampleTitleLauncher.h"
 #include "game/app/UiChild.h"
@@ -26,6 +27,7 @@
 #include "game/menu/popups/TitleCommandList.h"
 #include "game/menu/popups/TwoChoicePanel.h"
 #include "game/menu/save/WebPagePopup.h"
+#include "game/menu/save/WebViewPanel.h"
 #include "game/menu/title/NewGameStartController.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/system/config/GameLanguage.h"
@@ -182,6 +184,11 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     menu->fullScreenButton = face->AddComponent<eng::Button>();
     menu->menuObjects = {parts->menuFrame, UiChild(root, "MenuBackdrop")};
     menu->noticePanel = UiChild(root, "Notice")->AddComponent<WebPagePopup>();
+    menu->noticePanel->caption =
+        UiChild(menu->noticePanel->gameObject(), "Caption")->AddComponent<eng::Text>();
+    eng::GameObject* webView = UiChild(menu->noticePanel->gameObject(), "WebView");
+    menu->noticePanel->webViewPanel = webView->AddComponent<WebViewPanel>();
+    menu->noticePanel->webViewPanel->area = dynamic_cast<eng::RectTransform*>(webView->transform());
     menu->panelRoot = UiChild(root, "Panels");
     menu->settingsPanel = BuildGroupedSettingsPanel(root);
 

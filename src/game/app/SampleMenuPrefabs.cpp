@@ -36,6 +36,7 @@
 #include "game/menu/options/EquipViews.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/KeyConfigPanel.h"
+#include "game/menu/options/MenuOptionsScreen.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
@@ -215,19 +216,21 @@ void BuildStatusPanel(eng::GameObject* root) {
     panel->view = view;
 }
 
-// The options page with the rows the sample serves: return to the title, quit, the pad's and the keyboard's
-// key configuration (its panel over the list, making its own rows) and how a touch device walks.
+// The options page with the rows the sample serves: return to the title, quit, the three game-play rows
+// (battle mode, battle speed, effect speed), the pad's and the keyboard's key configuration (its panel over
+// the list, making its own rows) and how a touch device walks.
 void BuildOptionsPage(eng::GameObject* root) {
     auto* page = root->AddComponent<options::OptionsPage>();
-    auto* screen = root->AddComponent<options::OptionsScreen>();
+    auto* screen = root->AddComponent<options::MenuOptionsScreen>();
     screen->root = UiChild(root, "List");
     screen->overlay = UiChild(root, "Overlay");
     screen->descriptionText = TextChild(root, "Description");
     screen->scrollUpArrow = UiChild(root, "ScrollUp");
     screen->scrollDownArrow = UiChild(root, "ScrollDown");
     for (std::int32_t id : {options::OptionsScreen::kReturnToTitle, options::OptionsScreen::kQuitGame,
-                            options::OptionsScreen::kGamepadKeys, options::OptionsScreen::kKeyboardKeys,
-                            options::OptionsScreen::kTapToMove})
+                            options::MenuOptionsScreen::kBattleMode, options::MenuOptionsScreen::kBattleSpeed,
+                            options::MenuOptionsScreen::kEffectSpeed, options::OptionsScreen::kGamepadKeys,
+                            options::OptionsScreen::kKeyboardKeys, options::OptionsScreen::kTapToMove})
         screen->rows.emplace_back(BuildOptionsRow(screen->root.get(), id));
     auto* keys = UiChild(screen->overlay.get(), "KeyConfig")->AddComponent<options::KeyConfigPanel>();
     keys->title = TextChild(keys->gameObject(), "Title");

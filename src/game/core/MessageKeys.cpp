@@ -184,6 +184,8 @@ constexpr std::pair<std::int32_t, const char*> kNamedMessageKeys[] = {
     {MessageKeys::GuideWholeParty, "guide.target.whole_party"},
     {MessageKeys::GuideSelect, "guide.select"},
     {MessageKeys::ResultOk, "menu.ok"},
+    // The web page popup's caption (WebPagePopup::kCaptionKey).
+    {389, "menu.web_page.caption"},
     {MessageKeys::GuideMemberStatus, "guide.member.status"},
     {MessageKeys::ResultScrollGuide, "result.list.scroll"},
     {MessageKeys::TargetAllAllies, "battle.target.all_allies"},

@@ -35,6 +35,7 @@
 #include "game/menu/options/EquipViews.h"
 #include "game/menu/options/GuideHostParts.h"
 #include "game/menu/options/KeyConfigPanel.h"
+#include "game/menu/options/MenuOptionsScreen.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
@@ -88,6 +89,7 @@
 #include "game/menu/popups/TitleCommandList.h"
 #include "game/menu/popups/TwoChoicePanel.h"
 #include "game/menu/save/WebPagePopup.h"
+#include "game/menu/save/WebViewPanel.h"
 #include "game/menu/title/BattleResultWindow.h"
 #include "game/menu/title/ObtainedItemsPanel.h"
 #include "game/menu/title/ResultListPanel.h"
@@ -209,13 +211,18 @@ void CheckOptionsPage(eng::GameObject* copy) {
     EXPECT_TRUE(Within(page->caption.text, copy));
     ASSERT_TRUE(Within(page->options, copy));
     const auto& rows = page->options->rows;
-    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_NE(dynamic_cast<game::options::MenuOptionsScreen*>(page->options.get()), nullptr)
+        << "the copy keeps the game-play variant";
+    ASSERT_EQ(rows.size(), 8u);
     ASSERT_TRUE(Within(rows[1], copy));
     EXPECT_EQ(rows[0]->optionId, game::options::OptionsScreen::kReturnToTitle);
     EXPECT_EQ(rows[1]->optionId, game::options::OptionsScreen::kQuitGame);
-    EXPECT_EQ(rows[2]->optionId, game::options::OptionsScreen::kGamepadKeys);
-    EXPECT_EQ(rows[3]->optionId, game::options::OptionsScreen::kKeyboardKeys);
-    EXPECT_EQ(rows[4]->optionId, game::options::OptionsScreen::kTapToMove);
+    EXPECT_EQ(rows[2]->optionId, game::options::MenuOptionsScreen::kBattleMode);
+    EXPECT_EQ(rows[3]->optionId, game::options::MenuOptionsScreen::kBattleSpeed);
+    EXPECT_EQ(rows[4]->optionId, game::options::MenuOptionsScreen::kEffectSpeed);
+    EXPECT_EQ(rows[5]->optionId, game::options::OptionsScreen::kGamepadKeys);
+    EXPECT_EQ(rows[6]->optionId, game::options::OptionsScreen::kKeyboardKeys);
+    EXPECT_EQ(rows[7]->optionId, game::options::OptionsScreen::kTapToMove);
     ASSERT_TRUE(Within(page->options->keyConfigPanel, copy));
     EXPECT_TRUE(Within(page->options->keyConfigPanel->keyListBody, copy));
     EXPECT_TRUE(Within(page->options->keyConfigPanel->title, copy));
@@ -442,6 +449,9 @@ std::vector<PrefabCase> Cases() {
              EXPECT_TRUE(Within(menu->menuObjects[1], copy));
              EXPECT_TRUE(Within(menu->panelRoot, copy));
              EXPECT_TRUE(Within(menu->noticePanel, copy));
+             EXPECT_TRUE(Within(menu->noticePanel->webViewPanel, copy));
+             EXPECT_TRUE(Within(menu->noticePanel->webViewPanel->area, copy));
+             EXPECT_TRUE(Within(menu->noticePanel->caption, copy));
              ASSERT_TRUE(Within(menu->settingsPanel, copy));
              const game::LanguagePage* language = menu->settingsPanel->languagePage.get();
              ASSERT_TRUE(Within(menu->settingsPanel->languagePage, copy));

@@ -142,6 +142,16 @@ public:
     virtual float GetBodyHeight() const;
     virtual float GetCharacterScale() const;
     virtual float GetOverlayScale() const;
+    // The record browser's sub-item gates: whether the variant unlocks, and whether it hides, the sub-item
+    // of the id, overriding its script variable codes; none (the default) leaves the codes to decide.
+    virtual std::optional<bool> GetRecordUnlockOverride(std::int32_t id) const {
+        (void)id;
+        return std::nullopt;
+    }
+    virtual std::optional<bool> GetRecordHiddenOverride(std::int32_t id) const {
+        (void)id;
+        return std::nullopt;
+    }
 };
 
 }  // namespace game

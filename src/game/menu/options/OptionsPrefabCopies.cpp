@@ -22,6 +22,7 @@
 #include "game/menu/options/InputGlyphView.h"
 #include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/KeyConfigRow.h"
+#include "game/menu/options/MenuOptionsScreen.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsPage.h"
 #include "game/menu/options/OptionsScreen.h"
@@ -71,6 +72,20 @@ void RegisterFrameParts() {
         &PlayTimePanel::noteObject);
 }
 
+// The options screen and its game-play variant: the parts and the reload settings.
+template <class Screen>
+void RegisterOptionsScreen() {
+    ComponentCopiers::RegisterParts<Screen>(
+        [](const Screen& original, Screen& copy) {
+            copy.reloadAssetGroup = original.reloadAssetGroup;
+            copy.reloadAssetName = original.reloadAssetName;
+            copy.reloadSceneSet = original.reloadSceneSet;
+        },
+        &Screen::rows, &Screen::root, &Screen::overlay, &Screen::descriptionText, &Screen::scrollUpArrow,
+        &Screen::scrollDownArrow, &Screen::cursorParent, &Screen::cursor, &Screen::popup,
+        &Screen::keyConfigPanel);
+}
+
 // The options page: its screen with the rows and their views (a row's option id and click parts are
 // settings; its values and choice are filled when the screen opens), the caption.
 void RegisterOptionsPage() {
@@ -84,15 +99,8 @@ void RegisterOptionsPage() {
             context.RemapRef(copy.options);
             context.RemapRef(copy.caption.text);
         });
-    ComponentCopiers::RegisterParts<OptionsScreen>(
-        [](const OptionsScreen& original, OptionsScreen& copy) {
-            copy.reloadAssetGroup = original.reloadAssetGroup;
-            copy.reloadAssetName = original.reloadAssetName;
-            copy.reloadSceneSet = original.reloadSceneSet;
-        },
-        &OptionsScreen::rows, &OptionsScreen::root, &OptionsScreen::overlay, &OptionsScreen::descriptionText,
-        &OptionsScreen::scrollUpArrow, &OptionsScreen::scrollDownArrow, &OptionsScreen::cursorParent,
-        &OptionsScreen::cursor, &OptionsScreen::popup, &OptionsScreen::keyConfigPanel);
+    RegisterOptionsScreen<OptionsScreen>();
+    RegisterOptionsScreen<MenuOptionsScreen>();
     ComponentCopiers::RegisterParts<OptionRow>(
         [](const OptionRow& original, OptionRow& copy) {
             copy.enabled = original.enabled;

@@ -1,6 +1,8 @@
 #include "game/menu/popups/GroupedTitlePrefabCopies.h"
 
 #include "engine/core/Instantiate.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/menu/popups/DisplayFilterPage.h"
 #include "game/menu/popups/DisplayFilterPageView.h"
 #include "game/menu/popups/GroupedTitleMenu.h"
@@ -13,6 +15,7 @@
 #include "game/menu/popups/TitleCommandList.h"
 #include "game/menu/popups/TwoChoicePanel.h"
 #include "game/menu/save/WebPagePopup.h"
+#include "game/menu/save/WebViewPanel.h"
 
 namespace game {
 
@@ -42,7 +45,9 @@ void RegisterMenuParts() {
                                                         &TitleCommandLayout::marker);
     // The decide and cancel actions are the screen's, bound at run time.
     ComponentCopiers::RegisterParts<TitleCommandList>({}, &TitleCommandList::layout);
-    ComponentCopiers::RegisterParts<WebPagePopup>({}, &WebPagePopup::closeButton);
+    ComponentCopiers::RegisterParts<WebPagePopup>({}, &WebPagePopup::webViewPanel, &WebPagePopup::closeButton,
+                                                  &WebPagePopup::caption);
+    ComponentCopiers::RegisterParts<WebViewPanel>({}, &WebViewPanel::area);
 }
 
 void RegisterSettingsParts() {
