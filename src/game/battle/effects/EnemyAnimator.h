@@ -22,7 +22,9 @@ namespace game {
 class BattleSpriteRenderer;
 class BattleUnit;
 class BattleUnitView;
+class ConditionRecord;
 class EnemyUnitView;
+class IdBehaviourBase;
 class MasterRecord;
 
 // The foes' actor: what an enemy's view shows is moved and looked through it. This class holds the
@@ -261,6 +263,25 @@ public:
     void ConditionReset();
     // The first foe of the battle whose view is this animator's; null when none is.
     BattleUnit* FindOwnUnit();
+
+    // --- the skew and the cover placement (EnemyAnimatorSkew.cpp) -------------------------------------
+    // The body's skew (its renderer's shear, kept in skewBody): a lean of factor 1.5 over 0.3 s, then the
+    // straightening over 0.5 s, then off.
+    void SkewBegin();
+    void SkewUpdate();
+    // The foe steps in front of the unit it covers: when the current action's first target passing
+    // coverUnitTest holds a condition passing coverConditionTest and a condition behaviour passing
+    // coverBehaviourTest for the action's covered unit (linkedUnit), it stands 16 to the left of the covered
+    // unit's view, mirrored (SnapToTarget turns it back); otherwise 16 to the right of startPosition.
+    // targetPosition keeps where it stood.
+    void PlaceForCover();
+    // The cover tests; empty, they are: the target is this foe (IsOwnUnit), the condition is 612 (drawing
+    // attacks) and the behaviour is condition 612's, covering another unit than its bearer.
+    std::function<bool(BattleUnit& target)> coverUnitTest;
+    std::function<bool(const ConditionRecord& condition)> coverConditionTest;
+    std::function<bool(const IdBehaviourBase& behaviour, const BattleUnit& bearer, const BattleUnit& covered)>
+        coverBehaviourTest;
+    eng::Ref<BattleSpriteRenderer> skewBody;
     float legTimer = 0.0f;
     std::shared_ptr<EffectRequest> effectRequest;
     float defeatTime = 0.0f;
