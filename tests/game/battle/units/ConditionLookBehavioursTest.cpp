@@ -141,7 +141,22 @@ public:
     void SetOrder(game::BattleUnit&, std::int32_t value) override { order = value; }
     void UpdateOrder(game::BattleUnit&, std::int32_t conditionId) override { order = conditionId; }
     void SetFirstReactionMarks(game::BattleUnit&, const std::vector<std::int32_t>&) override {}
+    void AttachDuplicate(game::BattleUnit&, game::BattleSpriteRenderer& copy) override {
+        duplicates.push_back(&copy);
+    }
+    void SyncDuplicate(game::BattleUnit&, game::BattleSpriteRenderer&) override { ++syncs; }
+    bool DuplicateMatches(game::BattleUnit&, const game::BattleSpriteRenderer&) const override {
+        return matches;
+    }
+    void ScaleDuplicateEffect(const game::BattleSpriteRenderer&, std::int32_t conditionId, bool on) override {
+        if (conditionId == 9)
+            trackedShown.push_back(on);
+    }
 
+    std::vector<game::BattleSpriteRenderer*> duplicates;
+    int syncs = 0;
+    bool matches = true;
+    std::vector<bool> trackedShown;
     std::map<std::int32_t, bool> shown;
     std::optional<std::int32_t> order;
 };
@@ -622,6 +637,49 @@ TEST_F(ConditionLookTest, Condition14KeepsItsCopyOnTheBodyAndDoesNothingWhileIts
     copy->SetEnabledFlag(true);
     Take(Ada(), 941);
     EXPECT_EQ(view.body->duplicate.get(), nullptr);
+}
+
+// The copy's effects: made with the copy, condition 9's following the blink, placed each frame and on a turn
+// step, and the copy made again (the old one destroyed) when the effect counts differ or the party refreshes.
+TEST_F(ConditionLookTest, Condition14GivesItsCopyTheViewsEffectsAndMakesItAgainWhenTheyDiffer) {
+    game::RegisterBattleUnitViewCopiers();
+    auto display = std::make_shared<NotedEffectDisplay>();
+    game::ConditionEffectDisplay::Install(display);
+    Dress(Ada());
+    Put(Ada(), 941);
+    auto* copy = Find<game::ConditionBehaviour14>(Ada());
+    ASSERT_NE(copy, nullptr);
+    game::BattleSpriteRenderer* first = copy->GetCopyRenderer();
+    ASSERT_EQ(display->duplicates, (std::vector<game::BattleSpriteRenderer*>{first}));
+
+    for (int frame = 0; frame < 3; ++frame) {
+        Tick(0.05);
+        copy->RunOnUpdate();
+    }
+    EXPECT_EQ(display->trackedShown, (std::vector<bool>{true, false, true})) << "it blinks with the copy";
+    EXPECT_EQ(display->syncs, 3);
+    EXPECT_EQ(copy->GetCopyRenderer(), first) << "the counts agree: the same copy";
+    copy->OnTurnStep();
+    EXPECT_EQ(display->syncs, 4);
+    EXPECT_EQ(display->duplicates.size(), 1u) << "a turn step only places the effects";
+
+    display->matches = false;
+    Tick(0.05);
+    copy->RunOnUpdate();
+    ASSERT_EQ(display->duplicates.size(), 2u);
+    EXPECT_NE(copy->GetCopyRenderer(), first);
+    EXPECT_EQ(display->duplicates.back(), copy->GetCopyRenderer());
+    EXPECT_NE(first->gameObject()->lifeState(), eng::Object::LifeState::Alive) << "the old copy goes";
+
+    display->matches = true;
+    game::BattleSpriteRenderer* second = copy->GetCopyRenderer();
+    copy->OnPartyRefreshed();
+    ASSERT_EQ(display->duplicates.size(), 3u);
+    EXPECT_EQ(copy->GetEffectCount(), static_cast<std::int32_t>(Ada().GetConditionBehaviours().size()))
+        << "the unit's behaviours as the copy was made";
+    EXPECT_NE(second->gameObject()->lifeState(), eng::Object::LifeState::Alive);
+    Take(Ada(), 941);
+    game::ConditionEffectDisplay::Install(nullptr);
 }
 
 }  // namespace
