@@ -23,8 +23,11 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
+#include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitViewCopies.h"
@@ -50,6 +53,7 @@
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -425,6 +429,55 @@ TEST_F(OverlayConditionTest, AHalvedStepOf1StaysAt1AndAPausedCondition10DealsNot
         regen->RunOnUpdate();
     }
     EXPECT_EQ(status.GetCurrentHp(), 18) << "it steps again once let go";
+}
+
+// Each HP step opens the battle menu's panel as its notice: outside battle variant 3 it closes after 1 s of
+// frame time; in variant 3 once the step's popup is gone (none here: no spawner shows one) on the next frame
+// or turn step, or when the last party member's condition ends; CloseNotice closes it at once.
+TEST_F(OverlayConditionTest, Condition10sNoticeOpensWithEachStepAndClosesAfterASecondOrWithThePopup) {
+    std::vector<bool> panel;
+    game::BattleLoopSeams::Current().menuSetPanelActive = [&panel](bool active) { panel.push_back(active); };
+    Put(Ada(), 936);
+    auto* regen = Find<game::ConditionBehaviour10>(Ada());
+    ASSERT_NE(regen, nullptr);
+    regen->SetPaused(true);
+    EXPECT_FALSE(regen->IsNoticeShown());
+    EXPECT_TRUE(regen->IsPopupGone()) << "no step yet";
+    regen->ApplyHpStep();
+    EXPECT_TRUE(regen->IsNoticeShown());
+    EXPECT_EQ(panel, (std::vector<bool>{true}));
+    for (int frame = 0; frame < 9; ++frame) {
+        Tick(0.1);
+        regen->RunOnUpdate();
+    }
+    EXPECT_TRUE(regen->IsNoticeShown()) << "0.9 s: still shown, a paused condition included";
+    Tick(0.1);
+    regen->RunOnUpdate();
+    EXPECT_FALSE(regen->IsNoticeShown());
+    EXPECT_EQ(panel, (std::vector<bool>{true, false}));
+
+    regen->ApplyHpStep();
+    regen->CloseNotice(true);
+    EXPECT_FALSE(regen->IsNoticeShown());
+    EXPECT_EQ(panel, (std::vector<bool>{true, false, true, false}));
+
+    // No build of the game is battle variant 3: a stand-in answers it.
+    struct Variant3 final : game::BattleVariantProvider {
+        std::int32_t GetVariantId() const override { return 3; }
+    };
+    game::VariantTypes<game::BattleVariantProvider>::Register<Variant3>();
+    RunAsVariant(3);
+    game::BattleVariantRegistry::Instance().Init();
+    ASSERT_EQ(game::BattleVariantRegistry::Instance().Get().GetVariantId(), 3);
+    regen->ApplyHpStep();
+    regen->OnTurnStep();
+    EXPECT_FALSE(regen->IsNoticeShown()) << "the popup is gone: a turn step closes it";
+    regen->ApplyHpStep();
+    Take(Ada(), 936);
+    EXPECT_EQ(panel, (std::vector<bool>{true, false, true, false, true, false, true, false}))
+        << "the last member's condition ended";
+    RunAsVariant6WithItsTasks();
+    game::BattleLoopSeams::Current().menuSetPanelActive = nullptr;
 }
 
 TEST_F(OverlayConditionTest, Condition410HandsTheUnitToAutomaticControlUnless34Or616Holds) {
