@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/battle/units/BattleSpriteRenderer.h"
-#include "game/battle/units/BattleUnitView.h"
-#include "game/core/MirrorGroup.h"
 #include "game/battle/effects/AttachedEffectSet.h"
 #include "game/battle/effects/ConditionEffectViews.h"
 #include "game/battle/time/UnitReactionPlayer.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/BattleUnitView.h"
+#include "game/core/MirrorGroup.h"
 #include "game/core/UiExtensions.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -90,11 +90,12 @@ void ViewConditionEffectDisplay::SyncDuplicate(BattleUnit& unit, BattleSpriteRen
 bool ViewConditionEffectDisplay::DuplicateMatches(BattleUnit& unit, const BattleSpriteRenderer& copy) const {
     const AttachedEffectSet* source = ConditionEffectViews::SetOf(unit, false);
     const AttachedEffectSet* set = SetOfCopy(copy);
-    return source == nullptr || set == nullptr || source->CountDuplicatedGroups() == set->CountDuplicatedGroups();
+    return source == nullptr || set == nullptr ||
+           source->CountDuplicatedGroups() == set->CountDuplicatedGroups();
 }
 
-void ViewConditionEffectDisplay::ScaleDuplicateEffect(const BattleSpriteRenderer& copy, std::int32_t conditionId,
-                                                      bool shown) {
+void ViewConditionEffectDisplay::ScaleDuplicateEffect(const BattleSpriteRenderer& copy,
+                                                      std::int32_t conditionId, bool shown) {
     const AttachedEffectSet* set = SetOfCopy(copy);
     if (set == nullptr)
         return;

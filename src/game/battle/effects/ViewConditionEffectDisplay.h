@@ -17,7 +17,8 @@ public:
     void AttachDuplicate(BattleUnit& unit, BattleSpriteRenderer& copy) override;
     void SyncDuplicate(BattleUnit& unit, BattleSpriteRenderer& copy) override;
     bool DuplicateMatches(BattleUnit& unit, const BattleSpriteRenderer& copy) const override;
-    void ScaleDuplicateEffect(const BattleSpriteRenderer& copy, std::int32_t conditionId, bool shown) override;
+    void ScaleDuplicateEffect(const BattleSpriteRenderer& copy, std::int32_t conditionId,
+                              bool shown) override;
 };
 
 }  // namespace game

@@ -85,8 +85,8 @@ void ConditionBehaviour10::OnOverlayEnd() {
         return;
     // The unit that ends it may still list the condition: only the other party members count.
     for (BattleUnit* member : BattleManager::Instance().GetPartyUnits()) {
-        BattleUnitStatus* parameters = member != nullptr && member != GetUnit() ? member->GetParameters()
-                                                                                       : nullptr;
+        BattleUnitStatus* parameters =
+            member != nullptr && member != GetUnit() ? member->GetParameters() : nullptr;
         if (parameters != nullptr && BattleUtility::HasCondition(parameters->GetEffectList(), kConditionId))
             return;
     }

@@ -19,12 +19,12 @@ class BattleUnitView;
 // 0) beside it, 8 right and 10 deeper, at the body's scale; the copy toggles on and off every 1/15 s (one
 // toggle per frame update, OnUpdate) and takes condition 604's look while the unit holds 604. The copy holds
 // an effect set of its own with the view's effects whose condition shows on a duplicate (the condition
-// records' column 24; ConditionEffectDisplay::AttachDuplicate), condition 9's scaled to nothing while the copy
-// is off; each frame it takes the view set's placement, and when the two sets' counts of such effects differ
-// the copy is made again. A party refresh (OnPartyRefreshed) makes it again as well, a turn step (OnTurnStep)
-// only places its effects again. While it holds, a shown status marker stands in front of the copy; both go
-// back at the end, when the copy is destroyed. A foe shows nothing, nor does a behaviour whose enabled flag
-// (IdBehaviourBase::GetEnabledFlag) is clear.
+// records' column 24; ConditionEffectDisplay::AttachDuplicate), condition 9's scaled to nothing while the
+// copy is off; each frame it takes the view set's placement, and when the two sets' counts of such effects
+// differ the copy is made again. A party refresh (OnPartyRefreshed) makes it again as well, a turn step
+// (OnTurnStep) only places its effects again. While it holds, a shown status marker stands in front of the
+// copy; both go back at the end, when the copy is destroyed. A foe shows nothing, nor does a behaviour whose
+// enabled flag (IdBehaviourBase::GetEnabledFlag) is clear.
 class ConditionBehaviour14 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 14;

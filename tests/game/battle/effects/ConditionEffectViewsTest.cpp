@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
@@ -12,9 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/ConditionEffectSeams.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/effects/BattleEffectEventTarget.h"
 #include "game/battle/effects/BattleEffectLauncher.h"
-#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/effects/UnitEffectSet.h"
@@ -248,8 +248,8 @@ TEST_F(ConditionEffectViewsTest, ASpriteViewsSetIsAUnitEffectSetThatANewLookSets
     EXPECT_FALSE(set->effectFlag);
 }
 
-// The view's set-up hands the set's tracks the battle's effect playback (the launcher's event target) when the
-// battle has one, and nobody when it has none.
+// The view's set-up hands the set's tracks the battle's effect playback (the launcher's event target) when
+// the battle has one, and nobody when it has none.
 TEST_F(ConditionEffectViewsTest, AViewsSetAsksTheBattlesEffectPlaybackWhenTheBattleHasOne) {
     game::BattleManager& battle = game::BattleManager::Instance();
     battle.SetEffectLauncher(nullptr);
@@ -275,8 +275,8 @@ protected:
     void SetUp() override {
         const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
         std::string rows;
-        for (const auto& [id, condition, duplicated] :
-             std::vector<std::tuple<int, int, int>>{{90, 20, 1}, {91, 21, 0}, {92, 404, 0}, {93, 9, 1}, {94, 22, 1}})
+        for (const auto& [id, condition, duplicated] : std::vector<std::tuple<int, int, int>>{
+                 {90, 20, 1}, {91, 21, 0}, {92, 404, 0}, {93, 9, 1}, {94, 22, 1}})
             rows += std::to_string(id) + "," + std::to_string(condition) + "," + zeros + ",a,a.panel,0,0,0," +
                     std::to_string(duplicated) + ",0,0\n";
         Append("condition", rows);
@@ -339,9 +339,11 @@ TEST_F(DuplicateEffectsTest, TheCopyHoldsTheViewsEffectsThatShowOnADuplicateAndF
     EXPECT_TRUE(display->DuplicateMatches(unit, *copy));
 
     display->ScaleDuplicateEffect(*copy, 9, false);
-    EXPECT_EQ(copySet->GroupsOfCondition(9).front()->transform()->localScale(), eng::Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(copySet->GroupsOfCondition(9).front()->transform()->localScale(),
+              eng::Vector3(0.0f, 0.0f, 0.0f));
     display->ScaleDuplicateEffect(*copy, 9, true);
-    EXPECT_EQ(copySet->GroupsOfCondition(9).front()->transform()->localScale(), eng::Vector3(1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(copySet->GroupsOfCondition(9).front()->transform()->localScale(),
+              eng::Vector3(1.0f, 1.0f, 1.0f));
 
     game::AttachedEffectSet* viewSet = game::ConditionEffectViews::SetOf(unit, false);
     ASSERT_NE(viewSet, nullptr);
