@@ -8,6 +8,9 @@
 #include "engine/render/Material.h"
 #include "game/battle/effects/AttachEntryLookup.h"
 #include "game/battle/effects/EffectActionContext.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/RecordDictionary.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/field/render/RenderTextureHelper.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/EffectObjectInfo.h"
@@ -40,6 +43,7 @@ void AttachedEffectSet::Attach(const eng::GameObject& prefab, std::int32_t newKi
     AttachedEffectGroup* group = AddGroup(*instance, newKind, key);
     if (conditionId)
         conditionByGroup_[group] = *conditionId;
+    prefabByGroup_[group] = &prefab;
     BattleSpriteRenderer* owner = ownerSprite.get();
     for (EffectTrack* track : instance->GetComponents<EffectTrack>()) {
         // An attached effect plays in full on its owner alone, unmirrored.
@@ -104,6 +108,7 @@ void AttachedEffectSet::Forget(const AttachedEffectGroup* group) {
                   [group](const eng::Ref<AttachedEffectGroup>& held) { return held.get() == group; });
     partsByGroup_.erase(group);
     conditionByGroup_.erase(group);
+    prefabByGroup_.erase(group);
 }
 
 void AttachedEffectSet::Refresh() {
@@ -131,6 +136,56 @@ void AttachedEffectSet::Refresh() {
             part->AdvanceTo(0.0f);
         group->Apply(*ownerSprite, GetOffset(), flipped);
     }
+}
+
+bool AttachedEffectSet::ShowsOnDuplicate(std::int32_t conditionId) {
+    const RecordDictionary<ConditionRecord>* conditions = RecordLookup::All<ConditionRecord>();
+    if (conditions == nullptr)
+        return false;
+    for (const ConditionRecord& record : *conditions)
+        if (record.GetConditionId() == conditionId && record.GetInt(kDuplicateColumn) == 1)
+            return true;
+    return false;
+}
+
+void AttachedEffectSet::DuplicateFrom(const AttachedEffectSet& source) {
+    for (const eng::Ref<AttachedEffectGroup>& group : source.groups_) {
+        const auto prefab = source.prefabByGroup_.find(group.get());
+        if (!group || prefab == source.prefabByGroup_.end() || !prefab->second)
+            continue;
+        const auto condition = source.conditionByGroup_.find(group.get());
+        std::optional<std::int32_t> conditionId;
+        if (condition != source.conditionByGroup_.end())
+            conditionId = condition->second;
+        Attach(*prefab->second, group->kind, group->key, conditionId);
+    }
+    std::vector<std::int32_t> stripped;
+    for (const auto& [group, conditionId] : conditionByGroup_)
+        if (conditionId != kKeptOnDuplicateCondition && !ShowsOnDuplicate(conditionId))
+            stripped.push_back(conditionId);
+    for (const std::int32_t conditionId : stripped)
+        RemoveByCondition(conditionId);
+}
+
+void AttachedEffectSet::CopyStateFrom(const AttachedEffectSet& source) {
+    kind = source.kind;
+    order = source.order;
+    fixedPosition = source.fixedPosition;
+    savedPosition = source.savedPosition;
+    offsetX = source.offsetX;
+    layerFlag = source.layerFlag;
+    positionKey = source.positionKey;
+}
+
+std::int32_t AttachedEffectSet::CountDuplicatedGroups() const {
+    std::int32_t count = 0;
+    for (const eng::Ref<AttachedEffectGroup>& group : groups_) {
+        const auto condition = conditionByGroup_.find(group.get());
+        if (group && prefabByGroup_.contains(group.get()) && condition != conditionByGroup_.end() &&
+            ShowsOnDuplicate(condition->second))
+            ++count;
+    }
+    return count;
 }
 
 AttachedEffectGroup* AttachedEffectSet::FindGroup(std::int32_t key) const {

@@ -27,6 +27,8 @@ class EffectActionContext;
 class AttachedEffectSet : public eng::MonoBehaviour {
 public:
     void SetOwner(EffectActionContext* newContext, MirrorGroup* newFacingSource);
+    // Whom the set's effect tracks ask while they play (null: nobody).
+    EffectActionContext* GetContext() const { return context_; }
     // Copies the prefab under the set as the key's group and starts its tracks on the owner. A key already
     // held is refused with a warning and changes nothing.
     void Attach(const eng::GameObject& prefab, std::int32_t newKind, std::int32_t key,
@@ -44,6 +46,19 @@ public:
     // NullReferenceException without a facing source.
     void Refresh();
     AttachedEffectGroup* FindGroup(std::int32_t key) const;
+    // The source's groups attached again on this set from the prefabs they came from (a group made
+    // otherwise has none and is left out), with their kinds, keys and conditions; then the effects of the
+    // conditions that show on no duplicate (ShowsOnDuplicate false) go, except condition 404's.
+    void DuplicateFrom(const AttachedEffectSet& source);
+    // The source's placement taken: kind, order, flags, offset, saved position and position key.
+    void CopyStateFrom(const AttachedEffectSet& source);
+    // The groups attached from a prefab whose condition's record shows its effect on a duplicate.
+    std::int32_t CountDuplicatedGroups() const;
+    // Column 24 of the condition's records: 1 shows its effect on a duplicate of the owner; a condition
+    // without a record, or a set without a condition table, shows none.
+    static bool ShowsOnDuplicate(std::int32_t conditionId);
+    static constexpr std::int32_t kDuplicateColumn = 24;
+    static constexpr std::int32_t kKeptOnDuplicateCondition = 404;
     std::int32_t GroupCount() const { return static_cast<std::int32_t>(groups_.size()); }
     // True for an unknown key, a group without tracks, or one whose tracks are all done.
     bool IsFinished(std::int32_t key) const;
@@ -86,6 +101,7 @@ private:
     std::vector<eng::Ref<AttachedEffectGroup>> groups_;
     std::map<const AttachedEffectGroup*, std::vector<eng::Ref<EffectTrack>>> partsByGroup_;
     std::map<const AttachedEffectGroup*, std::int32_t> conditionByGroup_;
+    std::map<const AttachedEffectGroup*, eng::Ref<const eng::GameObject>> prefabByGroup_;
     EffectActionContext* context_ = nullptr;
     eng::Ref<MirrorGroup> facingSource_;
     ConditionEffectSeams::EffectTable conditionEffects_;

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/core/ConditionEffectSeams.h"
+#include "game/battle/effects/BattleEffectEventTarget.h"
+#include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/UnitEffectSet.h"
 #include "game/battle/effects/ViewConditionEffectDisplay.h"
 #include "game/battle/units/BattleUnitView.h"
@@ -35,6 +38,11 @@ AttachedEffectSet* ConditionEffectViews::SetOf(const BattleUnit& unit, bool crea
     return create ? &SetUpViewSet(*view) : nullptr;
 }
 
+EffectActionContext* ConditionEffectViews::BattleEventTarget() {
+    BattleEffectLauncher* launcher = BattleManager::Instance().GetEffectLauncher();
+    return launcher != nullptr ? &launcher->GetEventTarget() : nullptr;
+}
+
 AttachedEffectSet& ConditionEffectViews::SetUpViewSet(BattleUnitView& view) {
     AttachedEffectSet* set = view.GetComponent<AttachedEffectSet>();
     if (set == nullptr && dynamic_cast<SpriteUnitView*>(&view) != nullptr)
@@ -45,7 +53,7 @@ AttachedEffectSet& ConditionEffectViews::SetUpViewSet(BattleUnitView& view) {
     MirrorGroup* facing = view.GetComponent<MirrorGroup>();
     if (facing == nullptr)
         facing = view.gameObject()->AddComponent<MirrorGroup>();
-    set->SetOwner(nullptr, facing);
+    set->SetOwner(BattleEventTarget(), facing);
     return *set;
 }
 

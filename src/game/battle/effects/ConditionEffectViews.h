@@ -32,8 +32,11 @@ public:
     // The set on the unit's view; null without a view, or without a set unless `create`.
     static AttachedEffectSet* SetOf(const BattleUnit& unit, bool create);
     // The view's set (made when it has none: a UnitEffectSet for a sprite unit view), shown on the view's
-    // body and facing as the view's mirror group does.
+    // body, facing as the view's mirror group does, its tracks asking the battle's effect playback (the
+    // launcher's event target; none while the battle has no launcher).
     static AttachedEffectSet& SetUpViewSet(BattleUnitView& view);
+    // The battle's effect playback that attached effects ask: the launcher's event target, or null.
+    static EffectActionContext* BattleEventTarget();
 };
 
 }  // namespace game

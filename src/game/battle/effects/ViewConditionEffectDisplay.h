@@ -14,6 +14,11 @@ public:
     void SetOrder(BattleUnit& unit, std::int32_t order) override;
     void UpdateOrder(BattleUnit& unit, std::int32_t conditionId) override;
     void SetFirstReactionMarks(BattleUnit& unit, const std::vector<std::int32_t>& marks) override;
+    void AttachDuplicate(BattleUnit& unit, BattleSpriteRenderer& copy) override;
+    void SyncDuplicate(BattleUnit& unit, BattleSpriteRenderer& copy) override;
+    bool DuplicateMatches(BattleUnit& unit, const BattleSpriteRenderer& copy) const override;
+    void ScaleDuplicateEffect(const BattleSpriteRenderer& copy, std::int32_t conditionId,
+                              bool shown) override;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/ImmobilisingSteps.h"
@@ -20,6 +22,39 @@ std::string ConditionBehaviour10::GetOverlayKey() const {
     return FindOverlayKey(kConditionId);
 }
 
+std::int32_t ConditionBehaviour10::BattleVariantId() {
+    const BattleVariantProvider* variant = BattleVariantRegistry::Instance().Current();
+    return variant != nullptr ? variant->GetVariantId() : 0;
+}
+
+void ConditionBehaviour10::OpenNotice() {
+    BattleLoopSeams::MenuSetPanelActive(true);
+    noticeTimer = 0.0f;
+    noticeShown = true;
+}
+
+void ConditionBehaviour10::CloseNotice(bool /*ignored*/) {
+    BattleLoopSeams::MenuSetPanelActive(false);
+    noticeShown = false;
+}
+
+void ConditionBehaviour10::CheckNotice() {
+    if (!noticeShown)
+        return;
+    if (BattleVariantId() != kPopupNoticeVariant) {
+        noticeTimer += eng::Time::deltaTime();
+        if (noticeTimer >= kNoticeSeconds)
+            CloseNotice(false);
+    } else if (IsPopupGone()) {
+        CloseNotice(false);
+    }
+}
+
+void ConditionBehaviour10::OnOverlayForwarded() {
+    if (BattleVariantId() == kPopupNoticeVariant)
+        CheckNotice();
+}
+
 float ConditionBehaviour10::ComputeInterval() const {
     return altImplementation ? 0.0f : BattleUtility::GetGaugeSpeed(*GetUnit(), 1);
 }
@@ -32,6 +67,7 @@ void ConditionBehaviour10::OnOverlayStart() {
 }
 
 void ConditionBehaviour10::OnOverlayTick() {
+    CheckNotice();
     if (IsPaused())
         return;
     elapsed += eng::Time::deltaTime();
@@ -45,6 +81,16 @@ void ConditionBehaviour10::OnOverlayTick() {
 void ConditionBehaviour10::OnOverlayEnd() {
     StopConditionEffect();
     ImmobilisingSteps::RequireMotion(*GetUnit(), kConditionId, "motion counter").ChangeCounter(false);
+    if (BattleVariantId() != kPopupNoticeVariant)
+        return;
+    // The unit that ends it may still list the condition: only the other party members count.
+    for (BattleUnit* member : BattleManager::Instance().GetPartyUnits()) {
+        BattleUnitStatus* parameters =
+            member != nullptr && member != GetUnit() ? member->GetParameters() : nullptr;
+        if (parameters != nullptr && BattleUtility::HasCondition(parameters->GetEffectList(), kConditionId))
+            return;
+    }
+    CloseNotice(false);
 }
 
 void ConditionBehaviour10::SetDisplayVisible(bool visible) {
@@ -75,12 +121,14 @@ void ConditionBehaviour10::ApplyHpStep() {
     if (affinity == 4) {
         if (current < 1)
             return;
-        BattleUtility::ShowHpPopup(unit, d, true, false);
+        recentPopup = BattleUtility::ShowHpPopup(unit, d, true, false).shown;
         parameters->SetCurrentHp(std::min(current + d, maximum));
+        OpenNotice();
         return;
     }
-    BattleUtility::ShowHpPopup(unit, d, false, false);
+    recentPopup = BattleUtility::ShowHpPopup(unit, d, false, false).shown;
     parameters->SetCurrentHp(std::max(current - d, 0));
+    OpenNotice();
 }
 
 }  // namespace game

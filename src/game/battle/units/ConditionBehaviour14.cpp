@@ -11,6 +11,7 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionBehaviour420.h"
+#include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/StatusMarker.h"
 
@@ -56,9 +57,41 @@ void ConditionBehaviour14::Build(BattleUnitView& view) {
     copyRenderer->companion = nullptr;
     copyRenderer->duplicate = nullptr;
     body.duplicate = copyRenderer;
+    effectCount = static_cast<std::int32_t>(GetUnit()->GetConditionBehaviours().size());
     if (eng::Material* material = body.GetMaterial())
         copyRenderer->SetMaterial(eng::Material::CreateCopy(*material));
     copyRenderer->SetFloat(kDuplicateLookProperty, 0.0f);
+    if (ConditionEffectDisplay* display = ConditionEffectDisplay::Current())
+        display->AttachDuplicate(*GetUnit(), *copyRenderer);
+}
+
+void ConditionBehaviour14::DestroyCopy(BattleUnitView& view) {
+    if (copyRenderer != nullptr)
+        eng::Object::Destroy(copyRenderer->gameObject());
+    copyRenderer = nullptr;
+    if (view.body != nullptr)
+        view.body->duplicate = nullptr;
+}
+
+void ConditionBehaviour14::SyncEffects() {
+    if (copyRenderer == nullptr)
+        return;
+    if (ConditionEffectDisplay* display = ConditionEffectDisplay::Current())
+        display->SyncDuplicate(*GetUnit(), *copyRenderer);
+}
+
+void ConditionBehaviour14::OnPartyRefreshed() {
+    BattleUnitView* view = PartyView();
+    if (view == nullptr)
+        return;
+    // A copy made again without the old one's end would leave the old one blinking with no owner.
+    DestroyCopy(*view);
+    Build(*view);
+}
+
+void ConditionBehaviour14::OnTurnStep() {
+    if (PartyView() != nullptr)
+        SyncEffects();
 }
 
 void ConditionBehaviour14::OnStart() {
@@ -102,17 +135,22 @@ void ConditionBehaviour14::OnUpdate() {
         blinkTimer -= kBlinkSeconds;
         copyRenderer->set_enabled(!copyRenderer->enabled());
     }
+    ConditionEffectDisplay* display = ConditionEffectDisplay::Current();
+    if (display == nullptr)
+        return;
+    display->ScaleDuplicateEffect(*copyRenderer, kTrackedEffectCondition, copyRenderer->enabled());
+    if (!display->DuplicateMatches(*GetUnit(), *copyRenderer)) {
+        DestroyCopy(*view);
+        Build(*view);
+    }
+    SyncEffects();
 }
 
 void ConditionBehaviour14::OnEnd() {
     BattleUnitView* view = PartyView();
     if (view == nullptr)
         return;
-    if (copyRenderer != nullptr)
-        eng::Object::Destroy(copyRenderer->gameObject());
-    copyRenderer = nullptr;
-    if (view->body != nullptr)
-        view->body->duplicate = nullptr;
+    DestroyCopy(*view);
     if (view->statusMarkerShown && view->statusMarker != nullptr) {
         eng::Transform* marker = view->statusMarker->gameObject()->transform();
         eng::Vector3 position = marker->localPosition();

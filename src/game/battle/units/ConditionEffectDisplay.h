@@ -7,6 +7,7 @@
 
 namespace game {
 
+class BattleSpriteRenderer;
 class BattleUnit;
 
 // What the condition behaviours ask of the effects attached to a unit's view: the effect sets live in
@@ -31,6 +32,21 @@ public:
     // The first reaction marks of the unit view's reaction player (UnitReactionPlayer::SetFirstMarks);
     // nothing without a player.
     virtual void SetFirstReactionMarks(BattleUnit& unit, const std::vector<std::int32_t>& marks) = 0;
+
+    // A duplicate image of the unit's body (condition 14): the copy's object gets an effect set of its own,
+    // shown on the copy, facing as the view does and asking the battle's effect playback, that holds again
+    // the view's effects that show on a duplicate. Nothing here, nor without a view set.
+    virtual void AttachDuplicate(BattleUnit& /*unit*/, BattleSpriteRenderer& /*copy*/) {}
+    // The copy's set takes the view set's placement and places its effects again on the copy.
+    virtual void SyncDuplicate(BattleUnit& /*unit*/, BattleSpriteRenderer& /*copy*/) {}
+    // Whether the copy's set holds as many effects that show on a duplicate as the view's set (true here,
+    // and when either has no set).
+    virtual bool DuplicateMatches(BattleUnit& /*unit*/, const BattleSpriteRenderer& /*copy*/) const {
+        return true;
+    }
+    // The copy's first effect of the condition at scale 1 when shown, 0 when not; nothing without one.
+    virtual void ScaleDuplicateEffect(const BattleSpriteRenderer& /*copy*/, std::int32_t /*conditionId*/,
+                                      bool /*shown*/) {}
 
     static void Install(std::shared_ptr<ConditionEffectDisplay> display);
     // The installed display; null while none is.

@@ -4,13 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/effects/BattleEffectEventTarget.h"
+#include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/BattleUnitAssembly.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/effects/UnitEffectSet.h"
@@ -242,6 +246,115 @@ TEST_F(ConditionEffectViewsTest, ASpriteViewsSetIsAUnitEffectSetThatANewLookSets
     game::UnitViewEffectSeams::RefreshUnitLook(*view, nullptr, 0, false);
     EXPECT_TRUE(set->GetConditions().empty());
     EXPECT_FALSE(set->effectFlag);
+}
+
+// The view's set-up hands the set's tracks the battle's effect playback (the launcher's event target) when
+// the battle has one, and nobody when it has none.
+TEST_F(ConditionEffectViewsTest, AViewsSetAsksTheBattlesEffectPlaybackWhenTheBattleHasOne) {
+    game::BattleManager& battle = game::BattleManager::Instance();
+    battle.SetEffectLauncher(nullptr);
+    game::UnitViewEffectSeams::SetUp(*view);
+    auto* set = view->GetComponent<game::AttachedEffectSet>();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->GetContext(), nullptr);
+
+    eng::GameObject* scene = eng::GameObject::Create("battle scene");
+    auto launcher = game::BattleEffectLauncher::CreateOn(*scene);
+    ASSERT_NE(launcher, nullptr);
+    battle.SetEffectLauncher(launcher);
+    game::UnitViewEffectSeams::SetUp(*view);
+    EXPECT_EQ(view->GetComponent<game::AttachedEffectSet>(), set);
+    EXPECT_EQ(set->GetContext(), &launcher->GetEventTarget());
+    battle.SetEffectLauncher(nullptr);
+}
+
+// Condition 14's copy of a member's body: conditions 20 and 9 show their effects on a duplicate (column 24 is
+// 1), 21 and 404 do not (0), yet 404's effect stays on it.
+class DuplicateEffectsTest : public CopiedDataTest {
+protected:
+    void SetUp() override {
+        const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+        std::string rows;
+        for (const auto& [id, condition, duplicated] : std::vector<std::tuple<int, int, int>>{
+                 {90, 20, 1}, {91, 21, 0}, {92, 404, 0}, {93, 9, 1}, {94, 22, 1}})
+            rows += std::to_string(id) + "," + std::to_string(condition) + "," + zeros + ",a,a.panel,0,0,0," +
+                    std::to_string(duplicated) + ",0,0\n";
+        Append("condition", rows);
+        ASSERT_TRUE(LoadAll());
+        game::BattleUnitAssembly::Register();
+        eng::PrefabCatalog::Register("battle/test/duplicated_fx", [](eng::GameObject* root) {
+            root->AddComponent<game::EffectTrack>()->settings.duration = 1.0f;
+        });
+        prefab = engine().assets().LoadPrefab("battle/test/duplicated_fx");
+        game::ConditionEffectSeams::Current().load = [this](game::BattleUnit&, std::int32_t id,
+                                                            std::int32_t /*variation*/) {
+            auto load = std::make_shared<game::ConditionEffectLoad>(id);
+            load->finished = true;
+            load->prefab = prefab;
+            return load;
+        };
+        eng::GameObject* object = eng::GameObject::Create("member");
+        view = object->AddComponent<game::PartyUnitView>();
+        view->body = eng::GameObject::Create("body")->AddComponent<game::BattleSpriteRenderer>();
+        unit.SetView(eng::Ref<eng::Object>(static_cast<eng::Object*>(object)));
+        record = master_test::MakeRecord<game::ConditionRecord>({{0, 1}, {1, 60}});
+    }
+
+    void Show(std::int32_t conditionId) {
+        auto& condition = conditions.emplace_back(std::make_unique<ShownCondition>());
+        condition->Init(&unit, record.get());
+        condition->SetConditionId(conditionId);
+        condition->PlayConditionEffect(conditionId);
+    }
+
+    eng::GameObject* prefab = nullptr;
+    game::PartyUnitView* view = nullptr;
+    game::OwnedCharacter character;
+    game::PartyBattleUnit unit{&character};
+    std::unique_ptr<game::ConditionRecord> record;
+    std::vector<std::unique_ptr<ShownCondition>> conditions;
+};
+
+TEST_F(DuplicateEffectsTest, TheCopyHoldsTheViewsEffectsThatShowOnADuplicateAndFollowsTheViewsSet) {
+    EXPECT_TRUE(game::AttachedEffectSet::ShowsOnDuplicate(20));
+    EXPECT_FALSE(game::AttachedEffectSet::ShowsOnDuplicate(21));
+    EXPECT_FALSE(game::AttachedEffectSet::ShowsOnDuplicate(99)) << "no record";
+    for (const std::int32_t id : {20, 21, 404, 9})
+        Show(id);
+    game::ConditionEffectDisplay* display = game::ConditionEffectDisplay::Current();
+    ASSERT_NE(display, nullptr);
+    auto* copy = eng::GameObject::Create("copy")->AddComponent<game::BattleSpriteRenderer>();
+    display->AttachDuplicate(unit, *copy);
+    Frames(1);
+    auto* copySet = copy->GetComponent<game::AttachedEffectSet>();
+    ASSERT_NE(copySet, nullptr);
+    EXPECT_EQ(copySet->ownerSprite.get(), copy);
+    EXPECT_EQ(copySet->GetContext(), nullptr) << "the battle has no effect playback";
+    struct Case {
+        std::int32_t condition;
+        std::size_t groups;
+    };
+    for (const Case& c : {Case{20, 1}, Case{21, 0}, Case{404, 1}, Case{9, 1}})
+        EXPECT_EQ(copySet->GroupsOfCondition(c.condition).size(), c.groups) << "condition " << c.condition;
+    EXPECT_TRUE(display->DuplicateMatches(unit, *copy));
+
+    display->ScaleDuplicateEffect(*copy, 9, false);
+    EXPECT_EQ(copySet->GroupsOfCondition(9).front()->transform()->localScale(),
+              eng::Vector3(0.0f, 0.0f, 0.0f));
+    display->ScaleDuplicateEffect(*copy, 9, true);
+    EXPECT_EQ(copySet->GroupsOfCondition(9).front()->transform()->localScale(),
+              eng::Vector3(1.0f, 1.0f, 1.0f));
+
+    game::AttachedEffectSet* viewSet = game::ConditionEffectViews::SetOf(unit, false);
+    ASSERT_NE(viewSet, nullptr);
+    viewSet->order = 607;
+    viewSet->layerFlag = true;
+    display->SyncDuplicate(unit, *copy);
+    EXPECT_EQ(copySet->order, 607);
+    EXPECT_TRUE(copySet->layerFlag);
+
+    Show(22);
+    EXPECT_FALSE(display->DuplicateMatches(unit, *copy)) << "22 does";
 }
 
 }  // namespace

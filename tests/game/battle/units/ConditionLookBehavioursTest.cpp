@@ -23,8 +23,11 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleLoopSeams.h"
+#include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
+#include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitViewCopies.h"
@@ -50,6 +53,7 @@
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -141,7 +145,22 @@ public:
     void SetOrder(game::BattleUnit&, std::int32_t value) override { order = value; }
     void UpdateOrder(game::BattleUnit&, std::int32_t conditionId) override { order = conditionId; }
     void SetFirstReactionMarks(game::BattleUnit&, const std::vector<std::int32_t>&) override {}
+    void AttachDuplicate(game::BattleUnit&, game::BattleSpriteRenderer& copy) override {
+        duplicates.push_back(&copy);
+    }
+    void SyncDuplicate(game::BattleUnit&, game::BattleSpriteRenderer&) override { ++syncs; }
+    bool DuplicateMatches(game::BattleUnit&, const game::BattleSpriteRenderer&) const override {
+        return matches;
+    }
+    void ScaleDuplicateEffect(const game::BattleSpriteRenderer&, std::int32_t conditionId, bool on) override {
+        if (conditionId == 9)
+            trackedShown.push_back(on);
+    }
 
+    std::vector<game::BattleSpriteRenderer*> duplicates;
+    int syncs = 0;
+    bool matches = true;
+    std::vector<bool> trackedShown;
     std::map<std::int32_t, bool> shown;
     std::optional<std::int32_t> order;
 };
@@ -412,6 +431,55 @@ TEST_F(OverlayConditionTest, AHalvedStepOf1StaysAt1AndAPausedCondition10DealsNot
     EXPECT_EQ(status.GetCurrentHp(), 18) << "it steps again once let go";
 }
 
+// Each HP step opens the battle menu's panel as its notice: outside battle variant 3 it closes after 1 s of
+// frame time; in variant 3 once the step's popup is gone (none here: no spawner shows one) on the next frame
+// or turn step, or when the last party member's condition ends; CloseNotice closes it at once.
+TEST_F(OverlayConditionTest, Condition10sNoticeOpensWithEachStepAndClosesAfterASecondOrWithThePopup) {
+    std::vector<bool> panel;
+    game::BattleLoopSeams::Current().menuSetPanelActive = [&panel](bool active) { panel.push_back(active); };
+    Put(Ada(), 936);
+    auto* regen = Find<game::ConditionBehaviour10>(Ada());
+    ASSERT_NE(regen, nullptr);
+    regen->SetPaused(true);
+    EXPECT_FALSE(regen->IsNoticeShown());
+    EXPECT_TRUE(regen->IsPopupGone()) << "no step yet";
+    regen->ApplyHpStep();
+    EXPECT_TRUE(regen->IsNoticeShown());
+    EXPECT_EQ(panel, (std::vector<bool>{true}));
+    for (int frame = 0; frame < 9; ++frame) {
+        Tick(0.1);
+        regen->RunOnUpdate();
+    }
+    EXPECT_TRUE(regen->IsNoticeShown()) << "0.9 s: still shown, a paused condition included";
+    Tick(0.1);
+    regen->RunOnUpdate();
+    EXPECT_FALSE(regen->IsNoticeShown());
+    EXPECT_EQ(panel, (std::vector<bool>{true, false}));
+
+    regen->ApplyHpStep();
+    regen->CloseNotice(true);
+    EXPECT_FALSE(regen->IsNoticeShown());
+    EXPECT_EQ(panel, (std::vector<bool>{true, false, true, false}));
+
+    // No build of the game is battle variant 3: a stand-in answers it.
+    struct Variant3 final : game::BattleVariantProvider {
+        std::int32_t GetVariantId() const override { return 3; }
+    };
+    game::VariantTypes<game::BattleVariantProvider>::Register<Variant3>();
+    RunAsVariant(3);
+    game::BattleVariantRegistry::Instance().Init();
+    ASSERT_EQ(game::BattleVariantRegistry::Instance().Get().GetVariantId(), 3);
+    regen->ApplyHpStep();
+    regen->OnTurnStep();
+    EXPECT_FALSE(regen->IsNoticeShown()) << "the popup is gone: a turn step closes it";
+    regen->ApplyHpStep();
+    Take(Ada(), 936);
+    EXPECT_EQ(panel, (std::vector<bool>{true, false, true, false, true, false, true, false}))
+        << "the last member's condition ended";
+    RunAsVariant6WithItsTasks();
+    game::BattleLoopSeams::Current().menuSetPanelActive = nullptr;
+}
+
 TEST_F(OverlayConditionTest, Condition410HandsTheUnitToAutomaticControlUnless34Or616Holds) {
     int installs = 0;
     // The transformation installs its form's behaviour; only 410's own installs are counted.
@@ -622,6 +690,49 @@ TEST_F(ConditionLookTest, Condition14KeepsItsCopyOnTheBodyAndDoesNothingWhileIts
     copy->SetEnabledFlag(true);
     Take(Ada(), 941);
     EXPECT_EQ(view.body->duplicate.get(), nullptr);
+}
+
+// The copy's effects: made with the copy, condition 9's following the blink, placed each frame and on a turn
+// step, and the copy made again (the old one destroyed) when the effect counts differ or the party refreshes.
+TEST_F(ConditionLookTest, Condition14GivesItsCopyTheViewsEffectsAndMakesItAgainWhenTheyDiffer) {
+    game::RegisterBattleUnitViewCopiers();
+    auto display = std::make_shared<NotedEffectDisplay>();
+    game::ConditionEffectDisplay::Install(display);
+    Dress(Ada());
+    Put(Ada(), 941);
+    auto* copy = Find<game::ConditionBehaviour14>(Ada());
+    ASSERT_NE(copy, nullptr);
+    game::BattleSpriteRenderer* first = copy->GetCopyRenderer();
+    ASSERT_EQ(display->duplicates, (std::vector<game::BattleSpriteRenderer*>{first}));
+
+    for (int frame = 0; frame < 3; ++frame) {
+        Tick(0.05);
+        copy->RunOnUpdate();
+    }
+    EXPECT_EQ(display->trackedShown, (std::vector<bool>{true, false, true})) << "it blinks with the copy";
+    EXPECT_EQ(display->syncs, 3);
+    EXPECT_EQ(copy->GetCopyRenderer(), first) << "the counts agree: the same copy";
+    copy->OnTurnStep();
+    EXPECT_EQ(display->syncs, 4);
+    EXPECT_EQ(display->duplicates.size(), 1u) << "a turn step only places the effects";
+
+    display->matches = false;
+    Tick(0.05);
+    copy->RunOnUpdate();
+    ASSERT_EQ(display->duplicates.size(), 2u);
+    EXPECT_NE(copy->GetCopyRenderer(), first);
+    EXPECT_EQ(display->duplicates.back(), copy->GetCopyRenderer());
+    EXPECT_NE(first->gameObject()->lifeState(), eng::Object::LifeState::Alive) << "the old copy goes";
+
+    display->matches = true;
+    game::BattleSpriteRenderer* second = copy->GetCopyRenderer();
+    copy->OnPartyRefreshed();
+    ASSERT_EQ(display->duplicates.size(), 3u);
+    EXPECT_EQ(copy->GetEffectCount(), static_cast<std::int32_t>(Ada().GetConditionBehaviours().size()))
+        << "the unit's behaviours as the copy was made";
+    EXPECT_NE(second->gameObject()->lifeState(), eng::Object::LifeState::Alive);
+    Take(Ada(), 941);
+    game::ConditionEffectDisplay::Install(nullptr);
 }
 
 }  // namespace
