@@ -54,6 +54,15 @@ public:
     std::optional<bool> pointerInterface;
     // --title: the pointer family's grouped title menu (true) or the key-driven title (false, the default).
     bool groupedTitle = false;
+    // --cloud-store DIR: the store platform's stand-in runs, its cloud storage the files of DIR (made when
+    // the first is written); empty: no store platform runs, as ever.
+    std::filesystem::path cloudStore;
+    // --cloud-sync: the cloud-save mode opens over the title once start-up has finished (needs --cloud-store
+    // for a remote side; developer tools only).
+    bool cloudSync = false;
+    // --catalogue: the pointer catalogue of the sample's foes opens over the title once start-up has finished
+    // (developer tools only).
+    bool catalogue = false;
     int frames = kDefaultFrames;
     int saveSlot = 1;
     // The project folder the defaults were taken from (see Resolve).
