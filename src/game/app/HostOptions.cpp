@@ -73,10 +73,10 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
         }
         // The viewers off the road: the store platform's stand-in and the screens the game names no entry
         // for.
-        if (name == "--cloud-sync" || name == "--catalogue") {
+        if (name == "--cloud-sync") {
             if (inlineValue)
                 return fmt::format("{} takes no value (given '{}')", name, *inlineValue);
-            (name == "--cloud-sync" ? options.cloudSync : options.catalogue) = true;
+            options.cloudSync = true;
             continue;
         }
         if (name == "--cloud-store") {
@@ -202,11 +202,10 @@ std::string HostOptions::Help() {
         "                      character records in a list, a settings file in the saves folder, and a\n"
         "                      new game started at once (needs the developer tools)\n"
         "  --cloud-store DIR   run the store platform's stand-in with its cloud storage in DIR (made when\n"
-        "                      missing; no file name leaves it); without it no store platform runs\n"
+        "                      missing, taken from the save folder when relative; no file name leaves\n"
+        "                      it); without it no store platform runs\n"
         "  --cloud-sync        open the cloud-save screens over the title once start-up has finished, again\n"
         "                      each time they are left (needs the developer tools)\n"
-        "  --catalogue         open the foe catalogue over the title once start-up has finished (needs the\n"
-        "                      developer tools)\n"
         "  -h, --help          show this help and exit\n"
         "  --version           show the version and exit\n"
         "\n"

@@ -60,9 +60,6 @@ public:
     // --cloud-sync: the cloud-save mode opens over the title once start-up has finished (needs --cloud-store
     // for a remote side; developer tools only).
     bool cloudSync = false;
-    // --catalogue: the pointer catalogue of the sample's foes opens over the title once start-up has finished
-    // (developer tools only).
-    bool catalogue = false;
     int frames = kDefaultFrames;
     int saveSlot = 1;
     // The project folder the defaults were taken from (see Resolve).

@@ -202,10 +202,8 @@ int HostRun::Run() {
             return kBadInput;
         }
     }
-    for (const auto& [asked, option] :
-         {std::pair{options_.cloudSync, "--cloud-sync"}, std::pair{options_.catalogue, "--catalogue"}}) {
-        if (!asked)
-            continue;
+    if (options_.cloudSync) {
+        const char* option = "--cloud-sync";
         if (!options_.developerTools && !DeveloperSettings::ReadEnvironment().value_or(false)) {
             Err(fmt::format("kestrel: {} needs the developer tools: --developer-tools or {}=1", option,
                             DeveloperSettings::kEnvironmentVariable));
@@ -432,10 +430,13 @@ int HostRun::RunGame(const std::string& inputText) {
         SetScriptedClock();
     // The store platform runs only when asked, its cloud storage in the folder given.
     if (!options_.cloudStore.empty()) {
-        std::error_code error;
         eng::FakeStore& store = eng::FakeStore::Current();
         store.SetAvailable(true);
-        store.SetCloudFolder(std::filesystem::absolute(options_.cloudStore, error).lexically_normal());
+        // A relative folder is taken from the save folder: the remote storage stays with the saves its user
+        // named.
+        store.SetCloudFolder(
+            (options_.cloudStore.is_absolute() ? options_.cloudStore : saveRoot_ / options_.cloudStore)
+                .lexically_normal());
         Out(fmt::format("kestrel: store platform: running, cloud storage in {}",
                         store.CloudFolder().string()));
     }

@@ -1,6 +1,6 @@
-// cloud_sync.txt: the cloud-save screens over the title on the store platform's stand-in. A first run saves a
-// game to slot 3; the play uploads it and lists it again through the download compare screen; with the local
-// slot 3 emptied, the same play brings it back from the remote copy.
+// cloud_sync.txt: the cloud-save screens over the title on the store platform's stand-in.
+// cloud_save_slot3.txt saves a game to slot 3; the play uploads it and lists it again through the download
+// compare screen; with the local slot 3 emptied, the same play brings it back from the remote copy.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,21 +29,20 @@ protected:
     int PlayCloud() {
         out.str("");
         err.str("");
-        return play_script::Play("cloud_sync.txt", saves, out, err, {"--cloud-store", cloud.string()});
+        return play_script::Play("cloud_sync.txt", saves, out, err);
     }
 
     std::filesystem::path saves = temp.Path() / "saves";
-    std::filesystem::path cloud = temp.Path() / "cloud";
+    // The storage the plays name, in the save folder.
+    std::filesystem::path cloud = saves / "cloud";
 };
 
 TEST_F(CloudSyncPlayTest, SlotThreeGoesUpComesBackInTheDownloadListAndReturnsOverAnEmptiedSlot) {
     // A save in slot 3, made with the store running (its user names the save files).
     std::ostringstream madeOut;
     std::ostringstream madeErr;
-    ASSERT_EQ(HostRun::Main({"--data", testing_support::SampleDataRoot().string(), "--saves", saves.string(),
-                             "--cloud-store", cloud.string(), "--save-slot", "3"},
-                            madeOut, madeErr, testing_support::SourceRoot()),
-              HostRun::kSucceeded)
+    std::filesystem::create_directories(saves);
+    ASSERT_EQ(play_script::Play("cloud_save_slot3.txt", saves, madeOut, madeErr), HostRun::kSucceeded)
         << madeOut.str() << madeErr.str();
     const std::string folder = After(madeOut.str(), "kestrel: save demo: saving a party of 4 to slot 3 in ");
     const std::string file = After(madeOut.str(), "kestrel: save demo: wrote slot 3: ");
