@@ -31,8 +31,6 @@ public:
     void Start() override;
     void Update() override;
 
-    std::int32_t timesEntered() const { return entered_; }
-    save::CloudSyncScreen* screen() const { return screen_.get(); }
     // What the host reports at the end: how often the mode was entered, the local slots holding a save, the
     // rows the download compare screen lists and how many captions were shown.
     std::string Describe() const;
