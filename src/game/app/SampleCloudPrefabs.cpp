@@ -63,7 +63,7 @@ void BuildWindow(eng::GameObject* root) {
 }
 
 template <typename Panel>
-Panel* BuildPanel(eng::GameObject* parent, const char* name, float x, float buttonY) {
+Panel* BuildSlotPanel(eng::GameObject* parent, const char* name, float x, float buttonY) {
     eng::GameObject* root = UiChild(parent, name);
     auto* panel = root->AddComponent<Panel>();
     eng::GameObject* parts = UiChild(root, "View");
@@ -97,10 +97,10 @@ void BuildCompareScreen(eng::GameObject* root) {
     view->popupShade = UiChild(parts, "Shade");
     view->popupShade->SetActive(false);
     // The slot windows' buttons stand where no other button of the screen does.
-    screen->remotePanel = BuildPanel<save::RemoteSlotPanel>(
+    screen->remotePanel = BuildSlotPanel<save::RemoteSlotPanel>(
         root, "Remote", SampleCloudPrefabs::kDownloadPanelX, SampleCloudPrefabs::kCompareButtonY + 400.0f);
-    screen->localPanel = BuildPanel<save::LocalSlotPanel>(root, "Local", SampleCloudPrefabs::kUploadPanelX,
-                                                          SampleCloudPrefabs::kCompareButtonY + 400.0f);
+    screen->localPanel = BuildSlotPanel<save::LocalSlotPanel>(
+        root, "Local", SampleCloudPrefabs::kUploadPanelX, SampleCloudPrefabs::kCompareButtonY + 400.0f);
     root->SetActive(false);
 }
 
