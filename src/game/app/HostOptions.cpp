@@ -76,6 +76,23 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
                 options.developerTools = true;
             continue;
         }
+        // The viewers off the road: the store platform's stand-in and the screens the game names no entry
+        // for.
+        if (name == "--cloud-sync") {
+            if (inlineValue)
+                return fmt::format("{} takes no value (given '{}')", name, *inlineValue);
+            options.cloudSync = true;
+            continue;
+        }
+        if (name == "--cloud-store") {
+            if (!inlineValue && i + 1 >= args.size())
+                return fmt::format("{} needs a value", name);
+            const std::string value = inlineValue ? *inlineValue : args[++i];
+            if (value.empty())
+                return fmt::format("{}: the folder name is empty", name);
+            options.cloudStore = value;
+            continue;
+        }
         const bool known = name == "--data" || name == "--saves" || name == "--input" || name == "--frames" ||
                            name == "--save-slot" || name == "--log-level" || name == "--seams" ||
                            name == "--platform" || name == "--interface" || name == "--title";
@@ -195,6 +212,11 @@ std::string HostOptions::Help() {
         "  --debug-launcher    start the game with the debug launcher in place of the title: the\n"
         "                      character records in a list, a settings file in the saves folder, and a\n"
         "                      new game started at once (needs the developer tools)\n"
+        "  --cloud-store DIR   run the store platform's stand-in with its cloud storage in DIR (made when\n"
+        "                      missing, taken from the save folder when relative; no file name leaves\n"
+        "                      it); without it no store platform runs\n"
+        "  --cloud-sync        open the cloud-save screens over the title once start-up has finished, again\n"
+        "                      each time they are left (needs the developer tools)\n"
         "  -h, --help          show this help and exit\n"
         "  --version           show the version and exit\n"
         "\n"

@@ -58,6 +58,12 @@ public:
     std::optional<bool> pointerInterface;
     // --title: the pointer family's grouped title menu (true) or the key-driven title (false, the default).
     bool groupedTitle = false;
+    // --cloud-store DIR: the store platform's stand-in runs, its cloud storage the files of DIR (made when
+    // the first is written); empty: no store platform runs, as ever.
+    std::filesystem::path cloudStore;
+    // --cloud-sync: the cloud-save mode opens over the title once start-up has finished (needs --cloud-store
+    // for a remote side; developer tools only).
+    bool cloudSync = false;
     int frames = kDefaultFrames;
     int saveSlot = 1;
     // The project folder the defaults were taken from (see Resolve).

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
+#include "engine/native/store/FakeStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,7 @@
 #include "game/app/BootScenes.h"
 #include "game/app/DebugSceneEntry.h"
 #include "game/app/DeveloperStartScenes.h"
+#include "game/app/DeveloperViewers.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/MessageCheckEntry.h"
 #include "game/app/OpeningSceneDemo.h"
@@ -204,6 +206,21 @@ int HostRun::Run() {
         if (lastStage_) {
             Err(fmt::format("kestrel: {} runs no playthrough: its input script may not name stages",
                             starts[0]));
+            return kBadInput;
+        }
+    }
+    if (options_.cloudSync) {
+        const char* option = "--cloud-sync";
+        if (!options_.developerTools && !DeveloperSettings::ReadEnvironment().value_or(false)) {
+            Err(fmt::format("kestrel: {} needs the developer tools: --developer-tools or {}=1", option,
+                            DeveloperSettings::kEnvironmentVariable));
+            return kBadInput;
+        }
+        if (lastStage_ || !starts.empty()) {
+            Err(
+                fmt::format("kestrel: {} opens over the game's title: it runs no playthrough and no start "
+                            "scene of its own",
+                            option));
             return kBadInput;
         }
     }
@@ -418,6 +435,18 @@ int HostRun::RunGame(const std::string& inputText) {
     // reads the real clock.
     if (lastStage_ || !options_.input.empty())
         SetScriptedClock();
+    // The store platform runs only when asked, its cloud storage in the folder given.
+    if (!options_.cloudStore.empty()) {
+        eng::FakeStore& store = eng::FakeStore::Current();
+        store.SetAvailable(true);
+        // A relative folder is taken from the save folder: the remote storage stays with the saves its user
+        // named.
+        store.SetCloudFolder(
+            (options_.cloudStore.is_absolute() ? options_.cloudStore : saveRoot_ / options_.cloudStore)
+                .lexically_normal());
+        Out(fmt::format("kestrel: store platform: running, cloud storage in {}",
+                        store.CloudFolder().string()));
+    }
     // The launcher comes up where the title would: the game's own start brings it.
     DeveloperStartScenes::LauncherInPlaceOfTitle() = options_.debugLauncher;
     BootScenes::RegisterAll();
@@ -458,10 +487,19 @@ int HostRun::RunGame(const std::string& inputText) {
         return played && exceptions == 0 ? kSucceeded : kFailed;
     }
     // A failed start-up stops the run: nothing after the failed stage can happen.
+    eng::Ref<CloudSyncViewer> cloudViewer;
     while (ran < options_.frames && !host.quitRequested() && !progress.HasFailed()) {
         StepFrame(host);
         ++ran;
+        // The viewers off the road open over the title once start-up has finished.
+        if (options_.cloudSync && !cloudViewer && progress.IsFinished()) {
+            cloudViewer = eng::GameObject::CreateUI("DeveloperCloudSync")->AddComponent<CloudSyncViewer>();
+            cloudViewer->report = [this](const std::string& line) { Out(line); };
+            Out(fmt::format("kestrel: cloud sync: opened after frame {}", ran));
+        }
     }
+    if (options_.cloudSync)
+        Out("kestrel: cloud sync: " + (cloudViewer ? cloudViewer->Describe() : std::string("never opened")));
     // The summary counts the frames asked for, not the ones the save demo adds.
     const float gameTime = eng::Time::time();
 

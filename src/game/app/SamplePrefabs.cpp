@@ -5,6 +5,7 @@
 #include "game/app/SampleAreaMapPrefabs.h"
 #include "game/app/SampleAreaMapSettings.h"
 #include "game/app/SampleCataloguePrefabs.h"
+#include "game/app/SampleCloudPrefabs.h"
 #include "game/app/SampleContinuePrefabs.h"
 #include "game/app/SampleCutscenePrefabs.h"
 #include "game/app/SampleGroupedTitlePrefabs.h"
@@ -682,6 +683,7 @@ void SamplePrefabs::RegisterParts() {
     SampleCutscenePrefabs::Register();
     GallerySetScenes::RegisterPrefabs();
     SampleCataloguePrefabs::Register();
+    SampleCloudPrefabs::Register();
     SmallSceneRoots::RegisterPrefabs();
     SampleAreaMapSettings::Apply();
     RegisterAreaMapPrefabCopiers();

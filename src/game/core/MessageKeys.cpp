@@ -310,12 +310,12 @@ constexpr std::pair<std::int32_t, const char*> kNamedMessageKeys[] = {
     {MessageKeys::OptionValueC, "options.value_c"},
     {MessageKeys::ValueCFirstNote, "options.value_c.1.note"},
     {MessageKeys::ValueCSecondNote, "options.value_c.2.note"},
-    {MessageKeys::SaveResultSeparator, "save.result.separator"},
     {MessageKeys::CloudSyncSubtitle, "cloud.sync.subtitle"},
     {MessageKeys::CloudSyncTitle, "cloud.sync.title"},
     {MessageKeys::CloudUpload, "cloud.upload"},
     {MessageKeys::CloudUploadNote, "cloud.upload.note"},
     {MessageKeys::CloudUploadCompareNote, "cloud.upload.compare_note"},
+    {MessageKeys::CloudDownload, "cloud.download"},
     {MessageKeys::CloudDownloadNote, "cloud.download.note"},
     {MessageKeys::CloudDownloadCompareNote, "cloud.download.compare_note"},
     {MessageKeys::CloudRemoteTitle, "cloud.panel.remote"},
@@ -403,6 +403,7 @@ constexpr std::pair<std::int32_t, const char*> kNamedMessageKeys[] = {
     {MessageKeys::EntrySelectHeaderB, "menu.entry_select.header_b"},
     {MessageKeys::EntrySelectMemberTitle, "menu.entry_select.member_title"},
     {MessageKeys::EntrySelectConfirm, "menu.entry_select.confirm"},
+    {MessageKeys::SaveResultSeparator, "save.result.separator"},
 };
 
 // The block of a position no built screen reads yet: the screens that read each block (the kind names of the

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// The shared table of message keys the screens name their fixed texts by: 629 keys in one fixed declaration
+// The shared table of message keys the screens name their fixed texts by: 630 keys in one fixed declaration
 // order, a screen naming a text by its position and looking the text up in the message tables. The places the
 // screens built so far read have names here (their numbers are the positions); every position has its key,
 // set once on the first use of the table and never changed. Keys follow the pattern area.screen.text; a
@@ -186,8 +186,9 @@ public:
     // The key-item list's text while it holds nothing, and the item list's after a sort left nothing listed.
     static constexpr std::int32_t KeyItemListEmpty = 322;
     static constexpr std::int32_t SortedListEmpty = 39;
-    // The text between the failure and the full-disk lines of a save result.
-    static constexpr std::int32_t SaveResultSeparator = 522;
+    // The text between the failure and the full-disk lines of a save result: a text of the save screens' own,
+    // kept past the numbered places (522 is the download word of the cloud-save screens).
+    static constexpr std::int32_t SaveResultSeparator = 629;
     // The save list screen's result view captions, and its notice when there is no cloud data to apply (a
     // title line and a body line).
     static constexpr std::int32_t SaveResultCaptionA = 519;
@@ -511,9 +512,9 @@ public:
     static constexpr std::int32_t GallerySubtitle = 486;
     static constexpr std::int32_t GalleryOverlayGuide = 487;
 
-    static constexpr std::int32_t kCount = 629;
+    static constexpr std::int32_t kCount = 630;
 
-    // The key at the position, 0 to 628; ArgumentOutOfRangeException naming any other position.
+    // The key at the position, 0 to 629; ArgumentOutOfRangeException naming any other position.
     static const std::string& At(std::int32_t place);
 };
 

@@ -18,8 +18,8 @@ TEST(MessageKeysTest, EveryPositionHasItsOwnKeyAndNoOtherPositionExists) {
         EXPECT_FALSE(key.empty()) << place;
         EXPECT_TRUE(seen.insert(key).second) << "the key " << key << " at " << place << " is not unique";
     }
-    EXPECT_EQ(seen.size(), 629u);
-    for (const std::int32_t outside : {629, -1, 1500}) {
+    EXPECT_EQ(seen.size(), 630u);
+    for (const std::int32_t outside : {630, -1, 1500}) {
         try {
             MessageKeys::At(outside);
             ADD_FAILURE() << outside << " answered";
@@ -42,6 +42,7 @@ TEST(MessageKeysTest, TheNamedPlacesKeepTheKeysTheSampleTextsUse) {
         {MessageKeys::HiddenEnemyName, "battle.enemy.hidden_name"},
         {MessageKeys::TargetGroupFixedName, "battle.target.group_fixed"},
         {MessageKeys::SaveResultSeparator, "save.result.separator"},
+        {MessageKeys::CloudDownload, "cloud.download"},
         {MessageKeys::OptionKeyboardKeysNote, "options.keys.keyboard.note"},
     };
     for (const auto& c : cases)

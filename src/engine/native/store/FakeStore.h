@@ -64,6 +64,9 @@ public:
     std::size_t CallCount(const std::string& name) const;
     void ClearCalls() { calls_.clear(); }
     const std::filesystem::path& CloudFolder() const { return cloudFolder_; }
+    // Keeps the cloud files in FOLDER instead (made when the first file is written); names still cannot
+    // leave it.
+    void SetCloudFolder(std::filesystem::path folder) { cloudFolder_ = std::move(folder); }
     std::size_t RegisteredCallbackCount() const;
 
 private:

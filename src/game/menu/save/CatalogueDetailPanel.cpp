@@ -19,6 +19,7 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/field/setup/CatalogueResources.h"
+#include "game/menu/save/CatalogueInfoForwarder.h"
 #include "game/menu/save/CatalogueRow.h"
 #include "game/state/owned/GameRules.h"
 #include "game/system/messages/MessageTable.h"
@@ -76,7 +77,15 @@ void CatalogueHeader::Setup(setup::CatalogueResources* resources) {
     eng::GameObject* prefab = resources != nullptr ? resources->GetPart(kInfoAssetKey) : nullptr;
     if (prefab != nullptr && anchor) {
         eng::GameObject* made = eng::Instantiate(prefab, anchor->transform());
-        info_ = made != nullptr ? made->GetComponent<EnemyDetailPanel>() : nullptr;
+        if (made != nullptr) {
+            // The block's panel is reached through its forwarder, the prefab's own or one added to it.
+            info_ = made->GetComponent<CatalogueInfoForwarder>();
+            if (!info_)
+                info_ = made->AddComponent<CatalogueInfoForwarder>();
+            if (!info_->panel)
+                info_->panel = made->GetComponent<EnemyDetailPanel>();
+            info_->Clear();
+        }
     }
     layout_ = anchor ? anchor->GetComponent<eng::Behaviour>() : nullptr;
 }
@@ -87,7 +96,7 @@ void CatalogueHeader::Show(const CatalogueDetailEntry& entry) {
                                                   ? MessageTable::Instance()->Get(entry.nameKey, true)
                                                   : entry.nameKey);
     if (info_ && entry.info != nullptr)
-        info_->ShowEntry(*entry.info);
+        info_->Show(*entry.info);
     if (gameObject()->activeInHierarchy())
         StartCoroutine(PauseLayout());
 }
@@ -100,10 +109,16 @@ eng::Routine CatalogueHeader::PauseLayout() {
         layout_->set_enabled(true);
 }
 
+EnemyDetailPanel* CatalogueHeader::info() const {
+    return info_ ? info_->panel.get() : nullptr;
+}
+
 void CatalogueHeader::Dispose() {
     numberText = nullptr;
     nameText = nullptr;
     anchor = nullptr;
+    if (info_)
+        info_->Dispose();
     info_ = nullptr;
     layout_ = nullptr;
 }

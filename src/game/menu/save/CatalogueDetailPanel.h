@@ -22,6 +22,7 @@ class Text;
 
 namespace game {
 
+class CatalogueInfoForwarder;
 class EnemyDetailPanel;
 class MasterRecord;
 struct EnemyDetailEntry;
@@ -57,7 +58,9 @@ public:
     void Show(const CatalogueDetailEntry& entry);
     void Dispose();
 
-    EnemyDetailPanel* info() const { return info_.get(); }
+    // The information block's enemy detail panel (none without the prefab).
+    EnemyDetailPanel* info() const;
+    CatalogueInfoForwarder* infoForwarder() const { return info_.get(); }
     eng::Behaviour* layout() const { return layout_.get(); }
 
     std::string TypeName() const override { return "CatalogueHeader"; }
@@ -65,7 +68,7 @@ public:
 private:
     eng::Routine PauseLayout();
 
-    eng::Ref<EnemyDetailPanel> info_;
+    eng::Ref<CatalogueInfoForwarder> info_;
     eng::Ref<eng::Behaviour> layout_;
 };
 

@@ -17,6 +17,12 @@ CloudFileRequest CloudFileRequest::Read(const std::string& name) {
     CloudFileRequest request(name);
     PlatformService& platform = *PlatformService::Instance();
     request.isRead_ = true;
+    // A file the storage does not hold reads as no bytes, as a delete of one succeeds: a storage without a
+    // copy yet (before the first upload) holds an empty copy, not a failed one.
+    if (platform.IsCloudEnabled() && !platform.HasCloudFile(name)) {
+        request.status_ = kSucceeded;
+        return request;
+    }
     request.size_ = static_cast<std::uint32_t>(std::max(0, platform.GetCloudFileSize(name)));
     request.call_ = platform.ReadCloudFileAsync(name, 0, request.size_);
     return request;

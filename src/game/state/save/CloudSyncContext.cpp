@@ -123,10 +123,13 @@ void CloudSyncContext::BuildContainer(const std::string& generation, const std::
     timeByName[key] = SecondsSince1970(eng::DateTime::Now());
 }
 
-eng::Routine CloudSyncContext::LoadInfoRoutine(StatusCallback /*callback*/) {
+eng::Routine CloudSyncContext::LoadInfoRoutine(StatusCallback callback) {
     std::vector<CloudFileRequest> requests{CloudFileRequest::Read(kInfoFileName)};
     bool failed = false;
     co_yield AwaitRequests(requests, failed);
+    // A record the storage does not hold reads as no bytes; a read the platform fails ends the flow.
+    if (failed && callback)
+        callback(kFailed);
     auto info = std::make_shared<CloudGenerationInfo>();
     if (!failed && !requests.front().Bytes().empty()) {
         try {

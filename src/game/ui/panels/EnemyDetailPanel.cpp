@@ -300,6 +300,16 @@ void EnemyDetailPanel::ShowEntry(const EnemyDetailEntry& entry) {
     ShowListSections(hook, entry);
 }
 
+void EnemyDetailPanel::Clear() {
+    for (const auto* rows : {&basicRows, &parameterRows, &extraRows})
+        for (const eng::Ref<ParameterRowView>& row : *rows)
+            if (row)
+                row->SetValue(std::string(), true);
+    for (const auto* sections : {&itemSections, &listSections})
+        for (const eng::Ref<DetailSectionView>& section : *sections)
+            ResetSection(section.get());
+}
+
 void EnemyDetailPanel::ShowBasicRows(const StatusViewHook& hook, const EnemyDetailEntry& entry) {
     const VisibilityTable& table = hook.GetVisibilityA();
     const bool revealed = IsRevealed(&entry);

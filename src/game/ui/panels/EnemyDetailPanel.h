@@ -59,6 +59,9 @@ public:
     // The basic, parameter and extra rows, the item sections and the list sections filled for the entry, each
     // by its table.
     void ShowEntry(const EnemyDetailEntry& entry);
+    // Every row's value emptied (the layout's rows and captions stay as they are) and every section back to
+    // its empty caption: the panel between two entries, or before the first.
+    void Clear();
 
     static std::string PlaceholderText();
     static std::string TextOrPlaceholder(const EnemyDetailEntry* entry, const std::string& text);

@@ -179,6 +179,9 @@ protected:
         auto store = std::make_unique<game::RegistryStore>();
         const game::ObjectRegistry& registry = game::ObjectRegistry::Instance();
         for (const std::string& group : registry.GetGroupNames()) {
+            // The slot screens' group is the test's own, its prefabs built here.
+            if (group == game::AssetNameListTableA::kGroup)
+                continue;
             game::RegistryGroup& copy = store->AddGroup(group);
             for (const auto& [name, address] : registry.GetGroup(group)->entries())
                 copy.Add(name, address);
@@ -510,6 +513,14 @@ protected:
         return mode;
     }
 
+    // An upload of the local slots straight through the cloud copy.
+    bool UploadedDirectly() {
+        std::int32_t code = 0;
+        game::CloudSyncContext::StartUpload(game::CloudSaveSync::Instance()->GetState(),
+                                            [&code](std::int32_t result) { code = result; });
+        return FramesUntil([&] { return code != 0; }) && code == game::CloudSyncContext::kSucceeded;
+    }
+
     CloudSyncScreen* screen = nullptr;
     game::save::CloudSaveModeController* mode = nullptr;
     int closed = 0;
@@ -672,7 +683,18 @@ TEST_F(CloudSyncScreenFlowTest, AnUploadedSlotComesBackThroughTheDownloadCompare
     EXPECT_EQ(game::SaveManager::Instance().GetSlots()[2].timeStamp, saved.timeStamp);
 }
 
+TEST_F(CloudSyncScreenFlowTest, AnEmptyRemoteStorageListsNoRemoteSaveAndLeavesTheUploadOpen) {
+    SaveSlot(3);
+    Mode()->Begin();
+    ASSERT_TRUE(FramesUntil([&] { return screen->popup() == nullptr; })) << "no failure notice";
+    EXPECT_EQ(screen->downloadPanel->button.label->color(), CloudScreenParts::kGrey);
+    EXPECT_EQ(screen->uploadPanel->button.label->color(), CloudScreenParts::kWhite);
+}
+
 TEST_F(CloudSyncScreenFlowTest, AFailedReadOfTheRemoteSavesTurnsTheWaitPopupIntoTheFailureNotice) {
+    // A copy in the storage, whose read then fails.
+    SaveSlot(3);
+    ASSERT_TRUE(UploadedDirectly());
     eng::FakeStore::Current().SetCloudCallsFail(true);
     Mode()->Begin();
     game::ButtonPopup* popup = screen->popup();

@@ -66,6 +66,9 @@ protected:
         auto store = std::make_unique<game::RegistryStore>();
         const game::ObjectRegistry& registry = game::ObjectRegistry::Instance();
         for (const std::string& group : registry.GetGroupNames()) {
+            // The slot screens' group is the test's own.
+            if (group == game::AssetNameListTableA::kGroup)
+                continue;
             game::RegistryGroup& copy = store->AddGroup(group);
             for (const auto& [name, address] : registry.GetGroup(group)->entries())
                 copy.Add(name, address);

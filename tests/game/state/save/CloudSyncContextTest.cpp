@@ -240,8 +240,22 @@ TEST_F(CloudSyncContextTest, ADamagedContainerEndsTheDownloadWithFailure) {
 TEST_F(CloudSyncContextTest, AFailedPlatformCallEndsEveryFlowWithFailure) {
     eng::FakeStore::Current().SetCloudCallsFail(true);
     EXPECT_EQ(Upload(), CloudSyncContext::kFailed);
-    EXPECT_EQ(Download(), CloudSyncContext::kFailed);
     EXPECT_TRUE(CloudFiles().empty());
+    // A copy in the storage is read through the platform, whose failing call fails the download.
+    eng::FakeStore::Current().SetCloudCallsFail(false);
+    Save(2);
+    ASSERT_EQ(Upload(), CloudSyncContext::kSucceeded);
+    eng::FakeStore::Current().SetCloudCallsFail(true);
+    EXPECT_EQ(Download(), CloudSyncContext::kFailed);
+    EXPECT_FALSE(Context().downloadMarker);
+}
+
+TEST_F(CloudSyncContextTest, AStorageWithoutACopyYetDownloadsAsTwentyTwoEmptySlots) {
+    ASSERT_TRUE(CloudFiles().empty());
+    EXPECT_EQ(Download(), CloudSyncContext::kSucceeded);
+    EXPECT_EQ(Context().downloadedSlots.size(), 22u);
+    for (const auto& [name, slot] : Context().downloadedSlots)
+        EXPECT_FALSE(slot->record.isValid) << name;
 }
 
 }  // namespace

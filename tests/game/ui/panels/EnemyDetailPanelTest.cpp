@@ -200,6 +200,24 @@ TEST_F(EnemyDetailPanelTest, TheVariantSixTablesFillTheSampleFoes) {
         << "no item columns: the empty caption stays";
 }
 
+TEST_F(EnemyDetailPanelTest, ClearEmptiesTheValuesAndTheSectionsButKeepsTheLayout) {
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::PanelHookA,
+                                             std::make_shared<game::Variant6PanelOptions>());
+    panel->ApplyLayout();
+    const game::EnemyRecord* warden = data->Get<game::EnemyRecord>(6);
+    ASSERT_NE(warden, nullptr);
+    panel->ShowEntry(EnemyDetailEntry{1, warden, {}, true});
+    ASSERT_EQ(ItemTexts(1), (std::vector<std::string>{ItemName(warden->GetInt(40))}));
+
+    panel->Clear();
+    for (const auto* rows : {&panel->basicRows, &panel->parameterRows, &panel->extraRows})
+        for (const auto& row : *rows)
+            EXPECT_EQ(row->valueText->text(), "");
+    EXPECT_TRUE(Shown(panel->parameterRows[0].get())) << "the layout's rows stay";
+    const std::string empty = messages->Get(game::MessageKeys::At(473), true);
+    EXPECT_EQ(ItemTexts(1), std::vector<std::string>{empty}) << "back to the empty caption";
+}
+
 TEST_F(EnemyDetailPanelTest, ItemSectionsStopAtTheLimitAndListMoneyOncePerAmount) {
     auto provider = InstallVariant6();
     panel->ApplyLayout();
