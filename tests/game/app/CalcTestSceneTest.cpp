@@ -14,6 +14,7 @@
 #include "game/app/DeveloperStartScenes.h"
 #include "game/battle/debug/CalcTestPanels.h"
 #include "game/battle/debug/CalcTestScreen.h"
+#include "game/state/owned/CharacterParameter.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/userdata/UserDataManager.h"
