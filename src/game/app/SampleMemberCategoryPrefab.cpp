@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/RecyclingListShape.h"
@@ -40,10 +41,15 @@
 #include "game/menu/party/MemberOptionPickerView.h"
 #include "game/menu/party/OptionEntryRow.h"
 #include "game/menu/party/OptionListRow.h"
+#include "game/menu/party/RenameRow.h"
+#include "game/menu/party/RenameRowView.h"
+#include "game/menu/party/RenameScreen.h"
+#include "game/menu/party/RenameScreenView.h"
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/party/SlotEntryListView.h"
 #include "game/menu/party/UseTargetPanel.h"
 #include "game/menu/party/UseTargetPanelView.h"
+#include "game/menu/popups/NameEntryPopup.h"
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/menu/save/ItemUseScreenView.h"
 #include "game/menu/save/PartyTargetRow.h"
@@ -74,6 +80,7 @@ constexpr float kCategoryPreviousX = 1000.0f;
 constexpr float kCategoryNextX = 1300.0f;
 constexpr float kCategoryItemsX = 700.0f;
 constexpr float kCategoryDetailsX = 400.0f;
+constexpr float kCategoryRenameX = 100.0f;
 constexpr float kCategoryArrowWidth = 200.0f;
 constexpr float kCategoryButtonHeight = 60.0f;
 constexpr float kCategoryTabX = 300.0f;
@@ -358,7 +365,65 @@ MemberDetailScreen* BuildMemberDetail(eng::GameObject* root) {
     return page;
 }
 
+// The rename screen: the party's rows from (400, 800) down, 100 apart, the selected member's face and name
+// beside them, its usual name, rename and back buttons in a row at y 300 (x 400, 700, 1000); its blocker
+// has no picture, so it never takes the pointer from the name panel.
+constexpr int kRenameScreenRows = 4;
+constexpr float kRenameScreenRowsX = 400.0f;
+constexpr float kRenameScreenTop = 800.0f;
+constexpr float kRenameScreenPitch = 100.0f;
+constexpr float kRenameScreenButtonY = 300.0f;
+
+RenameScreen* BuildRename(eng::GameObject* root) {
+    auto* screen = root->AddComponent<RenameScreen>();
+    auto* view = UiChild(root, "View")->AddComponent<RenameScreenView>();
+    eng::GameObject* parts = view->gameObject();
+    view->faceImage = UiChild(parts, "Face")->AddComponent<eng::Image>();
+    view->nameText = CategoryText(parts, "Name");
+    view->labelA = CategoryText(parts, "CaptionA");
+    view->labelB = CategoryText(parts, "CaptionB");
+    view->labelC = CategoryText(parts, "CaptionC");
+    view->resetButton = BuildPlacedButton(parts, "Reset", kRenameScreenRowsX, kRenameScreenButtonY);
+    view->renameButton = BuildPlacedButton(parts, "Rename", kItemUseListX + 300.0f, kRenameScreenButtonY);
+    view->backButton = BuildPlacedButton(parts, "Back", kItemUseMembersX, kRenameScreenButtonY);
+    view->blocker = UiChild(parts, "Blocker")->AddComponent<eng::Button>();
+    for (int i = 0; i < kRenameScreenRows; ++i) {
+        eng::GameObject* object = UiChild(root, "Row" + std::to_string(i));
+        PlaceUiObject(object, kRenameScreenRowsX, kRenameScreenTop - kRenameScreenPitch * static_cast<float>(i),
+                      kCategoryArrowWidth * 2.0f, kRenameScreenPitch - 10.0f);
+        object->AddComponent<eng::Image>();
+        auto* row = object->AddComponent<RenameRow>();
+        auto* rowView = object->AddComponent<RenameRowView>();
+        rowView->nameText = CategoryText(object, "Name");
+        rowView->nameText->set_raycastTarget(false);
+        rowView->faceImage = UiChild(object, "Face")->AddComponent<eng::Image>();
+        rowView->faceImage->set_raycastTarget(false);
+        rowView->button = object->AddComponent<eng::Button>();
+        rowView->anchor = UiChild(object, "Anchor");
+        row->view = rowView;
+        screen->rows.emplace_back(row);
+    }
+    screen->view = view;
+    return screen;
+}
+
 }  // namespace
+
+// The name panel's buttons stand in a row at y 400: suggestion (400), text input (700), decide (1000) and
+// cancel (1300).
+void BuildNameEntryPopup(eng::GameObject* root) {
+    constexpr float kPanelButtonY = 400.0f;
+    auto* popup = root->AddComponent<NameEntryPopup>();
+    popup->title = CategoryText(root, "Title");
+    popup->message = CategoryText(root, "Message");
+    popup->caption = CategoryText(root, "Caption");
+    popup->input = UiChild(root, "Field")->AddComponent<eng::InputField>();
+    popup->emptyIndicator = CategoryText(root, "Placeholder");
+    popup->suggestButton = BuildPlacedButton(root, "Suggest", kRenameScreenRowsX, kPanelButtonY)->button;
+    popup->textInputButton = BuildPlacedButton(root, "TextInput", kItemUseListX + 300.0f, kPanelButtonY)->button;
+    popup->confirmButton = BuildPlacedButton(root, "Decide", kItemUseMembersX, kPanelButtonY);
+    popup->cancelButton = BuildPlacedButton(root, "Cancel", kItemUseMembersX + 300.0f, kPanelButtonY);
+}
 
 void BuildMemberCategoryPage(eng::GameObject* root) {
     auto* screen = root->AddComponent<MemberCategoryScreen>();
@@ -366,11 +431,13 @@ void BuildMemberCategoryPage(eng::GameObject* root) {
     page->screen = screen;
     page->itemUse = BuildItemUse(UiChild(root, "ItemUse"));
     page->detail = BuildMemberDetail(UiChild(root, "Detail"));
+    page->rename = BuildRename(UiChild(root, "Rename"));
     // The category screen's parts, hidden while a member page is up.
     eng::GameObject* body = UiChild(root, "Body");
     page->body = body;
     page->itemsButton = BuildPlacedButton(body, "Items", kCategoryItemsX, kCategoryArrowY);
     page->detailButton = BuildPlacedButton(body, "Details", kCategoryDetailsX, kCategoryArrowY);
+    page->renameButton = BuildPlacedButton(body, "Rename", kCategoryRenameX, kCategoryArrowY);
     eng::GameObject* previous = UiChild(body, "Previous");
     PlaceUiObject(previous, kCategoryPreviousX, kCategoryArrowY, kCategoryArrowWidth, kCategoryButtonHeight);
     previous->AddComponent<eng::Image>();

@@ -11,6 +11,7 @@
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/party/MemberCategoryScreen.h"
 #include "game/menu/party/MemberDetailScreen.h"
+#include "game/menu/party/RenameScreen.h"
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
@@ -19,6 +20,9 @@
 namespace game {
 
 namespace {
+// The rename button's message place: the rename screen's own rename caption.
+constexpr std::int32_t kRenameLabel = 374;
+
 // A member page button's label: the message at the place, empty without the message table.
 std::string MemberPageLabel(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
@@ -41,6 +45,10 @@ void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
             page->onClosed = [this] { OnMemberPageClosed(); };
             page->gameObject()->SetActive(false);
         }
+        if (RenameScreen* page = rename.get()) {
+            page->onClosed = [this] { OnMemberPageClosed(); };
+            page->gameObject()->SetActive(false);
+        }
         if (MemberDetailScreen* page = detail.get()) {
             page->AddClosedEvent([this] { CloseDetail(); });
             page->gameObject()->SetActive(false);
@@ -49,6 +57,8 @@ void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
             button->Bind(MemberPageLabel(MessageKeys::GuideMemberStatus), [this] { OpenDetail(); });
         if (LabeledButton* button = itemsButton.get())
             button->Bind(MemberPageLabel(MessageKeys::ItemCommandUse), [this] { OpenItemUse(); });
+        if (LabeledButton* button = renameButton.get())
+            button->Bind(MemberPageLabel(kRenameLabel), [this] { OpenRename(); });
     }
     SetOpen(false);
 }
@@ -60,6 +70,8 @@ void MemberCategoryPage::SetOpen(bool open) {
         closingPages_ = true;
         if (IsItemUseOpen())
             itemUse->Close();
+        if (IsRenameOpen())
+            rename->Close();
         if (detailOpen_)
             CloseDetail();
         closingPages_ = false;
@@ -78,6 +90,11 @@ void MemberCategoryPage::SetMode(std::int32_t mode) {
 
 bool MemberCategoryPage::IsItemUseOpen() const {
     const ItemUseScreen* page = itemUse.get();
+    return page != nullptr && page->IsOpen();
+}
+
+bool MemberCategoryPage::IsRenameOpen() const {
+    const RenameScreen* page = rename.get();
     return page != nullptr && page->IsOpen();
 }
 
@@ -124,6 +141,13 @@ void MemberCategoryPage::OpenItemUse() {
     page->Open();
 }
 
+void MemberCategoryPage::OpenRename() {
+    RenameScreen* page = rename.get();
+    if (page == nullptr || !HideBody())
+        return;
+    page->Open();
+}
+
 void MemberCategoryPage::OnMemberPageClosed() {
     if (closingPages_ || !open_)
         return;
@@ -147,6 +171,11 @@ bool MemberCategoryPage::Decide() {
     }
     if (IsItemUseOpen()) {
         itemUse->Close();
+        return true;
+    }
+    if (IsRenameOpen()) {
+        // Ignored while the name panel, its confirmation or the text input is up.
+        rename->OnBack();
         return true;
     }
     MemberCategoryScreen* shown = screen.get();

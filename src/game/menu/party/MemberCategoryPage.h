@@ -17,6 +17,7 @@ class ItemUseScreen;
 class LabeledButton;
 class MemberCategoryScreen;
 class MemberDetailScreen;
+class RenameScreen;
 
 // The pointer-driven field menu's member page (kind 2): the member category screen as a layer of the page's
 // group. The frame puts the shared first layer in front of it; that layer picks no member in this menu, so
@@ -27,7 +28,8 @@ class MemberDetailScreen;
 // tab list or the option list the page declines, and the frame closes the menu as from its other pages. The
 // screen's leave request (after a special use) closes the menu the same way. Two buttons open the member
 // pages over it (the category screen's parts hidden meanwhile): the details button the member detail page on
-// the shown member, whose arrows step on through the party, the items button the item use screen. A back
+// the shown member, whose arrows step on through the party, the items button the item use screen, the rename
+// button the rename screen (the party's rows, the name panel, the new name kept in the user data). A back
 // request while one is up is that page's back (the detail page's slot lists go back to the page first); its
 // close brings the category screen back on the member the page showed, redrawn. Main thread only.
 class MemberCategoryPage : public eng::MonoBehaviour, public items::MenuFramePage {
@@ -44,6 +46,8 @@ public:
     eng::Ref<MemberDetailScreen> detail;
     eng::Ref<LabeledButton> itemsButton;
     eng::Ref<ItemUseScreen> itemUse;
+    eng::Ref<LabeledButton> renameButton;
+    eng::Ref<RenameScreen> rename;
 
     // Keeps the frame and opens the screen once (its states, its panels set up and hidden); the page hidden.
     void SetupWithFrame(items::MenuFrame* frame) override;
@@ -58,9 +62,11 @@ public:
     // A member page opened over the page; nothing while the page is hidden or a member page is up.
     void OpenDetail();
     void OpenItemUse();
-    bool IsMemberPageOpen() const { return detailOpen_ || IsItemUseOpen(); }
+    void OpenRename();
+    bool IsMemberPageOpen() const { return detailOpen_ || IsItemUseOpen() || IsRenameOpen(); }
     bool IsDetailOpen() const { return detailOpen_; }
     bool IsItemUseOpen() const;
+    bool IsRenameOpen() const;
 
     bool isOpen() const { return open_; }
     items::MenuFrame* frame() const { return frame_; }
