@@ -40,13 +40,17 @@
 #include "game/menu/party/MemberOptionPicker.h"
 #include "game/menu/party/MemberOptionPickerView.h"
 #include "game/menu/party/OptionEntryRow.h"
+#include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/MemberStatusView.h"
 #include "game/menu/party/OptionListRow.h"
+#include "game/menu/party/PartyMemberStatusScreen.h"
 #include "game/menu/party/RenameRow.h"
 #include "game/menu/party/RenameRowView.h"
 #include "game/menu/party/RenameScreen.h"
 #include "game/menu/party/RenameScreenView.h"
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/party/SlotEntryListView.h"
+#include "game/menu/party/StatusHeaderPanel.h"
 #include "game/menu/party/UseTargetPanel.h"
 #include "game/menu/party/UseTargetPanelView.h"
 #include "game/menu/popups/NameEntryPopup.h"
@@ -81,6 +85,7 @@ constexpr float kCategoryNextX = 1300.0f;
 constexpr float kCategoryItemsX = 700.0f;
 constexpr float kCategoryDetailsX = 400.0f;
 constexpr float kCategoryRenameX = 100.0f;
+constexpr float kCategoryStatusY = 1065.0f;
 constexpr float kCategoryArrowWidth = 200.0f;
 constexpr float kCategoryButtonHeight = 60.0f;
 constexpr float kCategoryTabX = 300.0f;
@@ -407,6 +412,37 @@ RenameScreen* BuildRename(eng::GameObject* root) {
     return screen;
 }
 
+// The member status page: its status header (the listed record names, the four values and their captions),
+// two summary panels naming the member, and a bare two-list screen as its detail window (the sample's rules
+// mark no member for it). It has no buttons: its keys step it, the menu's back button closes it.
+constexpr int kStatusNameLabels = 4;
+
+MemberStatusPanel* BuildStatusSummary(eng::GameObject* root) {
+    auto* panel = root->AddComponent<MemberStatusPanel>();
+    auto* view = root->AddComponent<MemberStatusView>();
+    view->nameLabel = CategoryText(root, "Name");
+    panel->view = view;
+    return panel;
+}
+
+PartyMemberStatusScreen* BuildStatusPage(eng::GameObject* root) {
+    auto* page = root->AddComponent<PartyMemberStatusScreen>();
+    eng::GameObject* headerObject = UiChild(root, "Header");
+    auto* header = headerObject->AddComponent<StatusHeaderPanel>();
+    header->root = UiChild(headerObject, "Root");
+    for (auto* text : {&header->caption1, &header->caption2, &header->value1, &header->caption3, &header->value2,
+                       &header->caption4, &header->value3, &header->caption5, &header->value4})
+        *text = CategoryText(header->root.get(), "Text");
+    for (int i = 0; i < kStatusNameLabels; ++i)
+        header->nameLabels.emplace_back(CategoryText(header->root.get(), "RecordName"));
+    header->steppingPart = UiChild(header->root.get(), "Stepping");
+    page->statusHeader = header;
+    page->summaryA = BuildStatusSummary(UiChild(root, "SummaryA"));
+    page->summaryB = BuildStatusSummary(UiChild(root, "SummaryB"));
+    page->detailWindow = UiChild(root, "Lists")->AddComponent<CharacterListScreen>();
+    return page;
+}
+
 }  // namespace
 
 // The name panel's buttons stand in a row at y 400: suggestion (400), text input (700), decide (1000) and
@@ -432,12 +468,14 @@ void BuildMemberCategoryPage(eng::GameObject* root) {
     page->itemUse = BuildItemUse(UiChild(root, "ItemUse"));
     page->detail = BuildMemberDetail(UiChild(root, "Detail"));
     page->rename = BuildRename(UiChild(root, "Rename"));
+    page->status = BuildStatusPage(UiChild(root, "Status"));
     // The category screen's parts, hidden while a member page is up.
     eng::GameObject* body = UiChild(root, "Body");
     page->body = body;
     page->itemsButton = BuildPlacedButton(body, "Items", kCategoryItemsX, kCategoryArrowY);
     page->detailButton = BuildPlacedButton(body, "Details", kCategoryDetailsX, kCategoryArrowY);
     page->renameButton = BuildPlacedButton(body, "Rename", kCategoryRenameX, kCategoryArrowY);
+    page->statusButton = BuildPlacedButton(body, "Status", kCategoryRenameX, kCategoryStatusY);
     eng::GameObject* previous = UiChild(body, "Previous");
     PlaceUiObject(previous, kCategoryPreviousX, kCategoryArrowY, kCategoryArrowWidth, kCategoryButtonHeight);
     previous->AddComponent<eng::Image>();

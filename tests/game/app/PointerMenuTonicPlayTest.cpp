@@ -52,6 +52,9 @@
 #include "game/menu/party/MemberCategoryScreen.h"
 #include "game/menu/party/MemberDetailScreen.h"
 #include "game/menu/party/MemberDetailView.h"
+#include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/MemberStatusView.h"
+#include "game/menu/party/PartyMemberStatusScreen.h"
 #include "game/menu/party/RenameRow.h"
 #include "game/menu/party/RenameRowView.h"
 #include "game/menu/party/RenameScreen.h"
@@ -444,8 +447,9 @@ TEST_F(PointerMenuPlayBase,
 // panel, a part the prefab factory makes, at his name; its suggestion button writes his name group's first
 // suggestion and its decide button stores it in the user data, closing the panel and naming him so on his
 // row. The screen's back brings the member page back on Ada; its next arrow shows Brann by the new name, and
-// the menu's back closes the menu.
-TEST_F(PointerMenuPlayBase, TheRenameButtonOpensTheRenameScreenWhoseNamePanelStoresASuggestedName) {
+// the status button opens the member status page on him, whose next key steps on; the menu's back closes the
+// status page (the member page on the member it stepped to), then the menu.
+TEST_F(PointerMenuPlayBase, TheRenameScreenStoresASuggestedNameAndTheStatusPageStepsTheMembers) {
     BootPlaying("pointer_menu_rename.txt");
 
     RunTo(990);
@@ -531,11 +535,36 @@ TEST_F(PointerMenuPlayBase, TheRenameButtonOpensTheRenameScreenWhoseNamePanelSto
     EXPECT_EQ(page->screen->memberPosition, 1);
     EXPECT_EQ(shownName(), "Bram") << "the page names him by the new name";
 
-    RunTo(1290);
+    RunTo(1280);
+    ASSERT_NE(page->status.get(), nullptr);
+    game::PartyMemberStatusScreen& status = *page->status;
+    EXPECT_TRUE(page->IsStatusOpen()) << "the status button opened the member status page";
+    EXPECT_FALSE(page->body->activeSelf());
+    EXPECT_TRUE(status.gameObject()->activeSelf());
+    EXPECT_EQ(status.CurrentState(), 1);
+    EXPECT_EQ(status.memberValue(), 1) << "on the member the page showed";
+    EXPECT_EQ(status.summaryA->view->nameLabel->text(), "Bram");
+
+    RunTo(1310);
+    const auto third = store.GetPartyCharacterAt(2);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(status.memberValue(), 2) << "its next key stepped to the third member";
+    EXPECT_EQ(status.summaryA->view->nameLabel->text(), third->GetName());
+
+    RunTo(1350);
+    EXPECT_FALSE(page->IsStatusOpen()) << "the menu's back closed the status page";
+    EXPECT_FALSE(status.gameObject()->activeSelf());
+    EXPECT_TRUE(page->body->activeSelf());
+    EXPECT_TRUE(frame->isOpen());
+    EXPECT_EQ(page->screen->memberPosition, 2) << "the page shows the member the status page stepped to";
+    EXPECT_EQ(shownName(), third->GetName());
+
+    RunTo(1400);
     EXPECT_TRUE(Logged("Menu: closed")) << Log();
     EXPECT_FALSE(frame->isOpen());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
     EXPECT_FALSE(Logged("MemberCategoryPage:")) << Log();
+    EXPECT_FALSE(Logged("PartyMemberStatusScreen:")) << Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTouchAndByMouse, PointerMenuTonicPlayTest,

@@ -11,6 +11,7 @@
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/party/MemberCategoryScreen.h"
 #include "game/menu/party/MemberDetailScreen.h"
+#include "game/menu/party/PartyMemberStatusScreen.h"
 #include "game/menu/party/RenameScreen.h"
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/system/messages/MessageTable.h"
@@ -49,6 +50,11 @@ void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
             page->onClosed = [this] { OnMemberPageClosed(); };
             page->gameObject()->SetActive(false);
         }
+        if (PartyMemberStatusScreen* page = status.get()) {
+            page->Initialize(nullptr);
+            page->AddClosedEvent([this] { CloseStatus(); });
+            page->gameObject()->SetActive(false);
+        }
         if (MemberDetailScreen* page = detail.get()) {
             page->AddClosedEvent([this] { CloseDetail(); });
             page->gameObject()->SetActive(false);
@@ -57,6 +63,8 @@ void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
             button->Bind(MemberPageLabel(MessageKeys::GuideMemberStatus), [this] { OpenDetail(); });
         if (LabeledButton* button = itemsButton.get())
             button->Bind(MemberPageLabel(MessageKeys::ItemCommandUse), [this] { OpenItemUse(); });
+        if (LabeledButton* button = statusButton.get())
+            button->Bind(MemberPageLabel(MessageKeys::GuideMemberStatus), [this] { OpenStatus(); });
         if (LabeledButton* button = renameButton.get())
             button->Bind(MemberPageLabel(kRenameLabel), [this] { OpenRename(); });
     }
@@ -74,6 +82,8 @@ void MemberCategoryPage::SetOpen(bool open) {
             rename->Close();
         if (detailOpen_)
             CloseDetail();
+        if (statusOpen_)
+            CloseStatus();
         closingPages_ = false;
         UiExtensions::SetObjectActive(body.get(), true);
     }
@@ -134,6 +144,32 @@ void MemberCategoryPage::CloseDetail() {
     OnMemberPageClosed();
 }
 
+void MemberCategoryPage::OpenStatus() {
+    PartyMemberStatusScreen* page = status.get();
+    if (page == nullptr || !HideBody())
+        return;
+    statusOpen_ = true;
+    page->gameObject()->SetActive(true);
+    ScreenArgs args;
+    if (const MemberCategoryScreen* shown = screen.get())
+        args.value = shown->memberPosition;
+    page->ApplyArgs(args);
+    page->SetShown(true);
+}
+
+void MemberCategoryPage::CloseStatus() {
+    PartyMemberStatusScreen* page = status.get();
+    if (!statusOpen_ || page == nullptr)
+        return;
+    statusOpen_ = false;
+    page->SetShown(false);
+    page->gameObject()->SetActive(false);
+    // The category screen comes back on the member the status page stepped to.
+    if (MemberCategoryScreen* shown = screen.get(); shown != nullptr && !closingPages_)
+        shown->memberPosition = page->memberValue();
+    OnMemberPageClosed();
+}
+
 void MemberCategoryPage::OpenItemUse() {
     ItemUseScreen* page = itemUse.get();
     if (page == nullptr || !HideBody())
@@ -167,6 +203,14 @@ bool MemberCategoryPage::Decide() {
     if (detailOpen_) {
         // The slot lists go back to the page; the page's back raises its close (CloseDetail).
         detail->Back();
+        return true;
+    }
+    if (statusOpen_) {
+        // The status page's back raises its close (CloseStatus); its detail window goes back to the page.
+        if (status->CurrentState() == 2)
+            status->ReturnToStatusPage();
+        else
+            status->Back();
         return true;
     }
     if (IsItemUseOpen()) {
