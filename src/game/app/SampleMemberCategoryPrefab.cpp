@@ -39,9 +39,9 @@
 #include "game/menu/party/MemberOptionDetailView.h"
 #include "game/menu/party/MemberOptionPicker.h"
 #include "game/menu/party/MemberOptionPickerView.h"
-#include "game/menu/party/OptionEntryRow.h"
 #include "game/menu/party/MemberStatusPanel.h"
 #include "game/menu/party/MemberStatusView.h"
+#include "game/menu/party/OptionEntryRow.h"
 #include "game/menu/party/OptionListRow.h"
 #include "game/menu/party/PartyMemberStatusScreen.h"
 #include "game/menu/party/RenameRow.h"
@@ -394,7 +394,8 @@ RenameScreen* BuildRename(eng::GameObject* root) {
     view->blocker = UiChild(parts, "Blocker")->AddComponent<eng::Button>();
     for (int i = 0; i < kRenameScreenRows; ++i) {
         eng::GameObject* object = UiChild(root, "Row" + std::to_string(i));
-        PlaceUiObject(object, kRenameScreenRowsX, kRenameScreenTop - kRenameScreenPitch * static_cast<float>(i),
+        PlaceUiObject(object, kRenameScreenRowsX,
+                      kRenameScreenTop - kRenameScreenPitch * static_cast<float>(i),
                       kCategoryArrowWidth * 2.0f, kRenameScreenPitch - 10.0f);
         object->AddComponent<eng::Image>();
         auto* row = object->AddComponent<RenameRow>();
@@ -430,8 +431,9 @@ PartyMemberStatusScreen* BuildStatusPage(eng::GameObject* root) {
     eng::GameObject* headerObject = UiChild(root, "Header");
     auto* header = headerObject->AddComponent<StatusHeaderPanel>();
     header->root = UiChild(headerObject, "Root");
-    for (auto* text : {&header->caption1, &header->caption2, &header->value1, &header->caption3, &header->value2,
-                       &header->caption4, &header->value3, &header->caption5, &header->value4})
+    for (auto* text :
+         {&header->caption1, &header->caption2, &header->value1, &header->caption3, &header->value2,
+          &header->caption4, &header->value3, &header->caption5, &header->value4})
         *text = CategoryText(header->root.get(), "Text");
     for (int i = 0; i < kStatusNameLabels; ++i)
         header->nameLabels.emplace_back(CategoryText(header->root.get(), "RecordName"));
@@ -456,7 +458,8 @@ void BuildNameEntryPopup(eng::GameObject* root) {
     popup->input = UiChild(root, "Field")->AddComponent<eng::InputField>();
     popup->emptyIndicator = CategoryText(root, "Placeholder");
     popup->suggestButton = BuildPlacedButton(root, "Suggest", kRenameScreenRowsX, kPanelButtonY)->button;
-    popup->textInputButton = BuildPlacedButton(root, "TextInput", kItemUseListX + 300.0f, kPanelButtonY)->button;
+    popup->textInputButton =
+        BuildPlacedButton(root, "TextInput", kItemUseListX + 300.0f, kPanelButtonY)->button;
     popup->confirmButton = BuildPlacedButton(root, "Decide", kItemUseMembersX, kPanelButtonY);
     popup->cancelButton = BuildPlacedButton(root, "Cancel", kItemUseMembersX + 300.0f, kPanelButtonY);
 }

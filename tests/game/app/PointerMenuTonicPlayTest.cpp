@@ -69,8 +69,8 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/ItemRowRecord.h"
-#include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/LabeledButton.h"
@@ -455,8 +455,8 @@ TEST_F(PointerMenuPlayBase, TheRenameScreenStoresASuggestedNameAndTheStatusPageS
     RunTo(990);
     ASSERT_TRUE(Logged("Menu: opened (1)")) << Log();
     ASSERT_TRUE(game::PrefabFactory::HasInstance());
-    EXPECT_EQ(game::PrefabFactory::Instance()->registry().count(std::type_index(typeid(game::NameEntryPopup))),
-              1u)
+    EXPECT_EQ(
+        game::PrefabFactory::Instance()->registry().count(std::type_index(typeid(game::NameEntryPopup))), 1u)
         << "the name panel is a part of the prefab factory";
     auto* controller =
         dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
