@@ -60,8 +60,10 @@
 #include "game/menu/save/PartyTargetRowView.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/LabelValueRow.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/ParameterListHeader.h"
 #include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
@@ -415,8 +417,10 @@ RenameScreen* BuildRename(eng::GameObject* root) {
 
 // The member status page: its status header (the listed record names, the four values and their captions),
 // two summary panels naming the member, and a bare two-list screen as its detail window (the sample's rules
-// mark no member for it). It has no buttons: its keys step it, the menu's back button closes it.
+// mark no member for it), with its parameter list: a header and one row for each of strength, speed,
+// vitality and spirit. It has no buttons: its keys step it, the menu's back button closes it.
 constexpr int kStatusNameLabels = 4;
+constexpr std::int32_t kStatusRowKinds[] = {4, 5, 6, 7};
 
 MemberStatusPanel* BuildStatusSummary(eng::GameObject* root) {
     auto* panel = root->AddComponent<MemberStatusPanel>();
@@ -442,6 +446,26 @@ PartyMemberStatusScreen* BuildStatusPage(eng::GameObject* root) {
     page->summaryA = BuildStatusSummary(UiChild(root, "SummaryA"));
     page->summaryB = BuildStatusSummary(UiChild(root, "SummaryB"));
     page->detailWindow = UiChild(root, "Lists")->AddComponent<CharacterListScreen>();
+    eng::GameObject* listObject = UiChild(root, "Parameters");
+    auto* listHeader = listObject->AddComponent<ParameterListHeader>();
+    listHeader->panel = UiChild(listObject, "Panel");
+    listHeader->firstLabel = CategoryText(listHeader->panel.get(), "First");
+    listHeader->secondLabel = CategoryText(listHeader->panel.get(), "Second");
+    listHeader->thirdLabel = CategoryText(listHeader->panel.get(), "Third");
+    listHeader->separatorLabel = CategoryText(listHeader->panel.get(), "Separator");
+    page->header = listHeader;
+    for (const std::int32_t kind : kStatusRowKinds) {
+        eng::GameObject* rowObject = UiChild(listObject, "Row");
+        auto* row = rowObject->AddComponent<LabelValueRow>();
+        row->nameLabel = CategoryText(rowObject, "Name");
+        row->valueLabel = CategoryText(rowObject, "Value");
+        row->markLabel = CategoryText(rowObject, "Mark");
+        row->secondPart = UiChild(rowObject, "Second");
+        row->arrowLabel = CategoryText(row->secondPart.get(), "Arrow");
+        row->secondValue = CategoryText(row->secondPart.get(), "Value");
+        row->firstType = kind;
+        page->rows.emplace_back(row);
+    }
     return page;
 }
 

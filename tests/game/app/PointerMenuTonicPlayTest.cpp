@@ -73,6 +73,7 @@
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/LabelValueRow.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -544,6 +545,10 @@ TEST_F(PointerMenuPlayBase, TheRenameScreenStoresASuggestedNameAndTheStatusPageS
     EXPECT_EQ(status.CurrentState(), 1);
     EXPECT_EQ(status.memberValue(), 1) << "on the member the page showed";
     EXPECT_EQ(status.summaryA->view->nameLabel->text(), "Bram");
+    // Its parameter rows name their kinds and show the member's values.
+    ASSERT_EQ(status.rows.size(), 4u);
+    EXPECT_EQ(status.rows[0]->nameLabel->text(), MessageText("parameter.strength"));
+    EXPECT_FALSE(status.rows[0]->valueLabel->text().empty());
 
     RunTo(1310);
     const auto third = store.GetPartyCharacterAt(2);
