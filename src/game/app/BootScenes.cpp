@@ -58,6 +58,7 @@
 #include "game/menu/owned/FieldMapKeyGuide.h"
 #include "game/menu/owned/ItemStorageHost.h"
 #include "game/menu/party/SavePointHost.h"
+#include "game/menu/popups/NameEntryPopup.h"
 #include "game/menu/popups/PointerShopHost.h"
 #include "game/menu/title/ShopScreenHost.h"
 #include "game/menu/title/VerticalChoicePopup.h"
@@ -196,6 +197,7 @@ void AddUiRoots(eng::GameObject* canvas) {
     auto* parts = roots->AddComponent<PrefabFactory>();
     // The menus' own parts join the interface's table.
     parts->AddPartType<VerticalChoicePopup>("VerticalChoicePopup");
+    parts->AddPartType<NameEntryPopup>("NameEntryPopup");
     parts->Blocker = CreateChild(roots, "Blocker", true);
     parts->Blocker->SetActive(false);
     parts->PanelLayer = CreateChild(roots, "PanelLayer", true);

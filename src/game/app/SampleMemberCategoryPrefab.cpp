@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/RecyclingListShape.h"
@@ -38,20 +39,31 @@
 #include "game/menu/party/MemberOptionDetailView.h"
 #include "game/menu/party/MemberOptionPicker.h"
 #include "game/menu/party/MemberOptionPickerView.h"
+#include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/MemberStatusView.h"
 #include "game/menu/party/OptionEntryRow.h"
 #include "game/menu/party/OptionListRow.h"
+#include "game/menu/party/PartyMemberStatusScreen.h"
+#include "game/menu/party/RenameRow.h"
+#include "game/menu/party/RenameRowView.h"
+#include "game/menu/party/RenameScreen.h"
+#include "game/menu/party/RenameScreenView.h"
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/party/SlotEntryListView.h"
+#include "game/menu/party/StatusHeaderPanel.h"
 #include "game/menu/party/UseTargetPanel.h"
 #include "game/menu/party/UseTargetPanelView.h"
+#include "game/menu/popups/NameEntryPopup.h"
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/menu/save/ItemUseScreenView.h"
 #include "game/menu/save/PartyTargetRow.h"
 #include "game/menu/save/PartyTargetRowView.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/LabelValueRow.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/ParameterListHeader.h"
 #include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
@@ -74,6 +86,8 @@ constexpr float kCategoryPreviousX = 1000.0f;
 constexpr float kCategoryNextX = 1300.0f;
 constexpr float kCategoryItemsX = 700.0f;
 constexpr float kCategoryDetailsX = 400.0f;
+constexpr float kCategoryRenameX = 100.0f;
+constexpr float kCategoryStatusY = 1065.0f;
 constexpr float kCategoryArrowWidth = 200.0f;
 constexpr float kCategoryButtonHeight = 60.0f;
 constexpr float kCategoryTabX = 300.0f;
@@ -358,7 +372,121 @@ MemberDetailScreen* BuildMemberDetail(eng::GameObject* root) {
     return page;
 }
 
+// The rename screen: the party's rows from (400, 800) down, 100 apart, the selected member's face and name
+// beside them, its usual name, rename and back buttons in a row at y 300 (x 400, 700, 1000); its blocker
+// has no picture, so it never takes the pointer from the name panel.
+constexpr int kRenameScreenRows = 4;
+constexpr float kRenameScreenRowsX = 400.0f;
+constexpr float kRenameScreenTop = 800.0f;
+constexpr float kRenameScreenPitch = 100.0f;
+constexpr float kRenameScreenButtonY = 300.0f;
+
+RenameScreen* BuildRename(eng::GameObject* root) {
+    auto* screen = root->AddComponent<RenameScreen>();
+    auto* view = UiChild(root, "View")->AddComponent<RenameScreenView>();
+    eng::GameObject* parts = view->gameObject();
+    view->faceImage = UiChild(parts, "Face")->AddComponent<eng::Image>();
+    view->nameText = CategoryText(parts, "Name");
+    view->labelA = CategoryText(parts, "CaptionA");
+    view->labelB = CategoryText(parts, "CaptionB");
+    view->labelC = CategoryText(parts, "CaptionC");
+    view->resetButton = BuildPlacedButton(parts, "Reset", kRenameScreenRowsX, kRenameScreenButtonY);
+    view->renameButton = BuildPlacedButton(parts, "Rename", kItemUseListX + 300.0f, kRenameScreenButtonY);
+    view->backButton = BuildPlacedButton(parts, "Back", kItemUseMembersX, kRenameScreenButtonY);
+    view->blocker = UiChild(parts, "Blocker")->AddComponent<eng::Button>();
+    for (int i = 0; i < kRenameScreenRows; ++i) {
+        eng::GameObject* object = UiChild(root, "Row" + std::to_string(i));
+        PlaceUiObject(object, kRenameScreenRowsX,
+                      kRenameScreenTop - kRenameScreenPitch * static_cast<float>(i),
+                      kCategoryArrowWidth * 2.0f, kRenameScreenPitch - 10.0f);
+        object->AddComponent<eng::Image>();
+        auto* row = object->AddComponent<RenameRow>();
+        auto* rowView = object->AddComponent<RenameRowView>();
+        rowView->nameText = CategoryText(object, "Name");
+        rowView->nameText->set_raycastTarget(false);
+        rowView->faceImage = UiChild(object, "Face")->AddComponent<eng::Image>();
+        rowView->faceImage->set_raycastTarget(false);
+        rowView->button = object->AddComponent<eng::Button>();
+        rowView->anchor = UiChild(object, "Anchor");
+        row->view = rowView;
+        screen->rows.emplace_back(row);
+    }
+    screen->view = view;
+    return screen;
+}
+
+// The member status page: its status header (the listed record names, the four values and their captions),
+// two summary panels naming the member, and a bare two-list screen as its detail window (the sample's rules
+// mark no member for it), with its parameter list: a header and one row for each of strength, speed,
+// vitality and spirit. It has no buttons: its keys step it, the menu's back button closes it.
+constexpr int kStatusNameLabels = 4;
+constexpr std::int32_t kStatusRowKinds[] = {4, 5, 6, 7};
+
+MemberStatusPanel* BuildStatusSummary(eng::GameObject* root) {
+    auto* panel = root->AddComponent<MemberStatusPanel>();
+    auto* view = root->AddComponent<MemberStatusView>();
+    view->nameLabel = CategoryText(root, "Name");
+    panel->view = view;
+    return panel;
+}
+
+PartyMemberStatusScreen* BuildStatusPage(eng::GameObject* root) {
+    auto* page = root->AddComponent<PartyMemberStatusScreen>();
+    eng::GameObject* headerObject = UiChild(root, "Header");
+    auto* header = headerObject->AddComponent<StatusHeaderPanel>();
+    header->root = UiChild(headerObject, "Root");
+    for (auto* text :
+         {&header->caption1, &header->caption2, &header->value1, &header->caption3, &header->value2,
+          &header->caption4, &header->value3, &header->caption5, &header->value4})
+        *text = CategoryText(header->root.get(), "Text");
+    for (int i = 0; i < kStatusNameLabels; ++i)
+        header->nameLabels.emplace_back(CategoryText(header->root.get(), "RecordName"));
+    header->steppingPart = UiChild(header->root.get(), "Stepping");
+    page->statusHeader = header;
+    page->summaryA = BuildStatusSummary(UiChild(root, "SummaryA"));
+    page->summaryB = BuildStatusSummary(UiChild(root, "SummaryB"));
+    page->detailWindow = UiChild(root, "Lists")->AddComponent<CharacterListScreen>();
+    eng::GameObject* listObject = UiChild(root, "Parameters");
+    auto* listHeader = listObject->AddComponent<ParameterListHeader>();
+    listHeader->panel = UiChild(listObject, "Panel");
+    listHeader->firstLabel = CategoryText(listHeader->panel.get(), "First");
+    listHeader->secondLabel = CategoryText(listHeader->panel.get(), "Second");
+    listHeader->thirdLabel = CategoryText(listHeader->panel.get(), "Third");
+    listHeader->separatorLabel = CategoryText(listHeader->panel.get(), "Separator");
+    page->header = listHeader;
+    for (const std::int32_t kind : kStatusRowKinds) {
+        eng::GameObject* rowObject = UiChild(listObject, "Row");
+        auto* row = rowObject->AddComponent<LabelValueRow>();
+        row->nameLabel = CategoryText(rowObject, "Name");
+        row->valueLabel = CategoryText(rowObject, "Value");
+        row->markLabel = CategoryText(rowObject, "Mark");
+        row->secondPart = UiChild(rowObject, "Second");
+        row->arrowLabel = CategoryText(row->secondPart.get(), "Arrow");
+        row->secondValue = CategoryText(row->secondPart.get(), "Value");
+        row->firstType = kind;
+        page->rows.emplace_back(row);
+    }
+    return page;
+}
+
 }  // namespace
+
+// The name panel's buttons stand in a row at y 400: suggestion (400), text input (700), decide (1000) and
+// cancel (1300).
+void BuildNameEntryPopup(eng::GameObject* root) {
+    constexpr float kPanelButtonY = 400.0f;
+    auto* popup = root->AddComponent<NameEntryPopup>();
+    popup->title = CategoryText(root, "Title");
+    popup->message = CategoryText(root, "Message");
+    popup->caption = CategoryText(root, "Caption");
+    popup->input = UiChild(root, "Field")->AddComponent<eng::InputField>();
+    popup->emptyIndicator = CategoryText(root, "Placeholder");
+    popup->suggestButton = BuildPlacedButton(root, "Suggest", kRenameScreenRowsX, kPanelButtonY)->button;
+    popup->textInputButton =
+        BuildPlacedButton(root, "TextInput", kItemUseListX + 300.0f, kPanelButtonY)->button;
+    popup->confirmButton = BuildPlacedButton(root, "Decide", kItemUseMembersX, kPanelButtonY);
+    popup->cancelButton = BuildPlacedButton(root, "Cancel", kItemUseMembersX + 300.0f, kPanelButtonY);
+}
 
 void BuildMemberCategoryPage(eng::GameObject* root) {
     auto* screen = root->AddComponent<MemberCategoryScreen>();
@@ -366,11 +494,15 @@ void BuildMemberCategoryPage(eng::GameObject* root) {
     page->screen = screen;
     page->itemUse = BuildItemUse(UiChild(root, "ItemUse"));
     page->detail = BuildMemberDetail(UiChild(root, "Detail"));
+    page->rename = BuildRename(UiChild(root, "Rename"));
+    page->status = BuildStatusPage(UiChild(root, "Status"));
     // The category screen's parts, hidden while a member page is up.
     eng::GameObject* body = UiChild(root, "Body");
     page->body = body;
     page->itemsButton = BuildPlacedButton(body, "Items", kCategoryItemsX, kCategoryArrowY);
     page->detailButton = BuildPlacedButton(body, "Details", kCategoryDetailsX, kCategoryArrowY);
+    page->renameButton = BuildPlacedButton(body, "Rename", kCategoryRenameX, kCategoryArrowY);
+    page->statusButton = BuildPlacedButton(body, "Status", kCategoryRenameX, kCategoryStatusY);
     eng::GameObject* previous = UiChild(body, "Previous");
     PlaceUiObject(previous, kCategoryPreviousX, kCategoryArrowY, kCategoryArrowWidth, kCategoryButtonHeight);
     previous->AddComponent<eng::Image>();

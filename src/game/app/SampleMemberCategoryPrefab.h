@@ -16,7 +16,15 @@ namespace game {
 // texts, record texts, page marks, its arrows where the screen's stand, and a bare two-list screen behind its
 // third button), and the items button (700, 1000) the item use screen: the owned items' rows from (400, 800)
 // down, the party's rows from (1000, 800) down, its toggle, decide, back and confirm buttons at y 300 (x 400,
-// 700, 1000, 1300).
+// 700, 1000, 1300). The rename button (100, 1000) opens the rename screen: the party's rows from (400, 800)
+// down, its usual name, rename and back buttons at y 300 (x 400, 700, 1000); the status button (100, 1065)
+// the member status page (its header, two summary panels and a bare two-list screen as its detail window),
+// which its keys step.
 void BuildMemberCategoryPage(eng::GameObject* root);
+
+// The rename screen's name panel (a part of the prefab factory): its title, message, caption, input field
+// and empty hint, and its suggestion, text input, decide and cancel buttons in a row at y 400 (x 400, 700,
+// 1000, 1300).
+void BuildNameEntryPopup(eng::GameObject* root);
 
 }  // namespace game

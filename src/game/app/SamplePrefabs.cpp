@@ -10,6 +10,7 @@
 #include "game/app/SampleCutscenePrefabs.h"
 #include "game/app/SampleGroupedTitlePrefabs.h"
 #include "game/app/SampleHudPrefabs.h"
+#include "game/app/SampleMemberCategoryPrefab.h"
 #include "game/app/SampleMenuPrefabs.h"
 #include "game/app/SampleMusicPlayerPrefabs.h"
 #include "game/app/SampleNoticePrefab.h"
@@ -94,6 +95,7 @@
 #include "game/menu/party/SavePointPanel.h"
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/popups/GroupedTitlePrefabCopies.h"
+#include "game/menu/popups/NameEntryPopup.h"
 #include "game/menu/title/NewGameStarter.h"
 #include "game/menu/title/ResultListPanel.h"
 #include "game/menu/title/TitleCommandList.h"
@@ -128,7 +130,9 @@
 #include "game/ui/widgets/BattlePopups.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/ChoicePopup.h"
+#include "game/ui/widgets/ConditionDisplay.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/TextEntryPopup.h"
@@ -735,10 +739,17 @@ void SamplePrefabs::RegisterParts() {
             !store.Exists(address + ".json"))
             eng::PrefabCatalog::Register(address, BuildInfoPanel);
     }
+    // The rename screen's name panel: its labels, field and buttons are its own.
+    eng::ComponentCopiers::RegisterParts<NameEntryPopup>(
+        {}, &NameEntryPopup::title, &NameEntryPopup::input, &NameEntryPopup::characterDisplay,
+        &NameEntryPopup::confirmButton, &NameEntryPopup::emptyIndicator, &NameEntryPopup::message,
+        &NameEntryPopup::caption, &NameEntryPopup::suggestButton, &NameEntryPopup::textInputButton,
+        &NameEntryPopup::cancelButton);
     const std::pair<const char*, eng::PrefabCatalog::Builder> parts[] = {
         {"ButtonPopup", SamplePrefabs::BuildButtonPopup},
         {"ChoicePopup", BuildChoicePopup},
-        {"TextEntryPopup", BuildTextEntryPopup}};
+        {"TextEntryPopup", BuildTextEntryPopup},
+        {"NameEntryPopup", BuildNameEntryPopup}};
     for (const auto& [name, builder] : parts) {
         std::string address;
         try {

@@ -5,12 +5,15 @@
 // (`pointer_menu_ring.txt`) decides the spare Copper Ring and shows its equipment detail; on the desktop a
 // third (`pointer_menu_keepsakes.txt`) opens the keepsakes' record pick list and selects one, and a fourth
 // (`pointer_menu_members.txt`) opens the member page, steps through the members with its arrows and opens the
-// member detail page and the item use screen from it.
+// member detail page and the item use screen from it; a fifth (`pointer_menu_rename.txt`) renames the first
+// member on the rename screen the member page opens.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Console.h"
@@ -49,6 +52,14 @@
 #include "game/menu/party/MemberCategoryScreen.h"
 #include "game/menu/party/MemberDetailScreen.h"
 #include "game/menu/party/MemberDetailView.h"
+#include "game/menu/party/MemberStatusPanel.h"
+#include "game/menu/party/MemberStatusView.h"
+#include "game/menu/party/PartyMemberStatusScreen.h"
+#include "game/menu/party/RenameRow.h"
+#include "game/menu/party/RenameRowView.h"
+#include "game/menu/party/RenameScreen.h"
+#include "game/menu/party/RenameScreenView.h"
+#include "game/menu/popups/NameEntryPopup.h"
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/menu/save/ItemUseScreenView.h"
 #include "game/state/owned/OwnedCharacter.h"
@@ -59,8 +70,10 @@
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/ItemRowRecord.h"
 #include "game/ui/managers/MenuOverlayController.h"
+#include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/LabelValueRow.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/RecyclingListView.h"
@@ -428,6 +441,135 @@ TEST_F(PointerMenuPlayBase,
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
     EXPECT_FALSE(Logged("MemberCategoryPage:")) << Log();
     EXPECT_FALSE(Logged("MemberCategoryScreen:")) << Log();
+}
+
+// The rename button opens the rename screen over the member page (its parts hidden) with one row per party
+// member, the first (Ada) selected; a click on Brann's row only selects him, a second click opens the name
+// panel, a part the prefab factory makes, at his name; its suggestion button writes his name group's first
+// suggestion and its decide button stores it in the user data, closing the panel and naming him so on his
+// row. The screen's back brings the member page back on Ada; its next arrow shows Brann by the new name, and
+// the status button opens the member status page on him, whose next key steps on; the menu's back closes the
+// status page (the member page on the member it stepped to), then the menu.
+TEST_F(PointerMenuPlayBase, TheRenameScreenStoresASuggestedNameAndTheStatusPageStepsTheMembers) {
+    BootPlaying("pointer_menu_rename.txt");
+
+    RunTo(990);
+    ASSERT_TRUE(Logged("Menu: opened (1)")) << Log();
+    ASSERT_TRUE(game::PrefabFactory::HasInstance());
+    EXPECT_EQ(
+        game::PrefabFactory::Instance()->registry().count(std::type_index(typeid(game::NameEntryPopup))), 1u)
+        << "the name panel is a part of the prefab factory";
+    auto* controller =
+        dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(controller, nullptr);
+    game::items::MenuFrame* frame = controller->frame.get();
+    ASSERT_NE(frame, nullptr);
+    auto* page = dynamic_cast<game::MemberCategoryPage*>(frame->PageOf(game::MemberCategoryPage::kKind));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->rename.get(), nullptr);
+    game::RenameScreen& rename = *page->rename;
+    const game::UserDataManager& store = game::UserDataManager::Instance();
+    const auto first = store.GetPartyCharacterAt(0);
+    const auto second = store.GetPartyCharacterAt(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const std::int32_t brannId = second->GetId();
+    EXPECT_EQ(second->GetName(), MessageText("chara.brann"));
+    const auto storedName = [&store, brannId] {
+        for (const auto& held : store.GetCharacters(false))
+            if (held != nullptr && held->GetId() == brannId)
+                return held->GetName();
+        return std::string();
+    };
+
+    RunTo(1030);
+    EXPECT_TRUE(page->isOpen());
+    EXPECT_FALSE(rename.IsOpen());
+    EXPECT_FALSE(rename.gameObject()->activeSelf());
+
+    RunTo(1070);
+    EXPECT_TRUE(page->IsRenameOpen()) << "the rename button opened the rename screen";
+    EXPECT_FALSE(page->body->activeSelf()) << "the page's parts are hidden under the rename screen";
+    EXPECT_EQ(rename.CurrentState(), 1) << "choosing a member";
+    ASSERT_GE(rename.rows.size(), 3u);
+    EXPECT_EQ(rename.rows[0]->view->nameText->text(), first->GetName());
+    EXPECT_EQ(rename.rows[1]->view->nameText->text(), "Brann");
+    ASSERT_NE(rename.selected(), nullptr);
+    EXPECT_EQ(rename.selected()->GetId(), first->GetId());
+    EXPECT_EQ(rename.view->nameText->text(), first->GetName());
+
+    RunTo(1100);
+    ASSERT_NE(rename.selected(), nullptr);
+    EXPECT_EQ(rename.selected()->GetId(), brannId) << "the click on Brann's row selected him";
+    EXPECT_EQ(rename.CurrentState(), 1) << "and only selected him";
+    EXPECT_EQ(rename.view->nameText->text(), "Brann");
+    EXPECT_EQ(rename.namePanel(), nullptr);
+
+    RunTo(1130);
+    EXPECT_EQ(rename.CurrentState(), 2) << "the click on the selected row opened the name panel";
+    ASSERT_NE(rename.namePanel(), nullptr);
+    EXPECT_TRUE(rename.namePanel()->IsOpen());
+    EXPECT_EQ(rename.namePanel()->GetInputText(), "Brann");
+
+    RunTo(1160);
+    ASSERT_NE(rename.namePanel(), nullptr);
+    EXPECT_EQ(rename.namePanel()->GetInputText(), "Bram") << "his name group's first suggestion";
+    EXPECT_EQ(storedName(), "Brann") << "a suggestion alone stores nothing";
+
+    RunTo(1190);
+    EXPECT_EQ(rename.namePanel(), nullptr) << "the decide closed the panel";
+    EXPECT_EQ(rename.CurrentState(), 1);
+    EXPECT_EQ(storedName(), "Bram") << "the decided name is stored in the user data";
+    EXPECT_EQ(rename.rows[1]->view->nameText->text(), "Bram");
+    EXPECT_EQ(rename.view->nameText->text(), "Bram");
+
+    RunTo(1220);
+    EXPECT_FALSE(page->IsRenameOpen()) << "back closed the rename screen";
+    EXPECT_FALSE(rename.gameObject()->activeSelf());
+    EXPECT_TRUE(page->body->activeSelf());
+    EXPECT_TRUE(frame->isOpen());
+    ASSERT_NE(page->screen.get(), nullptr);
+    const auto shownName = [page] { return page->screen->header->view->nameText->text(); };
+    EXPECT_EQ(shownName(), first->GetName());
+
+    RunTo(1250);
+    EXPECT_EQ(page->screen->memberPosition, 1);
+    EXPECT_EQ(shownName(), "Bram") << "the page names him by the new name";
+
+    RunTo(1280);
+    ASSERT_NE(page->status.get(), nullptr);
+    game::PartyMemberStatusScreen& status = *page->status;
+    EXPECT_TRUE(page->IsStatusOpen()) << "the status button opened the member status page";
+    EXPECT_FALSE(page->body->activeSelf());
+    EXPECT_TRUE(status.gameObject()->activeSelf());
+    EXPECT_EQ(status.CurrentState(), 1);
+    EXPECT_EQ(status.memberValue(), 1) << "on the member the page showed";
+    EXPECT_EQ(status.summaryA->view->nameLabel->text(), "Bram");
+    // Its parameter rows name their kinds and show the member's values.
+    ASSERT_EQ(status.rows.size(), 4u);
+    EXPECT_EQ(status.rows[0]->nameLabel->text(), MessageText("parameter.strength"));
+    EXPECT_FALSE(status.rows[0]->valueLabel->text().empty());
+
+    RunTo(1310);
+    const auto third = store.GetPartyCharacterAt(2);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(status.memberValue(), 2) << "its next key stepped to the third member";
+    EXPECT_EQ(status.summaryA->view->nameLabel->text(), third->GetName());
+
+    RunTo(1350);
+    EXPECT_FALSE(page->IsStatusOpen()) << "the menu's back closed the status page";
+    EXPECT_FALSE(status.gameObject()->activeSelf());
+    EXPECT_TRUE(page->body->activeSelf());
+    EXPECT_TRUE(frame->isOpen());
+    EXPECT_EQ(page->screen->memberPosition, 2) << "the page shows the member the status page stepped to";
+    EXPECT_EQ(shownName(), third->GetName());
+
+    RunTo(1400);
+    EXPECT_TRUE(Logged("Menu: closed")) << Log();
+    EXPECT_FALSE(frame->isOpen());
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();
+    EXPECT_FALSE(Logged("MemberCategoryPage:")) << Log();
+    EXPECT_FALSE(Logged("PartyMemberStatusScreen:")) << Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTouchAndByMouse, PointerMenuTonicPlayTest,

@@ -11,6 +11,8 @@
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/party/MemberCategoryScreen.h"
 #include "game/menu/party/MemberDetailScreen.h"
+#include "game/menu/party/PartyMemberStatusScreen.h"
+#include "game/menu/party/RenameScreen.h"
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
@@ -19,6 +21,9 @@
 namespace game {
 
 namespace {
+// The rename button's message place: the rename screen's own rename caption.
+constexpr std::int32_t kRenameLabel = 374;
+
 // A member page button's label: the message at the place, empty without the message table.
 std::string MemberPageLabel(std::int32_t place) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place), true)
@@ -41,6 +46,15 @@ void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
             page->onClosed = [this] { OnMemberPageClosed(); };
             page->gameObject()->SetActive(false);
         }
+        if (RenameScreen* page = rename.get()) {
+            page->onClosed = [this] { OnMemberPageClosed(); };
+            page->gameObject()->SetActive(false);
+        }
+        if (PartyMemberStatusScreen* page = status.get()) {
+            page->Initialize(nullptr);
+            page->AddClosedEvent([this] { CloseStatus(); });
+            page->gameObject()->SetActive(false);
+        }
         if (MemberDetailScreen* page = detail.get()) {
             page->AddClosedEvent([this] { CloseDetail(); });
             page->gameObject()->SetActive(false);
@@ -49,6 +63,10 @@ void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
             button->Bind(MemberPageLabel(MessageKeys::GuideMemberStatus), [this] { OpenDetail(); });
         if (LabeledButton* button = itemsButton.get())
             button->Bind(MemberPageLabel(MessageKeys::ItemCommandUse), [this] { OpenItemUse(); });
+        if (LabeledButton* button = statusButton.get())
+            button->Bind(MemberPageLabel(MessageKeys::GuideMemberStatus), [this] { OpenStatus(); });
+        if (LabeledButton* button = renameButton.get())
+            button->Bind(MemberPageLabel(kRenameLabel), [this] { OpenRename(); });
     }
     SetOpen(false);
 }
@@ -60,8 +78,12 @@ void MemberCategoryPage::SetOpen(bool open) {
         closingPages_ = true;
         if (IsItemUseOpen())
             itemUse->Close();
+        if (IsRenameOpen())
+            rename->Close();
         if (detailOpen_)
             CloseDetail();
+        if (statusOpen_)
+            CloseStatus();
         closingPages_ = false;
         UiExtensions::SetObjectActive(body.get(), true);
     }
@@ -78,6 +100,11 @@ void MemberCategoryPage::SetMode(std::int32_t mode) {
 
 bool MemberCategoryPage::IsItemUseOpen() const {
     const ItemUseScreen* page = itemUse.get();
+    return page != nullptr && page->IsOpen();
+}
+
+bool MemberCategoryPage::IsRenameOpen() const {
+    const RenameScreen* page = rename.get();
     return page != nullptr && page->IsOpen();
 }
 
@@ -117,8 +144,41 @@ void MemberCategoryPage::CloseDetail() {
     OnMemberPageClosed();
 }
 
+void MemberCategoryPage::OpenStatus() {
+    PartyMemberStatusScreen* page = status.get();
+    if (page == nullptr || !HideBody())
+        return;
+    statusOpen_ = true;
+    page->gameObject()->SetActive(true);
+    ScreenArgs args;
+    if (const MemberCategoryScreen* shown = screen.get())
+        args.value = shown->memberPosition;
+    page->ApplyArgs(args);
+    page->SetShown(true);
+}
+
+void MemberCategoryPage::CloseStatus() {
+    PartyMemberStatusScreen* page = status.get();
+    if (!statusOpen_ || page == nullptr)
+        return;
+    statusOpen_ = false;
+    page->SetShown(false);
+    page->gameObject()->SetActive(false);
+    // The category screen comes back on the member the status page stepped to.
+    if (MemberCategoryScreen* shown = screen.get(); shown != nullptr && !closingPages_)
+        shown->memberPosition = page->memberValue();
+    OnMemberPageClosed();
+}
+
 void MemberCategoryPage::OpenItemUse() {
     ItemUseScreen* page = itemUse.get();
+    if (page == nullptr || !HideBody())
+        return;
+    page->Open();
+}
+
+void MemberCategoryPage::OpenRename() {
+    RenameScreen* page = rename.get();
     if (page == nullptr || !HideBody())
         return;
     page->Open();
@@ -145,8 +205,21 @@ bool MemberCategoryPage::Decide() {
         detail->Back();
         return true;
     }
+    if (statusOpen_) {
+        // The status page's back raises its close (CloseStatus); its detail window goes back to the page.
+        if (status->CurrentState() == 2)
+            status->ReturnToStatusPage();
+        else
+            status->Back();
+        return true;
+    }
     if (IsItemUseOpen()) {
         itemUse->Close();
+        return true;
+    }
+    if (IsRenameOpen()) {
+        // Ignored while the name panel, its confirmation or the text input is up.
+        rename->OnBack();
         return true;
     }
     MemberCategoryScreen* shown = screen.get();

@@ -17,6 +17,8 @@ class ItemUseScreen;
 class LabeledButton;
 class MemberCategoryScreen;
 class MemberDetailScreen;
+class PartyMemberStatusScreen;
+class RenameScreen;
 
 // The pointer-driven field menu's member page (kind 2): the member category screen as a layer of the page's
 // group. The frame puts the shared first layer in front of it; that layer picks no member in this menu, so
@@ -27,7 +29,10 @@ class MemberDetailScreen;
 // tab list or the option list the page declines, and the frame closes the menu as from its other pages. The
 // screen's leave request (after a special use) closes the menu the same way. Two buttons open the member
 // pages over it (the category screen's parts hidden meanwhile): the details button the member detail page on
-// the shown member, whose arrows step on through the party, the items button the item use screen. A back
+// the shown member, whose arrows step on through the party, the items button the item use screen, the rename
+// button the rename screen (the party's rows, the name panel, the new name kept in the user data), the status
+// button the member status page on the shown member (stepped by its keys; no guide host, so it writes no key
+// guide and its back raises its close). A back
 // request while one is up is that page's back (the detail page's slot lists go back to the page first); its
 // close brings the category screen back on the member the page showed, redrawn. Main thread only.
 class MemberCategoryPage : public eng::MonoBehaviour, public items::MenuFramePage {
@@ -44,6 +49,10 @@ public:
     eng::Ref<MemberDetailScreen> detail;
     eng::Ref<LabeledButton> itemsButton;
     eng::Ref<ItemUseScreen> itemUse;
+    eng::Ref<LabeledButton> renameButton;
+    eng::Ref<RenameScreen> rename;
+    eng::Ref<LabeledButton> statusButton;
+    eng::Ref<PartyMemberStatusScreen> status;
 
     // Keeps the frame and opens the screen once (its states, its panels set up and hidden); the page hidden.
     void SetupWithFrame(items::MenuFrame* frame) override;
@@ -58,9 +67,13 @@ public:
     // A member page opened over the page; nothing while the page is hidden or a member page is up.
     void OpenDetail();
     void OpenItemUse();
-    bool IsMemberPageOpen() const { return detailOpen_ || IsItemUseOpen(); }
+    void OpenRename();
+    void OpenStatus();
+    bool IsMemberPageOpen() const { return detailOpen_ || statusOpen_ || IsItemUseOpen() || IsRenameOpen(); }
+    bool IsStatusOpen() const { return statusOpen_; }
     bool IsDetailOpen() const { return detailOpen_; }
     bool IsItemUseOpen() const;
+    bool IsRenameOpen() const;
 
     bool isOpen() const { return open_; }
     items::MenuFrame* frame() const { return frame_; }
@@ -71,6 +84,7 @@ private:
     void OnLeaveRequested();
     void OnMemberPageClosed();
     void CloseDetail();
+    void CloseStatus();
     bool HideBody();
     virtual void PlaySe(std::int32_t id);
 
@@ -79,6 +93,7 @@ private:
     bool open_ = false;
     bool closingPages_ = false;
     bool detailOpen_ = false;
+    bool statusOpen_ = false;
 };
 
 }  // namespace game
