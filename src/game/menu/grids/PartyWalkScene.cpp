@@ -183,6 +183,13 @@ void PartyWalkScene::BuildSpriteSets() {
     if (pairingTable != nullptr)
         for (const WalkPairingRecord& row : *pairingTable) {
             const RoutinePairing pairing{row.GetId(), row.GetInt01(), row.GetInt02(), row.GetInt03()};
+            if (!pairing.RoutinesMeet()) {
+                eng::Debug::LogWarning(
+                    fmt::format("Walking party: pairing {} is left out: walker routine {} does not meet "
+                                "leader routine {}",
+                                pairing.id, pairing.walkerRoutine, pairing.leaderRoutine));
+                continue;
+            }
             if (std::unique_ptr<ViewerSpriteSet> set = BuildSet(pairing.characterId))
                 pairingSets_.push_back({pairing, std::move(set)});
         }

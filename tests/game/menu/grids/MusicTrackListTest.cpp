@@ -281,4 +281,15 @@ TEST_F(MusicTrackListTest, ARowTakesItsTitleMusicLengthAndFadeFromTheTrackRecord
         EXPECT_EQ(console().Count(eng::LogType::Warning, named), 1u) << named;
 }
 
+TEST_F(MusicTrackListTest, AFadingTrackShorterThanTheFadeFadesFromItsFirstFrame) {
+    // Three seconds long: its fade start (length less five) lies before the start.
+    MusicTrackRow* row = music_rows::MakeRowObject(list->gameObject());
+    row->Setup(1, {"Short", 70, 3, true, -2});
+    list->AddRow(row);
+    DecideOn(0);
+    list->Tick(1.0f);
+    EXPECT_FLOAT_EQ(row->level, 0.4f) << "a fifth of the start level gone in the first second";
+    EXPECT_TRUE(list->playing);
+}
+
 }  // namespace
