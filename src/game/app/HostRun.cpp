@@ -39,6 +39,7 @@
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/app/SaveRoundTrip.h"
 #include "game/app/SeamLedger.h"
+#include "game/app/ViewerScreens.h"
 #include "game/battle/debug/BattleAbilityTool.h"
 #include "game/battle/debug/BattleDebugPage.h"
 #include "game/battle/effects/EffectPreviewController.h"
@@ -180,7 +181,8 @@ int HostRun::Run() {
     for (const auto& [asked, option] : {std::pair{options_.developerScene, "--developer-scene"},
                                         std::pair{options_.messageChecker, "--message-checker"},
                                         std::pair{options_.effectPreview, "--effect-preview"},
-                                        std::pair{options_.debugLauncher, "--debug-launcher"}})
+                                        std::pair{options_.debugLauncher, "--debug-launcher"},
+                                        std::pair{!options_.viewer.empty(), "--viewer"}})
         if (asked)
             starts.emplace_back(option);
     if (starts.size() > 1) {
@@ -199,6 +201,12 @@ int HostRun::Run() {
                             starts[0]));
             return kBadInput;
         }
+    }
+    if (!options_.viewer.empty() && !ViewerHost::CanOpen(options_.viewer)) {
+        Err(fmt::format("kestrel: --viewer: the {} viewer cannot be opened from the host yet (only the gallery "
+                        "can)",
+                        options_.viewer));
+        return kBadInput;
     }
     if (lastStage_ && !options_.savesGiven ? !MakeFreshSaveFolder() : !PrepareSaveFolder())
         return kBadInput;
@@ -447,10 +455,25 @@ int HostRun::RunGame(const std::string& inputText) {
         return played && exceptions == 0 ? kSucceeded : kFailed;
     }
     // A failed start-up stops the run: nothing after the failed stage can happen.
+    eng::Ref<ViewerHost> viewer;
     while (ran < options_.frames && !host.quitRequested() && !progress.HasFailed()) {
         StepFrame(host);
         ++ran;
+        // The developer's viewer comes up over the title once the start-up has finished.
+        if (!options_.viewer.empty() && !viewer && progress.IsFinished()) {
+            std::string problem;
+            viewer = ViewerHost::Open(options_.viewer, problem);
+            if (!viewer) {
+                Err(fmt::format("kestrel: viewer {}: {}", options_.viewer, problem));
+                break;
+            }
+            Out(fmt::format("kestrel: viewer {}: opened over the title after {} frames", options_.viewer, ran));
+        }
     }
+    if (viewer)
+        Out(fmt::format("kestrel: viewer {}", viewer->Describe()));
+    else if (!options_.viewer.empty())
+        Err(fmt::format("kestrel: viewer {}: not opened", options_.viewer));
     // The summary counts the frames asked for, not the ones the save demo adds.
     const float gameTime = eng::Time::time();
 
@@ -492,7 +515,8 @@ int HostRun::RunGame(const std::string& inputText) {
                     progress.LastStage().empty() ? "" : ", last stage: " + progress.LastStage()));
     // The listener stays: what the engine writes as it shuts down (a preferences file it cannot write) is
     // printed too, and this run outlives the engine.
-    const bool succeeded = progress.IsFinished() && exceptions == 0 && !demoFailed;
+    const bool viewerFailed = !options_.viewer.empty() && !viewer;
+    const bool succeeded = progress.IsFinished() && exceptions == 0 && !demoFailed && !viewerFailed;
     return succeeded ? kSucceeded : kFailed;
 }
 
