@@ -42,7 +42,9 @@ std::optional<eng::RuntimePlatform> PlatformNamed(const std::string& name) {
 std::string ViewerNames() {
     std::string names;
     for (std::size_t i = 0; i < ViewerHost::kNames.size(); ++i)
-        names += (i == 0 ? "" : i + 1 == ViewerHost::kNames.size() ? " or " : ", ") +
+        names += (i == 0                               ? ""
+                  : i + 1 == ViewerHost::kNames.size() ? " or "
+                                                       : ", ") +
                  std::string(ViewerHost::kNames[i]);
     return names;
 }

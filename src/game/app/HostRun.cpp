@@ -203,9 +203,10 @@ int HostRun::Run() {
         }
     }
     if (!options_.viewer.empty() && !ViewerHost::CanOpen(options_.viewer)) {
-        Err(fmt::format("kestrel: --viewer: the {} viewer cannot be opened from the host yet (only the gallery "
-                        "can)",
-                        options_.viewer));
+        Err(fmt::format(
+            "kestrel: --viewer: the {} viewer cannot be opened from the host yet (only the gallery "
+            "can)",
+            options_.viewer));
         return kBadInput;
     }
     if (lastStage_ && !options_.savesGiven ? !MakeFreshSaveFolder() : !PrepareSaveFolder())
@@ -467,7 +468,8 @@ int HostRun::RunGame(const std::string& inputText) {
                 Err(fmt::format("kestrel: viewer {}: {}", options_.viewer, problem));
                 break;
             }
-            Out(fmt::format("kestrel: viewer {}: opened over the title after {} frames", options_.viewer, ran));
+            Out(fmt::format("kestrel: viewer {}: opened over the title after {} frames", options_.viewer,
+                            ran));
         }
     }
     if (viewer)

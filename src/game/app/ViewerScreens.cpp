@@ -73,7 +73,8 @@ eng::Text* ViewerText(eng::GameObject* parent, const std::string& name, float x,
 
 GalleryList* BuildGalleryList(eng::GameObject* parent, ViewerHost* holder) {
     eng::GameObject* object = UiChild(parent, "List");
-    PlaceUiObject(object, kViewerListX, 0.0f, kViewerListWidth, static_cast<float>(kViewerListLines * kViewerListPitch));
+    PlaceUiObject(object, kViewerListX, 0.0f, kViewerListWidth,
+                  static_cast<float>(kViewerListLines * kViewerListPitch));
     auto* list = object->AddComponent<ViewerGalleryList>();
     list->holder = holder;
     list->caption = ViewerText(object, "Caption", 0.0f, 260.0f);
@@ -149,7 +150,8 @@ GalleryGrid* BuildGalleryGrid(eng::GameObject* parent) {
 std::shared_ptr<const CollectionEntry> ProgressOf(const std::vector<CollectionEntry>& collection,
                                                   const MasterRecord* record) {
     for (const CollectionEntry& entry : collection)
-        if (std::find(entry.firstRecords.begin(), entry.firstRecords.end(), record) != entry.firstRecords.end())
+        if (std::find(entry.firstRecords.begin(), entry.firstRecords.end(), record) !=
+            entry.firstRecords.end())
             return std::make_shared<const CollectionEntry>(entry);
     return nullptr;
 }

@@ -37,7 +37,8 @@ TEST_F(ViewerPlayTest, TheGalleryOverTheTitleRefusesAFoeNotObtainedAndDecidesThe
     ExpectInOrder(
         printed,
         {"kestrel: viewer gallery: opened over the title after 300 frames",
-         "Viewer gallery: 6 entries (1 obtained), list cursor 1 on \"Thornling\", grid cursor 1, counts \"1\" "
+         "Viewer gallery: 6 entries (1 obtained), list cursor 1 on \"Thornling\", grid cursor 1, counts "
+         "\"1\" "
          "of \"6\", decided none, back 0 time(s); sounds 4",
          "Viewer gallery: 6 entries (1 obtained), list cursor 3 on \"Stone Beetle\", grid cursor 3, counts "
          "\"1\" of \"6\", decided none, back 0 time(s); sounds 4",
@@ -54,9 +55,10 @@ TEST_F(ViewerPlayTest, TheGalleryOverTheTitleRefusesAFoeNotObtainedAndDecidesThe
 TEST_F(ViewerPlayTest, OnAFreshSaveFolderNoFoeIsObtainedAndEveryDecideIsRefused) {
     ASSERT_EQ(PlayScript("viewer_gallery.txt"), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("list cursor 0 on \"Mire Rat\", grid cursor 0, counts \"0\" of \"6\", decided none, "
-                           "back 0 time(s); sounds 4"),
-              std::string::npos)
+    EXPECT_NE(
+        printed.find("list cursor 0 on \"Mire Rat\", grid cursor 0, counts \"0\" of \"6\", decided none, "
+                     "back 0 time(s); sounds 4"),
+        std::string::npos)
         << printed;
     EXPECT_NE(printed.find("decided none, back 1 time(s); sounds 902"), std::string::npos) << printed;
 }
@@ -74,8 +76,9 @@ TEST_F(ViewerPlayTest, TheHostRefusesTheViewerWithoutTheDeveloperToolsAndViewers
         EXPECT_EQ(play_script::Play("viewer_gallery.txt", saves, runOut, runErr, {"--viewer", name}),
                   HostRun::kBadInput)
             << name;
-        EXPECT_NE(runErr.str().find(std::string("the ") + name + " viewer cannot be opened from the host yet"),
-                  std::string::npos)
+        EXPECT_NE(
+            runErr.str().find(std::string("the ") + name + " viewer cannot be opened from the host yet"),
+            std::string::npos)
             << runErr.str();
     }
     std::ostringstream runOut;
