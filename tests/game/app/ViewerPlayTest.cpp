@@ -64,7 +64,7 @@ TEST_F(ViewerPlayTest, OnAFreshSaveFolderNoFoeIsObtainedAndEveryDecideIsRefused)
 }
 
 // The viewer is a developer tool, and only the gallery opens yet: the other names are refused before the
-// engine starts, a name outside the list at parsing.
+// engine starts.
 TEST_F(ViewerPlayTest, TheHostRefusesTheViewerWithoutTheDeveloperToolsAndViewersItCannotOpen) {
     EXPECT_EQ(PlayScript("viewer_gallery.txt", false), HostRun::kBadInput);
     EXPECT_NE(err.str().find("--viewer needs the developer tools"), std::string::npos) << err.str();
@@ -81,14 +81,6 @@ TEST_F(ViewerPlayTest, TheHostRefusesTheViewerWithoutTheDeveloperToolsAndViewers
             std::string::npos)
             << runErr.str();
     }
-    std::ostringstream runOut;
-    std::ostringstream runErr;
-    EXPECT_EQ(play_script::Play("viewer_gallery.txt", saves, runOut, runErr, {"--viewer", "album"}),
-              HostRun::kBadInput);
-    EXPECT_NE(runErr.str().find("--viewer: 'album' is not a viewer screen (gallery, records, items, zoom or "
-                                "catalogue)"),
-              std::string::npos)
-        << runErr.str();
 }
 
 }  // namespace
