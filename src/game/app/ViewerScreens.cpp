@@ -17,7 +17,10 @@
 #include "game/data/master/EnemyListEntryRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/field/setup/OverrideFlags.h"
+#include "game/menu/save/CatalogueList.h"
+#include "game/menu/save/CataloguePageView.h"
 #include "game/menu/save/CatalogueRow.h"
+#include "game/menu/save/CatalogueScreen.h"
 #include "game/menu/save/GalleryScreen.h"
 #include "game/state/save/CollectionProgress.h"
 #include "game/system/messages/MessageTable.h"
@@ -53,6 +56,30 @@ protected:
     }
 };
 
+class ViewerCatalogueList : public CatalogueList {
+public:
+    eng::Ref<ViewerHost> holder;
+
+protected:
+    void PlaySe(std::int32_t id) override {
+        if (holder)
+            holder->sounds.push_back(id);
+        CatalogueList::PlaySe(id);
+    }
+};
+
+class ViewerCatalogueScreen : public CatalogueScreen {
+public:
+    eng::Ref<ViewerHost> holder;
+
+protected:
+    void PlaySe(std::int32_t id) override {
+        if (holder)
+            holder->sounds.push_back(id);
+        CatalogueScreen::PlaySe(id);
+    }
+};
+
 // The gallery's layout on the reference canvas: the name list at the left, the grid at the right.
 constexpr float kViewerListX = -520.0f;
 constexpr int kViewerListLines = 6;
@@ -71,11 +98,13 @@ eng::Text* ViewerText(eng::GameObject* parent, const std::string& name, float x,
     return text;
 }
 
-GalleryList* BuildGalleryList(eng::GameObject* parent, ViewerHost* holder) {
+// The name list of the gallery and the catalogue: rows of CatalogueRow at the left.
+template <class List>
+List* BuildNameList(eng::GameObject* parent, ViewerHost* holder) {
     eng::GameObject* object = UiChild(parent, "List");
     PlaceUiObject(object, kViewerListX, 0.0f, kViewerListWidth,
                   static_cast<float>(kViewerListLines * kViewerListPitch));
-    auto* list = object->AddComponent<ViewerGalleryList>();
+    auto* list = object->AddComponent<List>();
     list->holder = holder;
     list->caption = ViewerText(object, "Caption", 0.0f, 260.0f);
     list->subCaption = ViewerText(object, "SubCaption", 0.0f, 220.0f);
@@ -156,6 +185,13 @@ std::shared_ptr<const CollectionEntry> ProgressOf(const std::vector<CollectionEn
     return nullptr;
 }
 
+eng::Button* ViewerButton(eng::GameObject* parent, const std::string& name, float x, float y) {
+    eng::GameObject* object = UiChild(parent, name);
+    PlaceUiObject(object, x, y, 200.0f, 60.0f);
+    object->AddComponent<eng::Image>();
+    return object->AddComponent<eng::Button>();
+}
+
 std::string NameOf(const setup::OverrideFlags* entry) {
     if (entry == nullptr)
         return "none";
@@ -183,6 +219,7 @@ ViewerHost* ViewerHost::Open(const std::string& name, std::string& problem) {
     eng::GameObject* root = eng::GameObject::CreateUI("ViewerCanvas");
     root->AddComponent<eng::Canvas>();
     auto* host = root->AddComponent<ViewerHost>();
+    host->name = name;
     const std::vector<CollectionEntry> collection = CollectionProgress::BuildEntries();
     std::vector<setup::OverrideFlags*> shown;
     for (const EnemyListEntryRecord& row : *records) {
@@ -192,10 +229,14 @@ ViewerHost* ViewerHost::Open(const std::string& name, std::string& problem) {
         shown.push_back(entry.get());
         host->entries.push_back(std::move(entry));
     }
+    if (name == "catalogue") {
+        OpenCatalogue(host, root, std::move(shown));
+        return host;
+    }
     eng::GameObject* screenObject = UiChild(root, "Gallery");
     auto* screen = screenObject->AddComponent<ViewerGalleryScreen>();
     screen->holder = host;
-    screen->list = BuildGalleryList(screenObject, host);
+    screen->list = BuildNameList<ViewerGalleryList>(screenObject, host);
     screen->grid = BuildGalleryGrid(screenObject);
     eng::GameObject* back = UiChild(screenObject, "Back");
     PlaceUiObject(back, 0.0f, -440.0f, 200.0f, 60.0f);
@@ -214,7 +255,55 @@ ViewerHost* ViewerHost::Open(const std::string& name, std::string& problem) {
     return host;
 }
 
+void ViewerHost::OpenCatalogue(ViewerHost* host, eng::GameObject* root, std::vector<setup::OverrideFlags*> shown) {
+    eng::GameObject* screenObject = UiChild(root, "Catalogue");
+    auto* screen = screenObject->AddComponent<ViewerCatalogueScreen>();
+    screen->holder = host;
+    screen->listPanel = BuildNameList<ViewerCatalogueList>(screenObject, host);
+    eng::GameObject* pageObject = UiChild(screenObject, "Page");
+    PlaceUiObject(pageObject, kViewerGridX, 0.0f, 660.0f, 440.0f);
+    auto* pageView = pageObject->AddComponent<CataloguePageView>();
+    pageView->countCaption = ViewerText(pageObject, "CountCaption", 0.0f, 300.0f);
+    pageView->registeredCountText = ViewerText(pageObject, "Registered", -100.0f, -300.0f);
+    pageView->totalCountText = ViewerText(pageObject, "Total", 100.0f, -300.0f);
+    pageView->picture = UiChild(pageObject, "Picture")->AddComponent<eng::Image>();
+    pageView->picture->set_raycastTarget(false);
+    pageView->partsParent = UiChild(pageObject, "Parts");
+    pageView->unregisteredMark = UiChild(pageObject, "Unregistered");
+    screen->pageView = pageView;
+    screen->titleText = ViewerText(screenObject, "Title", 0.0f, 440.0f);
+    screen->backButton = ViewerButton(screenObject, "Back", 0.0f, -440.0f);
+    screen->backCaption = ViewerText(screen->backButton->gameObject(), "Label", 0.0f, 0.0f);
+    screen->decideButton = ViewerButton(screenObject, "Decide", 300.0f, -440.0f);
+    screen->prevPageButton = ViewerButton(screenObject, "PrevPage", 100.0f, 0.0f);
+    screen->nextPageButton = ViewerButton(screenObject, "NextPage", 660.0f, 0.0f);
+    host->catalogue = screen;
+    screen->Setup(
+        nullptr, [host](setup::OverrideFlags* entry) { host->decided.push_back(NameOf(entry)); },
+        [host](setup::OverrideFlags* entry, std::int32_t page) {
+            host->decided.push_back(fmt::format("{} page {}", NameOf(entry), page + 1));
+        },
+        [host] { ++host->backs; });
+    screen->SetEntries(std::move(shown));
+    screen->Open(nullptr, true);
+}
+
 std::string ViewerHost::Describe() const {
+    if (catalogue) {
+        std::int32_t obtained = 0;
+        for (const auto& entry : entries)
+            obtained += entry->GetFlagA() ? 1 : 0;
+        const CatalogueList* list = catalogue->listPanel.get();
+        const CataloguePageView* page = catalogue->pageView.get();
+        return fmt::format(
+            "catalogue: {} entries ({} obtained), list cursor {} on \"{}\", page {}, counts \"{}\" of \"{}\", "
+            "decided {}, back {} time(s)",
+            entries.size(), obtained, list != nullptr ? list->CursorIndex() : -1,
+            NameOf(list != nullptr ? list->GetSelected() : nullptr), catalogue->page() + 1,
+            page != nullptr && page->registeredCountText ? page->registeredCountText->text() : "",
+            page != nullptr && page->totalCountText ? page->totalCountText->text() : "",
+            decided.empty() ? std::string("none") : fmt::format("{}", fmt::join(decided, ", ")), backs);
+    }
     if (!gallery)
         return "no screen";
     std::int32_t obtained = 0;
@@ -243,6 +332,8 @@ void ViewerHost::Update() {
 void ViewerHost::OnDestroy() {
     if (gallery)
         gallery->Dispose();
+    if (catalogue)
+        catalogue->Dispose();
     entries.clear();
 }
 
