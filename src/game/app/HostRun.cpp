@@ -205,7 +205,7 @@ int HostRun::Run() {
     if (!options_.viewer.empty() && !ViewerHost::CanOpen(options_.viewer)) {
         Err(fmt::format(
             "kestrel: --viewer: the {} viewer cannot be opened from the host yet (only the gallery "
-            "can)",
+            "and the catalogue can)",
             options_.viewer));
         return kBadInput;
     }

@@ -255,7 +255,8 @@ ViewerHost* ViewerHost::Open(const std::string& name, std::string& problem) {
     return host;
 }
 
-void ViewerHost::OpenCatalogue(ViewerHost* host, eng::GameObject* root, std::vector<setup::OverrideFlags*> shown) {
+void ViewerHost::OpenCatalogue(ViewerHost* host, eng::GameObject* root,
+                               std::vector<setup::OverrideFlags*> shown) {
     eng::GameObject* screenObject = UiChild(root, "Catalogue");
     auto* screen = screenObject->AddComponent<ViewerCatalogueScreen>();
     screen->holder = host;
@@ -296,7 +297,8 @@ std::string ViewerHost::Describe() const {
         const CatalogueList* list = catalogue->listPanel.get();
         const CataloguePageView* page = catalogue->pageView.get();
         return fmt::format(
-            "catalogue: {} entries ({} obtained), list cursor {} on \"{}\", page {}, counts \"{}\" of \"{}\", "
+            "catalogue: {} entries ({} obtained), list cursor {} on \"{}\", page {}, counts \"{}\" of "
+            "\"{}\", "
             "decided {}, back {} time(s)",
             entries.size(), obtained, list != nullptr ? list->CursorIndex() : -1,
             NameOf(list != nullptr ? list->GetSelected() : nullptr), catalogue->page() + 1,

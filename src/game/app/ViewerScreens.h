@@ -22,9 +22,9 @@ class OverrideFlags;
 }  // namespace setup
 
 // The viewer screens the host's --viewer opens over the title, built by code on a canvas of their own: the
-// gallery and the pointer catalogue of the sample's foes (the name list beside the picture grid or the page, each entry obtained as the collection
-// progress of the system data says). The holder owns the entries and counts what the screen passed back.
-// Main thread only.
+// gallery and the pointer catalogue of the sample's foes (the name list beside the picture grid or the page,
+// each entry obtained as the collection progress of the system data says). The holder owns the entries and
+// counts what the screen passed back. Main thread only.
 class ViewerHost : public eng::MonoBehaviour {
 public:
     static constexpr std::array<const char*, 5> kNames{"gallery", "records", "items", "zoom", "catalogue"};
@@ -54,7 +54,8 @@ public:
     void OnDestroy() override;
 
 private:
-    static void OpenCatalogue(ViewerHost* host, eng::GameObject* root, std::vector<setup::OverrideFlags*> shown);
+    static void OpenCatalogue(ViewerHost* host, eng::GameObject* root,
+                              std::vector<setup::OverrideFlags*> shown);
 };
 
 }  // namespace game

@@ -50,6 +50,27 @@ TEST_F(ViewerPlayTest, TheGalleryOverTheTitleRefusesAFoeNotObtainedAndDecidesThe
     EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
 }
 
+// viewer_catalogue.txt after playthrough.txt: the pointer catalogue over the title refuses a foe not
+// obtained, decides the obtained one from its list and from its decide button (with its page), and goes back.
+TEST_F(ViewerPlayTest, TheCatalogueOverTheTitleDecidesTheObtainedFoeFromItsListAndItsDecideButton) {
+    ASSERT_EQ(PlayScript("playthrough.txt"), HostRun::kSucceeded) << out.str() << err.str();
+
+    ASSERT_EQ(PlayScript("viewer_catalogue.txt"), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    ExpectInOrder(
+        printed,
+        {"kestrel: viewer catalogue: opened over the title after 300 frames",
+         "Viewer catalogue: 6 entries (1 obtained), list cursor 2 on \"Ash Wisp\", page 1, counts \"1\" of "
+         "\"6\", decided none, back 0 time(s); sounds 4",
+         "list cursor 0 on \"Mire Rat\", page 1, counts \"1\" of \"6\", decided Mire Rat, back 0 time(s); "
+         "sounds 2",
+         "decided Mire Rat, Mire Rat page 1, back 0 time(s); sounds 2",
+         "decided Mire Rat, Mire Rat page 1, back 1 time(s); sounds 902",
+         "kestrel: viewer catalogue: 6 entries (1 obtained)"});
+    EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
+}
+
 // On a fresh save folder nothing is obtained: the counts read "0" of "6" and the first row's click is
 // refused like any other.
 TEST_F(ViewerPlayTest, OnAFreshSaveFolderNoFoeIsObtainedAndEveryDecideIsRefused) {
@@ -63,14 +84,14 @@ TEST_F(ViewerPlayTest, OnAFreshSaveFolderNoFoeIsObtainedAndEveryDecideIsRefused)
     EXPECT_NE(printed.find("decided none, back 1 time(s); sounds 902"), std::string::npos) << printed;
 }
 
-// The viewer is a developer tool, and only the gallery opens yet: the other names are refused before the
-// engine starts.
+// The viewer is a developer tool, and only the gallery and the catalogue open yet: the other names are
+// refused before the engine starts.
 TEST_F(ViewerPlayTest, TheHostRefusesTheViewerWithoutTheDeveloperToolsAndViewersItCannotOpen) {
     EXPECT_EQ(PlayScript("viewer_gallery.txt", false), HostRun::kBadInput);
     EXPECT_NE(err.str().find("--viewer needs the developer tools"), std::string::npos) << err.str();
 
     const std::filesystem::path saves = temp.Path() / "saves";
-    for (const char* name : {"records", "items", "zoom", "catalogue"}) {
+    for (const char* name : {"records", "items", "zoom"}) {
         std::ostringstream runOut;
         std::ostringstream runErr;
         EXPECT_EQ(play_script::Play("viewer_gallery.txt", saves, runOut, runErr, {"--viewer", name}),
