@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "game/app/ViewerScreens.h"
 #include "game/system/debug/DeveloperSettings.h"
 
 namespace game {
@@ -36,6 +37,16 @@ std::optional<eng::RuntimePlatform> PlatformNamed(const std::string& name) {
         if (name == HostOptions::PlatformName(platform))
             return platform;
     return std::nullopt;
+}
+
+std::string ViewerNames() {
+    std::string names;
+    for (std::size_t i = 0; i < ViewerHost::kNames.size(); ++i)
+        names += (i == 0                               ? ""
+                  : i + 1 == ViewerHost::kNames.size() ? " or "
+                                                       : ", ") +
+                 std::string(ViewerHost::kNames[i]);
+    return names;
 }
 
 }  // namespace
@@ -95,7 +106,8 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
         }
         const bool known = name == "--data" || name == "--saves" || name == "--input" || name == "--frames" ||
                            name == "--save-slot" || name == "--log-level" || name == "--seams" ||
-                           name == "--platform" || name == "--interface" || name == "--title";
+                           name == "--platform" || name == "--interface" || name == "--title" ||
+                           name == "--viewer";
         if (!known) {
             if (!name.starts_with("-"))
                 return fmt::format("unexpected argument '{}' (options start with --)", args[i]);
@@ -146,6 +158,10 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             if (value != "grouped" && value != "keys")
                 return fmt::format("{}: '{}' is not a title menu (grouped or keys)", name, value);
             options.groupedTitle = value == "grouped";
+        } else if (name == "--viewer") {
+            if (!ViewerHost::IsViewerName(value))
+                return fmt::format("{}: '{}' is not a viewer screen ({})", name, value, ViewerNames());
+            options.viewer = value;
         } else {
             if (value == "error")
                 options.logLevel = eng::LogType::Error;
@@ -217,6 +233,11 @@ std::string HostOptions::Help() {
         "                      it); without it no store platform runs\n"
         "  --cloud-sync        open the cloud-save screens over the title once start-up has finished, again\n"
         "                      each time they are left (needs the developer tools)\n"
+        "  --viewer NAME       after the start-up and the title, open the named viewer screen over the\n"
+        "                      title: gallery (the sample's foes as a name list beside a picture grid)\n"
+        "                      or catalogue (the list beside the foe's page), driven by the mouse;\n"
+        "                      records, items and zoom are named but not opened yet (needs the\n"
+        "                      developer tools)\n"
         "  -h, --help          show this help and exit\n"
         "  --version           show the version and exit\n"
         "\n"

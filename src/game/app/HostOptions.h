@@ -48,6 +48,9 @@ public:
     bool standaloneUi = false;
     // --debug-launcher: start the debug launcher's scene instead of the game (developer tools only).
     bool debugLauncher = false;
+    // --viewer NAME: after the boot and the title, the named viewer screen opened over the title (developer
+    // tools only); empty: none.
+    std::string viewer;
     // --developer-tools: the developer tools on, as the environment setting turns them on.
     bool developerTools = false;
     // --platform: the platform the engine reports (the two mobile ones are touch devices); none: the engine's

@@ -43,6 +43,7 @@
 #include "game/app/SaveRoundTrip.h"
 #include "game/app/SeamLedger.h"
 #include "game/app/StandaloneBoot.h"
+#include "game/app/ViewerScreens.h"
 #include "game/battle/debug/BattleAbilityTool.h"
 #include "game/battle/debug/BattleDebugPage.h"
 #include "game/battle/debug/CalcTestPanels.h"
@@ -189,7 +190,7 @@ int HostRun::Run() {
           std::pair{options_.messageChecker, "--message-checker"},
           std::pair{options_.effectPreview, "--effect-preview"}, std::pair{options_.calcTest, "--calc-test"},
           std::pair{options_.standaloneUi, "--standalone-ui"},
-          std::pair{options_.debugLauncher, "--debug-launcher"}})
+          std::pair{options_.debugLauncher, "--debug-launcher"}, std::pair{!options_.viewer.empty(), "--viewer"}})
         if (asked)
             starts.emplace_back(option);
     if (starts.size() > 1) {
@@ -223,6 +224,13 @@ int HostRun::Run() {
                             option));
             return kBadInput;
         }
+    }
+    if (!options_.viewer.empty() && !ViewerHost::CanOpen(options_.viewer)) {
+        Err(fmt::format(
+            "kestrel: --viewer: the {} viewer cannot be opened from the host yet (only the gallery "
+            "and the catalogue can)",
+            options_.viewer));
+        return kBadInput;
     }
     if (lastStage_ && !options_.savesGiven ? !MakeFreshSaveFolder() : !PrepareSaveFolder())
         return kBadInput;
@@ -488,6 +496,7 @@ int HostRun::RunGame(const std::string& inputText) {
     }
     // A failed start-up stops the run: nothing after the failed stage can happen.
     eng::Ref<CloudSyncViewer> cloudViewer;
+    eng::Ref<ViewerHost> viewer;
     while (ran < options_.frames && !host.quitRequested() && !progress.HasFailed()) {
         StepFrame(host);
         ++ran;
@@ -497,9 +506,23 @@ int HostRun::RunGame(const std::string& inputText) {
             cloudViewer->report = [this](const std::string& line) { Out(line); };
             Out(fmt::format("kestrel: cloud sync: opened after frame {}", ran));
         }
+        if (!options_.viewer.empty() && !viewer && progress.IsFinished()) {
+            std::string problem;
+            viewer = ViewerHost::Open(options_.viewer, problem);
+            if (!viewer) {
+                Err(fmt::format("kestrel: viewer {}: {}", options_.viewer, problem));
+                break;
+            }
+            Out(fmt::format("kestrel: viewer {}: opened over the title after {} frames", options_.viewer,
+                            ran));
+        }
     }
     if (options_.cloudSync)
         Out("kestrel: cloud sync: " + (cloudViewer ? cloudViewer->Describe() : std::string("never opened")));
+    if (viewer)
+        Out(fmt::format("kestrel: viewer {}", viewer->Describe()));
+    else if (!options_.viewer.empty())
+        Err(fmt::format("kestrel: viewer {}: not opened", options_.viewer));
     // The summary counts the frames asked for, not the ones the save demo adds.
     const float gameTime = eng::Time::time();
 
@@ -541,7 +564,8 @@ int HostRun::RunGame(const std::string& inputText) {
                     progress.LastStage().empty() ? "" : ", last stage: " + progress.LastStage()));
     // The listener stays: what the engine writes as it shuts down (a preferences file it cannot write) is
     // printed too, and this run outlives the engine.
-    const bool succeeded = progress.IsFinished() && exceptions == 0 && !demoFailed;
+    const bool viewerFailed = !options_.viewer.empty() && !viewer;
+    const bool succeeded = progress.IsFinished() && exceptions == 0 && !demoFailed && !viewerFailed;
     return succeeded ? kSucceeded : kFailed;
 }
 

@@ -297,6 +297,9 @@ TEST_F(HostRunTest, ABadOptionOrValueNamesTheOptionAndTheValue) {
         {{"--platform"}, "kestrel: --platform needs a value"},
         {{"--interface=mouse"}, "kestrel: --interface: 'mouse' is not an interface (pointer or keys)"},
         {{"--title=pointer"}, "kestrel: --title: 'pointer' is not a title menu (grouped or keys)"},
+        {{"--viewer"}, "kestrel: --viewer needs a value"},
+        {{"--viewer=album"},
+         "kestrel: --viewer: 'album' is not a viewer screen (gallery, records, items, zoom or catalogue)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
