@@ -190,7 +190,8 @@ int HostRun::Run() {
           std::pair{options_.messageChecker, "--message-checker"},
           std::pair{options_.effectPreview, "--effect-preview"}, std::pair{options_.calcTest, "--calc-test"},
           std::pair{options_.standaloneUi, "--standalone-ui"},
-          std::pair{options_.debugLauncher, "--debug-launcher"}, std::pair{!options_.viewer.empty(), "--viewer"}})
+          std::pair{options_.debugLauncher, "--debug-launcher"},
+          std::pair{!options_.viewer.empty(), "--viewer"}})
         if (asked)
             starts.emplace_back(option);
     if (starts.size() > 1) {
