@@ -12,6 +12,7 @@
 #include "game/menu/items/ItemTargetPanel.h"
 #include "game/menu/items/MenuCommandBar.h"
 #include "game/menu/items/MenuFrame.h"
+#include "game/menu/items/MenuFramePage.h"
 #include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/OptionPage.h"
@@ -36,6 +37,12 @@ constexpr float kFirstCommandY = 950.0f;
 constexpr float kCommandPitch = 60.0f;
 constexpr float kCommandWidth = 200.0f;
 constexpr float kCommandHeight = 40.0f;
+
+// The menu's three side pages: the first two of one page type, the third of its own key. The sample's
+// screens all live on the frame's command pages, so its side pages are plain layers the set-up makes, sets up
+// with the frame, hides and waits for.
+constexpr const char* kSidePageKey = "PointerMenuSidePage";
+constexpr const char* kLastSidePageKey = "PointerMenuSideLayer";
 
 // A part standing in a column by its place among its siblings: the first at (x, top), each next one pitch
 // lower.
@@ -156,7 +163,10 @@ void BuildPointerFieldMenu(eng::GameObject* root) {
     parts.Register(items::MenuFrame::PageKey(7), BuildPlacedOptionsPage);
     parts.Register(items::MenuFrame::PageKey(9), BuildPlacedSavePage);
     parts.Register(SaveSlotList::kRowKey, BuildPlacedSlotRow);
+    for (const char* key : {kSidePageKey, kLastSidePageKey})
+        parts.Register(key, [](eng::GameObject* page) { page->AddComponent<items::MenuPageLayer>(); });
     auto* controller = root->AddComponent<items::FieldMenuController>();
+    controller->sidePageKeys = {kSidePageKey, kSidePageKey, kLastSidePageKey};
     eng::GameObject* frameObject = eng::GameObject::CreateUI("MenuFrame");
     frameObject->transform()->SetParent(root->transform(), false);
     items::MenuFrame* frame = items::MenuFramePrefabs::BuildFrame(frameObject);

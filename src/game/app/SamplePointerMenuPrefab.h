@@ -10,7 +10,8 @@ namespace game {
 // field: the field menu controller over the menu frame and its parts (MenuFramePrefabs), laid out for the
 // sample's 1920 x 1080 screen, since the headless engine lays nothing out: the command buttons in a column
 // at the right edge, the back button beneath them, the item page's list and its member rows side by side,
-// and the member page (kind 2: the member category screen, SampleMemberCategoryPrefab).
+// the member page (kind 2: the member category screen, SampleMemberCategoryPrefab), and the menu's three
+// side pages as plain layers.
 void BuildPointerFieldMenu(eng::GameObject* root);
 
 }  // namespace game

@@ -38,6 +38,7 @@
 #include "game/menu/items/ItemTargetPanel.h"
 #include "game/menu/items/MemberCardPage.h"
 #include "game/menu/items/MenuFrame.h"
+#include "game/menu/items/MenuFramePage.h"
 #include "game/menu/items/PartsPanel.h"
 #include "game/menu/items/PartsPanelView.h"
 #include "game/menu/items/PointerSaveFlow.h"
@@ -237,6 +238,33 @@ std::vector<bool> RowHighlights(const RecordPickList& list) {
 
 // The developer menu's Inventory page gives the party both keepsakes, the field menu's last command opens
 // their record pick list, a click on the second row selects it, and the back button closes the menu.
+// The menu's set-up in the running game makes its three side pages: named by the sample's menu, set up with
+// the frame under its page parent and hidden, while the frame's own pages stay as they are.
+TEST_F(PointerMenuPlayBase, TheMenuSetUpMakesItsThreeSidePagesHiddenUnderTheFramesPageParent) {
+    BootPlaying("pointer_menu_keepsakes.txt");
+
+    RunTo(1300);
+    ASSERT_TRUE(game::MenuOverlayController::HasInstance());
+    auto* controller =
+        dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->IsReady());
+    game::items::MenuFrame* frame = controller->frame.get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(controller->sidePageKeys[0], controller->sidePageKeys[1])
+        << "the first two are of one page type";
+    EXPECT_NE(controller->sidePageKeys[1], controller->sidePageKeys[2]);
+    for (std::size_t i = 0; i < game::items::FieldMenuController::kSidePageCount; ++i) {
+        auto* page = dynamic_cast<game::items::MenuPageLayer*>(controller->sidePage(i));
+        ASSERT_NE(page, nullptr) << i;
+        EXPECT_EQ(page->frame(), frame) << i;
+        EXPECT_EQ(page->gameObject()->transform()->parent(), frame->pageParent()->transform()) << i;
+        EXPECT_FALSE(page->gameObject()->activeSelf()) << i;
+    }
+    EXPECT_NE(controller->sidePage(0), controller->sidePage(1)) << "each side page is its own copy";
+    EXPECT_FALSE(Logged("side page")) << Log();
+}
+
 TEST_F(PointerMenuPlayBase, TheLastCommandListsTheKeepsakesAndAClickSelectsOne) {
     BootPlaying("pointer_menu_keepsakes.txt");
 
