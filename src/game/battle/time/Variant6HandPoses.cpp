@@ -8,6 +8,7 @@
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace game {
 
@@ -26,11 +27,23 @@ const PartyBattleUnit* HandPoseMemberOf(const PartyUnitView& view) {
     return nullptr;
 }
 
-bool HandPoseTransformed(const BattleUnit& unit) {
+const ConditionBehaviour616* HandPoseTransformation(const BattleUnit& unit) {
     for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (dynamic_cast<const ConditionBehaviour616*>(behaviour.get()) != nullptr)
-            return true;
-    return false;
+        if (const auto* form = dynamic_cast<const ConditionBehaviour616*>(behaviour.get()))
+            return form;
+    return nullptr;
+}
+
+// The weapon form the run's form entries give a transformation's form: the first entry of that form; the
+// bare-hand form without a run context or an entry.
+std::int32_t HandPoseFormOfTransformation(std::int32_t form) {
+    const RunContext* context = SharedContext::GetCurrent();
+    if (context == nullptr)
+        return Variant6HandPoses::kBareHandForm;
+    for (const auto& [key, weaponForm] : context->weaponFormEntries)
+        if (key == form)
+            return weaponForm;
+    return Variant6HandPoses::kBareHandForm;
 }
 
 }  // namespace
@@ -67,9 +80,8 @@ std::int32_t Variant6HandPoses::GetWeaponForm(const eng::Object* view, bool seco
     if (party == nullptr)
         return kBareHandForm;
     if (const PartyBattleUnit* member = HandPoseMemberOf(*party)) {
-        // A transformed member's form would be found in the shared context's form entries, which list none.
-        if (HandPoseTransformed(*member))
-            return kBareHandForm;
+        if (const ConditionBehaviour616* transformation = HandPoseTransformation(*member))
+            return HandPoseFormOfTransformation(transformation->GetTransformId());
         if (member->displayValueA != 0)
             return member->displayValueA;
         if (member->displayValueB != 0)

@@ -12,9 +12,10 @@ class BattleWeaponSprite;
 // form of the hand. The forms have blocks of four keys (2 and 8: 35, 3: 51, 4: 39, 5: 43, 6: 47, 7: 55);
 // pose C is a block's first key, B its second, D its third and A its fourth, and 12, 13, 14 and 15 stand
 // for a form without a block. Poses A and D answer 72 (no state) while the battle's current action is of
-// kind 3. The weapon form is 1 for a view that is no party member's and for a transformed member (the
-// shared context lists no forms); else the first of the member's two display values that is not 0, else
-// the look kind of the view's hand (1 without that hand).
+// kind 3. The weapon form is 1 for a view that is no party member's; for a transformed member, the weapon
+// form of the run context's first form entry of the transformation's form (1 without a context or an entry);
+// else the first of the member's two display values that is not 0, else the look kind of the view's hand (1
+// without that hand).
 class Variant6HandPoses final : public HandPoseRuleProvider {
 public:
     static constexpr std::int32_t kVariantId = 6;

@@ -1,6 +1,8 @@
 #include "game/battle/time/Variant6ItemRules.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "game/battle/core/BattleCounterTable.h"
 #include "game/battle/core/BattleDataHolder.h"
@@ -44,6 +46,21 @@ const MasterRecord* ReplacedCommand(const MasterRecord* command) {
             return found != nullptr ? found : command;
         }
     return command;
+}
+
+// The battle stock's row for the used item and the character's class kind: the empty item that stands for
+// nothing under the item's key (the stock's pick for that key and class kind), null when the stock holds
+// none.
+std::shared_ptr<OwnedItem> UsedItemRow(std::int32_t itemId, const OwnedCharacter& character) {
+    return DataQuery::Select3(BattleManager::Instance().GetCounterTable().Items(), itemId,
+                              character.GetClassKind(), false);
+}
+
+// The row's change to the character: the row's item takes the place kept under the used item's key, so the
+// used-up item no longer stands there. Nothing without a row.
+void ApplyUsedItemRow(OwnedCharacter& character, std::int32_t itemId, std::shared_ptr<OwnedItem> row) {
+    if (row != nullptr)
+        character.SetEquipment(itemId, std::move(row));
 }
 
 }  // namespace
@@ -106,11 +123,13 @@ void Variant6ItemRules::TryUseItem(OwnedCharacter* character, std::int32_t itemI
     const std::int32_t chance = ChanceOf(status != nullptr ? status->GetLevel() : 0);
     if (chance < RandomUtil::RangeInclusive(100))
         return;
+    ApplyUsedItemRow(*character, itemId, UsedItemRow(itemId, *character));
     BattleCounterTable& counters = BattleManager::Instance().GetCounterTable();
     if (const auto stock = counters.FindStockItem(itemId))
         stock->SetCount(stock->GetCount() - 1);
     item->SetCount(item->GetCount() - 1);
     counters.CountUse(item->GetId());
+    character->UsedItems()[itemId] = 1;
     text = kUsedItemNoticeKey;
 }
 

@@ -16,8 +16,10 @@ namespace game {
 //   other targets is knocked out.
 // - A character uses item 25 with the chance its level's last digit gives (0: 100, 1: 50, then 5 less per
 //   digit down to 10 for 9; the digit of a negative level is taken as its non-negative remainder): the
-//   battle's stock entry of the item and the owned item each count one fewer, the battle counts the use,
-//   and the text becomes the used-item notice's message key.
+//   the stock's empty item for the item's key and the character's class kind (when the stock holds one)
+//   takes the place the character keeps under that key, the battle's stock entry of the item and the owned
+//   item each count one fewer, the battle counts the use, the character's used-item table records (item
+//   id, 1), and the text becomes the used-item notice's message key.
 class Variant6ItemRules final : public ItemUseRuleProvider {
 public:
     static constexpr std::int32_t kVariantId = 6;

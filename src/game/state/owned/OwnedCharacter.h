@@ -47,6 +47,9 @@ public:
     // Hand (1 or 2) -> value: the battle's second-hand table, one entry per hand at most; the hand-swap rule
     // reads and clears it. It lives for the session only and is not saved.
     using SecondHandTable = std::map<std::int32_t, std::int32_t>;
+    // Item id -> count: the items the character used in battle by a variant's item rule. It lives for the
+    // session only and is not saved.
+    using UsedItemTable = std::map<std::int32_t, std::int32_t>;
     // Pairs grouped under a record, in record id order; a list may hold empty (null) places.
     struct RecordOrder {
         bool operator()(const MasterRecord* a, const MasterRecord* b) const;
@@ -179,6 +182,8 @@ public:
     const ValueTable& Values() const { return *values_; }
     SecondHandTable& SecondHands() { return *secondHands_; }
     const SecondHandTable& SecondHands() const { return *secondHands_; }
+    UsedItemTable& UsedItems() { return *usedItems_; }
+    const UsedItemTable& UsedItems() const { return *usedItems_; }
     IdList& IdListC() { return *idListC_; }
     const IdList& IdListC() const { return *idListC_; }
     IdList& IdListD() { return *idListD_; }
@@ -258,6 +263,7 @@ private:
     std::shared_ptr<FlagTable> flags_ = std::make_shared<FlagTable>();
     std::shared_ptr<ValueTable> values_ = std::make_shared<ValueTable>();
     std::shared_ptr<SecondHandTable> secondHands_ = std::make_shared<SecondHandTable>();
+    std::shared_ptr<UsedItemTable> usedItems_ = std::make_shared<UsedItemTable>();
     std::shared_ptr<IdList> idListC_ = std::make_shared<IdList>();
     std::shared_ptr<IdList> idListD_ = std::make_shared<IdList>();
     std::shared_ptr<IdList> marks_ = std::make_shared<IdList>();

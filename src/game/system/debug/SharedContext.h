@@ -163,6 +163,9 @@ struct RunContext {
     // The thrown-object effect overrides: (item record id, effect id), searched in order, the last match
     // winning (none by default).
     std::vector<std::pair<std::int32_t, std::int32_t>> throwEffectOverrides;
+    // The weapon forms of the battle's transformations: (form id, weapon form), the first entry of a form
+    // answering. No content fills it yet, so a transformed member takes the bare-hand form (none by default).
+    std::vector<std::pair<std::int32_t, std::int32_t>> weaponFormEntries;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

@@ -16,6 +16,7 @@
 #include "game/battle/time/Variant6HandPoses.h"
 #include "game/battle/time/Variant6ItemRules.h"
 #include "game/battle/time/Variant6KnockOutItems.h"
+#include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -30,6 +31,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/system/debug/SharedContext.h"
 
 namespace {
 
@@ -154,8 +156,26 @@ TEST_F(Variant6BattleRulesTest, AnItemUseGoesAheadByTheChanceOfTheLevelsLastDigi
         EXPECT_EQ(tonic->GetCount(), 3 - use) << "a chance of 100 uses it whatever the roll";
         EXPECT_EQ(Battle().GetCounterTable().GetUseCount(25), use);
     }
+    EXPECT_EQ(ada.UsedItems(), (game::OwnedCharacter::UsedItemTable{{25, 1}}))
+        << "the used-item table records the item once, however often it is used";
     rules.TryUseItem(nullptr, 25, tonic.get(), text);
     EXPECT_EQ(text, "");
+}
+
+TEST_F(Variant6BattleRulesTest, AnItemUseChangesNoPlaceWhenTheStockHoldsNoEmptyItemForTheKey) {
+    const game::Variant6ItemRules rules;
+    game::OwnedCharacter& ada = *party[0]->GetCharacter();
+    ada.GetParameters()->SetPermanentBonus(ParameterKind::Level, 20);
+    auto tonic = Item(25, 2);
+    std::string text;
+
+    // A stock without an empty item fitting the key leaves the character's places as they were.
+    const auto placesBefore = ada.Equipment().size();
+    rules.TryUseItem(&ada, 25, tonic.get(), text);
+    EXPECT_EQ(text, game::Variant6ItemRules::kUsedItemNoticeKey);
+    EXPECT_EQ(ada.Equipment().size(), placesBefore);
+    EXPECT_FALSE(ada.Equipment().contains(25));
+    EXPECT_EQ(ada.UsedItems().at(25), 1);
 }
 
 TEST_F(Variant6BattleRulesTest, HandPosesFollowTheMembersWeaponFormAndAnActionOfKindThree) {
@@ -190,6 +210,34 @@ TEST_F(Variant6BattleRulesTest, HandPosesFollowTheMembersWeaponFormAndAnActionOf
     EXPECT_EQ(poses.GetPoseC(object), 39);
     EXPECT_EQ(poses.GetWeaponForm(nullptr, true), 1);
     EXPECT_EQ(game::Variant6HandPoses::GetHandEntry(object, false), nullptr) << "the view has no hand";
+}
+
+TEST_F(Variant6BattleRulesTest, ATransformedMembersWeaponFormIsTheRunContextsFirstEntryOfItsForm) {
+    const game::Variant6HandPoses poses;
+    auto* member = party[0].get();
+    eng::GameObject* object = eng::GameObject::Create("member view");
+    object->AddComponent<game::PartyUnitView>();
+    member->SetView(eng::Ref<eng::Object>(object));
+    member->displayValueA = 3;
+    auto transformation = std::make_shared<game::ConditionBehaviour616>();
+    transformation->SetTransformId(7);
+    member->ConditionBehaviours().push_back(transformation);
+
+    game::SharedContext::Instance().SetCurrent(nullptr);
+    EXPECT_EQ(poses.GetWeaponForm(object, false), 1)
+        << "no run context: the bare hand, not the display value";
+    auto run = std::make_shared<game::RunContext>();
+    game::SharedContext::Instance().SetCurrent(run);
+    EXPECT_EQ(poses.GetWeaponForm(object, false), 1) << "no entry of the form";
+    run->weaponFormEntries = {{6, 2}, {7, 4}, {7, 5}};
+    EXPECT_EQ(poses.GetWeaponForm(object, false), 4) << "the first entry of the form answers";
+    EXPECT_EQ(poses.GetPoseB(object), 40);
+    transformation->SetTransformId(6);
+    EXPECT_EQ(poses.GetWeaponForm(object, true), 2);
+
+    member->ConditionBehaviours().clear();
+    EXPECT_EQ(poses.GetWeaponForm(object, false), 3) << "untransformed: the display value again";
+    game::SharedContext::Instance().SetCurrent(nullptr);
 }
 
 TEST_F(Variant6BattleRulesTest, ConditionChecksAndTheGateAnswerByRecordAndUnit) {
