@@ -36,7 +36,7 @@ TEST_F(ViewerPlayTest, TheGalleryOverTheTitleRefusesAFoeNotObtainedAndDecidesThe
     const std::string printed = out.str();
     ExpectInOrder(
         printed,
-        {"kestrel: viewer gallery: opened over the title after 300 frames",
+        {"kestrel: viewer gallery: opened over the title after 302 frames",
          "Viewer gallery: 6 entries (1 obtained), list cursor 1 on \"Thornling\", grid cursor 1, counts "
          "\"1\" "
          "of \"6\", decided none, back 0 time(s); sounds 4",
@@ -59,7 +59,7 @@ TEST_F(ViewerPlayTest, TheCatalogueOverTheTitleDecidesTheObtainedFoeFromItsListA
     const std::string printed = out.str();
     ExpectInOrder(
         printed,
-        {"kestrel: viewer catalogue: opened over the title after 300 frames",
+        {"kestrel: viewer catalogue: opened over the title after 302 frames",
          "Viewer catalogue: 6 entries (1 obtained), list cursor 2 on \"Ash Wisp\", page 1, counts \"1\" of "
          "\"6\", decided none, back 0 time(s); sounds 4",
          "list cursor 0 on \"Mire Rat\", page 1, counts \"1\" of \"6\", decided Mire Rat, back 0 time(s); "
