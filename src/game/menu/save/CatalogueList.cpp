@@ -21,6 +21,9 @@
 
 namespace game {
 
+CatalogueList::CatalogueList() = default;
+CatalogueList::~CatalogueList() = default;
+
 namespace {
 
 std::string ListCaption(std::int32_t entry) {

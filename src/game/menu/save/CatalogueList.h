@@ -37,6 +37,10 @@ public:
     using IndexChanged = std::function<void(std::int32_t value, setup::OverrideFlags* entry)>;
     using Decided = std::function<void(setup::OverrideFlags* entry)>;
 
+    // Out of line: the task runner it owns is only declared here.
+    CatalogueList();
+    ~CatalogueList() override;
+
     static constexpr const char* kRowAssetKey = "CatalogueRow";
     static constexpr std::int32_t kCaptionKey = 157;
     static constexpr std::int32_t kSubCaptionKey = 215;

@@ -25,6 +25,9 @@
 
 namespace game {
 
+GalleryGrid::GalleryGrid() = default;
+GalleryGrid::~GalleryGrid() = default;
+
 namespace {
 
 std::string GalleryText(std::int32_t place) {

@@ -101,6 +101,10 @@ public:
     using SpriteFor = std::function<eng::Sprite*(setup::OverrideFlags* entry)>;
     using IndexChanged = std::function<void(std::int32_t index)>;
 
+    // Out of line: the task runner it owns is only declared here.
+    GalleryGrid();
+    ~GalleryGrid() override;
+
     static constexpr std::int32_t kCaptionKey = 481;
 
     eng::Ref<eng::Text> caption;
