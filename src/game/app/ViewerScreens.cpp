@@ -45,7 +45,9 @@ protected:
     }
 };
 
-class ViewerGalleryScreen : public GalleryScreen {
+// A screen or list whose sounds are noted on the holder as well.
+template <class Base>
+class SoundNoted : public Base {
 public:
     eng::Ref<ViewerHost> holder;
 
@@ -53,33 +55,13 @@ protected:
     void PlaySe(std::int32_t id) override {
         if (holder)
             holder->sounds.push_back(id);
-        GalleryScreen::PlaySe(id);
+        Base::PlaySe(id);
     }
 };
 
-class ViewerCatalogueList : public CatalogueList {
-public:
-    eng::Ref<ViewerHost> holder;
-
-protected:
-    void PlaySe(std::int32_t id) override {
-        if (holder)
-            holder->sounds.push_back(id);
-        CatalogueList::PlaySe(id);
-    }
-};
-
-class ViewerCatalogueScreen : public CatalogueScreen {
-public:
-    eng::Ref<ViewerHost> holder;
-
-protected:
-    void PlaySe(std::int32_t id) override {
-        if (holder)
-            holder->sounds.push_back(id);
-        CatalogueScreen::PlaySe(id);
-    }
-};
+using ViewerGalleryScreen = SoundNoted<GalleryScreen>;
+using ViewerCatalogueList = SoundNoted<CatalogueList>;
+using ViewerCatalogueScreen = SoundNoted<CatalogueScreen>;
 
 // The gallery's layout on the reference canvas: the name list at the left, the grid at the right.
 constexpr float kViewerListX = -520.0f;
@@ -99,6 +81,13 @@ eng::Text* ViewerText(eng::GameObject* parent, const std::string& name, float x,
     return text;
 }
 
+eng::Button* ViewerButton(eng::GameObject* parent, const std::string& name, float x, float y) {
+    eng::GameObject* object = UiChild(parent, name);
+    PlaceUiObject(object, x, y, 200.0f, 60.0f);
+    object->AddComponent<eng::Image>();
+    return object->AddComponent<eng::Button>();
+}
+
 // The name list of the gallery and the catalogue: rows of CatalogueRow at the left.
 template <class List>
 List* BuildNameList(eng::GameObject* parent, ViewerHost* holder) {
@@ -110,10 +99,7 @@ List* BuildNameList(eng::GameObject* parent, ViewerHost* holder) {
     list->caption = ViewerText(object, "Caption", 0.0f, 260.0f);
     list->subCaption = ViewerText(object, "SubCaption", 0.0f, 220.0f);
     list->cursorParent = UiChild(object, "Cursors");
-    eng::GameObject* decide = UiChild(object, "Decide");
-    PlaceUiObject(decide, 0.0f, -260.0f, 200.0f, 60.0f);
-    decide->AddComponent<eng::Image>();
-    list->decideButton = decide->AddComponent<eng::Button>();
+    list->decideButton = ViewerButton(object, "Decide", 0.0f, -260.0f);
     RecyclingListShape shape;
     shape.rows = kViewerListLines;
     shape.rowPitch = kViewerListPitch;
@@ -184,13 +170,6 @@ std::shared_ptr<const CollectionEntry> ProgressOf(const std::vector<CollectionEn
             entry.firstRecords.end())
             return std::make_shared<const CollectionEntry>(entry);
     return nullptr;
-}
-
-eng::Button* ViewerButton(eng::GameObject* parent, const std::string& name, float x, float y) {
-    eng::GameObject* object = UiChild(parent, name);
-    PlaceUiObject(object, x, y, 200.0f, 60.0f);
-    object->AddComponent<eng::Image>();
-    return object->AddComponent<eng::Button>();
 }
 
 std::string NameOf(const setup::OverrideFlags* entry) {
@@ -291,10 +270,12 @@ void ViewerHost::OpenCatalogue(ViewerHost* host, eng::GameObject* root,
 }
 
 std::string ViewerHost::Describe() const {
+    std::int32_t obtained = 0;
+    for (const auto& entry : entries)
+        obtained += entry->GetFlagA() ? 1 : 0;
+    const std::string decidedText =
+        decided.empty() ? std::string("none") : fmt::format("{}", fmt::join(decided, ", "));
     if (catalogue) {
-        std::int32_t obtained = 0;
-        for (const auto& entry : entries)
-            obtained += entry->GetFlagA() ? 1 : 0;
         const CatalogueList* list = catalogue->listPanel.get();
         const CataloguePageView* page = catalogue->pageView.get();
         return fmt::format(
@@ -304,14 +285,10 @@ std::string ViewerHost::Describe() const {
             entries.size(), obtained, list != nullptr ? list->CursorIndex() : -1,
             NameOf(list != nullptr ? list->GetSelected() : nullptr), catalogue->page() + 1,
             page != nullptr && page->registeredCountText ? page->registeredCountText->text() : "",
-            page != nullptr && page->totalCountText ? page->totalCountText->text() : "",
-            decided.empty() ? std::string("none") : fmt::format("{}", fmt::join(decided, ", ")), backs);
+            page != nullptr && page->totalCountText ? page->totalCountText->text() : "", decidedText, backs);
     }
     if (!gallery)
         return "no screen";
-    std::int32_t obtained = 0;
-    for (const auto& entry : entries)
-        obtained += entry->GetFlagA() ? 1 : 0;
     const GalleryList* list = gallery->list.get();
     const GalleryGrid* grid = gallery->grid.get();
     return fmt::format(
@@ -320,8 +297,7 @@ std::string ViewerHost::Describe() const {
         entries.size(), obtained, list != nullptr ? list->CursorIndex() : -1,
         NameOf(list != nullptr ? list->GetSelected() : nullptr), grid != nullptr ? grid->CursorIndex() : -1,
         grid != nullptr && grid->registeredCountText ? grid->registeredCountText->text() : "",
-        grid != nullptr && grid->totalCountText ? grid->totalCountText->text() : "",
-        decided.empty() ? std::string("none") : fmt::format("{}", fmt::join(decided, ", ")), backs);
+        grid != nullptr && grid->totalCountText ? grid->totalCountText->text() : "", decidedText, backs);
 }
 
 void ViewerHost::Update() {
