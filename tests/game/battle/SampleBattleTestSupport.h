@@ -10,11 +10,23 @@
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/FormationRecord.h"
+#include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/party/SamplePartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace battle_test {
+
+// The record groups the sample's battle rules read, filled from the master data in the order the game's
+// start-up fills them.
+inline void FillSampleRecordGroups() {
+    game::RecordGroups::ResetGroups();
+    game::RecordGroups::FillMemberIds();
+    game::RecordGroups::FillPairIdsB();
+    game::RecordGroups::FillMemberKinds();
+    game::RecordGroups::FillConditionValues();
+    game::RecordGroups::FillPairIdsA();
+}
 
 // "The Lantern Road" as it ships, in battle: the sample party and the foes of a formation (1 unless a test
 // asks for another) as battle units.

@@ -11,6 +11,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/ai/EnemyBehaviour.h"
 #include "game/battle/ai/PatternBehaviour.h"
@@ -27,7 +28,6 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/RecordTestSupport.h"
-#include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/CharacterParameter.h"
@@ -62,12 +62,7 @@ protected:
             load->failed = true;
             return load;
         };
-        game::RecordGroups::ResetGroups();
-        game::RecordGroups::FillMemberIds();
-        game::RecordGroups::FillPairIdsB();
-        game::RecordGroups::FillMemberKinds();
-        game::RecordGroups::FillConditionValues();
-        game::RecordGroups::FillPairIdsA();
+        battle_test::FillSampleRecordGroups();
         Battle().SetActive(true);
         game::BattleUnitRoster& roster = Battle().GetRoster();
         roster.SetActionHandler([this](ActionPtr action) { posted.push_back(std::move(action)); });

@@ -10,6 +10,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleController.h"
@@ -31,7 +32,6 @@
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/TableRecords.h"
-#include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -49,12 +49,7 @@ protected:
         game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, provider);
         TimeSystemTest::SetUp();
         RunAsVariant6WithItsTasks();
-        game::RecordGroups::ResetGroups();
-        game::RecordGroups::FillMemberIds();
-        game::RecordGroups::FillPairIdsB();
-        game::RecordGroups::FillMemberKinds();
-        game::RecordGroups::FillConditionValues();
-        game::RecordGroups::FillPairIdsA();
+        battle_test::FillSampleRecordGroups();
         // The sample's battle script ends once every foe has fallen: its main context runs while one stands.
         game::BattleLoopSeams::Current().mainContextRunnable = [this] {
             for (game::BattleUnit* foe : Battle().GetEnemyUnits())

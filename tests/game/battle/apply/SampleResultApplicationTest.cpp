@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/Random.h"
+#include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/apply/EffectHandlers.h"
 #include "game/battle/apply/StandardResultApplier.h"
 #include "game/battle/core/ActionEffectPlayer.h"
@@ -15,7 +16,6 @@
 #include "game/data/hooks/VariantTypes.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/EnemyRecord.h"
-#include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -64,12 +64,7 @@ protected:
         game::VariantTypes<game::ActionTaskFactory>::Register<FormulaFactory>();
         game::ActionTaskFactoryRegistry::Instance().Init();
         // The record groups as start-up fills them (the wisp's element affinities among them).
-        game::RecordGroups::ResetGroups();
-        game::RecordGroups::FillMemberIds();
-        game::RecordGroups::FillPairIdsB();
-        game::RecordGroups::FillMemberKinds();
-        game::RecordGroups::FillConditionValues();
-        game::RecordGroups::FillPairIdsA();
+        battle_test::FillSampleRecordGroups();
         const game::EnemyRecord* record = data->Get<game::EnemyRecord>(kAshWisp);
         ASSERT_NE(record, nullptr);
         auto status = std::make_unique<game::BattleUnitStatus>();

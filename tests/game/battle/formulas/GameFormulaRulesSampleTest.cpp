@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/Random.h"
+#include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/formulas/DamageCalculator.h"
 #include "game/battle/formulas/GameFormulaRules.h"
@@ -12,7 +13,6 @@
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/rules/BasicActionResult.h"
-#include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/PartyTestSupport.h"
@@ -33,12 +33,7 @@ protected:
         game::BuildVariantHolder::Instance().Install(std::make_unique<party_test::FixedVariant>(6));
         EXPECT_TRUE(LoadAll());
         EXPECT_TRUE(data->IsLoaded()) << data->LoadError();
-        game::RecordGroups::ResetGroups();
-        game::RecordGroups::FillMemberIds();
-        game::RecordGroups::FillPairIdsB();
-        game::RecordGroups::FillMemberKinds();
-        game::RecordGroups::FillConditionValues();
-        game::RecordGroups::FillPairIdsA();
+        battle_test::FillSampleRecordGroups();
         ada = Member(1);
         cela = Member(3);
         dorn = Member(4);

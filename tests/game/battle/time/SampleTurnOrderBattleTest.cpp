@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Random.h"
+#include "game/battle/SampleBattleTestSupport.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -20,7 +21,6 @@
 #include "game/core/RandomUtil.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
-#include "game/data/rules/RecordGroups.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/party/PartyTestSupport.h"
 
@@ -49,12 +49,7 @@ protected:
         game::ServiceHub::Instance().SetProvider(game::HubSlot::RulesProviderA, provider);
         TimeSystemTest::SetUp();
         RunAsVariant6WithItsTasks();
-        game::RecordGroups::ResetGroups();
-        game::RecordGroups::FillMemberIds();
-        game::RecordGroups::FillPairIdsB();
-        game::RecordGroups::FillMemberKinds();
-        game::RecordGroups::FillConditionValues();
-        game::RecordGroups::FillPairIdsA();
+        battle_test::FillSampleRecordGroups();
         game::BattleLoopSeams::Current().mainContextRunnable = [this] {
             for (game::BattleUnit* foe : Battle().GetEnemyUnits())
                 if (!game::BattleUtility::IsUnitUnableToAct(foe))
