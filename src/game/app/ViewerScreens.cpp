@@ -5,178 +5,35 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/app/RecyclingListShape.h"
-#include "game/app/UiChild.h"
+#include "game/app/ViewerOpeners.h"
 #include "game/core/log/Log.h"
-#include "game/data/master/EnemyListEntryRecord.h"
-#include "game/data/master/MasterData.h"
 #include "game/field/setup/OverrideFlags.h"
-#include "game/menu/save/CatalogueList.h"
-#include "game/menu/save/CataloguePageView.h"
-#include "game/menu/save/CatalogueRow.h"
-#include "game/menu/save/CatalogueScreen.h"
-#include "game/menu/save/GalleryScreen.h"
-#include "game/state/save/CollectionProgress.h"
-#include "game/system/messages/MessageTable.h"
-#include "game/ui/widgets/LabeledButton.h"
-#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
 
 namespace {
 
-// The gallery's halves with their sounds noted on the holder, for its stage lines.
-class ViewerGalleryList : public GalleryList {
-public:
-    eng::Ref<ViewerHost> holder;
-
-protected:
-    void EmitSe(std::int32_t id) override {
-        if (holder)
-            holder->sounds.push_back(id);
-        GalleryList::EmitSe(id);
-    }
+// The opener of each viewer name; null for a viewer this build names but does not open yet.
+struct ViewerEntry {
+    const char* name;
+    ViewerOpener open;
 };
 
-// A screen or list whose sounds are noted on the holder as well.
-template <class Base>
-class SoundNoted : public Base {
-public:
-    eng::Ref<ViewerHost> holder;
+constexpr std::array<ViewerEntry, ViewerHost::kNames.size()> kViewers{{
+    {"gallery", &OpenGalleryViewer},
+    {"records", nullptr},
+    {"items", nullptr},
+    {"zoom", nullptr},
+    {"catalogue", &OpenCatalogueViewer},
+}};
 
-protected:
-    void PlaySe(std::int32_t id) override {
-        if (holder)
-            holder->sounds.push_back(id);
-        Base::PlaySe(id);
-    }
-};
-
-using ViewerGalleryScreen = SoundNoted<GalleryScreen>;
-using ViewerCatalogueList = SoundNoted<CatalogueList>;
-using ViewerCatalogueScreen = SoundNoted<CatalogueScreen>;
-
-// The gallery's layout on the reference canvas: the name list at the left, the grid at the right.
-constexpr float kViewerListX = -520.0f;
-constexpr int kViewerListLines = 6;
-constexpr int kViewerListPitch = 64;
-constexpr float kViewerListWidth = 520.0f;
-constexpr float kViewerGridX = 380.0f;
-constexpr int kViewerGridLines = 2;
-constexpr int kViewerGridColumns = 3;
-constexpr int kViewerTilePitch = 220;
-
-eng::Text* ViewerText(eng::GameObject* parent, const std::string& name, float x, float y) {
-    eng::GameObject* object = UiChild(parent, name);
-    PlaceUiObject(object, x, y, 400.0f, 40.0f);
-    auto* text = object->AddComponent<eng::Text>();
-    text->set_raycastTarget(false);
-    return text;
-}
-
-eng::Button* ViewerButton(eng::GameObject* parent, const std::string& name, float x, float y) {
-    eng::GameObject* object = UiChild(parent, name);
-    PlaceUiObject(object, x, y, 200.0f, 60.0f);
-    object->AddComponent<eng::Image>();
-    return object->AddComponent<eng::Button>();
-}
-
-// The name list of the gallery and the catalogue: rows of CatalogueRow at the left.
-template <class List>
-List* BuildNameList(eng::GameObject* parent, ViewerHost* holder) {
-    eng::GameObject* object = UiChild(parent, "List");
-    PlaceUiObject(object, kViewerListX, 0.0f, kViewerListWidth,
-                  static_cast<float>(kViewerListLines * kViewerListPitch));
-    auto* list = object->AddComponent<List>();
-    list->holder = holder;
-    list->caption = ViewerText(object, "Caption", 0.0f, 260.0f);
-    list->subCaption = ViewerText(object, "SubCaption", 0.0f, 220.0f);
-    list->cursorParent = UiChild(object, "Cursors");
-    list->decideButton = ViewerButton(object, "Decide", 0.0f, -260.0f);
-    RecyclingListShape shape;
-    shape.rows = kViewerListLines;
-    shape.rowPitch = kViewerListPitch;
-    shape.poolSize = kViewerListLines + 4;
-    shape.width = kViewerListWidth;
-    RecyclingListView* view = BuildRecyclingList(object, "Rows", shape);
-    for (int i = 0; i < view->poolSize; ++i) {
-        eng::GameObject* cell = UiChild(view->content->gameObject(), "Row");
-        PlaceUiObject(cell, 0.0f, 0.0f, kViewerListWidth - 10.0f, kViewerListPitch - 4.0f);
-        cell->AddComponent<eng::Image>();
-        auto* row = cell->AddComponent<CatalogueRow>();
-        row->numberText = ViewerText(cell, "Number", -200.0f, 0.0f);
-        row->nameText = ViewerText(cell, "Name", 40.0f, 0.0f);
-        row->anchor = UiChild(cell, "Anchor");
-        row->anchor->transform()->set_localPosition({-250.0f, 0.0f, 0.0f});
-        row->clickButton = cell->AddComponent<eng::Button>();
-        view->rows.emplace_back(dynamic_cast<eng::RectTransform*>(cell->transform()));
-    }
-    list->scroll = view;
-    return list;
-}
-
-GalleryGrid* BuildGalleryGrid(eng::GameObject* parent) {
-    eng::GameObject* object = UiChild(parent, "Grid");
-    PlaceUiObject(object, kViewerGridX, 0.0f, static_cast<float>(kViewerGridColumns * kViewerTilePitch),
-                  static_cast<float>(kViewerGridLines * kViewerTilePitch));
-    auto* grid = object->AddComponent<GalleryGrid>();
-    grid->caption = ViewerText(object, "Caption", 0.0f, 300.0f);
-    grid->registeredCountText = ViewerText(object, "Registered", -100.0f, -300.0f);
-    grid->totalCountText = ViewerText(object, "Total", 100.0f, -300.0f);
-    grid->cursorParent = UiChild(object, "Cursors");
-    RecyclingListShape shape;
-    shape.rows = kViewerGridLines;
-    shape.columns = kViewerGridColumns;
-    shape.rowPitch = kViewerTilePitch;
-    shape.columnPitch = kViewerTilePitch;
-    shape.poolSize = (kViewerGridLines + 2) * kViewerGridColumns;
-    shape.width = static_cast<float>(kViewerGridColumns * kViewerTilePitch);
-    RecyclingListView* view = BuildRecyclingList(object, "Tiles", shape);
-    for (int i = 0; i < view->poolSize; ++i) {
-        eng::GameObject* cell = UiChild(view->content->gameObject(), "Tile");
-        PlaceUiObject(cell, 0.0f, 0.0f, kViewerTilePitch - 20.0f, kViewerTilePitch - 20.0f);
-        cell->AddComponent<eng::Image>();
-        auto* tile = cell->AddComponent<GalleryTile>();
-        auto* tileView = cell->AddComponent<GalleryTileView>();
-        tileView->dimCover = UiChild(cell, "Dim");
-        eng::GameObject* picture = UiChild(cell, "Picture");
-        auto* image = picture->AddComponent<eng::Image>();
-        image->set_raycastTarget(false);
-        tileView->picture = image;
-        tileView->placeholder = UiChild(cell, "Placeholder");
-        tileView->anchor = UiChild(cell, "Anchor");
-        tile->view = tileView;
-        tile->clickButton = cell->AddComponent<eng::Button>();
-        tile->animator = cell->AddComponent<eng::Animator>();
-        view->rows.emplace_back(dynamic_cast<eng::RectTransform*>(cell->transform()));
-    }
-    grid->scroll = view;
-    return grid;
-}
-
-// The progress of the foe whose entry record this is, as the system data's collection has it; none when
-// the collection does not list it.
-std::shared_ptr<const CollectionEntry> ProgressOf(const std::vector<CollectionEntry>& collection,
-                                                  const MasterRecord* record) {
-    for (const CollectionEntry& entry : collection)
-        if (std::find(entry.firstRecords.begin(), entry.firstRecords.end(), record) !=
-            entry.firstRecords.end())
-            return std::make_shared<const CollectionEntry>(entry);
+ViewerOpener OpenerOf(const std::string& name) {
+    for (const ViewerEntry& entry : kViewers)
+        if (name == entry.name)
+            return entry.open;
     return nullptr;
-}
-
-std::string NameOf(const setup::OverrideFlags* entry) {
-    if (entry == nullptr)
-        return "none";
-    const MessageTable* messages = MessageTable::Instance().get();
-    return messages != nullptr && !entry->nameKey.empty() ? messages->Get(entry->nameKey) : entry->nameKey;
 }
 
 }  // namespace
@@ -185,119 +42,41 @@ bool ViewerHost::IsViewerName(const std::string& name) {
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
+bool ViewerHost::CanOpen(const std::string& name) {
+    return OpenerOf(name) != nullptr;
+}
+
+std::string ViewerHost::OpenableNames() {
+    std::vector<std::string> names;
+    for (const ViewerEntry& entry : kViewers)
+        if (entry.open != nullptr)
+            names.emplace_back(entry.name);
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
 ViewerHost* ViewerHost::Open(const std::string& name, std::string& problem) {
-    if (!CanOpen(name)) {
+    const ViewerOpener open = OpenerOf(name);
+    if (open == nullptr) {
         problem = fmt::format("the {} viewer cannot be opened from the host yet", name);
-        return nullptr;
-    }
-    const MasterData* data = MasterData::Instance().get();
-    const auto* records = data != nullptr ? data->GetAll<EnemyListEntryRecord>() : nullptr;
-    if (records == nullptr) {
-        problem = "the master data holds no foe list (enemy_list_entry)";
         return nullptr;
     }
     eng::GameObject* root = eng::GameObject::CreateUI("ViewerCanvas");
     root->AddComponent<eng::Canvas>();
     auto* host = root->AddComponent<ViewerHost>();
     host->name = name;
-    const std::vector<CollectionEntry> collection = CollectionProgress::BuildEntries();
-    std::vector<setup::OverrideFlags*> shown;
-    for (const EnemyListEntryRecord& row : *records) {
-        auto entry = std::make_unique<setup::OverrideFlags>(&row);
-        entry->progress = ProgressOf(collection, &row);
-        entry->number = static_cast<std::int32_t>(host->entries.size()) + 1;
-        shown.push_back(entry.get());
-        host->entries.push_back(std::move(entry));
+    if (!open(*host, root, problem)) {
+        eng::Object::Destroy(root);
+        return nullptr;
     }
-    if (name == "catalogue") {
-        OpenCatalogue(host, root, std::move(shown));
-        return host;
-    }
-    eng::GameObject* screenObject = UiChild(root, "Gallery");
-    auto* screen = screenObject->AddComponent<ViewerGalleryScreen>();
-    screen->holder = host;
-    screen->list = BuildNameList<ViewerGalleryList>(screenObject, host);
-    screen->grid = BuildGalleryGrid(screenObject);
-    eng::GameObject* back = UiChild(screenObject, "Back");
-    PlaceUiObject(back, 0.0f, -440.0f, 200.0f, 60.0f);
-    back->AddComponent<eng::Image>();
-    auto* backButton = back->AddComponent<LabeledButton>();
-    backButton->button = back->AddComponent<eng::Button>();
-    backButton->label = ViewerText(back, "Label", 0.0f, 0.0f);
-    screen->backButton = backButton;
-    host->gallery = screen;
-    // The sample has no foe pictures: every tile shows its placeholder.
-    screen->SetUp(
-        nullptr, [host](setup::OverrideFlags* entry) { host->decided.push_back(NameOf(entry)); },
-        [host] { ++host->backs; }, [](setup::OverrideFlags*) -> eng::Sprite* { return nullptr; });
-    screen->SetEntries(shown, nullptr);
-    screen->Show(nullptr, true);
     return host;
 }
 
-void ViewerHost::OpenCatalogue(ViewerHost* host, eng::GameObject* root,
-                               std::vector<setup::OverrideFlags*> shown) {
-    eng::GameObject* screenObject = UiChild(root, "Catalogue");
-    auto* screen = screenObject->AddComponent<ViewerCatalogueScreen>();
-    screen->holder = host;
-    screen->listPanel = BuildNameList<ViewerCatalogueList>(screenObject, host);
-    eng::GameObject* pageObject = UiChild(screenObject, "Page");
-    PlaceUiObject(pageObject, kViewerGridX, 0.0f, 660.0f, 440.0f);
-    auto* pageView = pageObject->AddComponent<CataloguePageView>();
-    pageView->countCaption = ViewerText(pageObject, "CountCaption", 0.0f, 300.0f);
-    pageView->registeredCountText = ViewerText(pageObject, "Registered", -100.0f, -300.0f);
-    pageView->totalCountText = ViewerText(pageObject, "Total", 100.0f, -300.0f);
-    pageView->picture = UiChild(pageObject, "Picture")->AddComponent<eng::Image>();
-    pageView->picture->set_raycastTarget(false);
-    pageView->partsParent = UiChild(pageObject, "Parts");
-    pageView->unregisteredMark = UiChild(pageObject, "Unregistered");
-    screen->pageView = pageView;
-    screen->titleText = ViewerText(screenObject, "Title", 0.0f, 440.0f);
-    screen->backButton = ViewerButton(screenObject, "Back", 0.0f, -440.0f);
-    screen->backCaption = ViewerText(screen->backButton->gameObject(), "Label", 0.0f, 0.0f);
-    screen->decideButton = ViewerButton(screenObject, "Decide", 300.0f, -440.0f);
-    screen->prevPageButton = ViewerButton(screenObject, "PrevPage", 100.0f, 0.0f);
-    screen->nextPageButton = ViewerButton(screenObject, "NextPage", 660.0f, 0.0f);
-    host->catalogue = screen;
-    screen->Setup(
-        nullptr, [host](setup::OverrideFlags* entry) { host->decided.push_back(NameOf(entry)); },
-        [host](setup::OverrideFlags* entry, std::int32_t page) {
-            host->decided.push_back(fmt::format("{} page {}", NameOf(entry), page + 1));
-        },
-        [host] { ++host->backs; });
-    screen->SetEntries(std::move(shown));
-    screen->Open(nullptr, true);
+std::string ViewerHost::DecidedText() const {
+    return decided.empty() ? std::string("none") : fmt::format("{}", fmt::join(decided, ", "));
 }
 
 std::string ViewerHost::Describe() const {
-    std::int32_t obtained = 0;
-    for (const auto& entry : entries)
-        obtained += entry->GetFlagA() ? 1 : 0;
-    const std::string decidedText =
-        decided.empty() ? std::string("none") : fmt::format("{}", fmt::join(decided, ", "));
-    if (catalogue) {
-        const CatalogueList* list = catalogue->listPanel.get();
-        const CataloguePageView* page = catalogue->pageView.get();
-        return fmt::format(
-            "catalogue: {} entries ({} obtained), list cursor {} on \"{}\", page {}, counts \"{}\" of "
-            "\"{}\", "
-            "decided {}, back {} time(s)",
-            entries.size(), obtained, list != nullptr ? list->CursorIndex() : -1,
-            NameOf(list != nullptr ? list->GetSelected() : nullptr), catalogue->page() + 1,
-            page != nullptr && page->registeredCountText ? page->registeredCountText->text() : "",
-            page != nullptr && page->totalCountText ? page->totalCountText->text() : "", decidedText, backs);
-    }
-    if (!gallery)
-        return "no screen";
-    const GalleryList* list = gallery->list.get();
-    const GalleryGrid* grid = gallery->grid.get();
-    return fmt::format(
-        "gallery: {} entries ({} obtained), list cursor {} on \"{}\", grid cursor {}, counts \"{}\" of "
-        "\"{}\", decided {}, back {} time(s)",
-        entries.size(), obtained, list != nullptr ? list->CursorIndex() : -1,
-        NameOf(list != nullptr ? list->GetSelected() : nullptr), grid != nullptr ? grid->CursorIndex() : -1,
-        grid != nullptr && grid->registeredCountText ? grid->registeredCountText->text() : "",
-        grid != nullptr && grid->totalCountText ? grid->totalCountText->text() : "", decidedText, backs);
+    return describe ? describe() : std::string("no screen");
 }
 
 void ViewerHost::Update() {
@@ -309,10 +88,9 @@ void ViewerHost::Update() {
 }
 
 void ViewerHost::OnDestroy() {
-    if (gallery)
-        gallery->Dispose();
-    if (catalogue)
-        catalogue->Dispose();
+    for (const auto& dispose : disposers)
+        dispose();
+    disposers.clear();
     entries.clear();
 }
 
