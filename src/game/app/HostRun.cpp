@@ -227,9 +227,8 @@ int HostRun::Run() {
         }
     }
     if (!options_.viewer.empty() && !ViewerHost::CanOpen(options_.viewer)) {
-        Err(fmt::format(
-            "kestrel: --viewer: the {} viewer cannot be opened from the host yet (it opens {})",
-            options_.viewer, ViewerHost::OpenableNames()));
+        Err(fmt::format("kestrel: --viewer: the {} viewer cannot be opened from the host yet (it opens {})",
+                        options_.viewer, ViewerHost::OpenableNames()));
         return kBadInput;
     }
     if (lastStage_ && !options_.savesGiven ? !MakeFreshSaveFolder() : !PrepareSaveFolder())

@@ -142,7 +142,6 @@ std::shared_ptr<const CollectionEntry> ProgressOf(const std::vector<CollectionEn
     return nullptr;
 }
 
-
 // The foe entries of the sample's foe list, owned by the host; false when the master data holds none.
 bool BuildFoeEntries(ViewerHost& host, std::vector<setup::OverrideFlags*>& shown, std::string& problem) {
     const MasterData* data = MasterData::Instance().get();
@@ -198,10 +197,11 @@ bool OpenGalleryViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
             "gallery: {} entries ({} obtained), list cursor {} on \"{}\", grid cursor {}, counts \"{}\" of "
             "\"{}\", decided {}, back {} time(s)",
             holder->entries.size(), ObtainedCount(*holder), list != nullptr ? list->CursorIndex() : -1,
-            NameOf(list != nullptr ? list->GetSelected() : nullptr), grid != nullptr ? grid->CursorIndex() : -1,
+            NameOf(list != nullptr ? list->GetSelected() : nullptr),
+            grid != nullptr ? grid->CursorIndex() : -1,
             grid != nullptr && grid->registeredCountText ? grid->registeredCountText->text() : "",
-            grid != nullptr && grid->totalCountText ? grid->totalCountText->text() : "", holder->DecidedText(),
-            holder->backs);
+            grid != nullptr && grid->totalCountText ? grid->totalCountText->text() : "",
+            holder->DecidedText(), holder->backs);
     };
     host.disposers.emplace_back([gallery] {
         if (gallery)
@@ -254,8 +254,8 @@ bool OpenCatalogueViewer(ViewerHost& host, eng::GameObject* root, std::string& p
             holder->entries.size(), ObtainedCount(*holder), list != nullptr ? list->CursorIndex() : -1,
             NameOf(list != nullptr ? list->GetSelected() : nullptr), catalogue->page() + 1,
             page != nullptr && page->registeredCountText ? page->registeredCountText->text() : "",
-            page != nullptr && page->totalCountText ? page->totalCountText->text() : "", holder->DecidedText(),
-            holder->backs);
+            page != nullptr && page->totalCountText ? page->totalCountText->text() : "",
+            holder->DecidedText(), holder->backs);
     };
     host.disposers.emplace_back([catalogue] {
         if (catalogue)

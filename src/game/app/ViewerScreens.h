@@ -22,8 +22,8 @@ class OverrideFlags;
 
 // The viewer screens the host's --viewer opens over the title, built by code on a canvas of their own. Each
 // viewer has its opener (ViewerOpeners.h), which builds its screen under the host's root, fills what the
-// screen shows from the sample's data and installs the host's describe and dispose steps. The holder owns what
-// the screen was given and counts what it passed back. Main thread only.
+// screen shows from the sample's data and installs the host's describe and dispose steps. The holder owns
+// what the screen was given and counts what it passed back. Main thread only.
 class ViewerHost : public eng::MonoBehaviour {
 public:
     static constexpr std::array<const char*, 5> kNames{"gallery", "records", "items", "zoom", "catalogue"};
