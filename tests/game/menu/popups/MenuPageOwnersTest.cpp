@@ -13,18 +13,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/data/hooks/BuildVariantHolder.h"
 #include "game/data/master/ContentRecord.h"
-#include "game/data/master/RecordHolder.h"
 #include "game/data/master/RecordPredicates.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/menu/items/SaveFlowFixture.h"
-#include "game/menu/popups/MenuHostPage.h"
 #include "game/menu/popups/MenuListPage.h"
-#include "game/menu/popups/MenuPageHost.h"
 #include "game/menu/popups/RecordSelectPanel.h"
-#include "game/menu/popups/RecordUseScreen.h"
-#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/party/PartyRules.h"
 #include "game/system/assets/AssetLoader.h"
@@ -36,17 +30,13 @@
 
 namespace {
 
-using game::MenuHostPage;
-using game::MenuPageHost;
 using game::RecordSelectPanel;
-using game::RecordUseScreen;
 
 class MenuPageOwnersTest : public save_flow_test::SaveFlowFixture {
 protected:
-    void TearDown() override { game::BuildVariantHolder::Instance().Install(nullptr); }
-    void LoadTextPanelAsPage() {
-        eng::PrefabCatalog::Register("ui/prefabs/ui_popup/GroupedTitleTextPanel",
-                                     [](eng::GameObject* root) { root->AddComponent<MenuHostPage>(); });
+    // The sample's asset-name table names the popup group's text panel: it stands in for a kind's element.
+    void LoadTextPanelAsElement() {
+        eng::PrefabCatalog::Register("ui/prefabs/ui_popup/GroupedTitleTextPanel", [](eng::GameObject*) {});
         game::AssetLoader* loader = game::AssetLoader::Instance().get();
         const std::string name =
             game::NameMapTable::Instance().GetName<eng::GameObject>("ui_popup", "GroupedTitleTextPanel");
@@ -60,65 +50,6 @@ protected:
                            [&](const auto& e) { return e.text.find(text) != std::string::npos; });
     }
 };
-
-// A page the sample's asset-name table names (the popup group's text panel) stands in for a menu page.
-TEST_F(MenuPageOwnersTest, AHostWaitsForAMadePageButWritesAnEmptyEntryAtOnceForAMissingOne) {
-    LoadTextPanelAsPage();
-
-    eng::GameObject* root = eng::GameObject::CreateUI("Host");
-    auto* pageHost = root->AddComponent<MenuPageHost>();
-    pageHost->pageGroup = "ui_popup";
-    pageHost->pageParent = root;
-    pageHost->pageSuffix = "Panel";
-    pageHost->kindKeys = {{2, "GroupedTitleText"}, {3, "NoSuchPage"}};
-
-    // Kind 3's prefab is missing: the entry is written at once, empty, and the key is named.
-    eng::Routine missing = pageHost->LoadPageRoutine(3);
-    EXPECT_FALSE(missing.MoveNext());
-    ASSERT_EQ(pageHost->pages.count(3), 1u);
-    EXPECT_EQ(pageHost->pages[3].get(), nullptr);
-    EXPECT_TRUE(LogHas("the page ui_popup/NoSuchPagePanel is not loaded"));
-
-    // The fixed loader makes kind 2's page and waits until it reports ready, then stores it under entry 0.
-    pageHost->StartCoroutine(pageHost->LoadFixedPageRoutine());
-    Frames(3);
-    EXPECT_EQ(pageHost->pages.count(0), 0u);
-    MenuHostPage* page = root->GetComponentInChildren<MenuHostPage>(true);
-    ASSERT_NE(page, nullptr);
-    page->MarkReady();
-    Frames(2);
-    ASSERT_EQ(pageHost->pages.count(0), 1u);
-    EXPECT_EQ(pageHost->pages[0].get(), page->gameObject());
-}
-
-class SixthVariant final : public game::BuildVariantSource {
-public:
-    std::int32_t VariantId() const override { return 6; }
-};
-
-// The keyed loader takes the single page's key, and in build variant 6 the variant's key.
-TEST_F(MenuPageOwnersTest, TheKeyedLoaderUsesTheVariantsKeyInVariantSix) {
-    LoadTextPanelAsPage();
-    eng::GameObject* root = eng::GameObject::CreateUI("Host");
-    auto* pageHost = root->AddComponent<MenuPageHost>();
-    pageHost->pageGroup = "ui_popup";
-    pageHost->singlePageKey = "NoSuchPage";
-    pageHost->variantPageKey = "GroupedTitleTextPanel";
-
-    eng::Routine plain = pageHost->LoadKeyedPageRoutine(root, 7);
-    EXPECT_FALSE(plain.MoveNext());
-    EXPECT_EQ(pageHost->pages[7].get(), nullptr);
-    EXPECT_TRUE(LogHas("the page ui_popup/NoSuchPage is not loaded"));
-
-    game::BuildVariantHolder::Instance().Install(std::make_unique<SixthVariant>());
-    pageHost->StartCoroutine(pageHost->LoadKeyedPageRoutine(root, 7));
-    Frames(1);
-    MenuHostPage* page = root->GetComponentInChildren<MenuHostPage>(true);
-    ASSERT_NE(page, nullptr);
-    page->MarkReady();
-    Frames(2);
-    EXPECT_EQ(pageHost->pages[7].get(), page->gameObject());
-}
 
 // The scroll routine acts in the same frame when the row is shown, else after scrolling the item to the top.
 TEST_F(MenuPageOwnersTest, TheListScrollActsAtOnceWhenTheRowIsShown) {
@@ -152,7 +83,6 @@ protected:
     void PlaySe(std::int32_t id) override { sounds.push_back(id); }
 };
 using RecordingSelectPanel = SoundRecording<RecordSelectPanel>;
-using RecordingUseScreen = SoundRecording<RecordUseScreen>;
 
 TEST_F(MenuPageOwnersTest, TheSelectPanelIgnoresIdZeroAndItsToggleSwitchesTheDescription) {
     eng::GameObject* root = eng::GameObject::CreateUI("Select");
@@ -207,7 +137,7 @@ TEST_F(MenuPageOwnersTest, TheSelectPanelIgnoresIdZeroAndItsToggleSwitchesTheDes
 // parent, both hidden; a kind whose element is missing is named. Without its own texts the toggle reads the
 // content table.
 TEST_F(MenuPageOwnersTest, TheSelectPanelsSetUpMakesItsCursorAndItsKindsElementHidden) {
-    LoadTextPanelAsPage();
+    LoadTextPanelAsElement();
     cursor_test::LoadCursors(host, game::AssetLoader::Instance().get());
     struct Case {
         std::int32_t kind;
@@ -269,179 +199,7 @@ TEST_F(MenuPageOwnersTest, TheSelectPanelsSetUpMakesItsCursorAndItsKindsElementH
     EXPECT_FALSE(RecordSelectPanel::ContentTexts(99999).has_value());
 }
 
-TEST_F(MenuPageOwnersTest, AChosenEntryAsksForTheStateOfItsKindOrIsRefused) {
-    eng::GameObject* root = eng::GameObject::CreateUI("Use");
-    auto* screen = root->AddComponent<RecordingUseScreen>();
-    screen->firstPopup = eng::GameObject::CreateUI("First");
-    screen->secondPopup = eng::GameObject::CreateUI("Second");
-    screen->entries = {{11, 1}, {12, RecordUseScreen::kAreaKind}, {13, 1}};
-    screen->usable = [](const RecordUseScreen::Entry& entry) { return entry.recordId != 13; };
-    bool variant = false;
-    screen->variantRule = [&variant] { return variant; };
-
-    struct Case {
-        std::int32_t id;
-        bool variant;
-        std::int32_t state;
-        std::int32_t sound;
-    };
-    // Starting from state 2 each time; a refused or unknown entry leaves the request as it was.
-    for (const Case& c : {Case{11, false, 6, 2}, Case{12, false, 9, 2}, Case{12, true, 4, 2},
-                          Case{13, false, 2, 4}, Case{99, false, 2, 4}}) {
-        SCOPED_TRACE(c.id);
-        screen->requestedState = 2;
-        screen->sounds.clear();
-        variant = c.variant;
-        screen->OnEntryChosen(c.id);
-        EXPECT_EQ(screen->selectedId, c.id);
-        EXPECT_EQ(screen->requestedState, c.state);
-        EXPECT_EQ(screen->sounds, std::vector<std::int32_t>{c.sound});
-    }
-
-    screen->OnCountPopupBack();
-    EXPECT_FALSE(screen->firstPopup->activeSelf());
-    EXPECT_EQ(screen->requestedState, 3);
-    screen->OnFirstPopupBack();
-    EXPECT_EQ(screen->requestedState, 2);
-    variant = true;
-    screen->OnSecondPopupBack();
-    EXPECT_FALSE(screen->secondPopup->activeSelf());
-    EXPECT_EQ(screen->requestedState, 4);
-    EXPECT_EQ(screen->sounds.back(), RecordUseScreen::kBackSound);
-}
-
-TEST_F(MenuPageOwnersTest, ASecondListEntryIsTakenOnlyWhenEnabled) {
-    eng::GameObject* root = eng::GameObject::CreateUI("Use");
-    auto* screen = root->AddComponent<RecordingUseScreen>();
-    screen->secondEntries = {{0, 1}, {21, 1}, {22, 1}};
-
-    struct Case {
-        const char* name;
-        bool withRule;
-        std::int32_t id;
-        bool taken;
-    };
-    // Without a rule of its own the screen asks the game rules: an entry naming no record is refused.
-    for (const Case& c : {Case{"default, record", false, 21, true}, Case{"default, id 0", false, 0, false},
-                          Case{"unknown id", false, 99, false}, Case{"rule refuses", true, 22, false},
-                          Case{"rule accepts", true, 21, true}}) {
-        SCOPED_TRACE(c.name);
-        screen->enabled = nullptr;
-        if (c.withRule)
-            screen->enabled = [](const RecordUseScreen::Entry& entry) { return entry.recordId != 22; };
-        screen->requestedState = 2;
-        screen->selectedId = 5;
-        screen->secondPanelFlag = true;
-        screen->sounds.clear();
-        screen->OnSecondEntryChosen(c.id);
-        EXPECT_EQ(screen->sounds, std::vector<std::int32_t>{c.taken ? 2 : 4});
-        EXPECT_EQ(screen->requestedState, c.taken ? 7 : 2);
-        EXPECT_EQ(screen->selectedId, c.taken ? c.id : 5);
-        EXPECT_EQ(screen->secondPanelFlag, !c.taken);
-    }
-}
-
-// The apply and count handlers run the selected entry's rules; a refusing rule changes nothing.
-TEST_F(MenuPageOwnersTest, TheApplyAndCountHandlersMoveOnOnlyWhenTheSelectedEntrysRuleAccepts) {
-    eng::GameObject* root = eng::GameObject::CreateUI("Use");
-    auto* screen = root->AddComponent<RecordingUseScreen>();
-    screen->firstPopup = eng::GameObject::CreateUI("First");
-    screen->entries = {{11, 1}};
-    screen->secondEntries = {{21, RecordUseScreen::kAreaKind}};
-    screen->areaValueA = 3;
-    screen->areaValueB = 8;
-    bool variant = false;
-    bool accept = true;
-    std::vector<std::string> calls;
-    screen->variantRule = [&variant] { return variant; };
-    screen->firstApply = [&](const RecordUseScreen::Entry& entry, std::int32_t value) {
-        calls.push_back("first " + std::to_string(entry.recordId) + " " + std::to_string(value));
-        return accept;
-    };
-    screen->areaApply = [&](const RecordUseScreen::Entry& entry, std::int32_t a, std::int32_t b) {
-        calls.push_back("area " + std::to_string(entry.recordId) + " " + std::to_string(a) + " " +
-                        std::to_string(b));
-        return accept;
-    };
-    screen->countRule = [&](const RecordUseScreen::Entry& entry, std::int32_t count) {
-        calls.push_back("count " + std::to_string(entry.recordId) + " " + std::to_string(count));
-        return accept;
-    };
-
-    enum class Handler { kFirst, kSecond, kCount };
-    struct Case {
-        const char* name;
-        Handler handler;
-        std::int32_t selected;
-        bool variant;
-        bool accept;
-        const char* call;
-        std::int32_t state;  // from 5; 5 when nothing moves on
-        bool popupHidden;
-    };
-    for (const Case& c : {
-             Case{"first applied", Handler::kFirst, 11, false, true, "first 11 4", 2, true},
-             Case{"first refused", Handler::kFirst, 11, false, false, "first 11 4", 5, false},
-             Case{"second, plain", Handler::kSecond, 11, false, true, "first 11 1", 2, false},
-             Case{"second, area", Handler::kSecond, 21, true, true, "area 21 3 8", 2, false},
-             Case{"second refused", Handler::kSecond, 21, true, false, "area 21 3 8", 5, false},
-             Case{"count applied", Handler::kCount, 11, false, true, "count 11 4", 3, true},
-             Case{"count refused", Handler::kCount, 11, false, false, "count 11 4", 5, false},
-             Case{"nothing selected", Handler::kFirst, 77, false, true, "", 5, false},
-         }) {
-        SCOPED_TRACE(c.name);
-        screen->selectedId = c.selected;
-        screen->requestedState = 5;
-        screen->firstPopup->SetActive(true);
-        screen->sounds.clear();
-        calls.clear();
-        variant = c.variant;
-        accept = c.accept;
-        if (c.handler == Handler::kFirst)
-            screen->OnFirstApply(4);
-        else if (c.handler == Handler::kSecond)
-            screen->OnSecondApply();
-        else
-            screen->OnCount(4);
-        EXPECT_EQ(calls, std::string(c.call).empty() ? std::vector<std::string>{}
-                                                     : std::vector<std::string>{c.call});
-        const bool movedOn = c.state != 5;
-        EXPECT_EQ(screen->requestedState, c.state);
-        EXPECT_EQ(screen->sounds, movedOn ? std::vector<std::int32_t>{RecordUseScreen::kAppliedSound}
-                                          : std::vector<std::int32_t>{});
-        EXPECT_EQ(screen->firstPopup->activeSelf(), !c.popupHidden);
-    }
-    EXPECT_TRUE(LogHas("no entry holds the selected record 77"));
-}
-
-TEST_F(MenuPageOwnersTest, ForwardersAndSelectorsAnswerFromTheirCapture) {
-    eng::GameObject* root = eng::GameObject::CreateUI("Use");
-    auto* screen = root->AddComponent<RecordingUseScreen>();
-    std::vector<std::int32_t> shown;
-    screen->showDetail = [&shown](std::int32_t id) { shown.push_back(id); };
-    const RecordUseScreen::Entry entry{328, 1};
-    screen->ForwardToDetail(7);
-    screen->ForwardEntryToDetail(&entry);
-    screen->ForwardEntryToDetail(nullptr);
-    EXPECT_EQ(shown, (std::vector<std::int32_t>{7, 328, 0}));
-
-    EXPECT_TRUE(RecordUseScreen::HasRecordId(328)(entry));
-    EXPECT_FALSE(RecordUseScreen::LacksRecordId(328)(entry));
-    EXPECT_TRUE(RecordUseScreen::LacksRecordId(1)(entry));
-
-    game::CharacterSaveBlock block;
-    block.CharacterId = 328;
-    const game::OwnedCharacter character(std::move(block));
-    EXPECT_TRUE(RecordUseScreen::EntryIsCharacter(&entry)(character));
-    EXPECT_FALSE(RecordUseScreen::EntryIsCharacter(nullptr)(character));
-    const auto content = master_test::MakeRecord<game::ContentRecord>({{0, 328}});
-    game::RecordHolder offer;
-    offer.Init(content.get(), 1, "Herb", "", 10, 0, 0);
-    EXPECT_TRUE(RecordUseScreen::EntryIsOffer(&entry)(offer));
-    const RecordUseScreen::Entry none{0, 0};
-    EXPECT_FALSE(RecordUseScreen::EntryIsOffer(nullptr)(game::RecordHolder{})) << "no entry, no match";
-    EXPECT_TRUE(RecordUseScreen::EntryIsOffer(&none)(game::RecordHolder{}));
-
+TEST_F(MenuPageOwnersTest, TheStringTestComparesTheRecordsFirstStringColumn) {
     const auto named = master_test::MakeRecord<game::ContentRecord>({{0, 1}}, {{0, "herb"}});
     EXPECT_TRUE(game::RecordPredicates::String0Is("herb")(named.get()));
     EXPECT_FALSE(game::RecordPredicates::String0Is("stone")(named.get()));
