@@ -8,6 +8,8 @@
 // page brings the shop back on its buy list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/native/sound/VornFake.h"
+#include "engine/native/sound/VornWorld.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
@@ -49,9 +53,9 @@ constexpr std::int32_t kSmithyVest = 14;
 constexpr std::int32_t kSmithySword = 11;
 constexpr std::int32_t kSmithySwordPrice = 120;
 constexpr std::int32_t kSmithyKnife = 13;
-// The sample names no sound for the menu's effects: each one played writes this warning with its id.
-constexpr const char* kRefusalSoundPlayed = "sound effect 4 was not played";
-constexpr const char* kCancelSoundPlayed = "sound effect 902 was not played";
+// The sample's sounds of the shop's effects 902 (cancel) and 4 (refusal), by their played names.
+constexpr const char* kCancelSound = "cancel";
+constexpr const char* kRefusalSound = "cursor";
 
 class PointerShopPlayTest : public EngineTest {
 protected:
@@ -66,11 +70,22 @@ protected:
         host.RunUntil([frame] { return eng::Time::frameCount() >= frame; }, 2000);
     }
     static std::int32_t Money() { return game::UserDataManager::Instance().GetMoney(); }
-    std::size_t LogCount(const std::string& text) {
-        std::size_t count = 0;
-        for (const eng::LogEntry& entry : console().entries())
-            count += entry.text.find(text) != std::string::npos ? 1 : 0;
-        return count;
+    // The sound engine's plays so far, by the played sound's name.
+    static std::vector<std::string> PlayedSounds() {
+        const eng::vorn::VornFake& fake = eng::vorn::VornFake::Current();
+        std::vector<std::string> names;
+        for (const eng::vorn::VornCall& call : fake.Calls("vornSoundPlay")) {
+            const auto* sound = call.args.empty()
+                                    ? nullptr
+                                    : fake.FindSound(static_cast<eng::vorn::VornHandle>(call.args[0]));
+            names.push_back(sound != nullptr ? sound->item.name : std::string());
+        }
+        return names;
+    }
+    static std::vector<std::string> PlayedSince(std::size_t from) {
+        std::vector<std::string> names = PlayedSounds();
+        names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(from, names.size())));
+        return names;
     }
     static std::int32_t OwnedCount(std::int32_t itemId) {
         for (const auto& item : game::UserDataManager::Instance().GetAllItems())
@@ -179,11 +194,11 @@ TEST_F(PointerShopPlayTest,
     EXPECT_EQ(screen->selectedId(), kSmithyVest);
     ASSERT_NE(screen->quantityPopup(), nullptr);
     EXPECT_TRUE(screen->quantityPopup()->gameObject()->activeInHierarchy());
-    const std::size_t cancels = LogCount(kCancelSoundPlayed);
+    const std::size_t beforeCancel = PlayedSounds().size();
     RunTo(1480);
     EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
     EXPECT_FALSE(screen->quantityPopup()->gameObject()->activeInHierarchy());
-    EXPECT_EQ(LogCount(kCancelSoundPlayed), cancels + 1);
+    EXPECT_EQ(PlayedSince(beforeCancel), std::vector<std::string>{kCancelSound});
     EXPECT_EQ(Money(), money);
 
     // The sword is bought through the count popup.
@@ -195,14 +210,17 @@ TEST_F(PointerShopPlayTest,
     EXPECT_EQ(Money(), money - kSmithySwordPrice);
     EXPECT_EQ(OwnedCount(kSmithySword), swords + 1);
 
-    // The knife costs more than is left: deciding it plays the refusal and keeps the list, no popup.
-    const std::size_t refusals = LogCount(kRefusalSoundPlayed);
+    // The knife costs more than is left: a first click selects it, and deciding it plays the refusal alone
+    // and keeps the list, no popup.
+    RunTo(1600);
+    EXPECT_EQ(screen->selectedId(), kSmithySword) << "selecting a row decides nothing";
+    const std::size_t beforeKnife = PlayedSounds().size();
     RunTo(1630);
     EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
     EXPECT_EQ(screen->requestedState(), game::ShopScreen::kBuy);
     EXPECT_EQ(screen->selectedId(), kSmithyKnife);
     EXPECT_FALSE(screen->quantityPopup()->gameObject()->activeInHierarchy());
-    EXPECT_EQ(LogCount(kRefusalSoundPlayed), refusals + 1);
+    EXPECT_EQ(PlayedSince(beforeKnife), std::vector<std::string>{kRefusalSound});
     EXPECT_EQ(Money(), money - kSmithySwordPrice);
 
     // Equipment opens the field menu's equipment page over the hidden shop; its back button returns.
