@@ -176,6 +176,9 @@ TEST_F(ShopGoodsPanelTest, TheSellListMovesUpFromASoldOutItemAndAnEmptyOneGreysD
     EXPECT_EQ(Description(), "");
     EXPECT_FALSE(view->decideButton->interactable());
     EXPECT_TRUE(view->emptyLabel->gameObject()->activeSelf());
+    // Under the cursor is no entry (id 0): a decide that reaches the panel anyway raises nothing.
+    view->decideButton->onClick.Invoke();
+    EXPECT_TRUE(decided.empty());
 }
 
 TEST_F(ShopGoodsPanelTest, AnEntryWithoutAGoodsRecordIsSelectedWithAnEmptyDescription) {
