@@ -176,9 +176,6 @@ TEST_F(ShopGoodsPanelTest, TheSellListMovesUpFromASoldOutItemAndAnEmptyOneGreysD
     EXPECT_EQ(Description(), "");
     EXPECT_FALSE(view->decideButton->interactable());
     EXPECT_TRUE(view->emptyLabel->gameObject()->activeSelf());
-    // Under the cursor is no entry (id 0): a decide that reaches the panel anyway raises nothing.
-    view->decideButton->onClick.Invoke();
-    EXPECT_TRUE(decided.empty());
 }
 
 TEST_F(ShopGoodsPanelTest, AnEntryWithoutAGoodsRecordIsSelectedWithAnEmptyDescription) {
@@ -194,6 +191,10 @@ TEST_F(ShopGoodsPanelTest, AnEntryWithoutAGoodsRecordIsSelectedWithAnEmptyDescri
     EXPECT_EQ(Description(), "");
     EXPECT_FALSE(ToggleShown());
     EXPECT_TRUE(Row(1).selected());
+    // Its id is 0: the decide button decides nothing.
+    ASSERT_EQ(Row(1).id(), 0);
+    view->decideButton->onClick.Invoke();
+    EXPECT_TRUE(decided.empty());
 }
 
 }  // namespace
