@@ -2,10 +2,14 @@
 // interface (apps/kestrel/input/pointer_shop_visit.txt): Emberford's shop keeper opens shop 1 through the
 // pointer shop's host in place of the key shop; a click on the tonic's row and the count popup buy two Herb
 // Tonics, a sale of one raises the money by its sell price, and Leave ends the visit and the event. The
-// smith's shop 4 shows the members' panel, its Equipment command opens the field menu's equipment page over
-// the shop, and leaving that page brings the shop back on its buy list.
+// smith's shop 4 shows the members' panel; there the count popup's cancel returns to the list, the Bronze
+// Sword is bought, and the Hunting Knife, which the money left no longer covers, is refused with sound 4 and
+// the list kept. Its Equipment command opens the field menu's equipment page over the shop, and leaving that
+// page brings the shop back on its buy list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/native/sound/VornFake.h"
+#include "engine/native/sound/VornWorld.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
@@ -43,6 +49,13 @@ using game::PointerShopHost;
 constexpr std::int32_t kPointerShopTonic = 1;
 constexpr std::int32_t kPointerShopTonicPrice = 30;
 constexpr std::int32_t kPointerShopTonicSellPrice = 15;
+constexpr std::int32_t kSmithyVest = 14;
+constexpr std::int32_t kSmithySword = 11;
+constexpr std::int32_t kSmithySwordPrice = 120;
+constexpr std::int32_t kSmithyKnife = 13;
+// The sample's sounds of the shop's effects 902 (cancel) and 4 (refusal), by their played names.
+constexpr const char* kCancelSound = "cancel";
+constexpr const char* kRefusalSound = "cursor";
 
 class PointerShopPlayTest : public EngineTest {
 protected:
@@ -57,8 +70,25 @@ protected:
         host.RunUntil([frame] { return eng::Time::frameCount() >= frame; }, 2000);
     }
     static std::int32_t Money() { return game::UserDataManager::Instance().GetMoney(); }
+    // The sound engine's plays so far, by the played sound's name.
+    static std::vector<std::string> PlayedSounds() {
+        const eng::vorn::VornFake& fake = eng::vorn::VornFake::Current();
+        std::vector<std::string> names;
+        for (const eng::vorn::VornCall& call : fake.Calls("vornSoundPlay")) {
+            const auto* sound = call.args.empty()
+                                    ? nullptr
+                                    : fake.FindSound(static_cast<eng::vorn::VornHandle>(call.args[0]));
+            names.push_back(sound != nullptr ? sound->item.name : std::string());
+        }
+        return names;
+    }
+    static std::vector<std::string> PlayedSince(std::size_t from) {
+        std::vector<std::string> names = PlayedSounds();
+        names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(from, names.size())));
+        return names;
+    }
     static std::int32_t OwnedCount(std::int32_t itemId) {
-        for (const auto& item : game::UserDataManager::Instance().GetItemsA())
+        for (const auto& item : game::UserDataManager::Instance().GetAllItems())
             if (item != nullptr && item->GetItemId() == itemId)
                 return item->GetCount();
         return 0;
@@ -152,9 +182,49 @@ TEST_F(PointerShopPlayTest,
     for (std::size_t i = 0; detail->RowAt(i) != nullptr; ++i)
         shownRows += detail->RowAt(i)->gameObject()->activeSelf() ? 1 : 0;
     EXPECT_EQ(shownRows, 4);
+    const std::int32_t money = Money();
+    const std::int32_t swords = OwnedCount(kSmithySword);
+
+    // The vest's row: a first click selects it, a second decides it and the count popup opens; its cancel
+    // closes it with sound 902 and the list is back.
+    RunTo(1420);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
+    RunTo(1450);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuyQuantity);
+    EXPECT_EQ(screen->selectedId(), kSmithyVest);
+    ASSERT_NE(screen->quantityPopup(), nullptr);
+    EXPECT_TRUE(screen->quantityPopup()->gameObject()->activeInHierarchy());
+    const std::size_t beforeCancel = PlayedSounds().size();
+    RunTo(1480);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
+    EXPECT_FALSE(screen->quantityPopup()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(PlayedSince(beforeCancel), std::vector<std::string>{kCancelSound});
+    EXPECT_EQ(Money(), money);
+
+    // The sword is bought through the count popup.
+    RunTo(1540);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuyQuantity);
+    EXPECT_EQ(screen->selectedId(), kSmithySword);
+    RunTo(1570);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
+    EXPECT_EQ(Money(), money - kSmithySwordPrice);
+    EXPECT_EQ(OwnedCount(kSmithySword), swords + 1);
+
+    // The knife costs more than is left: a first click selects it, and deciding it plays the refusal alone
+    // and keeps the list, no popup.
+    RunTo(1600);
+    EXPECT_EQ(screen->selectedId(), kSmithySword) << "selecting a row decides nothing";
+    const std::size_t beforeKnife = PlayedSounds().size();
+    RunTo(1630);
+    EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
+    EXPECT_EQ(screen->requestedState(), game::ShopScreen::kBuy);
+    EXPECT_EQ(screen->selectedId(), kSmithyKnife);
+    EXPECT_FALSE(screen->quantityPopup()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(PlayedSince(beforeKnife), std::vector<std::string>{kRefusalSound});
+    EXPECT_EQ(Money(), money - kSmithySwordPrice);
 
     // Equipment opens the field menu's equipment page over the hidden shop; its back button returns.
-    RunTo(1430);
+    RunTo(1670);
     EXPECT_EQ(screen->currentState(), game::ShopScreen::kEquipMenu);
     EXPECT_TRUE(screen->subScreenOpen());
     auto* controller =
@@ -165,13 +235,13 @@ TEST_F(PointerShopPlayTest,
     EXPECT_TRUE(frame->isOpen());
     EXPECT_EQ(frame->currentKind(), PointerShopHost::kEquipmentPage);
     EXPECT_FALSE(screen->panelArea->activeSelf());
-    RunTo(1490);
+    RunTo(1730);
     EXPECT_FALSE(frame->isOpen());
     EXPECT_FALSE(screen->subScreenOpen());
     EXPECT_EQ(screen->currentState(), game::ShopScreen::kBuy);
     EXPECT_TRUE(screen->panelArea->activeSelf());
 
-    RunTo(1560);
+    RunTo(1800);
     EXPECT_TRUE(Logged("Event 'emberford_smithy' ended")) << Log();
     EXPECT_FALSE(shop->IsOpen());
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();

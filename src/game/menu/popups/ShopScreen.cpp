@@ -177,8 +177,11 @@ eng::Routine ShopScreen::LoadGoodsPanel(std::int32_t type, std::int32_t key) {
     eng::GameObject* made =
         CopyPrefab(ShopRules::GetCategoryAssetPrefix(type) + kGoodsPanelSuffix, panelArea.get());
     ShopGoodsPanel* panel = made != nullptr ? made->GetComponent<ShopGoodsPanel>() : nullptr;
-    if (panel == nullptr)
+    if (panel == nullptr) {
+        // The type keeps an empty entry (the copier named the key), and the loading goes on at once.
+        goodsPanels_.emplace_back(key, eng::Ref<ShopGoodsPanel>());
         co_return;
+    }
     eng::Ref<ShopScreen> self(this);
     co_yield panel->Initialize(
         [self](std::int32_t command) {
@@ -330,6 +333,14 @@ ShopGoodsPanel* ShopScreen::GoodsPanel(std::int32_t type) const {
         if (key == type)
             return panel.get();
     return nullptr;
+}
+
+std::vector<std::int32_t> ShopScreen::GoodsPanelTypes() const {
+    std::vector<std::int32_t> types;
+    types.reserve(goodsPanels_.size());
+    for (const auto& entry : goodsPanels_)
+        types.push_back(entry.first);
+    return types;
 }
 
 ShopDetailPanel* ShopScreen::DetailPanel(std::int32_t kind) const {

@@ -137,6 +137,8 @@ public:
     ShopGoodsPanel* activeGoodsPanel() const { return activeGoodsPanel_.get(); }
     ShopDetailPanel* activeDetailPanel() const { return activeDetailPanel_.get(); }
     ShopGoodsPanel* GoodsPanel(std::int32_t type) const;
+    // The goods-panel table's types in load order; a type whose panel could not be made has an empty entry.
+    std::vector<std::int32_t> GoodsPanelTypes() const;
     ShopDetailPanel* DetailPanel(std::int32_t kind) const;
     ShopHeader* header() const { return header_.get(); }
     QuantityPopup* quantityPopup() const { return quantityPopup_.get(); }
@@ -177,7 +179,7 @@ private:
     eng::Ref<ShopGoodsPanel> activeGoodsPanel_;
     eng::Ref<ShopHeader> header_;
     eng::Ref<ShopDetailPanel> activeDetailPanel_;
-    // In load order (types 1, 2, 3, 4, 8, then the default panel under 0).
+    // In load order (types 1, 2, 3, 4, 8, then the default panel under 0); empty for a missing prefab.
     std::vector<std::pair<std::int32_t, eng::Ref<ShopGoodsPanel>>> goodsPanels_;
     eng::Ref<EquipTargetList> equipTargetList_;
     std::vector<std::pair<std::int32_t, eng::Ref<ShopDetailPanel>>> detailPanels_;

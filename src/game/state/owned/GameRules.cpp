@@ -174,10 +174,6 @@ std::string GameRules::GetNameText(std::int32_t recordId) {
     return MessageTable::Instance()->Get(record->GetString0(), true);
 }
 
-bool GameRules::IsRecordEnabled(std::int32_t recordId) {
-    return recordId != 0;
-}
-
 std::string GameRules::FormatText(const std::string& text) {
     return TextMarkup::StripTags(text);
 }

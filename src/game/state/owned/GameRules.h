@@ -142,9 +142,6 @@ public:
     // The message text of the command record with the id (its name key, text 0); the empty text while the
     // message tables or the record are missing.
     static std::string GetNameText(std::int32_t recordId);
-    // Whether a listed record may be taken on the record-use screen: it names a record (id 0 names none).
-    // No other rule of the game restricts the second list yet.
-    static bool IsRecordEnabled(std::int32_t recordId);
     // A message text made ready for display: its inline icon tag removed (TextMarkup::StripTags).
     static std::string FormatText(const std::string& text);
     // The character's parameter of the kind (BattleUtility::GetParameter); 0 for no character or one

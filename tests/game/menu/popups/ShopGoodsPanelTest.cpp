@@ -191,6 +191,10 @@ TEST_F(ShopGoodsPanelTest, AnEntryWithoutAGoodsRecordIsSelectedWithAnEmptyDescri
     EXPECT_EQ(Description(), "");
     EXPECT_FALSE(ToggleShown());
     EXPECT_TRUE(Row(1).selected());
+    // Its id is 0: the decide button decides nothing.
+    ASSERT_EQ(Row(1).id(), 0);
+    view->decideButton->onClick.Invoke();
+    EXPECT_TRUE(decided.empty());
 }
 
 }  // namespace

@@ -5,16 +5,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/data/hooks/BuildVariantHolder.h"
+#include "game/data/hooks/BuildVariantSource.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/MasterDataTestSupport.h"
@@ -218,6 +222,37 @@ TEST_F(ShopScreenTest, DetailKindsFollowTheShopType) {
             EXPECT_EQ(screen->DetailPanel(kind)->gameObject()->activeSelf(), kind == c.kind)
                 << "type " << c.type << " kind " << kind;
     }
+}
+
+class SixthVariant final : public game::BuildVariantSource {
+public:
+    std::int32_t VariantId() const override { return 6; }
+};
+
+// A goods panel whose prefab is missing keeps an empty entry in the panel table, named in one error line,
+// and the loading goes on without waiting for it; build variant 6 loads the wide detail panel's key.
+TEST_F(ShopScreenTest, AMissingGoodsPanelLeavesAnEmptyEntryAndVariantSixLoadsTheWideDetailPanel) {
+    game::BuildVariantHolder::Instance().Install(std::make_unique<SixthVariant>());
+    const std::string missing = game::ShopRules::GetCategoryAssetPrefix(4) + ShopScreen::kGoodsPanelSuffix;
+    keys.clear();
+    eng::GameObject* root = eng::GameObject::CreateUI("OtherShop");
+    auto* other = root->AddComponent<RecordingShopScreen>();
+    other->panelArea = Child(root, "Panels");
+    other->headerArea = Child(root, "HeaderArea");
+    other->prefabCopier = [this, missing](const std::string& key, eng::GameObject* parent) {
+        return key == missing ? nullptr : Copy(key, parent);
+    };
+    ASSERT_TRUE(host.RunUntil([other] { return other->loaded(); }, 60));
+    game::BuildVariantHolder::Instance().Install(nullptr);
+
+    EXPECT_EQ(other->GoodsPanelTypes(), (std::vector<std::int32_t>{1, 2, 3, 4, 8, 0}));
+    EXPECT_EQ(other->GoodsPanel(4), nullptr);
+    for (const std::int32_t type : {1, 2, 3, 8, 0})
+        EXPECT_NE(other->GoodsPanel(type), nullptr) << type;
+    EXPECT_TRUE(console().Contains("Shop screen: the prefab ui_menu_window/" + missing + " is missing"));
+    EXPECT_EQ(other->currentState(), ShopScreen::kIdle);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), ShopScreen::kWideDetailPanelKey), keys.end());
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), ShopScreen::kDetailPanelKey), keys.end());
 }
 
 TEST_F(ShopScreenTest, BuyingACountOfAnItemPaysThroughTheShopRules) {
