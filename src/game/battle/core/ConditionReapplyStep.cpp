@@ -17,6 +17,7 @@ void ConditionReapplyStep::Run() const {
     if (unit_ == nullptr || manager_ == nullptr || unit_->GetParameters() == nullptr)
         throw eng::NullReferenceException(
             "ConditionReapplyStep: a missing unit, parameters or condition manager");
+    manager_->BindEffectTable(*unit_);
     manager_->UpdateUnit(unit_);
     BattleUtility::ConditionList table;
     for (const auto& [id, record] : manager_->GetConditionTable())

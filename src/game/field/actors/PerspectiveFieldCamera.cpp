@@ -28,6 +28,7 @@
 #include "game/field/actors/FieldGraphic.h"
 #include "game/field/actors/PerspectiveMarkerActor.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/system/sound/SoundManager.h"
 
 namespace game {
 
@@ -448,6 +449,7 @@ void PerspectiveFieldCamera::EnterBlendIn(bool immediate) {
     blendDirection_ = 1.0f;
     blendTime_ = 0.0f;
     blend_ = 0.0f;
+    ApplyMusicBlend(0.0f);
     if (mainBillboard_ != nullptr)
         mainBillboard_->PlayAscend(immediate, BlendSeconds());
     PlayBillboardsAscend(immediate, BlendSeconds());
@@ -466,6 +468,7 @@ void PerspectiveFieldCamera::EnterBlendOut() {
     blendDirection_ = -1.0f;
     blend_ = 1.0f;
     blendTime_ = BlendSeconds();
+    ApplyMusicBlend(1.0f);
     if (mainBillboard_ != nullptr)
         mainBillboard_->PlayDescend(BlendSeconds());
     SetPlaneLift(0.0f);
@@ -477,6 +480,7 @@ void PerspectiveFieldCamera::EnterSnap() {
     EnterBlendIn(true);
     blendTime_ = BlendSeconds();
     blend_ = 1.0f;
+    ApplyMusicBlend(1.0f);
     RigCamera()->fieldOfView = fovAtFull_;
     if (CurvedScreenPlane* sky = Rig()->sky.get())
         sky->SetOverlayScroll(1.0f);
@@ -485,6 +489,7 @@ void PerspectiveFieldCamera::EnterSnap() {
 void PerspectiveFieldCamera::EnterBlendInDone() {
     blendDirection_ = 0.0f;
     blend_ = 1.0f;
+    ApplyMusicBlend(1.0f);
     ApplyTilt(1.0f);
     SetAllBillboardsBlend(1.0f);
     ApplyPlaneScroll(1.0f);
@@ -496,6 +501,7 @@ void PerspectiveFieldCamera::EnterBlendInDone() {
 void PerspectiveFieldCamera::EnterBlendOutDone() {
     blendDirection_ = 0.0f;
     blend_ = 0.0f;
+    ApplyMusicBlend(0.0f);
     ApplyTilt(0.0f);
     SetAllBillboardsBlend(0.0f);
     ApplySkyTilt(0.0f);
@@ -525,6 +531,7 @@ void PerspectiveFieldCamera::StepBlend() {
     RigCamera()->fieldOfView = eng::Mathf::Lerp(fovAtFlat_, fovAtFull_, blend_);
     if (CurvedScreenPlane* sky = Rig()->sky.get())
         sky->SetOverlayScroll((RigCamera()->fieldOfView - kZoomFieldOfViewLow) / 25.0f);
+    ApplyMusicBlend(blend_);
     ApplyTilt(blend_);
     if (mainBillboard_ != nullptr || !billboards_.empty()) {
         if (!blendCurve_)
@@ -673,6 +680,13 @@ void PerspectiveFieldCamera::SetPlaneLift(float lift) {
             denominator != 0.0f ? 2.0f * std::atan(lift * kLiftFactor / denominator) * kRadToDeg : 0.0f;
     }
     ApplyTilt(blend_);
+}
+
+void PerspectiveFieldCamera::ApplyMusicBlend(float blend) {
+    SoundManager::IfExists([blend](SoundManager& sound) {
+        if (sound.CountMusicChannelPlayers(kBlendMusicChannel) >= 1)
+            sound.ApplyMusicChannelValue(kBlendMusicChannel, blend, 0.0f);
+    });
 }
 
 void PerspectiveFieldCamera::ApplyTilt(float blend) {

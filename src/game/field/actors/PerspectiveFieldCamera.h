@@ -57,6 +57,8 @@ public:
     // cap while the tilt is limited; the planes show screen layer 1 enlarged 6 (map) and 5 (backdrop) times;
     // the lift moves the map plane 6 units a step.
     static constexpr float kZoomFieldOfViewLow = 35.0f;
+    // The music channel whose value follows the blend.
+    static constexpr std::int32_t kBlendMusicChannel = 1;
     static constexpr float kZoomFieldOfViewHigh = 60.0f;
     static constexpr float kTiltCap = 82.8f;
     static constexpr float kMapPlaneScale = 6.0f;
@@ -405,6 +407,9 @@ public:
     void SetPlaneLift(float lift);
     float GetPlaneLift() const { return lift_; }
     float GetTiltCorrection() const { return tiltCorrection_; }
+    // The music of channel kBlendMusicChannel follows the blend: its channel value is the blend (at once)
+    // while the channel has a player.
+    void ApplyMusicBlend(float blend);
     // The pivot's pitch for the blend: 90 + blend x tiltRange (at most 82.8 while limited) plus the
     // correction.
     void ApplyTilt(float blend);

@@ -16,6 +16,7 @@
 #include "game/field/chartset/PreviewScreen.h"
 #include "game/state/chart/ChartBuilder.h"
 #include "game/state/chart/ChartModel.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/modes/SceneRootHooks.h"
 #include "game/system/platform/CameraCapture.h"
 #include "game/system/scenes/BattleParameters.h"
@@ -142,7 +143,11 @@ void EncounterPreviewModeController::StartEncounterTransition() {
         eng::Debug::LogError(fmt::format("Encounter preview: no formation record {} to fight", selectedId_));
         return;
     }
-    const std::int32_t stage = screen->GetDefaultStage();
+    // A catalogue entry the run lists brings its own stage; any other fights on the screen's default one.
+    const RunContext* context = SharedContext::GetCurrent();
+    const std::int32_t stage = context != nullptr && context->MatchesCatalogueEntry(record)
+                                   ? record->GetInt(1)
+                                   : screen->GetDefaultStage();
     const MasterRecord* soundRecord = MasterData::HasInstance()
                                           ? MasterData::Instance()->Get<Table55Record>(kEncounterSoundRecord)
                                           : nullptr;

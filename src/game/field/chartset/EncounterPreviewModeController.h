@@ -27,7 +27,9 @@ class SceneSetHostB;
 // which the encounter starts (the battle, state 6, through the screen-capture transition, once it reaches its
 // switch point) or back goes to the record viewer (state 4, keeping the viewer's mode, after a 0.6 s fade).
 // A battle hands the entry back with entry mode 2, which brings music channel 0 back to 0.5; starting an
-// encounter lowers it to 0.2. The encounter's sound is int 1 of `table55` row 3 (the kind-3 transition).
+// encounter lowers it to 0.2. The encounter's sound is int 1 of `table55` row 3 (the kind-3 transition). The
+// battle's stage is the entry's own (int 1) when the run's catalogue list names the entry
+// (RunContext::MatchesCatalogueEntry), else the screen's default.
 // Without a screen or owner the steps that need them do nothing. Main thread only.
 class EncounterPreviewModeController final : public SceneRootBase, public SceneSetRootB {
 public:

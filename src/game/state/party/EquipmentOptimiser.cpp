@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "game/data/hooks/EquipRuleHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/EquipmentRecord.h"
@@ -197,16 +198,20 @@ private:
 
 ItemList EquipmentOptimiser::FilterEquipCandidates(const OwnedCharacter& character, std::int32_t slot,
                                                    const ItemList& items) {
+    // The other hand's type is its equipment record's (kind 2, weapon or armour); a kind-3 piece has none.
     const OwnedItem* other = CharacterEquipment::InSlot(character, slot == 1 ? 2 : 1);
-    if (IsType(other, 12))
+    if (Tests::WeaponType(other) == 12)
         return Without(items, 12);
-    if (IsType(other, 13))
+    if (Tests::WeaponType(other) == 13)
         return Without(items, 13);
     if (CharacterEquipment::HasTwoWeaponTrait(character) || slot == character.GetClassKind())
         return items;
     ItemList armour;
-    std::copy_if(items.begin(), items.end(), std::back_inserter(armour),
-                 [](const auto& item) { return IsArmourItem(item.get()); });
+    std::copy_if(items.begin(), items.end(), std::back_inserter(armour), [](const auto& item) {
+        if (item == nullptr)
+            throw eng::NullReferenceException("an equipment candidate is missing");
+        return item->GetKind() == 3;
+    });
     return armour;
 }
 

@@ -1,5 +1,6 @@
 #include "game/system/debug/SharedContext.h"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/StaticReset.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/system/messages/MessageTable.h"
 
 namespace game {
@@ -33,6 +35,11 @@ SharedContext& SharedContext::Instance() {
     if (!holder)
         holder = std::make_unique<SharedContext>();
     return *holder;
+}
+
+bool RunContext::MatchesCatalogueEntry(const MasterRecord* record) const {
+    return record != nullptr && std::find(catalogueEntryIds.begin(), catalogueEntryIds.end(),
+                                          record->GetId()) != catalogueEntryIds.end();
 }
 
 RunContext* SharedContext::GetCurrent() {

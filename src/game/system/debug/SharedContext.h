@@ -21,6 +21,8 @@ class GameObject;
 
 namespace game {
 
+class MasterRecord;
+
 // A message substitution variable that the run sets from a message text.
 struct MessageVariableEntry {
     std::string variableName;
@@ -166,6 +168,12 @@ struct RunContext {
     // The weapon forms of the battle's transformations: (form id, weapon form), the first entry of a form
     // answering. No content fills it yet, so a transformed member takes the bare-hand form (none by default).
     std::vector<std::pair<std::int32_t, std::int32_t>> weaponFormEntries;
+    // The catalogue entries (record ids) whose own stage the encounter preview's battle takes (the entry's
+    // int 1) in place of the preview screen's default stage (none by default).
+    std::vector<std::int32_t> catalogueEntryIds;
+
+    // Whether an entry of catalogueEntryIds matches the record: it names the record's id. False for none.
+    bool MatchesCatalogueEntry(const MasterRecord* record) const;
 };
 
 // The replaceable object the boot and UI scene code call at fixed points of start-up.

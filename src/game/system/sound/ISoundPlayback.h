@@ -31,6 +31,8 @@ public:
     virtual void FullVolume() = 0;
     virtual void SetPan(float pan, float seconds) = 0;
     virtual void SetPitch(float pitch, float seconds) = 0;
+    // One of the piece's 0-to-1 controls (by index), changed over the seconds.
+    virtual void SetZeroOne(std::int32_t index, float value, float seconds) = 0;
 };
 
 }  // namespace game

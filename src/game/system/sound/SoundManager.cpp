@@ -330,6 +330,12 @@ void SoundManager::SetChannelPitch(ChannelGroup& group, std::int32_t index, floa
         playback->SetPitch(pitch, seconds);
 }
 
+void SoundManager::ApplyMusicChannelValue(std::int32_t index, float value, float seconds) {
+    const std::shared_ptr<ISoundPlayback>& playback = musicChannels.At(index);
+    if (IsActive(playback.get()))
+        playback->SetZeroOne(kMusicValueControl, value, seconds);
+}
+
 std::int32_t SoundManager::GetChannelSoundId(const ChannelGroup& group, std::int32_t index) const {
     return GetSoundId(group.At(index).get());
 }

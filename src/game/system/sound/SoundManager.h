@@ -141,6 +141,15 @@ public:
     float GetMusicChannelAdjust(std::int32_t index) const {
         return GetChannelSetting(ChannelSetting::MusicAdjust, index);
     }
+    // The music channel's value: the piece's first 0-to-1 control (kMusicValueControl), which the field's
+    // tilted view blends with its tilt. CountMusicChannelPlayers answers how many active players the channel
+    // has (its piece while it has not finished: 0 or 1); ApplyMusicChannelValue sets the control of every
+    // one of them over the seconds (an empty channel: nothing).
+    static constexpr std::int32_t kMusicValueControl = 0;
+    std::int32_t CountMusicChannelPlayers(std::int32_t index) const {
+        return IsMusicChannelActive(index) ? 1 : 0;
+    }
+    void ApplyMusicChannelValue(std::int32_t index, float value, float seconds);
     bool IsChannelPaused(const ChannelGroup& group, std::int32_t index) const;
     bool IsMusicChannelPaused(std::int32_t index) const { return IsChannelPaused(musicChannels, index); }
     bool IsFirstChannelPaused(std::int32_t index) const { return IsChannelPaused(firstChannels, index); }

@@ -139,4 +139,9 @@ void SoundPlayback::SetPitch(float pitch, float seconds) {
         sound->SetPitch(pitch, seconds);
 }
 
+void SoundPlayback::SetZeroOne(std::int32_t index, float value, float seconds) {
+    if (sound)
+        sound->SetZeroOne(index, value, seconds);
+}
+
 }  // namespace game

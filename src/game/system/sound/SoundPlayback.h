@@ -45,6 +45,7 @@ public:
     // The engine takes the pan scaled by 0.5 × 0.7071010.
     void SetPan(float pan, float seconds) override;
     void SetPitch(float pitch, float seconds) override;
+    void SetZeroOne(std::int32_t index, float value, float seconds) override;
     virtual void Suspend(float seconds);
     virtual void Resume(float seconds);
     void PauseNow(float seconds) { Suspend(seconds); }

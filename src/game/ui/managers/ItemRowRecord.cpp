@@ -1,27 +1,45 @@
 #include "game/ui/managers/ItemRowRecord.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/messages/TextMarkup.h"
 
 namespace game {
 
+ItemRowRecord::ItemRowRecord(std::int32_t id, std::int32_t subIdValue, std::int32_t kindValue,
+                             std::string nameText, std::string descriptionText, std::string extraTextValue,
+                             std::int32_t number, std::int32_t countValue, bool flagValue,
+                             std::int32_t stateValue, std::int32_t held, std::int32_t extraValue)
+    : masterId(id),
+      subId(subIdValue),
+      kind(kindValue),
+      name(std::move(nameText)),
+      description(std::move(descriptionText)),
+      extraText(std::move(extraTextValue)),
+      ownedCount(number),
+      count(countValue),
+      flag(flagValue),
+      state(stateValue),
+      heldCount(held),
+      extra(extraValue) {
+    if (description.find(kFormatMarker) != std::string::npos)
+        description = GameRules::FormatText(description);
+}
+
 ItemRowRecord ItemRowRecord::FromItem(const OwnedItem* entry, std::int32_t ownedCount) {
-    ItemRowRecord record;
     if (entry == nullptr)
-        return record;
-    record.masterId = entry->GetId();
-    record.kind = entry->GetKind();
-    record.name = entry->GetPlainName();
-    record.description = entry->GetDescription();
-    record.ownedCount = ownedCount;
-    record.heldCount = entry->CountIdListEntries();
+        return {};
+    ItemRowRecord record(entry->GetId(), entry->GetDetailId(), entry->GetKind(), entry->GetPlainName(),
+                         entry->GetDescription(), entry->GetParameterText(), ownedCount, entry->GetCount(),
+                         entry->GetFlag(), entry->GetMark(), entry->CountIdListEntries(),
+                         entry->GetDetailValue());
     record.pendingCount = entry->GetPendingCount();
-    record.state = entry->GetMark();
     return record;
 }
 
@@ -55,17 +73,16 @@ std::vector<ItemRowRecord> ItemRowRecord::FromItemsOrdered(
 }
 
 ItemRowRecord ItemRowRecord::FromMasterRecord(const MasterRecord* record, std::int32_t ownedCount) {
-    ItemRowRecord row;
     if (record == nullptr)
-        return row;
-    row.masterId = record->GetId();
-    row.kind = record->GetInt(2);
+        return {};
+    std::string name;
+    std::string description;
     if (MessageTable::HasInstance()) {
-        row.name = TextMarkup::StripTags(MessageTable::Instance()->Get(record->GetString(0), true));
-        row.description = MessageTable::Instance()->Get(record->GetString(2), true);
+        name = TextMarkup::StripTags(MessageTable::Instance()->Get(record->GetString(0), true));
+        description = MessageTable::Instance()->Get(record->GetString(2), true);
     }
-    row.ownedCount = ownedCount;
-    return row;
+    return ItemRowRecord(record->GetId(), record->GetInt(3), record->GetInt(2), std::move(name),
+                         std::move(description), std::string(), ownedCount, 0, false, 0, 0, 0);
 }
 
 std::vector<ItemRowRecord> ItemRowRecord::FromMasterRefs(const std::vector<OwnedItemData>& references) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -15,6 +16,7 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleQueryCallbacks.h"
 #include "game/battle/core/BattleWindowCallbacks.h"
+#include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/ConditionReapplyStep.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/core/IdTableCallbacks.h"
@@ -158,12 +160,22 @@ TEST_F(BattleCallbacksTest, TheReapplyStepQueuesOneBehaviourStepPerConditionInLi
     std::vector<std::function<void()>> queued;
     std::vector<std::int32_t> values;
     game::BattleConditionManager& manager = game::BattleManager::Instance().GetConditionManager();
+    // The view's effect set is handed the manager's condition effect table first.
+    std::vector<std::pair<game::BattleUnit*, const game::ConditionEffectSeams::EffectTable*>> bound;
+    game::ConditionEffectSeams::Current().bindTable =
+        [&](game::BattleUnit& to, const game::ConditionEffectSeams::EffectTable& table) {
+            bound.emplace_back(&to, &table);
+            EXPECT_TRUE(queued.empty()) << "before any behaviour step";
+        };
     const game::ConditionReapplyStep step(&unit, &manager,
                                           [&](std::function<void()> next, std::int32_t value) {
                                               queued.push_back(std::move(next));
                                               values.push_back(value);
                                           });
     step.Run();
+    ASSERT_EQ(bound.size(), 1u);
+    EXPECT_EQ(bound[0].first, &unit);
+    EXPECT_EQ(bound[0].second, &manager.GetEffectTable());
     ASSERT_EQ(queued.size(), 2u);
     EXPECT_EQ(values, (std::vector<std::int32_t>{0, 0}));
     EXPECT_EQ(unit.GetParameters()->Conditions(), (game::BattleUtility::ConditionList{a, b}))

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/native/webcam/WebCamTexture.h"
 #include "game/field/chartset/BattleTransitionManager.h"
 #include "game/field/chartset/ChartSetTestSupport.h"
 #include "game/field/chartset/PreviewScreen.h"
+#include "game/system/debug/SharedContext.h"
 #include "game/system/platform/CameraCapture.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/system/scenes/ChartSetKeys.h"
@@ -72,6 +75,30 @@ TEST_F(EncounterPreviewModeControllerTest, TheBattleStateComesOnlyAtTheTransitio
     EXPECT_EQ(battle->GetInt(game::BattleParameters::kFormationId, 0), 3);
     EXPECT_EQ(battle->GetInt(game::BattleParameters::kStartKind, 0), 1);
     EXPECT_EQ(battle->GetInt(game::BattleParameters::kEntryId, 0), 3);
+}
+
+// A formation the run's catalogue list names fights on its own stage (int 1: formation 3's is 1); any other
+// on the screen's default.
+TEST_F(EncounterPreviewModeControllerTest, TheStageIsTheEntrysOwnWhenTheRunsCatalogueListNamesIt) {
+    auto context = std::make_shared<game::RunContext>();
+    game::SharedContext::Instance().SetCurrent(context);
+    for (const std::vector<std::int32_t>& listed : {std::vector<std::int32_t>{}, {2, 3}, {4}}) {
+        context->catalogueEntryIds = listed;
+        EncounterPreviewModeController* preview = MakePreview(3, 0);
+        ASSERT_NE(preview, nullptr);
+        preview->screen->defaultStage = 7;
+        preview->StartEncounter();
+        ASSERT_TRUE(host.RunUntil([&] { return set->CurrentState() == 6; }, 120));
+        const auto& battle = root->GetParameters();
+        ASSERT_NE(battle, nullptr);
+        const bool named = std::find(listed.begin(), listed.end(), 3) != listed.end();
+        EXPECT_EQ(battle->GetInt(game::BattleParameters::kStageId, 0), named ? 1 : 7) << listed.size();
+        ASSERT_TRUE(
+            host.RunUntil([] { return game::BattleTransitionManager::Instance().IsFinished(); }, 240));
+        root->ChangeSetState(EncounterPreviewModeController::kOwnState, nullptr);
+        Frames(2);
+    }
+    game::SharedContext::Instance().SetCurrent(nullptr);
 }
 
 TEST_F(EncounterPreviewModeControllerTest, BackGoesToTheViewerAfterTheFadeWithTheMatchingNodeOrNone) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -45,6 +46,30 @@ TEST_F(EquipmentOptimiserTest, FilteringCandidatesFollowsTheOtherHand) {
     const std::vector<int> beside13 = kept(2);
     EXPECT_EQ(beside13.size(), 12u);
     EXPECT_EQ(std::count(beside13.begin(), beside13.end(), Type13), 0);
+}
+
+TEST_F(EquipmentOptimiserTest, ArmourInTheOtherHandLeavesTheHandRuleAndAMissingCandidateFailsOnlyThere) {
+    Own(AllOwned(1));
+    OwnedCharacter& brann = Member(kBrann);
+    // A kind-3 shield has no equipment record: its int 3 is its job permission, not a hand type, so the
+    // slot falls to the hand rule (Brann's primary hand is 2: slot 1 takes only armour).
+    CharacterEquipment::EquipById(brann.GetId(), 2, Owned(ShieldA), false, false);
+    EquipmentOptimiser::ItemList candidates = store().GetItemsA();
+    const auto armourOnly = EquipmentOptimiser::FilterEquipCandidates(brann, 1, candidates);
+    EXPECT_EQ(armourOnly.size(), 7u);
+    EXPECT_TRUE(std::all_of(armourOnly.begin(), armourOnly.end(),
+                            [](const auto& item) { return item->GetKind() == 3; }));
+    EXPECT_EQ(EquipmentOptimiser::FilterEquipCandidates(brann, 2, candidates).size(), 13u);
+    // A missing candidate passes the hand-type filters and the primary hand, and is an error where the
+    // kinds are read.
+    candidates.push_back(nullptr);
+    EXPECT_EQ(EquipmentOptimiser::FilterEquipCandidates(brann, 2, candidates).size(), 14u);
+    EXPECT_THROW(EquipmentOptimiser::FilterEquipCandidates(brann, 1, candidates),
+                 eng::NullReferenceException);
+    CharacterEquipment::EquipById(brann.GetId(), 2, Owned(Type12), false, false);
+    const auto beside12 = EquipmentOptimiser::FilterEquipCandidates(brann, 1, candidates);
+    EXPECT_EQ(beside12.size(), 13u);
+    EXPECT_EQ(std::count(beside12.begin(), beside12.end(), nullptr), 1);
 }
 
 TEST_F(EquipmentOptimiserTest, OptimisingClearsTheSlotsInTheirOwnOrderBeforeReorderingThem) {

@@ -177,6 +177,7 @@ public:
     }
     void SetPan(float, float) override {}
     void SetPitch(float, float) override {}
+    void SetZeroOne(std::int32_t, float, float) override {}
 
     std::int32_t handle;
     std::shared_ptr<game::SoundEntry> entry;

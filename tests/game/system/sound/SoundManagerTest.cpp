@@ -239,6 +239,28 @@ TEST_F(SoundManagerTest, ChannelAdjustmentsSuspendAndUpdatesResumeTheChannelsPie
     EXPECT_FLOAT_EQ(manager->GetChannelSetting(Setting::FirstUpdate, 1), 0.0f);
 }
 
+TEST_F(SoundManagerTest, TheMusicChannelValueSetsTheControlOfTheChannelsPlayerOnly) {
+    // An empty channel has no player and takes no value.
+    EXPECT_EQ(manager->CountMusicChannelPlayers(1), 0);
+    manager->ApplyMusicChannelValue(1, 0.5f, 0.0f);
+    EXPECT_EQ(fake().CountCalls("vornSoundSetZeroOne"), 0u);
+
+    ASSERT_NE(manager->PlayMusic(70, 1), 0);
+    ASSERT_TRUE(Until([&] { return MusicPlaying(1); }));
+    EXPECT_EQ(manager->CountMusicChannelPlayers(1), 1);
+    EXPECT_EQ(manager->CountMusicChannelPlayers(0), 0);
+    const auto sound = MusicOn(1)->sound->handle;
+    manager->ApplyMusicChannelValue(1, 0.25f, 0.0f);
+    EXPECT_EQ(fake().LastCall("vornSoundSetZeroOne")->args,
+              (std::vector<double>{static_cast<double>(sound),
+                                   static_cast<double>(SoundManager::kMusicValueControl), 0.25, 0.0}));
+    manager->ApplyMusicChannelValue(0, 1.0f, 0.0f);
+    EXPECT_EQ(fake().CountCalls("vornSoundSetZeroOne"), 1u) << "channel 0 is empty";
+    manager->StopMusicChannel(1, 0.0f);
+    EXPECT_EQ(manager->CountMusicChannelPlayers(1), 0);
+    EXPECT_THROW(manager->ApplyMusicChannelValue(2, 1.0f, 0.0f), eng::IndexOutOfRangeException);
+}
+
 TEST_F(SoundManagerTest, PausingAllTwiceStillResumesEverythingOnce) {
     ASSERT_NE(SoundManager::PlayTitleMusic(), 0);
     const std::int32_t first = manager->PlaySe(201);  // heal: 1.2 s

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/data/master/ContentRecord.h"
@@ -63,6 +64,47 @@ TEST_F(ItemRowRecordTest, MasterRecordRowsTakeTheRecordAndTheGivenCount) {
               (std::vector<std::pair<int, int>>{{3, 2}, {1, 0}}));
     EXPECT_EQ(IdsAndCounts(ItemRowRecord::FromIdPairs({{4, 1}, {0, 9}})),
               (std::vector<std::pair<int, int>>{{4, 1}}));
+}
+
+TEST_F(ItemRowRecordTest, ItemRowsCarryTheEntrysOwnValuesBesideTheCallersCount) {
+    const std::shared_ptr<OwnedItem> item = Item(3, 4);
+    item->SetFlag(true);
+    item->SetMark(2);
+    item->SetParameterText("ATK +3");
+    item->SetIdLists({{1, {7, 8}}, {2, {9}}});
+    const ItemRowRecord row = ItemRowRecord::FromItem(item.get(), 11);
+    EXPECT_EQ(row.masterId, 3);
+    EXPECT_EQ(row.subId, item->GetDetailId());
+    EXPECT_NE(row.subId, 0);
+    EXPECT_EQ(row.extra, item->GetDetailValue());
+    EXPECT_EQ(row.extraText, "ATK +3");
+    EXPECT_EQ(row.ownedCount, 11);
+    EXPECT_EQ(row.count, 4);
+    EXPECT_TRUE(row.flag);
+    EXPECT_EQ(row.state, 2);
+    EXPECT_EQ(row.heldCount, 3);
+    // A row of the bare record keeps nothing of an owned entry but the record's own detail id.
+    const ItemRowRecord bare = ItemRowRecord::FromMasterRecord(data->Get<game::ContentRecord>(3), 11);
+    EXPECT_EQ(bare.subId, data->Get<game::ContentRecord>(3)->GetInt(3));
+    EXPECT_EQ(bare.count, 0);
+    EXPECT_FALSE(bare.flag);
+    EXPECT_TRUE(bare.extraText.empty());
+}
+
+TEST_F(ItemRowRecordTest, ADescriptionHoldingTheMarkerIsStoredFormatted) {
+    struct Case {
+        std::string given;
+        std::string stored;
+    };
+    for (const Case& c : {
+             Case{"Restores :tonic: some HP.", "Restores  some HP."},
+             Case{"Cures poison.", "Cures poison."},
+             Case{"Time: noon", "Time: noon"},
+             Case{"", ""},
+         }) {
+        const ItemRowRecord row(1, 0, 1, "Herb Tonic", c.given, "", 1, 1, false, 0, 0, 0);
+        EXPECT_EQ(row.description, c.stored) << c.given;
+    }
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ public:
     void FullVolume() override {}
     void SetPan(float, float) override {}
     void SetPitch(float, float) override {}
+    void SetZeroOne(std::int32_t, float, float) override {}
 
 private:
     static inline std::int32_t next_ = 90000;
