@@ -45,11 +45,6 @@ void PlayPlayerSound(std::int32_t id) {
         SoundManager::Instance()->PlaySe(id);
 }
 
-float StoredMusicVolume() {
-    const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings();
-    return settings != nullptr ? settings->GetVolumeB() : kDefaultStoredVolume;
-}
-
 }  // namespace
 
 MusicPlayerScreen::MusicPlayerScreen() = default;
@@ -194,8 +189,17 @@ void MusicPlayerScreen::Next() {
     trackList->PlayNext();
 }
 
+float MusicPlayerScreen::StoredMusicVolume() {
+    const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings();
+    return settings != nullptr ? settings->GetVolumeB() : kDefaultStoredVolume;
+}
+
 void MusicPlayerScreen::Close() {
-    eng::Transform* root = transform()->root();
+    LeaveViewerSet(transform());
+}
+
+void MusicPlayerScreen::LeaveViewerSet(eng::Transform* from) {
+    eng::Transform* root = from != nullptr ? from->root() : nullptr;
     const auto* sceneRoot = root != nullptr ? root->gameObject()->GetComponent<SceneRootBase>() : nullptr;
     if (SceneSetHostC* host = SceneRootBase::GetOwnerAs<SceneSetHostC>(sceneRoot); host != nullptr)
         host->ChangeSetState(SceneSetHostC::kLeaveState);

@@ -84,13 +84,7 @@ void MusicTrackList::HookRowClick(MusicTrackRow* row) {
 std::optional<MusicTrackInfo> MusicTrackList::ReadTrack(const MusicTrackRecord& record) {
     const std::string& key = record.GetString0();
     const std::int32_t seconds = record.GetInt02();
-    std::string title;
-    if (MessageTable::HasInstance() && !key.empty()) {
-        const MessageTable& messages = *MessageTable::Instance();
-        title = messages.Get(key);
-        if (title.empty())
-            title = messages.GetAlias(key);
-    }
+    const std::string title = TrackTitle(key);
     if (title.empty() || seconds <= 0) {
         eng::Debug::LogWarning(
             fmt::format("Music player: the track {} ('{}', music {}) has no title or length; it is left out",
@@ -99,6 +93,14 @@ std::optional<MusicTrackInfo> MusicTrackList::ReadTrack(const MusicTrackRecord& 
     }
     return MusicTrackInfo{title, record.GetInt01(), seconds, record.GetInt03() == 0,
                           seconds - kTrackFadeLead};
+}
+
+std::string MusicTrackList::TrackTitle(const std::string& key) {
+    if (!MessageTable::HasInstance() || key.empty())
+        return {};
+    const MessageTable& messages = *MessageTable::Instance();
+    std::string title = messages.Get(key);
+    return title.empty() ? messages.GetAlias(key) : title;
 }
 
 void MusicTrackList::BuildRows(const RecordDictionary<MusicTrackRecord>* trackTable,
@@ -483,12 +485,14 @@ bool MusicTrackList::TickFadeOut(float deltaTime) {
     MusicTrackRow* row = current.get();
     if (!eng::Alive(row))
         return false;
+    return FadeStep(row->level, startLevel, row->fadeTime, deltaTime);
+}
+
+bool MusicTrackList::FadeStep(float& level, float startLevel, float fadeTime, float deltaTime) {
     // No fade time left to spread the fade over: the track ends now.
-    row->level = row->fadeTime > 0.0f ? row->level - startLevel / row->fadeTime * deltaTime : 0.0f;
-    if (SoundManager::HasInstance())
-        SoundManager::Instance()->SetCategoryVolume(MusicTrackRow::kMusicCategory, std::max(row->level, 0.0f),
-                                                    0.0f);
-    return row->level <= 0.0f;
+    level = fadeTime > 0.0f ? level - startLevel / fadeTime * deltaTime : 0.0f;
+    MusicTrackRow::SetMusicLevel(std::max(level, 0.0f));
+    return level <= 0.0f;
 }
 
 void MusicTrackList::FinishTrack() {

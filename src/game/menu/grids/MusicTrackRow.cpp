@@ -42,23 +42,45 @@ std::int32_t MusicTrackRow::Play() {
         ResetViewTimer();
         shown->timeDisplay->running = true;
     }
+    return StartTrackMusic(info.musicId, level);
+}
+
+std::int32_t MusicTrackRow::StartTrackMusic(std::int32_t musicId, float level) {
     SoundManager* sound = Sound();
     if (sound == nullptr)
         return 0;
     sound->StopMusicChannel(kMusicChannel, 0.0f);
     sound->SetCategoryVolume(kMusicCategory, level, 0.0f);
-    return sound->PlayMusic(info.musicId, kMusicChannel);
+    return sound->PlayMusic(musicId, kMusicChannel);
+}
+
+void MusicTrackRow::HoldTrackMusic() {
+    if (SoundManager* sound = Sound())
+        sound->AdjustMusicChannel(kMusicChannel, 0.0f);
+}
+
+void MusicTrackRow::ResumeTrackMusic(std::int32_t musicId) {
+    if (SoundManager* sound = Sound())
+        sound->PlayMusic(musicId, kMusicChannel);
+}
+
+void MusicTrackRow::StopTrackMusic() {
+    if (SoundManager* sound = Sound())
+        sound->StopMusicChannel(kMusicChannel, 0.0f);
+}
+
+void MusicTrackRow::SetMusicLevel(float level) {
+    if (SoundManager* sound = Sound())
+        sound->SetCategoryVolume(kMusicCategory, level, 0.0f);
 }
 
 void MusicTrackRow::Pause() {
-    if (SoundManager* sound = Sound())
-        sound->AdjustMusicChannel(kMusicChannel, 0.0f);
+    HoldTrackMusic();
     list->playing = false;
 }
 
 void MusicTrackRow::Resume() {
-    if (SoundManager* sound = Sound())
-        sound->PlayMusic(info.musicId, kMusicChannel);
+    ResumeTrackMusic(info.musicId);
     list->playing = true;
 }
 
@@ -66,8 +88,7 @@ void MusicTrackRow::FadeStop() {
     if (ScrollingBackdrop* scenery = backdrop.get(); eng::Alive(scenery))
         scenery->paused = true;
     level = list->startLevel;
-    if (SoundManager* sound = Sound())
-        sound->StopMusicChannel(kMusicChannel, 0.0f);
+    StopTrackMusic();
 }
 
 void MusicTrackRow::StartTimer() {

@@ -27,6 +27,18 @@ public:
     // Music category whose level the player sets when a track starts.
     static constexpr std::int32_t kMusicCategory = 1;
 
+    // The music steps of a track on music channel 0, shared by the music players of both families; each
+    // does nothing without a sound manager.
+    // Stops what plays at once, sets the music category to `level` at once and plays the track from its
+    // start. Answers the playback handle (0 without a sound manager).
+    static std::int32_t StartTrackMusic(std::int32_t musicId, float level);
+    // Suspends the channel; a later ResumeTrackMusic of the same music goes on from there.
+    static void HoldTrackMusic();
+    static void ResumeTrackMusic(std::int32_t musicId);
+    static void StopTrackMusic();
+    // The music category's level at once.
+    static void SetMusicLevel(float level);
+
     // Keeps the track and shows it stopped at its duration.
     void Setup(std::int32_t number, const MusicTrackInfo& track);
     // Stops the list's current row (stopped icon, time reset), makes this row current and playing from

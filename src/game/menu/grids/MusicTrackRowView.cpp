@@ -15,7 +15,8 @@ namespace game::grids {
 void MusicTrackRowView::Setup(std::int32_t number, const MusicTrackInfo& info) {
     UiExtensions::SetTextSafe(numberLabel.get(), PlayTimeText::FormatNumber(number));
     UiExtensions::SetTextSafe(titleLabel.get(), info.title);
-    timeDisplay->SetDuration(info.duration);
+    if (PlayTimeDisplay* display = timeDisplay.get(); eng::Alive(display))
+        display->SetDuration(info.duration);
     SetPlaying(false);
 }
 
@@ -25,12 +26,8 @@ void MusicTrackRowView::SetTextColor(std::uint32_t packed) {
     UiExtensions::SetColorSafe(numberLabel.get(), colour);
     PlayTimeDisplay* display = timeDisplay.get();
     PlayTimeText* text = eng::Alive(display) ? display->text.get() : nullptr;
-    if (!eng::Alive(text))
-        return;
-    UiExtensions::SetColorSafe(text->minutesLabel.get(), colour);
-    UiExtensions::SetColorSafe(text->separatorLabel.get(), colour);
-    UiExtensions::SetColorSafe(text->secondsLabel.get(), colour);
-    UiExtensions::SetColorSafe(text->combinedLabel.get(), colour);
+    if (eng::Alive(text))
+        text->SetColor(colour);
 }
 
 void MusicTrackRowView::SetPlaying(bool playing) {

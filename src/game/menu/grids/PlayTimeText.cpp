@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/math/Color.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
 
@@ -19,6 +20,13 @@ void PlayTimeText::SetTime(float seconds) {
     UiExtensions::SetTextSafe(minutesLabel.get(), minutesText);
     UiExtensions::SetTextSafe(secondsLabel.get(), restText);
     UiExtensions::SetTextSafe(combinedLabel.get(), minutesText + kSeparator + restText);
+}
+
+void PlayTimeText::SetColor(const eng::Color& colour) const {
+    UiExtensions::SetColorSafe(minutesLabel.get(), colour);
+    UiExtensions::SetColorSafe(separatorLabel.get(), colour);
+    UiExtensions::SetColorSafe(secondsLabel.get(), colour);
+    UiExtensions::SetColorSafe(combinedLabel.get(), colour);
 }
 
 }  // namespace game::grids

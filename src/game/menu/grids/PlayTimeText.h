@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 
 namespace eng {
+struct Color;
 class Text;
 }  // namespace eng
 
@@ -22,6 +23,8 @@ public:
     void SetTime(float seconds);
     // The format of the track number and of both time parts.
     static std::string FormatNumber(int value);
+    // The colour on the four labels, each only when present.
+    void SetColor(const eng::Color& colour) const;
 
     // Prefab settings. The separator label's text is static; only its colour changes.
     eng::Ref<eng::Text> minutesLabel;
