@@ -110,10 +110,11 @@ public:
         const std::int32_t playingIndex = tracks->playingIndex;
         if (holder->sounds.empty() && (state != lastState_ || playingIndex != lastIndex_) &&
             (state == "ended" || (state == "playing" && lastState_ == "ended")))
-            Log::Instance().Write(LogLevel::General,
-                                  fmt::format("Viewer {}; {}", holder->Describe(),
-                                              state == "ended" ? "the track ended, the play face shown"
-                                                               : "the next track follows, the stop face shown"));
+            Log::Instance().Write(
+                LogLevel::General,
+                fmt::format("Viewer {}; {}", holder->Describe(),
+                            state == "ended" ? "the track ended, the play face shown"
+                                             : "the next track follows, the stop face shown"));
         lastState_ = state;
         lastIndex_ = playingIndex;
     }
@@ -190,8 +191,7 @@ bool OpenMusicViewer(ViewerHost& host, eng::GameObject* root, std::string& probl
             tracks->RowCount(), tracks->CursorIndex(), StateOf(*tracks),
             row != nullptr ? fmt::format("track {} \"{}\"", row->index + 1, row->entry.title)
                            : std::string("no track"),
-            row != nullptr ? row->GetElapsed() : 0.0f,
-            tracks->continuous ? "on" : "off",
+            row != nullptr ? row->GetElapsed() : 0.0f, tracks->continuous ? "on" : "off",
             SoundManager::HasInstance() ? SoundManager::Instance()->GetMusicChannelSoundId(0) : 0,
             MusicCategoryVolume(), settings != nullptr ? settings->GetVolumeB() : 0.0f, holder->backs);
     };

@@ -81,7 +81,8 @@ TEST_F(ViewerPlayTest, TheMusicPlayerOverTheTitlePlaysPausesStepsFadesFollowsOnA
     ExpectInOrder(
         printed,
         {"kestrel: viewer music: opened over the title after 302 frames",
-         "Viewer music: 4 tracks, cursor 0, playing track 1 \"Title Theme\", at 0.0 s, continuous off, music 69, "
+         "Viewer music: 4 tracks, cursor 0, playing track 1 \"Title Theme\", at 0.0 s, continuous off, music "
+         "69, "
          "level 0.50 (stored volume 5), closed 0 time(s); sounds 2",
          "paused track 1 \"Title Theme\", at 1.0 s, continuous off, music 69",
          "playing track 1 \"Title Theme\", at 1.0 s, continuous off, music 69",
@@ -89,7 +90,8 @@ TEST_F(ViewerPlayTest, TheMusicPlayerOverTheTitlePlaysPausesStepsFadesFollowsOnA
          "cursor 0, playing track 1 \"Title Theme\", at 0.0 s",
          "cursor 3, playing track 4 \"Battle\", at 0.0 s, continuous off, music 72",
          "cursor 3, playing track 4 \"Battle\", at 1.0 s, continuous on, music 72",
-         "cursor 3, ended track 4 \"Battle\", at 0.0 s, continuous on, music 0, level 0.00 (stored volume 5), "
+         "cursor 3, ended track 4 \"Battle\", at 0.0 s, continuous on, music 0, level 0.00 (stored volume "
+         "5), "
          "closed 0 time(s); the track ended, the play face shown",
          "cursor 0, playing track 1 \"Title Theme\", at 0.0 s, continuous on, music 69, level 0.50 (stored "
          "volume 5), closed 0 time(s); the next track follows, the stop face shown",

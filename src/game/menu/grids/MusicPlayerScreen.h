@@ -61,11 +61,6 @@ public:
     void Next();
     // Has the viewer set's host leave the set; nothing without one.
     void Close();
-    // The same for any part of a screen: the host found on the root of its transform hierarchy is asked for
-    // its leave state. Both families' music players close this way.
-    static void LeaveViewerSet(eng::Transform* from);
-    // The player's stored music volume on its scale of 0 to 10 (5 before any settings are read).
-    static float StoredMusicVolume();
     void RefreshPlayIndicator();
 
     bool Initialised() const { return initialised_; }

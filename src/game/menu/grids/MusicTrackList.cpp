@@ -16,7 +16,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/grids/MusicTrackRow.h"
-#include "game/menu/grids/MusicTrackRowView.h"
 #include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/input/InputAction.h"
@@ -24,6 +23,8 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/MusicPlayerSupport.h"
+#include "game/ui/widgets/MusicTrackRowView.h"
 #include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 #include "game/ui/widgets/WheelScroller.h"
@@ -84,7 +85,7 @@ void MusicTrackList::HookRowClick(MusicTrackRow* row) {
 std::optional<MusicTrackInfo> MusicTrackList::ReadTrack(const MusicTrackRecord& record) {
     const std::string& key = record.GetString0();
     const std::int32_t seconds = record.GetInt02();
-    const std::string title = TrackTitle(key);
+    const std::string title = MusicPlayerSupport::TrackTitle(key);
     if (title.empty() || seconds <= 0) {
         eng::Debug::LogWarning(
             fmt::format("Music player: the track {} ('{}', music {}) has no title or length; it is left out",
@@ -93,14 +94,6 @@ std::optional<MusicTrackInfo> MusicTrackList::ReadTrack(const MusicTrackRecord& 
     }
     return MusicTrackInfo{title, record.GetInt01(), seconds, record.GetInt03() == 0,
                           seconds - kTrackFadeLead};
-}
-
-std::string MusicTrackList::TrackTitle(const std::string& key) {
-    if (!MessageTable::HasInstance() || key.empty())
-        return {};
-    const MessageTable& messages = *MessageTable::Instance();
-    std::string title = messages.Get(key);
-    return title.empty() ? messages.GetAlias(key) : title;
 }
 
 void MusicTrackList::BuildRows(const RecordDictionary<MusicTrackRecord>* trackTable,
@@ -485,14 +478,7 @@ bool MusicTrackList::TickFadeOut(float deltaTime) {
     MusicTrackRow* row = current.get();
     if (!eng::Alive(row))
         return false;
-    return FadeStep(row->level, startLevel, row->fadeTime, deltaTime);
-}
-
-bool MusicTrackList::FadeStep(float& level, float startLevel, float fadeTime, float deltaTime) {
-    // No fade time left to spread the fade over: the track ends now.
-    level = fadeTime > 0.0f ? level - startLevel / fadeTime * deltaTime : 0.0f;
-    MusicTrackRow::SetMusicLevel(std::max(level, 0.0f));
-    return level <= 0.0f;
+    return MusicPlayerSupport::FadeStep(row->level, startLevel, row->fadeTime, deltaTime);
 }
 
 void MusicTrackList::FinishTrack() {

@@ -10,9 +10,9 @@
 #include "engine/core/Object.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/TableRecords.h"
-#include "game/menu/grids/MusicTrackInfo.h"
 #include "game/menu/grids/ScrollFrameParts.h"
 #include "game/system/input/RepeatTimer.h"
+#include "game/ui/widgets/MusicTrackInfo.h"
 
 namespace eng {
 class Animator;
@@ -56,12 +56,6 @@ public:
     // message is empty), music, length and whether it fades out over its last five seconds. None, with a
     // warning, for a track without a title or a length.
     static std::optional<MusicTrackInfo> ReadTrack(const MusicTrackRecord& record);
-    // A track's shown title: the message of its title key, else the key's alias entry; empty without a
-    // message table or a key.
-    static std::string TrackTitle(const std::string& key);
-    // One frame of a track's fade: the level falls by startLevel / fadeTime per second (at once to 0 with no
-    // fade time) and the music category follows at once. True once the level has reached 0.
-    static bool FadeStep(float& level, float startLevel, float fadeTime, float deltaTime);
     // One row per record of the track table, in table order, from the row prefab under the parent: numbered
     // by its record id and laid out downwards (the parent grows to hold them); then the cursor, when there
     // are rows and none yet. No table builds nothing.

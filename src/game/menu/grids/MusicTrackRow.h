@@ -5,17 +5,20 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/menu/grids/MusicTrackInfo.h"
+#include "game/ui/widgets/MusicTrackInfo.h"
 
 namespace eng {
 class GameObject;
 class Transform;
 }  // namespace eng
 
+namespace game {
+class MusicTrackRowView;
+}  // namespace game
+
 namespace game::grids {
 
 class MusicTrackList;
-class MusicTrackRowView;
 class ScrollingBackdrop;
 
 // One track of the music player: what its row shows and the playback steps the list runs on it (play,
@@ -26,18 +29,6 @@ class MusicTrackRow : public eng::MonoBehaviour {
 public:
     // Music category whose level the player sets when a track starts.
     static constexpr std::int32_t kMusicCategory = 1;
-
-    // The music steps of a track on music channel 0, shared by the music players of both families; each
-    // does nothing without a sound manager.
-    // Stops what plays at once, sets the music category to `level` at once and plays the track from its
-    // start. Answers the playback handle (0 without a sound manager).
-    static std::int32_t StartTrackMusic(std::int32_t musicId, float level);
-    // Suspends the channel; a later ResumeTrackMusic of the same music goes on from there.
-    static void HoldTrackMusic();
-    static void ResumeTrackMusic(std::int32_t musicId);
-    static void StopTrackMusic();
-    // The music category's level at once.
-    static void SetMusicLevel(float level);
 
     // Keeps the track and shows it stopped at its duration.
     void Setup(std::int32_t number, const MusicTrackInfo& track);

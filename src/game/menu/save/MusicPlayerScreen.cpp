@@ -9,21 +9,21 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/master/MasterData.h"
-#include "game/menu/grids/MusicPlayerScreen.h"
-#include "game/menu/grids/MusicTrackRow.h"
 #include "game/menu/save/MusicParade.h"
 #include "game/menu/save/ToggleSwitch.h"
 #include "game/menu/save/TrackPlayer.h"
 #include "game/system/assets/AssetNameListTableB.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MusicPlayerSupport.h"
 
 namespace game {
 
 namespace {
 
 std::string PlayerCaption(std::int32_t place) {
-    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place)) : std::string();
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place))
+                                       : std::string();
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void MusicPlayerScreen::OnEnable() {
         shown->SetDecorationsVisible(false);
     opened_ = false;
     LoadTables();
-    grids::MusicTrackRow::StopTrackMusic();
+    MusicPlayerSupport::StopTrackMusic();
 }
 
 void MusicPlayerScreen::LoadTables() {
@@ -77,9 +77,9 @@ void MusicPlayerScreen::Open() {
     if (MusicPlayerView* shown = view.get(); eng::Alive(shown))
         shown->Setup();
     layoutAsset_ = AssetNameListTableB::Instance().GetText<eng::TextAsset>(AssetNameListTableB::kLayoutGroup,
-                                                                          AssetNameListTableB::kLayoutName);
+                                                                           AssetNameListTableB::kLayoutName);
     // The player's own music volume is the level tracks start at and what closing puts back.
-    baseLevel_ = std::clamp(grids::MusicPlayerScreen::StoredMusicVolume() / 10.0f, 0.0f, 1.0f);
+    baseLevel_ = std::clamp(MusicPlayerSupport::StoredMusicVolume() / 10.0f, 0.0f, 1.0f);
     if (parade != nullptr)
         parade->Start();
     if (TrackPlayer* tracks = player.get(); eng::Alive(tracks)) {
@@ -117,7 +117,7 @@ void MusicPlayerScreen::BindButtons() {
 }
 
 void MusicPlayerScreen::Close() {
-    grids::MusicPlayerScreen::LeaveViewerSet(transform());
+    MusicPlayerSupport::LeaveViewerSet(transform());
 }
 
 void MusicPlayerScreen::UpdatePlayIcon() {
@@ -127,8 +127,8 @@ void MusicPlayerScreen::UpdatePlayIcon() {
 }
 
 void MusicPlayerScreen::OnCloseButton() {
-    grids::MusicTrackRow::StopTrackMusic();
-    grids::MusicTrackRow::SetMusicLevel(baseLevel_);
+    MusicPlayerSupport::StopTrackMusic();
+    MusicPlayerSupport::SetMusicLevel(baseLevel_);
     PlaySe(kCloseSound);
     Close();
     // A second press does nothing.

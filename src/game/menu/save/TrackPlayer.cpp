@@ -11,12 +11,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/grids/MusicTrackList.h"
 #include "game/menu/save/MusicParade.h"
 #include "game/menu/save/MusicPlayerScreen.h"
 #include "game/system/assets/AssetNameListTableB.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/MusicPlayerSupport.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 
 namespace game {
@@ -29,7 +29,8 @@ constexpr std::int32_t kContinuousOnCaption = 495;
 constexpr std::int32_t kContinuousOffCaption = 492;
 
 std::string CaptionText(std::int32_t place) {
-    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place)) : std::string();
+    return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(place))
+                                       : std::string();
 }
 
 eng::GameObject* AnchorOf(const TrackRow* row) {
@@ -44,9 +45,8 @@ eng::GameObject* TrackPlayerView::GetRowPrefab() {
         loadTried_ = true;
         rowPrefab = AssetNameListTableB::GetDirect<eng::GameObject>(kRowGroup, kRowName);
         if (!eng::Alive(rowPrefab.get()))
-            eng::Debug::LogError(
-                fmt::format("Music player: the track row prefab {}/{} is missing; no row is shown", kRowGroup,
-                            kRowName));
+            eng::Debug::LogError(fmt::format(
+                "Music player: the track row prefab {}/{} is missing; no row is shown", kRowGroup, kRowName));
     }
     eng::GameObject* prefab = rowPrefab.get();
     return eng::Alive(prefab) ? prefab : nullptr;
@@ -105,7 +105,7 @@ void TrackPlayer::BuildRows() {
                 continue;
             }
             const std::int32_t seconds = record.GetInt02();
-            const TrackEntry entry{grids::MusicTrackList::TrackTitle(record.GetString0()), record.GetInt01(),
+            const TrackEntry entry{MusicPlayerSupport::TrackTitle(record.GetString0()), record.GetInt01(),
                                    seconds, record.GetInt03() == 0, seconds - kFadeLead};
             row->Setup(record.GetId(), entry);
             AddRow(row);
@@ -172,7 +172,7 @@ void TrackPlayer::Step(float deltaTime) {
     if (row->entry.fadeOut && playing) {
         // A fading track is ended by its fade, never by its length.
         if (row->IsFadeStart() &&
-            grids::MusicTrackList::FadeStep(row->volume, baseLevel, row->fadeSeconds, deltaTime))
+            MusicPlayerSupport::FadeStep(row->volume, baseLevel, row->fadeSeconds, deltaTime))
             FinishTrack(row);
     } else if (playing && row->IsPastEnd()) {
         FinishTrack(row);

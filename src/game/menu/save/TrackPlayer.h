@@ -55,10 +55,10 @@ private:
 };
 
 // The pointer music player's track list: one row per track record, a menu cursor on the selected row, play,
-// pause, resume and stop, previous and next (wrapping), the fade over a track's last five seconds, and after a
-// track has ended a two-second gap, then the same track again or (continuous) the next. The scenery moves only
-// while music plays. Tracks start at the base level (the player's stored music volume) and fade from it. With
-// no rows nothing moves. Main thread only.
+// pause, resume and stop, previous and next (wrapping), the fade over a track's last five seconds, and after
+// a track has ended a two-second gap, then the same track again or (continuous) the next. The scenery moves
+// only while music plays. Tracks start at the base level (the player's stored music volume) and fade from it.
+// With no rows nothing moves. Main thread only.
 class TrackPlayer : public eng::MonoBehaviour {
 public:
     static constexpr std::int32_t kHighlight = 2;

@@ -1,10 +1,10 @@
 #include "game/menu/save/TrackRow.h"
 
 #include "game/core/UiColorTable.h"
-#include "game/menu/grids/MusicTrackRow.h"
 #include "game/menu/save/MusicParade.h"
 #include "game/menu/save/TrackPlayer.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MusicPlayerSupport.h"
 
 namespace game {
 
@@ -48,18 +48,18 @@ void TrackRow::Play() {
     SetPlayingFace(true);
     ResetTimer();
     StartTimer();
-    grids::MusicTrackRow::StartTrackMusic(entry.musicId, volume);
+    MusicPlayerSupport::StartTrackMusic(entry.musicId, volume);
 }
 
 void TrackRow::Stop() {
     if (pauseTarget != nullptr)
         pauseTarget->SetPaused(true);
     volume = BaseLevel();
-    grids::MusicTrackRow::StopTrackMusic();
+    MusicPlayerSupport::StopTrackMusic();
 }
 
 void TrackRow::Pause() {
-    grids::MusicTrackRow::HoldTrackMusic();
+    MusicPlayerSupport::HoldTrackMusic();
     if (TrackPlayer* player = owner.get(); eng::Alive(player)) {
         player->playing = false;
         player->pausedIndex = index;
@@ -67,31 +67,31 @@ void TrackRow::Pause() {
 }
 
 void TrackRow::PlayMusicOnly() {
-    grids::MusicTrackRow::ResumeTrackMusic(entry.musicId);
+    MusicPlayerSupport::ResumeTrackMusic(entry.musicId);
     if (TrackPlayer* player = owner.get(); eng::Alive(player)) {
         player->playing = true;
         player->pausedIndex = -1;
     }
 }
 
-grids::PlayTimeDisplay* TrackRow::Timer() const {
+PlayTimeDisplay* TrackRow::Timer() const {
     TrackRowView* shown = view.get();
-    grids::PlayTimeDisplay* timer = eng::Alive(shown) ? shown->timeDisplay.get() : nullptr;
+    PlayTimeDisplay* timer = eng::Alive(shown) ? shown->timeDisplay.get() : nullptr;
     return eng::Alive(timer) ? timer : nullptr;
 }
 
 void TrackRow::ResetTimer() {
-    if (grids::PlayTimeDisplay* timer = Timer())
+    if (PlayTimeDisplay* timer = Timer())
         timer->Reset();
 }
 
 void TrackRow::StartTimer() {
-    if (grids::PlayTimeDisplay* timer = Timer())
+    if (PlayTimeDisplay* timer = Timer())
         timer->running = true;
 }
 
 void TrackRow::StopTimer() {
-    if (grids::PlayTimeDisplay* timer = Timer())
+    if (PlayTimeDisplay* timer = Timer())
         timer->running = false;
 }
 
@@ -106,7 +106,7 @@ void TrackRow::SetHighlighted(bool on) {
 }
 
 float TrackRow::GetElapsed() const {
-    const grids::PlayTimeDisplay* timer = Timer();
+    const PlayTimeDisplay* timer = Timer();
     return timer != nullptr ? timer->elapsed : 0.0f;
 }
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/menu/grids/MusicTrackInfo.h"
-#include "game/menu/grids/MusicTrackRowView.h"
-#include "game/menu/grids/PlayTimeDisplay.h"
-#include "game/menu/grids/PlayTimeText.h"
+#include "game/ui/widgets/MusicTrackInfo.h"
+#include "game/ui/widgets/MusicTrackRowView.h"
+#include "game/ui/widgets/PlayTimeDisplay.h"
+#include "game/ui/widgets/PlayTimeText.h"
 
 namespace eng {
 class Transform;
@@ -21,10 +21,10 @@ class TrackPlayer;
 
 // What a row of the music player shows and plays of one track record; the same data as the key-driven
 // player's tracks.
-using TrackEntry = grids::MusicTrackInfo;
+using TrackEntry = MusicTrackInfo;
 
 // A play time as minutes and seconds in its labels (the key-driven player's time text).
-class TimeLabel : public grids::PlayTimeText {
+class TimeLabel : public PlayTimeText {
 public:
     // 125 shows 2 and 5, 59.9 shows 0 and 59.
     void SetSeconds(float seconds) { SetTime(seconds); }
@@ -34,15 +34,15 @@ public:
 
 // A track's elapsed seconds, counted in its own frame while running and shown through its label (the
 // key-driven player's time display). Its label is a TimeLabel.
-class PlaybackTimer : public grids::PlayTimeDisplay {
+class PlaybackTimer : public PlayTimeDisplay {
 public:
     // Stopped at 0 with a new length, the label showing the length.
     void Reset(float length) {
         duration = length;
-        grids::PlayTimeDisplay::Reset();
+        PlayTimeDisplay::Reset();
     }
     // Stopped at 0, the label showing the length.
-    void Rewind() { grids::PlayTimeDisplay::Reset(); }
+    void Rewind() { PlayTimeDisplay::Reset(); }
     // Counting on from the elapsed time (named apart from the engine's Start, the component's wake).
     void Run() { running = true; }
     void Stop() { running = false; }
@@ -53,7 +53,7 @@ public:
 
 // The parts of one track row: the playing and idle faces, number, title, timer and selection mark (the
 // key-driven player's row view; its time display is a PlaybackTimer).
-class TrackRowView : public grids::MusicTrackRowView {
+class TrackRowView : public MusicTrackRowView {
 public:
     // Number and title, the timer stopped at the track's length, the idle face.
     void Show(std::int32_t number, const TrackEntry& entry) { Setup(number, entry); }
@@ -116,7 +116,7 @@ protected:
     virtual void PlaySe(std::int32_t id);
 
 private:
-    grids::PlayTimeDisplay* Timer() const;
+    PlayTimeDisplay* Timer() const;
     float BaseLevel() const;
 };
 

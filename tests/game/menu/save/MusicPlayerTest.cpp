@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/master/UserSettings.h"
-#include "game/menu/grids/MusicTrackRow.h"
 #include "game/menu/save/MusicParade.h"
 #include "game/menu/save/MusicPlayerScreen.h"
 #include "game/menu/save/ToggleSwitch.h"
@@ -26,6 +25,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundTestSupport.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/MusicPlayerSupport.h"
 #include "support/EngineTest.h"
 #include "support/UiObjects.h"
 
@@ -150,9 +150,7 @@ protected:
     }
     float MusicVolume() { return fake().FindCategory("music")->volume; }
     std::int32_t Music() const { return manager->GetMusicChannelSoundId(0); }
-    bool Playing(std::int32_t index) const {
-        return Row(index)->view->playIcon->gameObject()->activeSelf();
-    }
+    bool Playing(std::int32_t index) const { return Row(index)->view->playIcon->gameObject()->activeSelf(); }
     // Ends the current track without a fade by its time.
     void EndByTime() const {
         SetElapsed(player->current->index, static_cast<float>(player->current->entry.duration) + 0.5f);
@@ -460,7 +458,7 @@ TEST_F(PointerMusicPlayerScreenTest, BothPlayStopButtonsActTheSameAndTheFacesFol
 
 TEST_F(PointerMusicPlayerScreenTest, CloseTwiceSoundsOnceLeavesOnceAndLeavesTheStoredMusicVolume) {
     game::UserDataManager::Instance().GetSettings()->SetVolumeB(3.0f);
-    manager->SetCategoryVolume(game::grids::MusicTrackRow::kMusicCategory, 0.3f, 0.0f);
+    manager->SetCategoryVolume(game::MusicPlayerSupport::kMusicCategory, 0.3f, 0.0f);
     Make();
     Frames(1);
     Click(screen->view->playStopButton);

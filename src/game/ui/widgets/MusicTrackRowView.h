@@ -13,7 +13,7 @@ class GameObject;
 class Text;
 }  // namespace eng
 
-namespace game::grids {
+namespace game {
 
 class PlayTimeDisplay;
 struct MusicTrackInfo;
@@ -44,4 +44,4 @@ public:
     std::string TypeName() const override { return "MusicTrackRowView"; }
 };
 
-}  // namespace game::grids
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "game/menu/grids/MusicTrackRowView.h"
+#include "game/ui/widgets/MusicTrackRowView.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -6,11 +6,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/grids/MusicTrackInfo.h"
-#include "game/menu/grids/PlayTimeDisplay.h"
-#include "game/menu/grids/PlayTimeText.h"
+#include "game/ui/widgets/MusicTrackInfo.h"
+#include "game/ui/widgets/PlayTimeDisplay.h"
+#include "game/ui/widgets/PlayTimeText.h"
 
-namespace game::grids {
+namespace game {
 
 void MusicTrackRowView::Setup(std::int32_t number, const MusicTrackInfo& info) {
     UiExtensions::SetTextSafe(numberLabel.get(), PlayTimeText::FormatNumber(number));
@@ -43,4 +43,4 @@ void MusicTrackRowView::SetMarkerVisible(bool visible) {
     UiExtensions::SetObjectActive(marker.get(), visible);
 }
 
-}  // namespace game::grids
+}  // namespace game

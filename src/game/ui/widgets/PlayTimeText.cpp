@@ -1,4 +1,4 @@
-#include "game/menu/grids/PlayTimeText.h"
+#include "game/ui/widgets/PlayTimeText.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
 
-namespace game::grids {
+namespace game {
 
 std::string PlayTimeText::FormatNumber(int value) {
     return fmt::format("{:02d}", value);
@@ -29,4 +29,4 @@ void PlayTimeText::SetColor(const eng::Color& colour) const {
     UiExtensions::SetColorSafe(combinedLabel.get(), colour);
 }
 
-}  // namespace game::grids
+}  // namespace game

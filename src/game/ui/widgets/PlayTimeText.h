@@ -10,7 +10,7 @@ struct Color;
 class Text;
 }  // namespace eng
 
-namespace game::grids {
+namespace game {
 
 // A play time as minutes and seconds, in separate labels and in one combined label. Each label is written
 // only when present. Main thread only.
@@ -35,4 +35,4 @@ public:
     std::string TypeName() const override { return "PlayTimeText"; }
 };
 
-}  // namespace game::grids
+}  // namespace game
