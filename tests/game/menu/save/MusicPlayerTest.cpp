@@ -92,7 +92,6 @@ public:
 };
 
 TEST(TimeLabelTest, ShowsWholeMinutesAndTheWholeSecondsLeftOver) {
-    EngineTest::SetUpTestSuite();
     struct Case {
         float seconds;
         const char* minutes;
@@ -265,6 +264,26 @@ TEST_F(TrackPlayerTest, PlayStopPausesAndResumesKeepingTheTimeAndAnotherRowStart
     EXPECT_FALSE(Timer(0)->running);
     EXPECT_EQ(Row(0)->view->timeDisplay->text->combinedLabel->text(), "01:30") << "the label at its length";
     EXPECT_EQ(player->playingIndex, 2);
+}
+
+TEST_F(TrackPlayerTest, WhileTheLeaderStandsTheSceneryStaysHeldThroughResumesAndSteps) {
+    Build(3);
+    parade.walking = false;
+    Press(0);
+    Press(0);
+    EXPECT_TRUE(parade.paused);
+    Press(0);
+    EXPECT_TRUE(player->playing);
+    EXPECT_TRUE(parade.paused) << "no walking leader: the scenery does not move";
+    EXPECT_EQ(parade.calls, (std::vector<std::string>{"pause scenery"}));
+    Press(0);
+    player->Next();
+    EXPECT_TRUE(parade.paused) << "a step while paused keeps the held scenery when the leader stands";
+    parade.walking = true;
+    Press(1);
+    Press(1);
+    player->Next();
+    EXPECT_FALSE(parade.paused) << "a step while paused lets it go once the leader walks";
 }
 
 TEST_F(TrackPlayerTest, PlayStopDuringTheGapStopsEverythingAndTheNextPressStartsTheCursorRowOrTheNext) {
