@@ -23,7 +23,7 @@ class TrackPlayer;
 // player's tracks.
 using TrackEntry = MusicTrackInfo;
 
-// A play time as minutes and seconds in its labels (the key-driven player's time text).
+// A play time as minutes and seconds in its labels (the time text both music players share).
 class TimeLabel : public PlayTimeText {
 public:
     // 125 shows 2 and 5, 59.9 shows 0 and 59.
@@ -33,7 +33,7 @@ public:
 };
 
 // A track's elapsed seconds, counted in its own frame while running and shown through its label (the
-// key-driven player's time display). Its label is a TimeLabel.
+// time display both music players share). Its label is a TimeLabel.
 class PlaybackTimer : public PlayTimeDisplay {
 public:
     // Stopped at 0 with a new length, the label showing the length.
@@ -52,7 +52,7 @@ public:
 };
 
 // The parts of one track row: the playing and idle faces, number, title, timer and selection mark (the
-// key-driven player's row view; its time display is a PlaybackTimer).
+// row view both music players share; its time display is a PlaybackTimer).
 class TrackRowView : public MusicTrackRowView {
 public:
     // Number and title, the timer stopped at the track's length, the idle face.
