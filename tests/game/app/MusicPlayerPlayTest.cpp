@@ -31,12 +31,9 @@
 #include "game/menu/grids/MusicPlayerScreen.h"
 #include "game/menu/grids/MusicTrackList.h"
 #include "game/menu/grids/MusicTrackRow.h"
-#include "game/menu/grids/MusicTrackRowView.h"
 #include "game/menu/grids/PartyLeader.h"
 #include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/PartyWalker.h"
-#include "game/menu/grids/PlayTimeDisplay.h"
-#include "game/menu/grids/PlayTimeText.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/system/config/ConfigManager.h"
@@ -49,6 +46,9 @@
 #include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/MusicTrackRowView.h"
+#include "game/ui/widgets/PlayTimeDisplay.h"
+#include "game/ui/widgets/PlayTimeText.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 #include "support/EngineTest.h"
 
@@ -99,7 +99,7 @@ protected:
     std::vector<std::string> RowTexts() const {
         std::vector<std::string> texts;
         for (const auto& row : list->rows) {
-            const game::grids::PlayTimeText* time = row->view->timeDisplay->text.get();
+            const game::PlayTimeText* time = row->view->timeDisplay->text.get();
             texts.push_back(row->view->titleLabel->text() + " " + time->minutesLabel->text() + ":" +
                             time->secondsLabel->text());
         }

@@ -71,6 +71,37 @@ TEST_F(ViewerPlayTest, TheCatalogueOverTheTitleDecidesTheObtainedFoeFromItsListA
     EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
 }
 
+// viewer_music.txt: the pointer music player over the title plays the first track, pauses it by a click on
+// its row and resumes it, steps next and previous with the wrap to the last track, turns continuous play on,
+// lets the last track fade out and end, follows with the first, stops it and closes with the music level
+// back at the options' volume.
+TEST_F(ViewerPlayTest, TheMusicPlayerOverTheTitlePlaysPausesStepsFadesFollowsOnAndCloses) {
+    ASSERT_EQ(PlayScript("viewer_music.txt"), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    ExpectInOrder(
+        printed,
+        {"kestrel: viewer music: opened over the title after 302 frames",
+         "Viewer music: 4 tracks, cursor 0, playing track 1 \"Title Theme\", at 0.0 s, continuous off, music "
+         "69, "
+         "level 0.50 (stored volume 5), closed 0 time(s); sounds 2",
+         "paused track 1 \"Title Theme\", at 1.0 s, continuous off, music 69",
+         "playing track 1 \"Title Theme\", at 1.0 s, continuous off, music 69",
+         "cursor 1, playing track 2 \"Emberford\", at 0.0 s, continuous off, music 70",
+         "cursor 0, playing track 1 \"Title Theme\", at 0.0 s",
+         "cursor 3, playing track 4 \"Battle\", at 0.0 s, continuous off, music 72",
+         "cursor 3, playing track 4 \"Battle\", at 1.0 s, continuous on, music 72",
+         "cursor 3, ended track 4 \"Battle\", at 0.0 s, continuous on, music 0, level 0.00 (stored volume "
+         "5), "
+         "closed 0 time(s); the track ended, the play face shown",
+         "cursor 0, playing track 1 \"Title Theme\", at 0.0 s, continuous on, music 69, level 0.50 (stored "
+         "volume 5), closed 0 time(s); the next track follows, the stop face shown",
+         "paused track 1 \"Title Theme\", at 1.0 s, continuous on, music 69",
+         "music 0, level 0.50 (stored volume 5), closed 1 time(s); sounds 902",
+         "kestrel: viewer music: 4 tracks"});
+    EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
+}
+
 // On a fresh save folder nothing is obtained: the counts read "0" of "6" and the first row's click is
 // refused like any other.
 TEST_F(ViewerPlayTest, OnAFreshSaveFolderNoFoeIsObtainedAndEveryDecideIsRefused) {
@@ -84,8 +115,8 @@ TEST_F(ViewerPlayTest, OnAFreshSaveFolderNoFoeIsObtainedAndEveryDecideIsRefused)
     EXPECT_NE(printed.find("decided none, back 1 time(s); sounds 902"), std::string::npos) << printed;
 }
 
-// The viewer is a developer tool, and only the gallery and the catalogue open yet: the other names are
-// refused before the engine starts.
+// The viewer is a developer tool, and only the gallery, the catalogue and the music player open yet: the
+// other names are refused before the engine starts.
 TEST_F(ViewerPlayTest, TheHostRefusesTheViewerWithoutTheDeveloperToolsAndViewersItCannotOpen) {
     EXPECT_EQ(PlayScript("viewer_gallery.txt", false), HostRun::kBadInput);
     EXPECT_NE(err.str().find("--viewer needs the developer tools"), std::string::npos) << err.str();

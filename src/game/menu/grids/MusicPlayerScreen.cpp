@@ -1,12 +1,9 @@
 #include "game/menu/grids/MusicPlayerScreen.h"
 
-#include <memory>
-
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/data/master/MasterData.h"
-#include "game/data/master/UserSettings.h"
 #include "game/menu/grids/GalleryGuideRequest.h"
 #include "game/menu/grids/MusicInfoPanel.h"
 #include "game/menu/grids/MusicTrackList.h"
@@ -14,13 +11,11 @@
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/save/ToggleSwitch.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetNameListTableB.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
-#include "game/system/modes/SceneRootBase.h"
-#include "game/system/scenes/SceneSetHostC.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MusicPlayerSupport.h"
 
 namespace game::grids {
 
@@ -33,8 +28,6 @@ constexpr std::int32_t kPlayerPlayKey = 494;
 constexpr std::int32_t kPlayerStopKey = 496;
 constexpr std::int32_t kPlayerRepeatOneKey = 495;
 constexpr std::int32_t kPlayerPlayAllKey = 492;
-// The stored music volume before any settings are read.
-constexpr float kDefaultStoredVolume = 5.0f;
 
 bool PlayerSlotPressed(int slot) {
     return InputManager::HasInstance() && InputManager::Instance()->IsInput(InputAction::FromSlot(slot));
@@ -43,11 +36,6 @@ bool PlayerSlotPressed(int slot) {
 void PlayPlayerSound(std::int32_t id) {
     if (SoundManager::HasInstance())
         SoundManager::Instance()->PlaySe(id);
-}
-
-float StoredMusicVolume() {
-    const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings();
-    return settings != nullptr ? settings->GetVolumeB() : kDefaultStoredVolume;
 }
 
 }  // namespace
@@ -102,7 +90,7 @@ void MusicPlayerScreen::Initialize() {
         list->scene = scene;
         if (PartyWalkScene* picture = scene.get(); eng::Alive(picture))
             list->backdrop = picture->backdrop;
-        list->SetStartLevel(StoredMusicVolume());
+        list->SetStartLevel(MusicPlayerSupport::StoredMusicVolume());
         const eng::Ref<MusicPlayerScreen> self(this);
         list->Initialize(trackTable_, AssetNameListTableB::GetDirect<eng::GameObject>(kRowGroup, kRowName),
                          eng::Alive(rowParent.get()) ? rowParent.get() : list->transform(),
@@ -195,10 +183,7 @@ void MusicPlayerScreen::Next() {
 }
 
 void MusicPlayerScreen::Close() {
-    eng::Transform* root = transform()->root();
-    const auto* sceneRoot = root != nullptr ? root->gameObject()->GetComponent<SceneRootBase>() : nullptr;
-    if (SceneSetHostC* host = SceneRootBase::GetOwnerAs<SceneSetHostC>(sceneRoot); host != nullptr)
-        host->ChangeSetState(SceneSetHostC::kLeaveState);
+    MusicPlayerSupport::LeaveViewerSet(transform());
 }
 
 void MusicPlayerScreen::RefreshPlayIndicator() {

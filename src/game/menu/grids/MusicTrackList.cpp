@@ -16,7 +16,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/grids/MusicTrackRow.h"
-#include "game/menu/grids/MusicTrackRowView.h"
 #include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/input/InputAction.h"
@@ -24,6 +23,8 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/MusicPlayerSupport.h"
+#include "game/ui/widgets/MusicTrackRowView.h"
 #include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 #include "game/ui/widgets/WheelScroller.h"
@@ -84,13 +85,7 @@ void MusicTrackList::HookRowClick(MusicTrackRow* row) {
 std::optional<MusicTrackInfo> MusicTrackList::ReadTrack(const MusicTrackRecord& record) {
     const std::string& key = record.GetString0();
     const std::int32_t seconds = record.GetInt02();
-    std::string title;
-    if (MessageTable::HasInstance() && !key.empty()) {
-        const MessageTable& messages = *MessageTable::Instance();
-        title = messages.Get(key);
-        if (title.empty())
-            title = messages.GetAlias(key);
-    }
+    const std::string title = MusicPlayerSupport::TrackTitle(key);
     if (title.empty() || seconds <= 0) {
         eng::Debug::LogWarning(
             fmt::format("Music player: the track {} ('{}', music {}) has no title or length; it is left out",
@@ -483,12 +478,7 @@ bool MusicTrackList::TickFadeOut(float deltaTime) {
     MusicTrackRow* row = current.get();
     if (!eng::Alive(row))
         return false;
-    // No fade time left to spread the fade over: the track ends now.
-    row->level = row->fadeTime > 0.0f ? row->level - startLevel / row->fadeTime * deltaTime : 0.0f;
-    if (SoundManager::HasInstance())
-        SoundManager::Instance()->SetCategoryVolume(MusicTrackRow::kMusicCategory, std::max(row->level, 0.0f),
-                                                    0.0f);
-    return row->level <= 0.0f;
+    return MusicPlayerSupport::FadeStep(row->level, startLevel, row->fadeTime, deltaTime);
 }
 
 void MusicTrackList::FinishTrack() {

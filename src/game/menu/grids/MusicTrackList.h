@@ -10,9 +10,9 @@
 #include "engine/core/Object.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/TableRecords.h"
-#include "game/menu/grids/MusicTrackInfo.h"
 #include "game/menu/grids/ScrollFrameParts.h"
 #include "game/system/input/RepeatTimer.h"
+#include "game/ui/widgets/MusicTrackInfo.h"
 
 namespace eng {
 class Animator;

@@ -3,22 +3,12 @@
 #include "engine/core/Transform.h"
 #include "game/core/UiColorTable.h"
 #include "game/menu/grids/MusicTrackList.h"
-#include "game/menu/grids/MusicTrackRowView.h"
-#include "game/menu/grids/PlayTimeDisplay.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
-#include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MusicPlayerSupport.h"
+#include "game/ui/widgets/MusicTrackRowView.h"
+#include "game/ui/widgets/PlayTimeDisplay.h"
 
 namespace game::grids {
-
-namespace {
-
-constexpr std::int32_t kMusicChannel = 0;
-
-SoundManager* Sound() {
-    return SoundManager::HasInstance() ? SoundManager::Instance().get() : nullptr;
-}
-
-}  // namespace
 
 void MusicTrackRow::Setup(std::int32_t number, const MusicTrackInfo& track) {
     info = track;
@@ -42,23 +32,16 @@ std::int32_t MusicTrackRow::Play() {
         ResetViewTimer();
         shown->timeDisplay->running = true;
     }
-    SoundManager* sound = Sound();
-    if (sound == nullptr)
-        return 0;
-    sound->StopMusicChannel(kMusicChannel, 0.0f);
-    sound->SetCategoryVolume(kMusicCategory, level, 0.0f);
-    return sound->PlayMusic(info.musicId, kMusicChannel);
+    return MusicPlayerSupport::StartTrackMusic(info.musicId, level);
 }
 
 void MusicTrackRow::Pause() {
-    if (SoundManager* sound = Sound())
-        sound->AdjustMusicChannel(kMusicChannel, 0.0f);
+    MusicPlayerSupport::HoldTrackMusic();
     list->playing = false;
 }
 
 void MusicTrackRow::Resume() {
-    if (SoundManager* sound = Sound())
-        sound->PlayMusic(info.musicId, kMusicChannel);
+    MusicPlayerSupport::ResumeTrackMusic(info.musicId);
     list->playing = true;
 }
 
@@ -66,8 +49,7 @@ void MusicTrackRow::FadeStop() {
     if (ScrollingBackdrop* scenery = backdrop.get(); eng::Alive(scenery))
         scenery->paused = true;
     level = list->startLevel;
-    if (SoundManager* sound = Sound())
-        sound->StopMusicChannel(kMusicChannel, 0.0f);
+    MusicPlayerSupport::StopTrackMusic();
 }
 
 void MusicTrackRow::StartTimer() {

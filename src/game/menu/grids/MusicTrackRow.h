@@ -5,17 +5,20 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
-#include "game/menu/grids/MusicTrackInfo.h"
+#include "game/ui/widgets/MusicTrackInfo.h"
 
 namespace eng {
 class GameObject;
 class Transform;
 }  // namespace eng
 
+namespace game {
+class MusicTrackRowView;
+}  // namespace game
+
 namespace game::grids {
 
 class MusicTrackList;
-class MusicTrackRowView;
 class ScrollingBackdrop;
 
 // One track of the music player: what its row shows and the playback steps the list runs on it (play,

@@ -7,12 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/menu/grids/MusicTrackInfo.h"
 #include "game/menu/grids/MusicTrackRow.h"
-#include "game/menu/grids/MusicTrackRowView.h"
-#include "game/menu/grids/PlayTimeDisplay.h"
-#include "game/menu/grids/PlayTimeText.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/MusicTrackInfo.h"
+#include "game/ui/widgets/MusicTrackRowView.h"
+#include "game/ui/widgets/PlayTimeDisplay.h"
+#include "game/ui/widgets/PlayTimeText.h"
 #include "support/UiObjects.h"
 
 namespace music_rows {
@@ -27,14 +27,14 @@ inline game::grids::MusicTrackRow* MakeRowObject(eng::GameObject* parent) {
     using testing_support::Child;
     eng::GameObject* object = Child(parent, "Row");
     auto* row = object->AddComponent<game::grids::MusicTrackRow>();
-    auto* view = object->AddComponent<game::grids::MusicTrackRowView>();
+    auto* view = object->AddComponent<game::MusicTrackRowView>();
     view->playIcon = Child(object, "Playing")->AddComponent<eng::Image>();
     view->stopIcon = Child(object, "Stopped")->AddComponent<eng::Image>();
     view->numberLabel = Label(object, "Number");
     view->titleLabel = Label(object, "Title");
     eng::GameObject* time = Child(object, "Time");
-    view->timeDisplay = time->AddComponent<game::grids::PlayTimeDisplay>();
-    auto* text = time->AddComponent<game::grids::PlayTimeText>();
+    view->timeDisplay = time->AddComponent<game::PlayTimeDisplay>();
+    auto* text = time->AddComponent<game::PlayTimeText>();
     text->minutesLabel = Label(time, "Minutes");
     text->separatorLabel = Label(time, "Separator");
     text->secondsLabel = Label(time, "Seconds");

@@ -18,18 +18,18 @@
 #include "engine/core/GameObject.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/TableRecords.h"
-#include "game/menu/grids/MusicTrackInfo.h"
 #include "game/menu/grids/MusicTrackRow.h"
-#include "game/menu/grids/MusicTrackRowView.h"
-#include "game/menu/grids/PlayTimeDisplay.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundTestSupport.h"
+#include "game/ui/widgets/MusicTrackInfo.h"
+#include "game/ui/widgets/MusicTrackRowView.h"
+#include "game/ui/widgets/PlayTimeDisplay.h"
 #include "support/UiObjects.h"
 
 namespace {
 
-using game::grids::MusicTrackInfo;
+using game::MusicTrackInfo;
 using game::grids::MusicTrackList;
 using game::grids::MusicTrackRow;
 

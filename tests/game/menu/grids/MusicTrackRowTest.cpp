@@ -11,23 +11,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
-#include "game/menu/grids/MusicTrackInfo.h"
 #include "game/menu/grids/MusicTrackList.h"
-#include "game/menu/grids/MusicTrackRowView.h"
-#include "game/menu/grids/PlayTimeDisplay.h"
-#include "game/menu/grids/PlayTimeText.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/sound/SoundTestSupport.h"
+#include "game/ui/widgets/MusicTrackInfo.h"
+#include "game/ui/widgets/MusicTrackRowView.h"
+#include "game/ui/widgets/PlayTimeDisplay.h"
+#include "game/ui/widgets/PlayTimeText.h"
 #include "support/UiObjects.h"
 
 namespace {
 
-using game::grids::MusicTrackInfo;
+using game::MusicTrackInfo;
+using game::MusicTrackRowView;
+using game::PlayTimeDisplay;
+using game::PlayTimeText;
 using game::grids::MusicTrackList;
 using game::grids::MusicTrackRow;
-using game::grids::MusicTrackRowView;
-using game::grids::PlayTimeDisplay;
-using game::grids::PlayTimeText;
 using testing_support::Child;
 
 // Rows as the row prefab makes them belong to one list with the walking scene's backdrop. The sample's sound

@@ -13,7 +13,7 @@ class GameObject;
 class Text;
 }  // namespace eng
 
-namespace game::grids {
+namespace game {
 
 class PlayTimeDisplay;
 struct MusicTrackInfo;
@@ -22,8 +22,8 @@ struct MusicTrackInfo;
 // icons, the clickable button and a marker. Main thread only.
 class MusicTrackRowView : public eng::MonoBehaviour {
 public:
-    // Number and title labels, the time display stopped at the track's duration, the stopped icon. The time
-    // display is required.
+    // Number and title labels, the time display stopped at the track's duration (when there is one), the
+    // stopped icon.
     void Setup(std::int32_t number, const MusicTrackInfo& info);
     // The packed colour on the title and number labels and, when the time display has its text, on its
     // minutes, separator, seconds and combined labels.
@@ -44,4 +44,4 @@ public:
     std::string TypeName() const override { return "MusicTrackRowView"; }
 };
 
-}  // namespace game::grids
+}  // namespace game

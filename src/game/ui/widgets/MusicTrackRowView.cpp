@@ -1,4 +1,4 @@
-#include "game/menu/grids/MusicTrackRowView.h"
+#include "game/ui/widgets/MusicTrackRowView.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -6,16 +6,17 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/grids/MusicTrackInfo.h"
-#include "game/menu/grids/PlayTimeDisplay.h"
-#include "game/menu/grids/PlayTimeText.h"
+#include "game/ui/widgets/MusicTrackInfo.h"
+#include "game/ui/widgets/PlayTimeDisplay.h"
+#include "game/ui/widgets/PlayTimeText.h"
 
-namespace game::grids {
+namespace game {
 
 void MusicTrackRowView::Setup(std::int32_t number, const MusicTrackInfo& info) {
     UiExtensions::SetTextSafe(numberLabel.get(), PlayTimeText::FormatNumber(number));
     UiExtensions::SetTextSafe(titleLabel.get(), info.title);
-    timeDisplay->SetDuration(info.duration);
+    if (PlayTimeDisplay* display = timeDisplay.get(); eng::Alive(display))
+        display->SetDuration(info.duration);
     SetPlaying(false);
 }
 
@@ -25,12 +26,8 @@ void MusicTrackRowView::SetTextColor(std::uint32_t packed) {
     UiExtensions::SetColorSafe(numberLabel.get(), colour);
     PlayTimeDisplay* display = timeDisplay.get();
     PlayTimeText* text = eng::Alive(display) ? display->text.get() : nullptr;
-    if (!eng::Alive(text))
-        return;
-    UiExtensions::SetColorSafe(text->minutesLabel.get(), colour);
-    UiExtensions::SetColorSafe(text->separatorLabel.get(), colour);
-    UiExtensions::SetColorSafe(text->secondsLabel.get(), colour);
-    UiExtensions::SetColorSafe(text->combinedLabel.get(), colour);
+    if (eng::Alive(text))
+        text->SetColor(colour);
 }
 
 void MusicTrackRowView::SetPlaying(bool playing) {
@@ -46,4 +43,4 @@ void MusicTrackRowView::SetMarkerVisible(bool visible) {
     UiExtensions::SetObjectActive(marker.get(), visible);
 }
 
-}  // namespace game::grids
+}  // namespace game

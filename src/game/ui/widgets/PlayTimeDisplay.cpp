@@ -1,9 +1,9 @@
-#include "game/menu/grids/PlayTimeDisplay.h"
+#include "game/ui/widgets/PlayTimeDisplay.h"
 
 #include "engine/core/Time.h"
-#include "game/menu/grids/PlayTimeText.h"
+#include "game/ui/widgets/PlayTimeText.h"
 
-namespace game::grids {
+namespace game {
 
 void PlayTimeDisplay::SetDuration(std::int32_t seconds) {
     duration = static_cast<float>(seconds);
@@ -28,4 +28,4 @@ void PlayTimeDisplay::Show(float seconds) const {
         shown->SetTime(seconds);
 }
 
-}  // namespace game::grids
+}  // namespace game

@@ -1,11 +1,12 @@
-#include "game/menu/grids/PlayTimeText.h"
+#include "game/ui/widgets/PlayTimeText.h"
 
 #include <fmt/format.h>
 
+#include "engine/math/Color.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
 
-namespace game::grids {
+namespace game {
 
 std::string PlayTimeText::FormatNumber(int value) {
     return fmt::format("{:02d}", value);
@@ -21,4 +22,11 @@ void PlayTimeText::SetTime(float seconds) {
     UiExtensions::SetTextSafe(combinedLabel.get(), minutesText + kSeparator + restText);
 }
 
-}  // namespace game::grids
+void PlayTimeText::SetColor(const eng::Color& colour) const {
+    UiExtensions::SetColorSafe(minutesLabel.get(), colour);
+    UiExtensions::SetColorSafe(separatorLabel.get(), colour);
+    UiExtensions::SetColorSafe(secondsLabel.get(), colour);
+    UiExtensions::SetColorSafe(combinedLabel.get(), colour);
+}
+
+}  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 
-namespace game::grids {
+namespace game {
 
 class PlayTimeText;
 
@@ -32,4 +32,4 @@ private:
     void Show(float seconds) const;
 };
 
-}  // namespace game::grids
+}  // namespace game

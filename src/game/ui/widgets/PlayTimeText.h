@@ -6,10 +6,11 @@
 #include "engine/core/Object.h"
 
 namespace eng {
+struct Color;
 class Text;
 }  // namespace eng
 
-namespace game::grids {
+namespace game {
 
 // A play time as minutes and seconds, in separate labels and in one combined label. Each label is written
 // only when present. Main thread only.
@@ -22,6 +23,8 @@ public:
     void SetTime(float seconds);
     // The format of the track number and of both time parts.
     static std::string FormatNumber(int value);
+    // The colour on the four labels, each only when present.
+    void SetColor(const eng::Color& colour) const;
 
     // Prefab settings. The separator label's text is static; only its colour changes.
     eng::Ref<eng::Text> minutesLabel;
@@ -32,4 +35,4 @@ public:
     std::string TypeName() const override { return "PlayTimeText"; }
 };
 
-}  // namespace game::grids
+}  // namespace game

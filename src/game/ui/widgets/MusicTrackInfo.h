@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace game::grids {
+namespace game {
 
 // One track of the music player, as the track list reads it from its master record.
 struct MusicTrackInfo {
@@ -17,4 +17,4 @@ struct MusicTrackInfo {
     std::int32_t fadeStart = 0;
 };
 
-}  // namespace game::grids
+}  // namespace game
