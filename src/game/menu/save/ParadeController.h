@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -61,6 +62,7 @@ public:
     const std::vector<eng::Ref<ParadeVisitor>>& Visitors() const { return visitors_; }
     const std::vector<std::shared_ptr<ViewerSpriteSet>>& LeaderSpriteSets() const { return leaderSets_; }
     const std::vector<VisitorSpriteSet>& VisitorSpriteSets() const { return visitorSets_; }
+    void SetVisitorSpriteSets(std::vector<VisitorSpriteSet> sets) { visitorSets_ = std::move(sets); }
     const ViewerLayoutRecord& Layout() const { return layout_; }
 
     // Scene settings.
