@@ -70,10 +70,8 @@ void ParadeLeader::LoadSpriteSet() {
     if (!pick)
         return;
     if (std::unique_ptr<ViewerSpriteSet> set =
-            WalkingPoseSets::BuildSet(owner->Layout(), pick->characterId, "Parade leader")) {
-        characterId_ = pick->characterId;
+            WalkingPoseSets::BuildSet(owner->Layout(), pick->characterId, "Parade leader"))
         set_ = std::move(set);
-    }
 }
 
 void ParadeLeader::BuildStates() {
@@ -166,6 +164,10 @@ void ParadeLeader::ResumeAfterVisitor() {
 
 void ParadeLeader::SetSpriteSet(std::unique_ptr<ViewerSpriteSet> set) {
     set_ = std::move(set);
+}
+
+std::int32_t ParadeLeader::CharacterId() const {
+    return set_ != nullptr ? set_->extraValue : 0;
 }
 
 std::unique_ptr<ViewerSpriteSet> ParadeLeader::CopyOfSet() const {

@@ -65,7 +65,8 @@ public:
     void SetSpriteSet(std::unique_ptr<ViewerSpriteSet> set);
     std::unique_ptr<ViewerSpriteSet> CopyOfSet() const;
     StateMachine<std::int32_t>& States() { return *states_; }
-    std::int32_t CharacterId() const { return characterId_; }
+    // The character its set shows (after a change of places, the visitor's); 0 without a set.
+    std::int32_t CharacterId() const;
     float PauseTime() const { return pauseTime_; }
     bool Done() const { return done_; }
     void SetDone(bool done) { done_ = done; }
@@ -107,7 +108,6 @@ private:
     std::unique_ptr<ViewerSpriteSet> set_;
     std::unique_ptr<StateMachine<std::int32_t>> states_;
     std::vector<eng::Ref<eng::Sprite>> frames_;
-    std::int32_t characterId_ = 0;
     float pauseTime_ = 0.35f;
     float frameTime_ = 0.25f;
     float timer_ = 0.0f;
