@@ -44,7 +44,8 @@ void FloatingSprite::Leave() {
 void FloatingSprite::Step() {
     if (removed_)
         return;
-    const bool fading = states_ != nullptr && states_->HasCurrentState() && states_->CurrentKey() == kSpriteFading;
+    const bool fading =
+        states_ != nullptr && states_->HasCurrentState() && states_->CurrentKey() == kSpriteFading;
     eng::Image* shown = eng::Alive(image.get()) ? image->image.get() : nullptr;
     if (motion_.Step(transform(), shown, scale, eng::Time::deltaTime(), fading, speed, lifetime, fadeTime))
         RemoveSelf();

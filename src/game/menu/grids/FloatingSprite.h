@@ -7,8 +7,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/menu/save/FloatingMotion.h"
 #include "game/core/StateMachine.h"
+#include "game/menu/save/FloatingMotion.h"
 
 namespace eng {
 class Sprite;

@@ -88,7 +88,8 @@ void PartyWalkScene::Begin() {
             for (const WalkLeaderRecord& row : *leaderTable)
                 leaders.push_back(row.GetInt01());
         const std::int32_t character = PartyLeader::PickCharacter(leaders);
-        const std::string group = character != 0 ? WalkingPoseSets::CharacterGroup(character, kSceneOwner) : std::string();
+        const std::string group =
+            character != 0 ? WalkingPoseSets::CharacterGroup(character, kSceneOwner) : std::string();
         if (!group.empty()) {
             const std::vector<std::string> inGroup = RegistryNamesIn(group);
             middle->LoadSprites(layout_, group, character,

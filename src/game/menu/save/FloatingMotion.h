@@ -25,9 +25,9 @@ public:
     // The picture at the start less the offset; a random phase (whole degrees 0 to 359) and drift (0 to 0.5);
     // age and fade back to 0.
     void Begin(eng::Transform* transform, const eng::Vector2& start, const eng::Vector2& offset);
-    // One frame: the scale, the fade step while fading (the image's alpha falls to 0 over the fade time), then
-    // the drift and the age. True when the picture is done (faded out, or its lifetime is over); the owner
-    // removes it then.
+    // One frame: the scale, the fade step while fading (the image's alpha falls to 0 over the fade time),
+    // then the drift and the age. True when the picture is done (faded out, or its lifetime is over); the
+    // owner removes it then.
     bool Step(eng::Transform* transform, eng::Image* image, const eng::Vector2& scale, float deltaTime,
               bool fading, float speed = kSpeed, float lifetime = kLifetime, float fadeTime = kFadeTime);
 

@@ -112,7 +112,8 @@ void NoteSpawner::Spawn() {
 }
 
 eng::Sprite* NoteSpawner::PickSprite() {
-    const std::int32_t index = FloatingMotion::PickNext(static_cast<std::int32_t>(sprites_.size()), previousIndex_);
+    const std::int32_t index =
+        FloatingMotion::PickNext(static_cast<std::int32_t>(sprites_.size()), previousIndex_);
     return index >= 0 ? sprites_[static_cast<std::size_t>(index)].get() : nullptr;
 }
 

@@ -74,9 +74,10 @@ void ParadeController::BuildSpriteSets() {
         std::int32_t expectedKey = 1;
         for (const WalkLeaderRecord& record : *leaders) {
             if (record.GetId() != expectedKey)
-                eng::Debug::LogWarning(fmt::format("Parade: leader record {} breaks the keys 1 to {}; the leader "
-                                                   "is drawn among the records there are",
-                                                   record.GetId(), leaders->size()));
+                eng::Debug::LogWarning(
+                    fmt::format("Parade: leader record {} breaks the keys 1 to {}; the leader "
+                                "is drawn among the records there are",
+                                record.GetId(), leaders->size()));
             ++expectedKey;
             if (std::unique_ptr<ViewerSpriteSet> set =
                     WalkingPoseSets::BuildSet(layout_, record.GetInt01(), kParadeOwner))
@@ -87,9 +88,10 @@ void ParadeController::BuildSpriteSets() {
         for (const WalkPairingRecord& record : *visitors) {
             const ParadeCue cue{record.GetId(), record.GetInt01(), record.GetInt02(), record.GetInt03()};
             if (!ParadeVisitor::PairsWith(cue.visitorState, cue.leaderState)) {
-                eng::Debug::LogWarning(fmt::format("Parade: visitor record {} is left out: visit {} does not pair "
-                                                   "with leader reaction {}",
-                                                   cue.flag, cue.visitorState, cue.leaderState));
+                eng::Debug::LogWarning(
+                    fmt::format("Parade: visitor record {} is left out: visit {} does not pair "
+                                "with leader reaction {}",
+                                cue.flag, cue.visitorState, cue.leaderState));
                 continue;
             }
             if (std::unique_ptr<ViewerSpriteSet> set =

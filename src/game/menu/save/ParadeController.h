@@ -19,9 +19,9 @@ class SceneryScroller;
 class ViewerSpriteSet;
 class VisitorSpawner;
 
-// The parade of the music player: the scenery scrolls behind a leader who walks on the spot, and visitors walk
-// in one at a time, meet the leader and walk off. The screen hands it its host, starts it when it opens and
-// updates it every frame after its player (as a plain component it gets no per-frame call of the engine's
+// The parade of the music player: the scenery scrolls behind a leader who walks on the spot, and visitors
+// walk in one at a time, meet the leader and walk off. The screen hands it its host, starts it when it opens
+// and updates it every frame after its player (as a plain component it gets no per-frame call of the engine's
 // own); every part stands while the host's player does not play. Main thread only.
 class ParadeController : public eng::Component {
 public:
@@ -37,9 +37,9 @@ public:
     void ReadLayout();
     // One set per leader record and one per visitor record, in table order, each with the poses its
     // character's group holds; a character the master data lacks is left out with a warning. A visitor record
-    // whose visit does not pair with its leader reaction (ParadeVisitor::PairsWith) is left out with a warning
-    // naming it, so the parade cannot stall at the leader; a leader table whose keys do not run 1 to n is
-    // named in a warning (the leader is drawn among the records there are).
+    // whose visit does not pair with its leader reaction (ParadeVisitor::PairsWith) is left out with a
+    // warning naming it, so the parade cannot stall at the leader; a leader table whose keys do not run 1 to
+    // n is named in a warning (the leader is drawn among the records there are).
     void BuildSpriteSets();
     void AddVisitor(ParadeVisitor* visitor);
     void RemoveFirstVisitor();

@@ -80,11 +80,14 @@ void ParadeLeader::BuildStates() {
     states_->AddState(
         kWalk, [this] { ShowWalkFrame(); }, [this] { StepFrame(); });
     states_->AddState(
-        kReactionA, [this] { EnterReaction(reactionA_); }, [this] { UpdateReaction(kReactionA, reactionA_); });
+        kReactionA, [this] { EnterReaction(reactionA_); },
+        [this] { UpdateReaction(kReactionA, reactionA_); });
     states_->AddState(
-        kReactionB, [this] { EnterReaction(reactionB_); }, [this] { UpdateReaction(kReactionB, reactionB_); });
+        kReactionB, [this] { EnterReaction(reactionB_); },
+        [this] { UpdateReaction(kReactionB, reactionB_); });
     states_->AddState(
-        kReactionC, [this] { EnterReaction(reactionC_); }, [this] { UpdateReaction(kReactionC, reactionC_); });
+        kReactionC, [this] { EnterReaction(reactionC_); },
+        [this] { UpdateReaction(kReactionC, reactionC_); });
     states_->AddState(
         kStoppableWalk,
         [this] {
@@ -141,7 +144,8 @@ void ParadeLeader::StepFrame() {
         return;
     timer_ = 0.0f;
     ShowFrame(counter_);
-    const bool raised = set_ != nullptr && PoseFrames::ShowsName(image.get(), set_->GetName(kLeaderRaisedFrame));
+    const bool raised =
+        set_ != nullptr && PoseFrames::ShowsName(image.get(), set_->GetName(kLeaderRaisedFrame));
     SetRectY(raised ? kLeaderBob : 0.0f);
     ++counter_;
 }

@@ -151,7 +151,8 @@ void ParadeVisitor::SetY(float y) {
 
 float ParadeVisitor::ImageWidth() const {
     const eng::Image* shown = image.get();
-    const auto* rect = eng::Alive(shown) ? dynamic_cast<const eng::RectTransform*>(shown->transform()) : nullptr;
+    const auto* rect =
+        eng::Alive(shown) ? dynamic_cast<const eng::RectTransform*>(shown->transform()) : nullptr;
     return rect != nullptr ? rect->rect().width : 0.0f;
 }
 
@@ -442,7 +443,8 @@ void ParadeVisitor::UpdateVisitD() {
                 SetX(X() + (Playing() ? (speedFactor_ - 1.0f) * speed * dt : 0.0f));
             else
                 SetX(X() + step * speedFactor_);
-            if (!met_ && eng::Alive(middle) && X() > middle->Rect()->localPosition().x - ImageWidth() / 2.0f) {
+            if (!met_ && eng::Alive(middle) &&
+                X() > middle->Rect()->localPosition().x - ImageWidth() / 2.0f) {
                 SetX(middle->Rect()->localPosition().x);
                 if (eng::Alive(ground))
                     ground->Pause();

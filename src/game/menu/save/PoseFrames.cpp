@@ -60,7 +60,8 @@ bool PoseFrames::Shows(const eng::Image* image, const ViewerSpriteSet* set, std:
 }
 
 bool PoseFrames::ShowsName(const eng::Image* image, const std::string& name) {
-    return eng::Alive(image) && !name.empty() && eng::Alive(image->sprite()) && AssetName(image->sprite()) == name;
+    return eng::Alive(image) && !name.empty() && eng::Alive(image->sprite()) &&
+           AssetName(image->sprite()) == name;
 }
 
 void PoseFrames::SizeToSprite(eng::Image* image) {

@@ -14,11 +14,11 @@ namespace game {
 
 class SceneryStrip;
 
-// The moving scenery behind the music player's parade: two tiles of one sprite slide right at a set speed and a
-// tile that has left the stage on the right goes back to the left of the other, so the scenery never ends. The
-// frame's step (speed × frame time, 0 while paused) is also what the visitors walk by. The track player, its
-// rows, the leader and some visitors pause and resume it. The parade runs Initialize once and Update every
-// frame; as a plain component it gets no per-frame call of the engine's own. Main thread only.
+// The moving scenery behind the music player's parade: two tiles of one sprite slide right at a set speed and
+// a tile that has left the stage on the right goes back to the left of the other, so the scenery never ends.
+// The frame's step (speed × frame time, 0 while paused) is also what the visitors walk by. The track player,
+// its rows, the leader and some visitors pause and resume it. The parade runs Initialize once and Update
+// every frame; as a plain component it gets no per-frame call of the engine's own. Main thread only.
 class SceneryScroller : public eng::Component {
 public:
     // Takes the stage from this object, pauses, and lays the strip out when one is set.

@@ -19,9 +19,10 @@ void SceneryStrip::Layout() {
     eng::Sprite* sprite = AssetNameListTableB::GetDirect<eng::Sprite>(AssetNameListTableB::kLayoutGroup,
                                                                       AssetNameListTableB::kBackdropName);
     if (!eng::Alive(sprite)) {
-        eng::Debug::LogError(fmt::format("Parade: the scenery sprite '{}' / '{}' is not loaded; the scenery "
-                                         "stays as it is",
-                                         AssetNameListTableB::kLayoutGroup, AssetNameListTableB::kBackdropName));
+        eng::Debug::LogError(
+            fmt::format("Parade: the scenery sprite '{}' / '{}' is not loaded; the scenery "
+                        "stays as it is",
+                        AssetNameListTableB::kLayoutGroup, AssetNameListTableB::kBackdropName));
         return;
     }
     for (const eng::Ref<eng::Image>& image : images)

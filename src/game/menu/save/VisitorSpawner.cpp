@@ -27,9 +27,10 @@ void VisitorSpawner::Start() {
     if (!eng::Alive(visitorPrefab.get())) {
         visitorPrefab = AssetNameListTableB::GetDirect<eng::GameObject>(kPrefabGroup, kPrefabName);
         if (!eng::Alive(visitorPrefab.get()))
-            eng::Debug::LogError(fmt::format("Parade: the visitor prefab '{}' / '{}' is not loaded; no visitor "
-                                             "walks in",
-                                             kPrefabGroup, kPrefabName));
+            eng::Debug::LogError(
+                fmt::format("Parade: the visitor prefab '{}' / '{}' is not loaded; no visitor "
+                            "walks in",
+                            kPrefabGroup, kPrefabName));
     }
     LoadCueTable();
     RefillQueue();
@@ -49,8 +50,7 @@ void VisitorSpawner::RefillQueue() {
     const ParadeController* owner = parade.get();
     if (!eng::Alive(owner) || owner->VisitorSpriteSets().empty())
         return;
-    const std::int32_t leaderCharacter =
-        eng::Alive(owner->leader.get()) ? owner->leader->CharacterId() : -1;
+    const std::int32_t leaderCharacter = eng::Alive(owner->leader.get()) ? owner->leader->CharacterId() : -1;
     for (VisitorSpriteSet& entry :
          WalkingPoseSets::DrawFill(owner->VisitorSpriteSets(), leaderCharacter, previousCharacter_,
                                    [](const VisitorSpriteSet& e) { return e.record.characterId; }))

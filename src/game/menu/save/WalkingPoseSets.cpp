@@ -22,7 +22,8 @@ ViewerLayoutRecord WalkingPoseSets::ReadLayout(const eng::TextAsset* text, std::
     const std::string name =
         fmt::format("{}/{}", AssetNameListTableB::kLayoutGroup, AssetNameListTableB::kLayoutName);
     if (!eng::Alive(text)) {
-        eng::Debug::LogError(fmt::format("{}: the layout '{}' is not loaded; every pose is empty", owner, name));
+        eng::Debug::LogError(
+            fmt::format("{}: the layout '{}' is not loaded; every pose is empty", owner, name));
         return {};
     }
     try {

@@ -33,8 +33,8 @@ public:
     static std::string CharacterGroup(std::int32_t characterId, std::string_view owner);
     // A set with the layout's names, the group (title), the character id (extra value) and every pose whose
     // name the group holds in the object registry; null for a character the master data lacks.
-    static std::unique_ptr<ViewerSpriteSet> BuildSet(const ViewerLayoutRecord& layout, std::int32_t characterId,
-                                                     std::string_view owner);
+    static std::unique_ptr<ViewerSpriteSet> BuildSet(const ViewerLayoutRecord& layout,
+                                                     std::int32_t characterId, std::string_view owner);
 
     // One fill of the walkers' queue from the pool: every entry of the leader's character or of the previous
     // fill's last character is left out, then entries are drawn at random one at a time, each draw taking out

@@ -26,7 +26,8 @@ TEST_F(FloatingMotionTest, PicksAvoidTheExcludedUnlessNothingElseIsLeft) {
         std::vector<std::int32_t> excluded;
         std::vector<std::int32_t> allowed;
     };
-    const std::vector<Case> cases{{1, {0}, {0}}, {2, {0}, {1}}, {3, {1}, {0, 2}}, {2, {0, 1}, {0, 1}}, {3, {}, {0, 1, 2}}};
+    const std::vector<Case> cases{
+        {1, {0}, {0}}, {2, {0}, {1}}, {3, {1}, {0, 2}}, {2, {0, 1}, {0, 1}}, {3, {}, {0, 1, 2}}};
     for (const Case& c : cases)
         for (int seed = 1; seed <= 20; ++seed) {
             eng::Random::InitState(seed);

@@ -45,14 +45,16 @@ TEST_F(ParadeControllerTest, ABadlyPairedVisitorRecordIsLeftOutWithAWarningAndTh
         leaders.push_back(set->extraValue);
     EXPECT_EQ(leaders, (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(stage.parade->LeaderSpriteSets()[0]->title, "chara.ada");
-    EXPECT_EQ(stage.parade->LeaderSpriteSets()[0]->GetName(8), "walk") << "the layout's third name is frame 8";
+    EXPECT_EQ(stage.parade->LeaderSpriteSets()[0]->GetName(8), "walk")
+        << "the layout's third name is frame 8";
     EXPECT_EQ(console().Count(eng::LogType::Warning, "leader record 3 breaks the keys 1 to 2"), 1u);
 
     std::vector<std::vector<std::int32_t>> visitors;
     for (const game::VisitorSpriteSet& entry : stage.parade->VisitorSpriteSets())
         visitors.push_back({entry.record.flag, entry.record.characterId, entry.record.visitorState,
                             entry.record.leaderState, entry.set->extraValue});
-    EXPECT_EQ(visitors, (std::vector<std::vector<std::int32_t>>{{1, 2, 1, 1, 2}, {3, 4, 3, 4, 4}, {4, 3, 4, 5, 3}}));
+    EXPECT_EQ(visitors,
+              (std::vector<std::vector<std::int32_t>>{{1, 2, 1, 1, 2}, {3, 4, 3, 4, 4}, {4, 3, 4, 5, 3}}));
     EXPECT_EQ(console().Count(eng::LogType::Warning,
                               "visitor record 2 is left out: visit 1 does not pair with leader reaction 4"),
               1u);

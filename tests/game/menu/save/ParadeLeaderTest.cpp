@@ -79,9 +79,9 @@ TEST_F(ParadeLeaderTest, ReactionsAnswerAnArrivalAndSignalDone) {
         std::string firstShown;  // on the arrival frame
         std::string closing;     // once the pose ticks are over
     };
-    for (const Case& c : {Case{ParadeLeader::kReactionA, "lead0", "lead0"},
-                          Case{ParadeLeader::kReactionB, "lead0", "lead0"},
-                          Case{ParadeLeader::kReactionC, "lead0", "lead0"}}) {
+    for (const Case& c :
+         {Case{ParadeLeader::kReactionA, "lead0", "lead0"}, Case{ParadeLeader::kReactionB, "lead0", "lead0"},
+          Case{ParadeLeader::kReactionC, "lead0", "lead0"}}) {
         stage.leader->States().ChangeState(c.state);
         Frame();
         EXPECT_TRUE(stage.leader->Walking());

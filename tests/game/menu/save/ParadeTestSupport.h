@@ -31,7 +31,9 @@ class StubHost : public game::ParadeHost {
 public:
     bool IsPlaying() const override { return playing; }
     game::SceneryScroller* PauseTarget() const override { return target; }
-    const game::RecordDictionary<game::WalkLeaderRecord>* LeaderTable() const override { return leaders.get(); }
+    const game::RecordDictionary<game::WalkLeaderRecord>* LeaderTable() const override {
+        return leaders.get();
+    }
     const game::RecordDictionary<game::WalkPairingRecord>* VisitorTable() const override {
         return visitors.get();
     }

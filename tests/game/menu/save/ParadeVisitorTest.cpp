@@ -181,7 +181,8 @@ TEST_F(ParadeVisitorTest, AVisitPairsOnlyWithTheLeaderReactionMadeForIt) {
     for (const Case& c : {Case{1, 1, true}, Case{1, 3, true}, Case{2, 2, true}, Case{1, 4, false},
                           Case{2, 5, false}, Case{3, 4, true}, Case{3, 1, false}, Case{4, 5, true},
                           Case{4, 2, false}, Case{0, 1, false}, Case{5, 5, false}, Case{2, 0, false}})
-        EXPECT_EQ(ParadeVisitor::PairsWith(c.visit, c.reaction), c.pairs) << c.visit << " with " << c.reaction;
+        EXPECT_EQ(ParadeVisitor::PairsWith(c.visit, c.reaction), c.pairs)
+            << c.visit << " with " << c.reaction;
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 
 #include "engine/core/Console.h"
 #include "engine/ui/Sprite.h"
-#include "game/menu/save/ScrollingTiles.h"
-#include "game/menu/save/SceneryStrip.h"
-#include "support/EngineTest.h"
 #include "game/menu/save/ParadeTestSupport.h"
+#include "game/menu/save/SceneryStrip.h"
+#include "game/menu/save/ScrollingTiles.h"
+#include "support/EngineTest.h"
 
 namespace {
 

@@ -87,12 +87,14 @@ TEST_F(VisitorSpawnerTest, WithLeaderBAFillQueuesAAndCAndOnlyAWhenCEndedTheLastF
     std::set<std::vector<std::int32_t>> orders;
     for (int seed = 1; seed <= 20; ++seed) {
         eng::Random::InitState(seed);
-        const std::vector<std::int32_t> fill = Characters(game::WalkingPoseSets::DrawFill(pool, 2, -1, byCharacter));
+        const std::vector<std::int32_t> fill =
+            Characters(game::WalkingPoseSets::DrawFill(pool, 2, -1, byCharacter));
         EXPECT_EQ(std::set<std::int32_t>(fill.begin(), fill.end()), (std::set<std::int32_t>{1, 3}));
         orders.insert(fill);
     }
     EXPECT_EQ(orders.size(), 2u) << "both orders come up";
-    EXPECT_EQ(Characters(game::WalkingPoseSets::DrawFill(pool, 2, 3, byCharacter)), std::vector<std::int32_t>{1});
+    EXPECT_EQ(Characters(game::WalkingPoseSets::DrawFill(pool, 2, 3, byCharacter)),
+              std::vector<std::int32_t>{1});
 
     // Two sets of one character are queued once, through the spawner's own refill.
     std::vector<VisitorSpriteSet> twice{Entry(1, 4), Entry(2, 4)};
