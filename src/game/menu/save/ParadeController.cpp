@@ -1,6 +1,8 @@
 #include "game/menu/save/ParadeController.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -21,6 +23,16 @@ namespace game {
 namespace {
 
 constexpr std::string_view kParadeOwner = "Parade";
+
+// One warning for a set that lacks some of its named frames (they stay empty; the parade goes on).
+void WarnMissingFrames(const ViewerSpriteSet& set, std::string_view record) {
+    const std::string missing = WalkingPoseSets::MissingPoses(set);
+    if (!missing.empty())
+        eng::Debug::LogWarning(
+            fmt::format("Parade: {} (character {}, group '{}') lacks the frames {}; they stay "
+                        "empty",
+                        record, set.extraValue, set.title, missing));
+}
 
 }  // namespace
 
@@ -80,8 +92,10 @@ void ParadeController::BuildSpriteSets() {
                                 record.GetId(), leaders->size()));
             ++expectedKey;
             if (std::unique_ptr<ViewerSpriteSet> set =
-                    WalkingPoseSets::BuildSet(layout_, record.GetInt01(), kParadeOwner))
+                    WalkingPoseSets::BuildSet(layout_, record.GetInt01(), kParadeOwner)) {
+                WarnMissingFrames(*set, fmt::format("leader record {}", record.GetId()));
                 leaderSets_.push_back(std::move(set));
+            }
         }
     }
     if (const RecordDictionary<WalkPairingRecord>* visitors = host_->VisitorTable())
@@ -95,8 +109,10 @@ void ParadeController::BuildSpriteSets() {
                 continue;
             }
             if (std::unique_ptr<ViewerSpriteSet> set =
-                    WalkingPoseSets::BuildSet(layout_, cue.characterId, kParadeOwner))
+                    WalkingPoseSets::BuildSet(layout_, cue.characterId, kParadeOwner)) {
+                WarnMissingFrames(*set, fmt::format("visitor record {}", cue.flag));
                 visitorSets_.push_back({cue, std::move(set)});
+            }
         }
 }
 

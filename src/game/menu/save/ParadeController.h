@@ -36,7 +36,8 @@ public:
     // The host's layout text read (a missing or unreadable one leaves every name empty, with one error).
     void ReadLayout();
     // One set per leader record and one per visitor record, in table order, each with the poses its
-    // character's group holds; a character the master data lacks is left out with a warning. A visitor record
+    // character's group holds; a character the master data lacks is left out with a warning, and a set that
+    // lacks some of its named frames is named in one warning (those frames stay empty). A visitor record
     // whose visit does not pair with its leader reaction (ParadeVisitor::PairsWith) is left out with a
     // warning naming it, so the parade cannot stall at the leader; a leader table whose keys do not run 1 to
     // n is named in a warning (the leader is drawn among the records there are).

@@ -68,4 +68,15 @@ std::unique_ptr<ViewerSpriteSet> WalkingPoseSets::BuildSet(const ViewerLayoutRec
     return set;
 }
 
+std::string WalkingPoseSets::MissingPoses(const ViewerSpriteSet& set) {
+    std::string missing;
+    for (std::int32_t pose = 0; pose < kPoseCount; ++pose) {
+        const std::string name = set.GetName(pose);
+        if (name.empty() || set.GetSprite(pose) != nullptr)
+            continue;
+        missing += fmt::format("{}'{}'", missing.empty() ? "" : ", ", name);
+    }
+    return missing;
+}
+
 }  // namespace game

@@ -36,6 +36,10 @@ public:
     static std::unique_ptr<ViewerSpriteSet> BuildSet(const ViewerLayoutRecord& layout,
                                                      std::int32_t characterId, std::string_view owner);
 
+    // The set's named frames that have no sprite (a name the layout leaves empty names nothing), joined as
+    // "'a', 'b'"; empty when none is missing.
+    static std::string MissingPoses(const ViewerSpriteSet& set);
+
     // One fill of the walkers' queue from the pool: every entry of the leader's character or of the previous
     // fill's last character is left out, then entries are drawn at random one at a time, each draw taking out
     // every entry of the drawn character, so each character comes once.

@@ -9,9 +9,12 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Console.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/menu/save/ParadeTestSupport.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/AssetNameListTableB.h"
 #include "game/system/assets/ViewerSpriteSet.h"
 
 namespace {
@@ -37,6 +40,11 @@ TEST_F(ParadeControllerTest, ABadlyPairedVisitorRecordIsLeftOutWithAWarningAndTh
         "id,characterId,walkerRoutine,leaderRoutine\n1,2,1,1\n2,3,1,4\n3,4,3,4\n4,3,4,5\n5,99,2,2\n");
     const auto layout = eng::TextAsset::Create("layout", "{\"Image1\": \"idle\", \"Image3\": \"walk\"}");
     stage.host.layout = layout;
+    for (const char* pose : {"idle", "walk"})
+        loader->TryLoadByName<eng::Sprite>("chara.ada", pose, false);
+    ASSERT_TRUE(host.RunUntil(
+        [] { return game::AssetNameListTableB::GetDirect<eng::Sprite>("chara.ada", "walk") != nullptr; },
+        30));
     stage.parade->ReadLayout();
     stage.parade->BuildSpriteSets();
 
@@ -59,6 +67,42 @@ TEST_F(ParadeControllerTest, ABadlyPairedVisitorRecordIsLeftOutWithAWarningAndTh
                               "visitor record 2 is left out: visit 1 does not pair with leader reaction 4"),
               1u);
     EXPECT_EQ(console().Count(eng::LogType::Warning, "character 99 is not in the master data"), 1u);
+    // Only Ada's poses are loaded here: the others' sets keep empty frames, each named in one warning.
+    EXPECT_NE(stage.parade->LeaderSpriteSets()[0]->GetSprite(0), nullptr);
+    EXPECT_NE(stage.parade->LeaderSpriteSets()[0]->GetSprite(8), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "leader record 1 ("), 0u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning,
+                              "visitor record 3 (character 4, group 'chara.dorn') lacks the "
+                              "frames 'idle', 'walk'; they stay empty"),
+              1u);
+}
+
+TEST_F(ParadeControllerTest, OverTheSampleCharactersAVisitorWalksInMeetsTheLeaderAndWalksOff) {
+    stage.host.leaders = game::MasterRecord::Parse<game::WalkLeaderRecord>("id,characterId\n1,1\n");
+    stage.host.visitors = game::MasterRecord::Parse<game::WalkPairingRecord>(
+        "id,characterId,walkerRoutine,leaderRoutine\n1,2,2,2\n2,3,1,5\n");
+    const auto layout = eng::TextAsset::Create("layout", "{\"Image1\": \"idle\", \"Image3\": \"walk\"}");
+    stage.host.layout = layout;
+    stage.parade->Start();
+    EXPECT_EQ(stage.leader->CharacterId(), 1);
+    ASSERT_EQ(stage.parade->VisitorSpriteSets().size(), 1u) << "record 2 does not pair and is left out";
+    ASSERT_EQ(stage.spawner->Queue().size(), 1u);
+    stage.scroller->SetPaused(false);  // as the track player does when a track plays
+
+    bool seen = false;
+    bool met = false;
+    bool left = false;
+    for (int frame = 0; frame < 400 && !left; ++frame) {
+        Frame();
+        if (!stage.parade->Visitors().empty()) {
+            seen = true;
+            met = met || stage.parade->Visitors()[0]->Met();
+        }
+        left = seen && stage.parade->Visitors().empty();
+    }
+    EXPECT_TRUE(met) << "the spin and the leader's reaction B end";
+    EXPECT_TRUE(left) << "past the stage's end";
+    EXPECT_TRUE(stage.leader->Walking());
 }
 
 TEST_F(ParadeControllerTest, StartWithoutTablesStandsAndStatesNeedAVisitor) {

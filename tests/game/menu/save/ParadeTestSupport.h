@@ -67,6 +67,23 @@ inline std::string Shown(const eng::Image* image) {
     return image->sprite() != nullptr ? image->sprite()->name() : "";
 }
 
+// A spawner that makes visitors as the sample's prefab does (a visitor with an image child), or an object
+// without a visitor.
+class StageSpawner : public game::VisitorSpawner {
+public:
+    bool withVisitor = true;
+
+protected:
+    eng::GameObject* MakeInstance(eng::Transform* parent) override {
+        eng::GameObject* object = testing_support::Child(parent->gameObject(), "Visitor");
+        if (withVisitor) {
+            auto* visitor = object->AddComponent<game::ParadeVisitor>();
+            visitor->image = testing_support::Child(object, "Image")->AddComponent<eng::Image>();
+        }
+        return object;
+    }
+};
+
 // The parade's parts on one stage, not started; the scroller runs at 100 units a second.
 struct Stage {
     Stage() {
@@ -94,7 +111,7 @@ struct Stage {
         leader->transform()->set_localPosition({960.0f, 0.0f, 0.0f});
         leader->parade = parade;
         parade->leader = leader;
-        spawner = root->AddComponent<game::VisitorSpawner>();
+        spawner = root->AddComponent<StageSpawner>();
         spawner->parade = parade;
         spawner->scroller = scroller;
         parade->spawner = spawner;
@@ -120,7 +137,7 @@ struct Stage {
     game::SceneryScroller* scroller = nullptr;
     game::ParadeController* parade = nullptr;
     game::ParadeLeader* leader = nullptr;
-    game::VisitorSpawner* spawner = nullptr;
+    StageSpawner* spawner = nullptr;
     eng::GameObject* visitorParent = nullptr;
 };
 

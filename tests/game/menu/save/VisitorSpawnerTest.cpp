@@ -23,21 +23,7 @@ using game::ParadeLeader;
 using game::ParadeVisitor;
 using game::VisitorSpriteSet;
 
-// Makes visitors as the prefab would, or an object without a visitor.
-class StageSpawner : public game::VisitorSpawner {
-public:
-    bool withVisitor = true;
-
-protected:
-    eng::GameObject* MakeInstance(eng::Transform* parent) override {
-        eng::GameObject* object = testing_support::Child(parent->gameObject(), "Visitor");
-        if (withVisitor) {
-            auto* visitor = object->AddComponent<ParadeVisitor>();
-            visitor->image = testing_support::Child(object, "Image")->AddComponent<eng::Image>();
-        }
-        return object;
-    }
-};
+using parade_test::StageSpawner;
 
 VisitorSpriteSet Entry(std::int32_t key, std::int32_t character) {
     auto set = parade_test::PoseSet("c" + std::to_string(character));
@@ -54,14 +40,7 @@ std::vector<std::int32_t> Characters(const std::vector<VisitorSpriteSet>& queue)
 
 class VisitorSpawnerTest : public EngineTest {
 protected:
-    void SetUp() override {
-        eng::GameObject* root = stage.parade->gameObject();
-        spawner = root->AddComponent<StageSpawner>();
-        spawner->parade = stage.parade;
-        spawner->scroller = stage.scroller;
-        spawner->visitorParent = stage.visitorParent;
-        stage.parade->spawner = spawner;
-    }
+    void SetUp() override { spawner = stage.spawner; }
     // A leader showing character 2 (b) among visitors 1, 2, 3 (a, b, c).
     void LeaderB() {
         stage.host.leaders = game::MasterRecord::Parse<game::WalkLeaderRecord>("id,characterId\n1,2\n");
