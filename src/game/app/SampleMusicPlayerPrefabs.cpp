@@ -32,8 +32,10 @@
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/menu/grids/WalkerSpawner.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/save/ParadeVisitor.h"
 #include "game/menu/save/ToggleSwitch.h"
 #include "game/menu/save/ToggleSwitchView.h"
+#include "game/menu/save/VisitorSpawner.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/scenes/ViewerContentRoot.h"
 #include "game/ui/widgets/MusicTrackRowView.h"
@@ -192,6 +194,11 @@ void BuildMusicFloatingSprite(eng::GameObject* root) {
     sprite->image = holder;
 }
 
+// The parade's visitor: the visitor and the image child it shows its frames on.
+void BuildParadeVisitor(eng::GameObject* root) {
+    root->AddComponent<ParadeVisitor>()->image = UiChild(root, "Image")->AddComponent<eng::Image>();
+}
+
 void RegisterMusicPart(const ObjectRegistry& registry, const char* group, const char* name,
                        eng::PrefabCatalog::Builder builder) {
     if (!registry.Contains(group, name))
@@ -217,6 +224,8 @@ void SampleMusicPlayerPrefabs::Register() {
     RegisterMusicPart(registry, WalkerSpawner::kPrefabGroup, WalkerSpawner::kPrefabName, BuildMusicWalker);
     RegisterMusicPart(registry, FloatingSpriteField::kPrefabGroup, FloatingSpriteField::kPrefabName,
                       BuildMusicFloatingSprite);
+    RegisterMusicPart(registry, VisitorSpawner::kPrefabGroup, VisitorSpawner::kPrefabName,
+                      BuildParadeVisitor);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/core/StateMachine.h"
+#include "game/menu/save/FloatingMotion.h"
 
 namespace eng {
 class Sprite;
@@ -33,22 +34,20 @@ public:
     void BuildStates();
     // Sent away: fades out from now on.
     void Leave();
-    // One frame: scale, state (the fade when sent away), move, age.
+    // One frame of the shared floating motion (menu/save's FloatingMotion): scale, the fade when sent away,
+    // move, age; removed once faded out or past its lifetime.
     void Step();
-    void Move();
-    void TickLifetime();
-    void FadeStep();
 
     bool Leaving() const { return leaving_; }
-    float Age() const { return age_; }
+    float Age() const { return motion_.age; }
     // Taken out of its field; destroyed at the end of the frame.
     bool Removed() const { return removed_; }
 
     // Prefab settings.
     eng::Ref<FloatingSpriteImage> image;
-    float lifetime = 1.5f;
-    float speed = 40.0f;
-    float fadeTime = 0.5f;
+    float lifetime = FloatingMotion::kLifetime;
+    float speed = FloatingMotion::kSpeed;
+    float fadeTime = FloatingMotion::kFadeTime;
     eng::Vector2 offset{35.0f, -20.0f};
     eng::Vector2 scale{1.0f, 1.0f};
 
@@ -59,10 +58,7 @@ private:
 
     eng::Ref<FloatingSpriteField> field_;
     std::unique_ptr<StateMachine<std::int32_t>> states_;
-    float age_ = 0.0f;
-    float fadeProgress_ = 0.0f;
-    float phase_ = 0.0f;
-    float drift_ = 0.0f;
+    FloatingMotion motion_;
     bool leaving_ = false;
     bool removed_ = false;
 };

@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/RandomUtil.h"
 #include "game/menu/grids/FloatingSprite.h"
 #include "game/menu/grids/MusicTrackList.h"
 #include "game/menu/grids/PartyLeader.h"
+#include "game/menu/save/FloatingMotion.h"
 #include "game/system/assets/AssetNameListTableB.h"
 
 namespace game::grids {
@@ -66,24 +66,14 @@ void FloatingSpriteField::Spawn() {
 }
 
 eng::Sprite* FloatingSpriteField::PickSprite() {
-    if (pictures_.empty())
-        return nullptr;
     const std::int32_t index =
-        PickIndexExcluding(static_cast<std::int32_t>(pictures_.size()), {previousPicture_});
-    previousPicture_ = index;
-    return pictures_[static_cast<std::size_t>(index)].get();
+        FloatingMotion::PickNext(static_cast<std::int32_t>(pictures_.size()), previousPicture_);
+    return index >= 0 ? pictures_[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
 std::int32_t FloatingSpriteField::PickIndexExcluding(std::int32_t count,
                                                      const std::vector<std::int32_t>& excluded) {
-    std::vector<std::int32_t> candidates;
-    for (std::int32_t index = 0; index < count; ++index)
-        if (std::find(excluded.begin(), excluded.end(), index) == excluded.end())
-            candidates.push_back(index);
-    // Excluding leaves nothing to choose from only when there are fewer than two choices.
-    if (excluded.empty() || count < 2)
-        return RandomUtil::Range(count);
-    return candidates[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(candidates.size())))];
+    return FloatingMotion::PickIndex(count, excluded);
 }
 
 void FloatingSpriteField::ReleaseAll() {

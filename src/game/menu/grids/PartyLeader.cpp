@@ -12,8 +12,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/core/RandomUtil.h"
 #include "game/menu/grids/FloatingSpriteField.h"
-#include "game/menu/grids/PoseFrames.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/menu/save/PoseFrames.h"
 #include "game/system/assets/ViewerLayoutRecord.h"
 #include "game/system/assets/ViewerSpriteSet.h"
 

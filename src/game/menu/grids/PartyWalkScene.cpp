@@ -1,29 +1,26 @@
 #include "game/menu/grids/PartyWalkScene.h"
 
+#include <algorithm>
 #include <array>
-#include <exception>
-#include <optional>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
 
-#include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/json/JsonMapping.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
-#include "game/data/master/CharacterRecord.h"
-#include "game/data/master/MasterData.h"
 #include "game/menu/grids/CaptionPair.h"
 #include "game/menu/grids/MusicTrackList.h"
 #include "game/menu/grids/PartyLeader.h"
 #include "game/menu/grids/PartyWalker.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/menu/grids/WalkerSpawner.h"
+#include "game/menu/save/WalkingPoseSets.h"
 #include "game/system/assets/AssetNameListTableB.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/assets/ViewerSpriteSet.h"
@@ -33,7 +30,7 @@ namespace game::grids {
 
 namespace {
 
-constexpr std::int32_t kScenePoseCount = 10;
+constexpr std::string_view kSceneOwner = "Walking scene";
 constexpr std::int32_t kCaptionKey = 568;
 constexpr std::int32_t kCaptionPlayAllKey = 103;
 constexpr std::int32_t kCaptionRepeatOneKey = 104;
@@ -56,19 +53,6 @@ constexpr std::array<SceneDigitPair, 8> kSceneDigitPairs{{{eng::KeyCode::Alpha1,
 
 std::string SceneMessage(std::int32_t key) {
     return MessageTable::HasInstance() ? MessageTable::Instance()->Get(MessageKeys::At(key)) : std::string();
-}
-
-// The registry group of a character's poses: the first text of its master record; empty (with a warning)
-// for a character the master data lacks.
-std::string CharacterGroupOf(std::int32_t characterId) {
-    const CharacterRecord* record =
-        MasterData::HasInstance() ? MasterData::Instance()->Get<CharacterRecord>(characterId) : nullptr;
-    if (record == nullptr) {
-        eng::Debug::LogWarning(fmt::format(
-            "Walking scene: character {} is not in the master data; it is left out", characterId));
-        return {};
-    }
-    return record->GetNameKey();
 }
 
 // The pose sprite when the group holds the name; null otherwise.
@@ -104,7 +88,8 @@ void PartyWalkScene::Begin() {
             for (const WalkLeaderRecord& row : *leaderTable)
                 leaders.push_back(row.GetInt01());
         const std::int32_t character = PartyLeader::PickCharacter(leaders);
-        const std::string group = character != 0 ? CharacterGroupOf(character) : std::string();
+        const std::string group =
+            character != 0 ? WalkingPoseSets::CharacterGroup(character, kSceneOwner) : std::string();
         if (!group.empty()) {
             const std::vector<std::string> inGroup = RegistryNamesIn(group);
             middle->LoadSprites(layout_, group, character,
@@ -141,36 +126,11 @@ void PartyWalkScene::Step() {
 }
 
 void PartyWalkScene::ReadLayout() {
-    layout_ = ViewerLayoutRecord{};
-    const eng::TextAsset* text = layoutText.get();
-    const std::string name =
-        fmt::format("{}/{}", AssetNameListTableB::kLayoutGroup, AssetNameListTableB::kLayoutName);
-    if (!eng::Alive(text)) {
-        eng::Debug::LogError(
-            fmt::format("Walking scene: the layout '{}' is not loaded; every pose is empty", name));
-        return;
-    }
-    try {
-        if (std::optional<ViewerLayoutRecord> record = eng::Json::FromJson<ViewerLayoutRecord>(text->text()))
-            layout_ = std::move(*record);
-    } catch (const std::exception& error) {
-        eng::Debug::LogError(fmt::format(
-            "Walking scene: the layout '{}' does not read ({}); every pose is empty", name, error.what()));
-    }
+    layout_ = WalkingPoseSets::ReadLayout(layoutText.get(), kSceneOwner);
 }
 
 std::unique_ptr<ViewerSpriteSet> PartyWalkScene::BuildSet(std::int32_t characterId) const {
-    const std::string group = CharacterGroupOf(characterId);
-    if (group.empty())
-        return nullptr;
-    auto set = std::make_unique<ViewerSpriteSet>(layout_);
-    set->title = group;
-    set->extraValue = characterId;
-    const std::vector<std::string> inGroup = RegistryNamesIn(group);
-    for (std::int32_t pose = 0; pose < kScenePoseCount; ++pose)
-        if (eng::Sprite* sprite = FindGroupPose(inGroup, group, set->GetName(pose)))
-            set->AddSprite(pose, sprite);
-    return set;
+    return WalkingPoseSets::BuildSet(layout_, characterId, kSceneOwner);
 }
 
 void PartyWalkScene::BuildSpriteSets() {
@@ -183,13 +143,6 @@ void PartyWalkScene::BuildSpriteSets() {
     if (pairingTable != nullptr)
         for (const WalkPairingRecord& row : *pairingTable) {
             const RoutinePairing pairing{row.GetId(), row.GetInt01(), row.GetInt02(), row.GetInt03()};
-            if (!pairing.RoutinesMeet()) {
-                eng::Debug::LogWarning(
-                    fmt::format("Walking party: pairing {} is left out: walker routine {} does not meet "
-                                "leader routine {}",
-                                pairing.id, pairing.walkerRoutine, pairing.leaderRoutine));
-                continue;
-            }
             if (std::unique_ptr<ViewerSpriteSet> set = BuildSet(pairing.characterId))
                 pairingSets_.push_back({pairing, std::move(set)});
         }

@@ -50,8 +50,7 @@ public:
     // one error naming the asset.
     void ReadLayout();
     // One set per row of the leader table and one per row of the pairing table, in table order, each with the
-    // poses its character's group holds; a table not there gives no sets. A pairing whose routines do not
-    // meet (RoutinePairing::RoutinesMeet) is left out with a warning naming it.
+    // poses its character's group holds; a table not there gives no sets.
     void BuildSpriteSets();
     // The poses of the character found in its group; null (with a warning) for a character the master
     // data lacks.

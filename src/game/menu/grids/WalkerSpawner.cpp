@@ -1,6 +1,5 @@
 #include "game/menu/grids/WalkerSpawner.h"
 
-#include <algorithm>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -12,10 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/core/RandomUtil.h"
 #include "game/menu/grids/PartyLeader.h"
 #include "game/menu/grids/PartyWalkScene.h"
 #include "game/menu/grids/PartyWalker.h"
+#include "game/menu/save/WalkingPoseSets.h"
 #include "game/system/assets/AssetNameListTableB.h"
 #include "game/system/assets/ViewerSpriteSet.h"
 
@@ -51,19 +50,7 @@ void WalkerSpawner::Step() {
 std::vector<PairingSpriteSet> WalkerSpawner::DrawFill(std::vector<PairingSpriteSet> pool,
                                                       std::int32_t leaderCharacter,
                                                       std::int32_t previousTail) {
-    std::erase_if(pool, [&](const PairingSpriteSet& entry) {
-        return QueuedCharacterOf(entry) == leaderCharacter || QueuedCharacterOf(entry) == previousTail;
-    });
-    std::vector<PairingSpriteSet> fill;
-    while (!pool.empty()) {
-        const int pick = RandomUtil::RangeBetween(0, static_cast<int>(pool.size()));
-        const PairingSpriteSet chosen = pool[static_cast<std::size_t>(pick)];
-        fill.push_back(chosen);
-        std::erase_if(pool, [&](const PairingSpriteSet& entry) {
-            return QueuedCharacterOf(entry) == QueuedCharacterOf(chosen);
-        });
-    }
-    return fill;
+    return WalkingPoseSets::DrawFill(std::move(pool), leaderCharacter, previousTail, QueuedCharacterOf);
 }
 
 void WalkerSpawner::RefillQueue() {

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/menu/grids/PartyWalkScene.h"
-#include "game/menu/grids/PoseFrames.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
+#include "game/menu/save/PoseFrames.h"
 #include "game/system/assets/ViewerSpriteSet.h"
 
 namespace game::grids {

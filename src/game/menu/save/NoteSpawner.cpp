@@ -1,7 +1,6 @@
 #include "game/menu/save/NoteSpawner.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +10,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/RandomUtil.h"
 #include "game/system/assets/AssetNameListTableB.h"
 
 namespace game {
@@ -25,54 +23,21 @@ void FloatingNote::Setup(eng::Sprite* sprite, NoteSpawner* spawner, eng::Vector2
     if (image)
         image->SetSprite(sprite);
     fading_ = false;
-    fade_ = 0.0f;
     removed_ = false;
-    age_ = 0.0f;
     spawner_ = spawner;
-    transform()->set_localPosition({position.x - spawnOffset_.x, position.y - spawnOffset_.y, 0.0f});
-    phase_ = static_cast<float>(RandomUtil::Range(360));
-    bob_ = RandomUtil::RangeFloat(0.5f);
+    motion_.Begin(transform(), position, spawnOffset_);
 }
 
 void FloatingNote::Advance(float deltaTime) {
     if (removed_)
         return;
-    transform()->set_localScale({scale_.x, scale_.y, 0.0f});
-    if (fading_)
-        FadeStep(deltaTime);
-    if (removed_)
-        return;
-    Move(deltaTime);
-    Age(deltaTime);
+    eng::Image* picture = image ? image->image.get() : nullptr;
+    if (motion_.Step(transform(), picture, scale_, deltaTime, fading_))
+        RemoveSelf();
 }
 
 void FloatingNote::StartFade() {
     fading_ = true;
-}
-
-void FloatingNote::FadeStep(float deltaTime) {
-    fade_ += deltaTime / kFadeTime;
-    eng::Image* picture = image ? image->image.get() : nullptr;
-    if (fade_ >= 1.0f) {
-        if (picture != nullptr)
-            picture->set_color({1.0f, 1.0f, 1.0f, 0.0f});
-        RemoveSelf();
-        return;
-    }
-    if (picture != nullptr)
-        picture->set_color({1.0f, 1.0f, 1.0f, 1.0f - std::clamp(fade_, 0.0f, 1.0f)});
-}
-
-void FloatingNote::Move(float deltaTime) {
-    phase_ += 0.1f;
-    const eng::Vector3 at = transform()->localPosition();
-    transform()->set_localPosition({at.x - deltaTime * kSpeed, std::sin(phase_) + at.y + bob_, 0.0f});
-}
-
-void FloatingNote::Age(float deltaTime) {
-    age_ += deltaTime;
-    if (age_ >= kLifetime)
-        RemoveSelf();
 }
 
 void FloatingNote::RemoveSelf() {
@@ -147,23 +112,13 @@ void NoteSpawner::Spawn() {
 }
 
 eng::Sprite* NoteSpawner::PickSprite() {
-    if (sprites_.empty())
-        return nullptr;
-    const std::int32_t index = PickIndex(static_cast<std::int32_t>(sprites_.size()), {previousIndex_});
-    previousIndex_ = index;
-    return sprites_[static_cast<std::size_t>(index)].get();
+    const std::int32_t index =
+        FloatingMotion::PickNext(static_cast<std::int32_t>(sprites_.size()), previousIndex_);
+    return index >= 0 ? sprites_[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
 std::int32_t NoteSpawner::PickIndex(std::int32_t count, const std::vector<std::int32_t>& excluded) {
-    if (count < 2 || excluded.empty())
-        return RandomUtil::Range(count);
-    std::vector<std::int32_t> candidates;
-    for (std::int32_t i = 0; i < count; ++i)
-        if (std::find(excluded.begin(), excluded.end(), i) == excluded.end())
-            candidates.push_back(i);
-    if (candidates.empty())
-        return RandomUtil::Range(count);
-    return candidates[static_cast<std::size_t>(RandomUtil::Range(static_cast<int>(candidates.size())))];
+    return FloatingMotion::PickIndex(count, excluded);
 }
 
 void NoteSpawner::Remove(FloatingNote* note) {

@@ -9,6 +9,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "game/menu/save/FloatingMotion.h"
 
 namespace eng {
 class GameObject;
@@ -37,9 +38,9 @@ public:
 // fading note turns transparent over its fade time and is removed then. Main thread only.
 class FloatingNote : public eng::MonoBehaviour {
 public:
-    static constexpr float kLifetime = 1.5f;
-    static constexpr float kSpeed = 40.0f;
-    static constexpr float kFadeTime = 0.5f;
+    static constexpr float kLifetime = FloatingMotion::kLifetime;
+    static constexpr float kSpeed = FloatingMotion::kSpeed;
+    static constexpr float kFadeTime = FloatingMotion::kFadeTime;
 
     // Prefab settings.
     eng::Ref<NoteImage> image;
@@ -47,13 +48,14 @@ public:
     // The sprite shown (none: unchanged), the spawner kept, placed at the position less the spawn offset
     // (35, -20), a random phase (whole degrees 0-359) and bob (0 to 0.5).
     void Setup(eng::Sprite* sprite, NoteSpawner* spawner, eng::Vector2 position);
-    // One frame: the scale, the fade while fading, the drift, then the age (removed past the lifetime).
+    // One frame of the shared floating motion (FloatingMotion): the scale, the fade while fading, the drift,
+    // then the age (removed once faded out or past the lifetime).
     void Advance(float deltaTime);
     // Fading from now on (state 1).
     void StartFade();
 
     bool fading() const { return fading_; }
-    float age() const { return age_; }
+    float age() const { return motion_.age; }
     bool removed() const { return removed_; }
 
     std::string TypeName() const override { return "FloatingNote"; }
@@ -61,19 +63,13 @@ public:
 private:
     friend class NoteSpawner;
 
-    void FadeStep(float deltaTime);
-    void Move(float deltaTime);
-    void Age(float deltaTime);
     void RemoveSelf();
 
     NoteSpawner* spawner_ = nullptr;
-    float age_ = 0.0f;
-    float phase_ = 0.0f;
+    FloatingMotion motion_;
     eng::Vector2 spawnOffset_{35.0f, -20.0f};
-    float bob_ = 0.0f;
     bool fading_ = false;
     eng::Vector2 scale_{1.0f, 1.0f};
-    float fade_ = 0.0f;
     bool removed_ = false;
 };
 

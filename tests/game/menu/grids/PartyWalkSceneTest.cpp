@@ -20,7 +20,6 @@
 #include "game/data/master/TableRecords.h"
 #include "game/menu/grids/CaptionPair.h"
 #include "game/menu/grids/PartyLeader.h"
-#include "game/menu/grids/RoutinePairing.h"
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/system/assets/ViewerSpriteSet.h"
 #include "game/system/messages/MessageTable.h"
@@ -103,7 +102,7 @@ protected:
         scene = Child(nullptr, "Scene")->AddComponent<PartyWalkScene>();
         leaders = game::MasterRecord::Parse<game::WalkLeaderRecord>("id,characterId\n1,1\n2,99\n");
         pairings = game::MasterRecord::Parse<game::WalkPairingRecord>(
-            "id,characterId,walkerRoutine,leaderRoutine\n5,3,2,3\n6,3,4,5\n7,99,1,1\n");
+            "id,characterId,walkerRoutine,leaderRoutine\n5,3,2,4\n6,3,4,5\n7,99,1,1\n");
     }
     PartyWalkScene* scene = nullptr;
     std::unique_ptr<game::RecordDictionary<game::WalkLeaderRecord>> leaders;
@@ -123,7 +122,7 @@ TEST_F(PartyWalkSceneTablesTest, EveryRowGivesASetInTableOrderAndAMissingCharact
     for (const game::grids::PairingSpriteSet& set : scene->PairingSets())
         rows.push_back({set.row.id, set.row.characterId, set.row.walkerRoutine, set.row.leaderRoutine,
                         set.set->extraValue});
-    EXPECT_EQ(rows, (std::vector<std::vector<std::int32_t>>{{5, 3, 2, 3, 3}, {6, 3, 4, 5, 3}}));
+    EXPECT_EQ(rows, (std::vector<std::vector<std::int32_t>>{{5, 3, 2, 4, 3}, {6, 3, 4, 5, 3}}));
     EXPECT_EQ(console().Count(eng::LogType::Warning, "character 99 is not in the master data"), 2u)
         << "once for its leader row, once for its pairing row";
 
@@ -133,39 +132,6 @@ TEST_F(PartyWalkSceneTablesTest, EveryRowGivesASetInTableOrderAndAMissingCharact
     scene->BuildSpriteSets();
     EXPECT_TRUE(scene->LeaderSets().empty());
     EXPECT_TRUE(scene->PairingSets().empty());
-}
-
-TEST_F(PartyWalkSceneTablesTest, APairingWhoseRoutinesDoNotMeetIsLeftOutWithAWarningNamingIt) {
-    // Stopping walkers wait for an answer (1 to 3), the jump for the leap (4), the change for the change (5).
-    struct Case {
-        std::int32_t walker;
-        std::int32_t leader;
-        bool meet;
-    };
-    for (const Case& c : std::vector<Case>{{1, 1, true},
-                                           {2, 3, true},
-                                           {1, 4, false},
-                                           {2, 5, false},
-                                           {3, 4, true},
-                                           {3, 1, false},
-                                           {4, 5, true},
-                                           {4, 2, false},
-                                           {0, 1, false},
-                                           {5, 5, false}})
-        EXPECT_EQ((game::grids::RoutinePairing{1, 3, c.walker, c.leader}.RoutinesMeet()), c.meet)
-            << c.walker << " with " << c.leader;
-
-    auto bad = game::MasterRecord::Parse<game::WalkPairingRecord>(
-        "id,characterId,walkerRoutine,leaderRoutine\n5,3,1,1\n8,3,2,4\n9,3,3,4\n");
-    scene->pairingTable = bad.get();
-    scene->BuildSpriteSets();
-    std::vector<std::int32_t> ids;
-    for (const game::grids::PairingSpriteSet& set : scene->PairingSets())
-        ids.push_back(set.row.id);
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{5, 9})) << "the walk goes on with the others";
-    EXPECT_EQ(console().Count(eng::LogType::Warning,
-                              "pairing 8 is left out: walker routine 2 does not meet leader routine 4"),
-              1u);
 }
 
 }  // namespace

@@ -12,12 +12,11 @@ class Sprite;
 }  // namespace eng
 
 namespace game {
+
 class ViewerSpriteSet;
-}  // namespace game
 
-namespace game::grids {
-
-// The frame-list steps the walking scene's characters share: frame lists taken from a pose set, showing a
+// The frame-list steps the walking characters of both music players share (the grid family's walking party
+// and the pointer family's parade): frame lists taken from a pose set, showing a
 // list entry, recognising a pose by its sprite's asset and sizing the image to a sprite.
 class PoseFrames {
 public:
@@ -50,8 +49,10 @@ public:
     static std::string AssetName(const eng::Sprite* sprite);
     // True when the image shows a sprite of the same asset as the set's pose.
     static bool Shows(const eng::Image* image, const ViewerSpriteSet* set, std::int32_t pose);
+    // True when the image shows a sprite whose asset is named so (a non-empty name).
+    static bool ShowsName(const eng::Image* image, const std::string& name);
     // The image's size becomes ceil(pixels × 4.21) of the shown sprite's rectangle.
     static void SizeToSprite(eng::Image* image);
 };
 
-}  // namespace game::grids
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "game/menu/grids/PoseFrames.h"
+#include "game/menu/save/PoseFrames.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/system/assets/ViewerSpriteSet.h"
 
-namespace game::grids {
+namespace game {
 
 std::vector<eng::Ref<eng::Sprite>> PoseFrames::Of(const ViewerSpriteSet* set, std::int32_t kind) {
     std::vector<eng::Ref<eng::Sprite>> frames;
@@ -59,6 +59,11 @@ bool PoseFrames::Shows(const eng::Image* image, const ViewerSpriteSet* set, std:
     return posed != nullptr && eng::Alive(image->sprite()) && AssetName(image->sprite()) == AssetName(posed);
 }
 
+bool PoseFrames::ShowsName(const eng::Image* image, const std::string& name) {
+    return eng::Alive(image) && !name.empty() && eng::Alive(image->sprite()) &&
+           AssetName(image->sprite()) == name;
+}
+
 void PoseFrames::SizeToSprite(eng::Image* image) {
     if (!eng::Alive(image) || !eng::Alive(image->sprite()))
         return;
@@ -69,4 +74,4 @@ void PoseFrames::SizeToSprite(eng::Image* image) {
     rect->set_sizeDelta({std::ceil(pixels.width * kDrawScale), std::ceil(pixels.height * kDrawScale)});
 }
 
-}  // namespace game::grids
+}  // namespace game
