@@ -15,6 +15,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,6 +30,7 @@
 #include "game/menu/save/RecordBrowserParts.h"
 #include "game/state/script/ScriptVariableKind.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/ui/widgets/LabeledButton.h"
 
@@ -63,8 +65,26 @@ struct RecordViewerState {
     eng::Ref<ViewerRecordBrowser> browser;
     eng::Ref<RecordSummaryView> summary;
     eng::Ref<RecordIconRow> icons;
+    eng::Ref<RecordIconView> iconView;
     std::int32_t refused = 0;
 };
+
+// The icon set's prefab loaded over frames, then the panel's icons built from it.
+eng::Routine LoadRecordIcons(eng::Ref<RecordIconPanel> panel) {
+    auto loaded = std::make_shared<bool>(false);
+    co_yield LoadNamedPrefabOverFrames("Viewer records", RecordIconPanel::kIconSetGroup,
+                                       RecordIconPanel::kIconSetKey, loaded);
+    if (*loaded && panel)
+        panel->BuildIcons();
+}
+
+std::int32_t DrawnIcons(const RecordIconView* view) {
+    std::int32_t drawn = 0;
+    if (view != nullptr)
+        for (const RecordIconView::Icon& icon : view->icons)
+            drawn += icon.image && icon.image->sprite() != nullptr ? 1 : 0;
+    return drawn;
+}
 
 void SetCode(std::int32_t code, std::int32_t value) {
     ScriptVariables::Instance().Set(static_cast<ScriptVariableKind>(code / 256), code % 256, value);
@@ -163,10 +183,11 @@ std::string DescribeRecords(const RecordViewerState& state, const ViewerHost& ho
         browser->detail ? browser->detail->forwarded() : std::pair<std::int32_t, std::int32_t>{0, 0};
     return fmt::format(
         "records: {} rows, selected \"{}\" (values {}, {} of {} sub-items shown), forwarded ({}, {}), refused "
-        "{}, {}, state {}, back {} time(s); code {} set, {} clear",
+        "{}, {}, state {}, icons {} of {} drawn, back {} time(s); code {} set, {} clear",
         state.records.size(), selected != nullptr ? selected->name : std::string("none"), values, shown,
         selected != nullptr ? selected->subItems.size() : 0, forwarded.first, forwarded.second, state.refused,
-        browser->isOpen() ? "open" : "closed", browser->CurrentState(), host.backs, kSeededCode, kClearCode);
+        browser->isOpen() ? "open" : "closed", browser->CurrentState(), DrawnIcons(state.iconView.get()),
+        state.iconView ? state.iconView->icons.size() : 0, host.backs, kSeededCode, kClearCode);
 }
 
 // The summary of the chosen record in the detail area's second part: its name, four values and icon row.
@@ -181,6 +202,27 @@ RecordSummaryView* BuildSummary(eng::GameObject* parent) {
     summary->valueTextD = ViewerText(object, "ValueD", 150.0f, 20.0f);
     summary->iconRow = UiChild(object, "Icons")->AddComponent<RecordIconRow>();
     return summary;
+}
+
+// The icon row's pictures under the summary: three icons of the set's first three icon ids.
+RecordIconPanel* BuildIconPanel(eng::GameObject* parent) {
+    eng::GameObject* object = UiChild(parent, "IconPanel");
+    auto* panel = object->AddComponent<RecordIconPanel>();
+    eng::GameObject* viewObject = UiChild(object, "IconView");
+    auto* view = viewObject->AddComponent<RecordIconView>();
+    view->root = viewObject;
+    view->titleText = ViewerText(viewObject, "Title", 0.0f, -60.0f);
+    view->subTextA = ViewerText(viewObject, "SubA", -150.0f, -100.0f);
+    view->subTextB = ViewerText(viewObject, "SubB", 150.0f, -100.0f);
+    for (std::int32_t key = 0; key < 3; ++key) {
+        eng::GameObject* icon = UiChild(viewObject, "Icon");
+        PlaceUiObject(icon, -100.0f + 100.0f * static_cast<float>(key), -160.0f, 64.0f, 64.0f);
+        auto* image = icon->AddComponent<eng::Image>();
+        image->set_raycastTarget(false);
+        view->icons.push_back({key, image});
+    }
+    panel->view = view;
+    return panel;
 }
 
 }  // namespace
@@ -219,6 +261,8 @@ bool OpenRecordsViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
     state->browser = browser;
     state->summary = summary;
     state->icons = summary->iconRow;
+    RecordIconPanel* iconPanel = BuildIconPanel(detail->secondPart.get());
+    state->iconView = iconPanel->view;
     // One row per record at the left, from y 200 down by 80.
     for (std::size_t i = 0; i < state->records.size(); ++i) {
         eng::Button* row =
@@ -245,6 +289,7 @@ bool OpenRecordsViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
     request.defaultRecord = state->records.front().record;
     browser->Open(nullptr, std::move(request));
     summary->Show(list->selected().get());
+    host.StartCoroutine(LoadRecordIcons(iconPanel));
     return true;
 }
 
