@@ -626,7 +626,8 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
             else if (group == SlotEntryListPanel::kRowGroup &&
                      entries[key].first == SlotEntryListPanel::kRowKey)
                 eng::PrefabCatalog::Register(address, SlotEntryRow::Build);
-            else if (group == RecordIconPanel::kIconSetGroup && entries[key].first == RecordIconPanel::kIconSetKey)
+            else if (group == RecordIconPanel::kIconSetGroup &&
+                     entries[key].first == RecordIconPanel::kIconSetKey)
                 eng::PrefabCatalog::Register(address, SampleAreaMapPrefabs::BuildIconSet);
             else
                 eng::PrefabCatalog::Register(address, BuildPanel);

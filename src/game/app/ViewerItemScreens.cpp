@@ -45,7 +45,8 @@ constexpr float kItemListWidth = 600.0f;
 
 void BuildItemRows(ItemListPopupView* view, eng::GameObject* parent) {
     eng::GameObject* object = UiChild(parent, "List");
-    PlaceUiObject(object, kItemListX, 0.0f, kItemListWidth, static_cast<float>(kItemListLines * kItemListPitch));
+    PlaceUiObject(object, kItemListX, 0.0f, kItemListWidth,
+                  static_cast<float>(kItemListLines * kItemListPitch));
     RecyclingListShape shape;
     shape.rows = kItemListLines;
     shape.rowPitch = kItemListPitch;
@@ -130,12 +131,12 @@ bool OpenItemsViewer(ViewerHost& host, eng::GameObject* root, std::string& probl
         const ItemListPopupView* parts = shown->view.get();
         const eng::Text* description = parts != nullptr ? parts->descriptionText.get() : nullptr;
         const bool described = description != nullptr && description->gameObject()->activeInHierarchy();
-        return fmt::format("items: {} rows, cursor {} on \"{}\", description \"{}\", state {}, decided {}, "
-                           "back {} time(s)",
-                           shown->items().size(), shown->CursorIndex(),
-                           ItemName(shown->items(), shown->CursorIndex()),
-                           described ? description->text() : std::string(), shown->CurrentState(),
-                           holder->DecidedText(), holder->backs);
+        return fmt::format(
+            "items: {} rows, cursor {} on \"{}\", description \"{}\", state {}, decided {}, "
+            "back {} time(s)",
+            shown->items().size(), shown->CursorIndex(), ItemName(shown->items(), shown->CursorIndex()),
+            described ? description->text() : std::string(), shown->CurrentState(), holder->DecidedText(),
+            holder->backs);
     };
     host.disposers.emplace_back([shown] {
         if (shown)

@@ -13,9 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -120,9 +120,10 @@ bool ReadSampleRecords(std::vector<GatedRecord>& records, std::string& problem) 
             const std::int32_t member = row.at("member").get<std::int32_t>();
             const CharacterRecord* character = data != nullptr ? data->Get<CharacterRecord>(member) : nullptr;
             if (character == nullptr) {
-                eng::Debug::LogWarning(fmt::format("Viewer records: the record list names party member {}, "
-                                                   "which the master data lacks; its record is left out",
-                                                   member));
+                eng::Debug::LogWarning(
+                    fmt::format("Viewer records: the record list names party member {}, "
+                                "which the master data lacks; its record is left out",
+                                member));
                 continue;
             }
             auto record = std::make_shared<BrowsableRecord>();
@@ -182,7 +183,8 @@ std::string DescribeRecords(const RecordViewerState& state, const ViewerHost& ho
     const auto forwarded =
         browser->detail ? browser->detail->forwarded() : std::pair<std::int32_t, std::int32_t>{0, 0};
     return fmt::format(
-        "records: {} rows, selected \"{}\" (values {}, {} of {} sub-items shown), forwarded ({}, {}), refused "
+        "records: {} rows, selected \"{}\" (values {}, {} of {} sub-items shown), forwarded ({}, {}), "
+        "refused "
         "{}, {}, state {}, icons {} of {} drawn, back {} time(s); code {} set, {} clear",
         state.records.size(), selected != nullptr ? selected->name : std::string("none"), values, shown,
         selected != nullptr ? selected->subItems.size() : 0, forwarded.first, forwarded.second, state.refused,
@@ -265,8 +267,7 @@ bool OpenRecordsViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
     state->iconView = iconPanel->view;
     // One row per record at the left, from y 200 down by 80.
     for (std::size_t i = 0; i < state->records.size(); ++i) {
-        eng::Button* row =
-            ViewerButton(listObject, "Row", -520.0f, 200.0f - 80.0f * static_cast<float>(i));
+        eng::Button* row = ViewerButton(listObject, "Row", -520.0f, 200.0f - 80.0f * static_cast<float>(i));
         ViewerText(row->gameObject(), "Name", 0.0f, 0.0f)->set_text(state->records[i].record->name);
         row->onClick.AddListener([state, i] { ClickRecord(*state, i); });
     }

@@ -113,10 +113,12 @@ TEST_F(ViewerPlayTest, TheRecordBrowserRefusesALockedRecordAndShowsOneItsVariabl
          "title), code 301 left clear",
          "kestrel: viewer records: opened over the title after 302 frames",
          "Viewer records: 4 rows, selected \"Ada\" (values 6 5 6 9, 2 of 3 sub-items shown), forwarded (0, "
-         "0), refused 1, open, state 1, icons 3 of 3 drawn, back 0 time(s); code 300 set, 301 clear; sounds 4",
+         "0), refused 1, open, state 1, icons 3 of 3 drawn, back 0 time(s); code 300 set, 301 clear; sounds "
+         "4",
          "selected \"Cela\" (values 15 11 10 6, 1 of 2 sub-items shown), forwarded (3, 2), refused 1, open, "
          "state 1, icons 3 of 3 drawn, back 0 time(s); code 300 set, 301 clear; sounds 2",
-         "refused 1, closed, state 1, icons 3 of 3 drawn, back 1 time(s); code 300 set, 301 clear; sounds 902",
+         "refused 1, closed, state 1, icons 3 of 3 drawn, back 1 time(s); code 300 set, 301 clear; sounds "
+         "902",
          "kestrel: viewer records: 4 rows, selected \"Cela\""});
     EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
     EXPECT_NE(printed.find("(0 warnings, 0 errors)"), std::string::npos) << printed;

@@ -212,7 +212,8 @@ TEST_F(RecordBrowserTest, AnIconPanelWithoutItsPrefabResetsTheViewEmptyAndNamesT
     EXPECT_FALSE(view->root->activeSelf());
     EXPECT_EQ(view->titleText->text(), game::RecordIconView::kPlaceholder);
     EXPECT_EQ(view->icons[0].image->sprite(), nullptr);
-    EXPECT_EQ(console().Count(eng::LogType::Warning, "no icon set from the prefab ui_viewer/RecordIcons"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no icon set from the prefab ui_viewer/RecordIcons"),
+              1u);
 }
 
 }  // namespace
