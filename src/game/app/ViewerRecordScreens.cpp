@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
