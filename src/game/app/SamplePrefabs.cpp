@@ -96,6 +96,7 @@
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/popups/GroupedTitlePrefabCopies.h"
 #include "game/menu/popups/NameEntryPopup.h"
+#include "game/menu/save/RecordBrowser.h"
 #include "game/menu/title/NewGameStarter.h"
 #include "game/menu/title/ResultListPanel.h"
 #include "game/menu/title/TitleCommandList.h"
@@ -625,6 +626,9 @@ void SamplePrefabs::RegisterNamed(const NameMapTable& names) {
             else if (group == SlotEntryListPanel::kRowGroup &&
                      entries[key].first == SlotEntryListPanel::kRowKey)
                 eng::PrefabCatalog::Register(address, SlotEntryRow::Build);
+            else if (group == RecordIconPanel::kIconSetGroup &&
+                     entries[key].first == RecordIconPanel::kIconSetKey)
+                eng::PrefabCatalog::Register(address, SampleAreaMapPrefabs::BuildIconSet);
             else
                 eng::PrefabCatalog::Register(address, BuildPanel);
         }

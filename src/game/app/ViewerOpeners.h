@@ -16,6 +16,8 @@ class ViewerHost;
 using ViewerOpener = bool (*)(ViewerHost& host, eng::GameObject* root, std::string& problem);
 
 bool OpenGalleryViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
+bool OpenRecordsViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
+bool OpenItemsViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 bool OpenCatalogueViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 bool OpenMusicViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 

@@ -23,8 +23,8 @@ struct ViewerEntry {
 
 constexpr std::array<ViewerEntry, ViewerHost::kNames.size()> kViewers{{
     {"gallery", &OpenGalleryViewer},
-    {"records", nullptr},
-    {"items", nullptr},
+    {"records", &OpenRecordsViewer},
+    {"items", &OpenItemsViewer},
     {"zoom", nullptr},
     {"catalogue", &OpenCatalogueViewer},
     {"music", &OpenMusicViewer},

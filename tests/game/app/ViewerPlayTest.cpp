@@ -115,14 +115,54 @@ TEST_F(ViewerPlayTest, OnAFreshSaveFolderNoFoeIsObtainedAndEveryDecideIsRefused)
     EXPECT_NE(printed.find("decided none, back 1 time(s); sounds 902"), std::string::npos) << printed;
 }
 
-// The viewer is a developer tool, and only the gallery, the catalogue and the music player open yet: the
-// other names are refused before the engine starts.
+// viewer_items.txt: the item list popup over the title on the sample's items; a click on another row moves
+// the cursor there with its description, a click on the cursor's row decides it, and back is taken.
+TEST_F(ViewerPlayTest, TheItemListOverTheTitleMovesToARowDecidesItAndGoesBack) {
+    ASSERT_EQ(PlayScript("viewer_items.txt"), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    ExpectInOrder(printed,
+                  {"kestrel: viewer items: opened over the title after 302 frames",
+                   "Viewer items: 4 rows, cursor 1 on \"Mana Draught\", description \"Restores 30 MP to one "
+                   "ally.\", state 2, decided none, back 0 time(s); sounds 2",
+                   "cursor 1 on \"Mana Draught\", description \"Restores 30 MP to one ally.\", state 2, "
+                   "decided Mana Draught, back 0 time(s); sounds 2",
+                   "state 3, decided Mana Draught, back 1 time(s); sounds 902",
+                   "kestrel: viewer items: 4 rows, cursor 1 on \"Mana Draught\""});
+    EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
+}
+
+// viewer_records.txt: the record browser over the title on the sample's member records, code 300 set and 301
+// clear; the row gated on 301 is refused, the one gated on 300 opens with the sub-items its gates let
+// through, and back closes the browser.
+TEST_F(ViewerPlayTest, TheRecordBrowserRefusesALockedRecordAndShowsOneItsVariableUnlocks) {
+    ASSERT_EQ(PlayScript("viewer_records.txt"), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    ExpectInOrder(
+        printed,
+        {"Viewer records: script variable code 300 set to 1 for the sample's gates (no script runs over the "
+         "title), code 301 left clear",
+         "kestrel: viewer records: opened over the title after 302 frames",
+         "Viewer records: 4 rows, selected \"Ada\" (values 6 5 6 9, 2 of 3 sub-items shown), forwarded (0, "
+         "0), refused 1, open, state 1, icons 3 of 3 drawn, back 0 time(s); code 300 set, 301 clear; sounds "
+         "4",
+         "selected \"Cela\" (values 15 11 10 6, 1 of 2 sub-items shown), forwarded (3, 2), refused 1, open, "
+         "state 1, icons 3 of 3 drawn, back 0 time(s); code 300 set, 301 clear; sounds 2",
+         "refused 1, closed, state 1, icons 3 of 3 drawn, back 1 time(s); code 300 set, 301 clear; sounds "
+         "902",
+         "kestrel: viewer records: 4 rows, selected \"Cela\""});
+    EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("(0 warnings, 0 errors)"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
+}
+
+// The viewer is a developer tool, and the names not opened yet are refused before the engine starts.
 TEST_F(ViewerPlayTest, TheHostRefusesTheViewerWithoutTheDeveloperToolsAndViewersItCannotOpen) {
     EXPECT_EQ(PlayScript("viewer_gallery.txt", false), HostRun::kBadInput);
     EXPECT_NE(err.str().find("--viewer needs the developer tools"), std::string::npos) << err.str();
 
     const std::filesystem::path saves = temp.Path() / "saves";
-    for (const char* name : {"records", "items", "zoom"}) {
+    for (const char* name : {"zoom"}) {
         std::ostringstream runOut;
         std::ostringstream runErr;
         EXPECT_EQ(play_script::Play("viewer_gallery.txt", saves, runOut, runErr, {"--viewer", name}),

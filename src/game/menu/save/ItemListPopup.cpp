@@ -37,7 +37,7 @@ void ShowTextObject(eng::Text* text, bool on) {
 
 // --- row -----------------------------------------------------------------------------------------------
 
-void ItemListRowView::Reset() {
+void ItemPopupRowView::Reset() {
     if (IconLabelView* name = nameLabel.get(); eng::Alive(name))
         name->Clear();
     UiExtensions::SetObjectActive(partA.get(), false);
@@ -46,7 +46,7 @@ void ItemListRowView::Reset() {
     UiViewUtil::ResetLabel(captionText.get(), UiColorTable::Get(UiColorTable::kNormalText));
 }
 
-void ItemListRowView::ResetAndShow() {
+void ItemPopupRowView::ResetAndShow() {
     Reset();
     UiExtensions::SetObjectActive(partA.get(), true);
     UiExtensions::SetObjectActive(partB.get(), true);
@@ -56,7 +56,7 @@ void ItemListRowView::ResetAndShow() {
 }
 
 void ItemListRow::Reset() {
-    if (ItemListRowView* parts = view.get(); eng::Alive(parts)) {
+    if (ItemPopupRowView* parts = view.get(); eng::Alive(parts)) {
         parts->ResetAndShow();
         if (eng::Button* button = parts->button.get(); eng::Alive(button)) {
             button->onClick.RemoveAllListeners();
@@ -73,7 +73,7 @@ void ItemListRow::Init(Click onClick, std::int32_t value) {
 }
 
 void ItemListRow::SetData(const PickListEntry& item) {
-    ItemListRowView* parts = view.get();
+    ItemPopupRowView* parts = view.get();
     if (!eng::Alive(parts))
         return;
     const std::string name =
@@ -83,14 +83,14 @@ void ItemListRow::SetData(const PickListEntry& item) {
 }
 
 void ItemListRow::ShowParts(bool on) {
-    if (ItemListRowView* parts = view.get(); eng::Alive(parts)) {
+    if (ItemPopupRowView* parts = view.get(); eng::Alive(parts)) {
         ShowTextObject(parts->captionText.get(), on);
         ShowTextObject(parts->countText.get(), on);
     }
 }
 
 void ItemListRow::SetSelected(bool on) {
-    if (ItemListRowView* parts = view.get(); eng::Alive(parts))
+    if (ItemPopupRowView* parts = view.get(); eng::Alive(parts))
         AnimatorUtil::SetBoolSafe(parts->animator.get(), kSelectedFlag, on);
     selected_ = on;
 }
@@ -101,7 +101,7 @@ void ItemListRow::OnClick() {
 }
 
 eng::GameObject* ItemListRow::CursorAnchor() const {
-    ItemListRowView* parts = view.get();
+    ItemPopupRowView* parts = view.get();
     return eng::Alive(parts) && parts->anchor ? parts->anchor.get() : gameObject();
 }
 

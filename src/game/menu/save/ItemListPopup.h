@@ -23,7 +23,7 @@ class RecyclingListView;
 class UiComponentRef;
 
 // The parts of an item row.
-class ItemListRowView : public eng::MonoBehaviour {
+class ItemPopupRowView : public eng::MonoBehaviour {
 public:
     eng::Ref<eng::GameObject> partA;
     eng::Ref<eng::GameObject> partB;
@@ -39,7 +39,7 @@ public:
     // Reset, then the four parts shown and the caption's fixed text.
     void ResetAndShow();
 
-    std::string TypeName() const override { return "ItemListRowView"; }
+    std::string TypeName() const override { return "ItemPopupRowView"; }
 };
 
 // One row of an item list: the item's name without its markup, its count and a fixed caption, a selected
@@ -51,7 +51,7 @@ public:
     static constexpr const char* kSelectedFlag = "Selected";
     static constexpr std::int32_t kCaptionKey = 13;
 
-    eng::Ref<ItemListRowView> view;
+    eng::Ref<ItemPopupRowView> view;
 
     // The view reset and shown, the button's click bound to OnClick, value 0 and not selected.
     void Reset();

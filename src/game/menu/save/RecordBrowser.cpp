@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
@@ -15,6 +17,7 @@
 #include "game/data/hooks/VariantRules.h"
 #include "game/state/script/ScriptVariableKind.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/system/assets/NamedPrefab.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/SpriteIconSet.h"
@@ -105,14 +108,34 @@ void RecordIconView::SetVisible(bool on) {
 }
 
 void RecordIconPanel::BuildIcons() {
-    SpriteIconSet* iconSet = nullptr;
-    if (eng::GameObject* prefab = iconSetPrefab.get(); eng::Alive(prefab))
-        if (eng::GameObject* made = eng::Instantiate(prefab, transform()))
-            iconSet = made->GetComponent<SpriteIconSet>();
-    if (iconSet != nullptr)
+    ReleaseIcons();
+    eng::GameObject* made = CopyNamedPrefab(kIconSetGroup, kIconSetKey, gameObject());
+    SpriteIconSet* iconSet = made != nullptr ? made->GetComponent<SpriteIconSet>() : nullptr;
+    if (iconSet != nullptr) {
         iconSet->Build();
+        iconSet_ = iconSet;
+    } else {
+        eng::Debug::LogWarning(fmt::format("{}: no icon set from the prefab {}/{}; the icons show nothing",
+                                           TypeName(), kIconSetGroup, kIconSetKey));
+        if (made != nullptr)
+            eng::Object::Destroy(made);
+    }
     if (RecordIconView* shown = view.get(); eng::Alive(shown))
         shown->Reset(iconSet);
+}
+
+void RecordIconPanel::ReleaseIcons() {
+    if (SpriteIconSet* made = iconSet_.get(); eng::Alive(made)) {
+        made->Release();
+        eng::Object::Destroy(made->gameObject());
+    }
+    iconSet_ = nullptr;
+}
+
+void RecordIconPanel::OnDestroy() {
+    if (SpriteIconSet* made = iconSet_.get(); eng::Alive(made))
+        made->Release();
+    iconSet_ = nullptr;
 }
 
 // --- the browser ---------------------------------------------------------------------------------------

@@ -74,17 +74,29 @@ public:
     std::string TypeName() const override { return "RecordIconView"; }
 };
 
-// Holds the icon view and builds its icon set from the set's prefab, made under the panel.
+// Holds the icon view and builds its icon set from the set's prefab, which the name table names (group
+// kIconSetGroup, key kIconSetKey) and the asset loader holds, made under the panel; the set is released
+// when the panel goes.
 class RecordIconPanel : public eng::MonoBehaviour {
 public:
-    eng::Ref<RecordIconView> view;
-    // Prefab settings: the icon set's prefab.
-    eng::Ref<eng::GameObject> iconSetPrefab;
+    static constexpr const char* kIconSetGroup = "ui_viewer";
+    static constexpr const char* kIconSetKey = "RecordIcons";
 
-    // The icon set made and built, then the view reset with it (none without a prefab or an icon set on it).
+    eng::Ref<RecordIconView> view;
+
+    // The icon set made and built, then the view reset with it; none (and a warning naming the group and
+    // key) when the prefab is not loaded or the copy has no icon set. A set made before is released first.
     void BuildIcons();
+    SpriteIconSet* iconSet() const { return iconSet_.get(); }
+
+    void OnDestroy() override;
 
     std::string TypeName() const override { return "RecordIconPanel"; }
+
+private:
+    void ReleaseIcons();
+
+    eng::Ref<SpriteIconSet> iconSet_;
 };
 
 // A browser over a record set its host hands in: the detail area of the chosen record, the list with its

@@ -56,7 +56,7 @@ protected:
         for (const auto& rect : list->rows) {
             eng::GameObject* object = rect->gameObject();
             auto* row = object->AddComponent<ItemListRow>();
-            auto* parts = object->AddComponent<game::ItemListRowView>();
+            auto* parts = object->AddComponent<game::ItemPopupRowView>();
             parts->nameLabel = Child(object, "Name")->AddComponent<game::IconLabelView>();
             parts->nameLabel->label =
                 Child(parts->nameLabel->gameObject(), "Label")->AddComponent<eng::Text>();

@@ -197,4 +197,23 @@ TEST_F(RecordBrowserTest, OpeningShowsTheDetailAndSelectsTheRecordOfTheIdElseThe
     EXPECT_EQ(browser->CurrentState(), 1) << "closing keeps the state";
 }
 
+// Without the icon set's prefab loaded (no asset loader here) the panel builds no set, says which prefab it
+// missed, and still resets its view: hidden, the placeholder texts, no icon pictures.
+TEST_F(RecordBrowserTest, AnIconPanelWithoutItsPrefabResetsTheViewEmptyAndNamesThePrefab) {
+    eng::GameObject* root = eng::GameObject::CreateUI("Icons");
+    auto* panel = root->AddComponent<game::RecordIconPanel>();
+    auto* view = Child(root, "View")->AddComponent<game::RecordIconView>();
+    view->root = view->gameObject();
+    view->titleText = Child(view->gameObject(), "Title")->AddComponent<eng::Text>();
+    view->icons.push_back({1, Child(view->gameObject(), "Icon")->AddComponent<eng::Image>()});
+    panel->view = view;
+    panel->BuildIcons();
+    EXPECT_EQ(panel->iconSet(), nullptr);
+    EXPECT_FALSE(view->root->activeSelf());
+    EXPECT_EQ(view->titleText->text(), game::RecordIconView::kPlaceholder);
+    EXPECT_EQ(view->icons[0].image->sprite(), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "no icon set from the prefab ui_viewer/RecordIcons"),
+              1u);
+}
+
 }  // namespace
