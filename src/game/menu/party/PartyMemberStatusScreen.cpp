@@ -63,7 +63,7 @@ void ShowKeyGlyph(KeyGuideEntry* entry, int slot) {
 
 void PartyMemberStatusScreen::Initialize(GuideHost* host, MenuGuideHost* guide) {
     ParameterPanelControllerKeys::Initialize(host);
-    guide_ = guide != nullptr ? guide : host;
+    guide_ = guide;
     if (StatusHeaderPanel* panel = statusHeader.get()) {
         panel->Show();
         // The buttons step like the keys, on the page itself only (not under the detail window).
@@ -218,8 +218,9 @@ void PartyMemberStatusScreen::RefreshKeyGuide() {
         requests.push_back(StatusGuide(kStatusGuideClose, kCloseSlot));
     }
     requests.push_back(StatusGuide(kStatusGuideBack, kCancelSlot));
-    if (guide_ != nullptr)
-        guide_->SetKeyGuide(std::move(requests));
+    MenuGuideHost* target = guide_ != nullptr ? guide_ : host();
+    if (target != nullptr)
+        target->SetKeyGuide(std::move(requests));
 }
 
 bool PartyMemberStatusScreen::Pressed(int slot) {

@@ -53,7 +53,7 @@ public:
     // The previous or next member with sound 2 (the keys' and the step buttons' step); nothing for a given
     // character.
     void StepMember(bool next);
-    // The guide the page writes its key guide to; null when it has none.
+    // The guide host the page was given (its key guide goes there, else to the frame's); null for none.
     MenuGuideHost* guide() const { return guide_; }
 
     std::string TypeName() const override { return "PartyMemberStatusScreen"; }

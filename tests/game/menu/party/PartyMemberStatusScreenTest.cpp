@@ -296,8 +296,7 @@ TEST_F(PartyMemberStatusScreenTest, APageGivenAGuideHostWritesItsGuideThereAndNo
         keys.push_back(request.text);
     std::sort(keys.begin(), keys.end());
     EXPECT_EQ(keys, Keys({214, 9}));
-    EXPECT_EQ(screen->guide(), guideHost) << "without one the frame's guide host takes it";
-    EXPECT_TRUE(guideHost->keyGuide->requests().empty());
+    EXPECT_TRUE(guideHost->keyGuide->requests().empty()) << "the frame's guide host is not written";
 }
 
 }  // namespace
