@@ -22,6 +22,7 @@
 #include "game/menu/items/RowListView.h"
 #include "game/menu/items/SlideInOption.h"
 #include "game/menu/items/SlideInPanel.h"
+#include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/party/CategoryListPanel.h"
 #include "game/menu/party/CategoryTabRow.h"
 #include "game/menu/party/CharacterListScreen.h"
@@ -60,6 +61,7 @@
 #include "game/menu/save/PartyTargetRowView.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/LabelValueRow.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -415,12 +417,63 @@ RenameScreen* BuildRename(eng::GameObject* root) {
     return screen;
 }
 
-// The member status page: its status header (the listed record names, the four values and their captions),
+// The member status page: its status header (the listed record names, the four values and their captions,
+// the previous and next step buttons where the category screen's arrows stand, each with its key's guide),
 // two summary panels naming the member, and a bare two-list screen as its detail window (the sample's rules
 // mark no member for it), with its parameter list: a header and one row for each of strength, speed,
-// vitality and spirit. It has no buttons: its keys step it, the menu's back button closes it.
+// vitality and spirit; the member page's key guide strip along its foot (four items from (200, 60), 300
+// apart). Its keys or its step buttons step it, the menu's back button closes it.
 constexpr int kStatusNameLabels = 4;
 constexpr std::int32_t kStatusRowKinds[] = {4, 5, 6, 7};
+constexpr int kStatusGuideItems = 4;
+constexpr float kStatusGuideX = 200.0f;
+constexpr float kStatusGuideY = 60.0f;
+constexpr float kStatusGuidePitch = 300.0f;
+
+// A key guide item: two key icons (in their frames) with their names, the separator and the two labels, none
+// taking the pointer.
+KeyGuideEntry* BuildStatusGuideItem(eng::GameObject* parent, const char* name) {
+    eng::GameObject* object = UiChild(parent, name);
+    auto* view = object->AddComponent<KeyGuideEntryView>();
+    for (int i = 0; i < 2; ++i) {
+        eng::GameObject* frame = UiChild(object, "KeyFrame");
+        auto* icon = UiChild(frame, "Key")->AddComponent<eng::Image>();
+        icon->set_raycastTarget(false);
+        view->icons.emplace_back(icon);
+        view->keyNames.emplace_back(CategoryText(frame, "KeyName"));
+    }
+    view->separator = CategoryText(object, "Separator");
+    view->mainLabel = CategoryText(object, "Text");
+    view->subLabel = CategoryText(object, "SubText");
+    for (eng::Text* text : {view->separator.get(), view->mainLabel.get(), view->subLabel.get()})
+        text->set_raycastTarget(false);
+    for (const eng::Ref<eng::Text>& text : view->keyNames)
+        text->set_raycastTarget(false);
+    auto* entry = object->AddComponent<KeyGuideEntry>();
+    entry->view = view;
+    return entry;
+}
+
+KeyGuideBar* BuildStatusGuide(eng::GameObject* root) {
+    auto* bar = root->AddComponent<KeyGuideBar>();
+    for (int i = 0; i < kStatusGuideItems; ++i) {
+        KeyGuideEntry* item = BuildStatusGuideItem(root, "Item");
+        PlaceUiObject(item->gameObject(), kStatusGuideX + kStatusGuidePitch * static_cast<float>(i),
+                      kStatusGuideY, kStatusGuidePitch - 20.0f, kCategoryButtonHeight);
+        bar->entries.emplace_back(item);
+    }
+    return bar;
+}
+
+// A step button of the status page at (x, arrow row) under the header's stepping part, its key's guide on it.
+eng::Button* BuildStatusStepButton(eng::GameObject* parent, const char* name, float x,
+                                   eng::Ref<KeyGuideEntry>& guide) {
+    eng::GameObject* object = UiChild(parent, name);
+    PlaceUiObject(object, x, kCategoryArrowY, kCategoryArrowWidth, kCategoryButtonHeight);
+    object->AddComponent<eng::Image>();
+    guide = BuildStatusGuideItem(object, "Guide");
+    return object->AddComponent<eng::Button>();
+}
 
 MemberStatusPanel* BuildStatusSummary(eng::GameObject* root) {
     auto* panel = root->AddComponent<MemberStatusPanel>();
@@ -442,6 +495,10 @@ PartyMemberStatusScreen* BuildStatusPage(eng::GameObject* root) {
     for (int i = 0; i < kStatusNameLabels; ++i)
         header->nameLabels.emplace_back(CategoryText(header->root.get(), "RecordName"));
     header->steppingPart = UiChild(header->root.get(), "Stepping");
+    header->previousButton = BuildStatusStepButton(header->steppingPart.get(), "Previous", kCategoryPreviousX,
+                                                   header->previousGuide);
+    header->nextButton =
+        BuildStatusStepButton(header->steppingPart.get(), "Next", kCategoryNextX, header->nextGuide);
     page->statusHeader = header;
     page->summaryA = BuildStatusSummary(UiChild(root, "SummaryA"));
     page->summaryB = BuildStatusSummary(UiChild(root, "SummaryB"));
@@ -496,6 +553,7 @@ void BuildMemberCategoryPage(eng::GameObject* root) {
     page->detail = BuildMemberDetail(UiChild(root, "Detail"));
     page->rename = BuildRename(UiChild(root, "Rename"));
     page->status = BuildStatusPage(UiChild(root, "Status"));
+    page->keyGuide = BuildStatusGuide(UiChild(page->status->gameObject(), "Guide"));
     // The category screen's parts, hidden while a member page is up.
     eng::GameObject* body = UiChild(root, "Body");
     page->body = body;

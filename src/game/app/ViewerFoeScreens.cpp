@@ -2,28 +2,44 @@
 // catalogue (the same list beside its page view), over the sample's foe list, each entry obtained as the
 // collection progress of the system data says.
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/app/RecyclingListShape.h"
 #include "game/app/UiChild.h"
 #include "game/app/ViewerOpeners.h"
 #include "game/app/ViewerParts.h"
 #include "game/data/master/EnemyListEntryRecord.h"
+#include "game/data/master/EnemyRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/field/setup/CatalogueResources.h"
+#include "game/field/setup/MenuAssetTable.h"
 #include "game/field/setup/OverrideFlags.h"
+#include "game/menu/save/CatalogueDetailPanel.h"
+#include "game/menu/save/CatalogueInfoForwarder.h"
 #include "game/menu/save/CatalogueList.h"
 #include "game/menu/save/CataloguePageView.h"
+#include "game/menu/save/CataloguePrompt.h"
 #include "game/menu/save/CatalogueRow.h"
 #include "game/menu/save/CatalogueScreen.h"
 #include "game/menu/save/GalleryScreen.h"
+#include "game/state/save/CollectionEntry.h"
 #include "game/state/save/CollectionProgress.h"
+#include "game/ui/panels/EnemyDetailEntry.h"
+#include "game/ui/panels/EnemyDetailPanel.h"
+#include "game/ui/panels/ParameterRowView.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/RecyclingListView.h"
 
@@ -47,6 +63,7 @@ protected:
 using ViewerGalleryScreen = SoundNoted<GalleryScreen>;
 using ViewerCatalogueList = SoundNoted<CatalogueList>;
 using ViewerCatalogueScreen = SoundNoted<CatalogueScreen>;
+using ViewerCatalogueDetail = SoundNoted<CatalogueDetailPanel>;
 
 // The gallery's layout on the reference canvas: the name list at the left, the grid at the right.
 constexpr float kViewerListX = -520.0f;
@@ -168,6 +185,235 @@ std::int32_t ObtainedCount(const ViewerHost& host) {
     return obtained;
 }
 
+// The catalogue's detail view on the reference canvas: the header with the information block at the left,
+// the foe's sprite and its icon at the right, the prompt's row above the panel's buttons.
+constexpr float kDetailSpriteX = 420.0f;
+constexpr float kDetailSpriteY = 120.0f;
+constexpr float kDetailIconX = 420.0f;
+constexpr float kDetailIconY = -160.0f;
+constexpr float kDetailButtonY = -440.0f;
+constexpr float kDetailPromptY = -320.0f;
+
+// The detail side of the viewer catalogue: the panel and its prompt, the one record they show (built from
+// the decided foe entry: its detail entry and the information of its foe record) and the information
+// block's prefab the panel's header makes its block from. The list decides an obtained foe into Open; the
+// panel's back (or the prompt's) closes it back to the list.
+struct ViewerCatalogueDetailSide {
+    ViewerHost* holder = nullptr;
+    eng::Ref<eng::GameObject> listSide;
+    eng::Ref<eng::GameObject> detailSide;
+    eng::Ref<CatalogueDetailPanel> panel;
+    eng::Ref<CataloguePrompt> prompt;
+    eng::Ref<eng::GameObject> infoPrefab;
+    std::unique_ptr<setup::CatalogueResources> resources;
+    MenuAssetTable* assets = nullptr;
+    setup::OverrideFlags* shown = nullptr;
+    CatalogueDetailEntry detail;
+    EnemyDetailEntry info;
+    bool infoShown = true;
+    std::int32_t closed = 0;
+
+    void Open(setup::OverrideFlags* entry);
+    void Close();
+    // The next (or previous) obtained foe after the shown one, in list order.
+    void Step(std::int32_t delta);
+    // The prompt's view switch: the information block on or off beside the sprite.
+    void SwitchView();
+    std::string Describe() const;
+};
+
+void ViewerCatalogueDetailSide::Open(setup::OverrideFlags* entry) {
+    if (entry == nullptr || !panel)
+        return;
+    panel->Hide();
+    shown = entry;
+    detail = CatalogueDetailEntry{};
+    detail.record = entry->linkedRecord;
+    detail.number = entry->number;
+    detail.nameKey = entry->nameKey;
+    info = EnemyDetailEntry{};
+    info.record = dynamic_cast<const EnemyRecord*>(entry->linkedRecord);
+    if (entry->progress)
+        info.progressCount = entry->progress->count;
+    info.revealed = entry->GetFlagA();
+    detail.info = &info;
+    if (prompt)
+        prompt->firstOffered = detail.hasForms;
+    if (listSide)
+        listSide->SetActive(false);
+    detailSide->SetActive(true);
+    infoShown = true;
+    if (panel->header && panel->header->anchor)
+        panel->header->anchor->SetActive(true);
+    panel->SetEntry(&detail);
+    panel->SetArrowsVisible(ObtainedCount(*holder) > 1);
+    panel->ShowHeader(detail);
+    // The foe's body sprite large, no shadow sprite (the sample has none), its list icon small; a sprite not
+    // loaded (yet) is none, which leaves its image hidden.
+    eng::Sprite* body =
+        assets != nullptr && entry->graphicRecord != nullptr ? assets->GetGroupSprite(*entry) : nullptr;
+    eng::Sprite* icon =
+        assets != nullptr && entry->graphicRecord != nullptr ? assets->GetEntrySprite(*entry) : nullptr;
+    panel->ShowSprites(body, nullptr, kDetailSpriteX, kDetailSpriteY);
+    if (icon != nullptr)
+        panel->PlaceIcon(icon, 0, kDetailIconX, kDetailIconY, true, false, true);
+}
+
+void ViewerCatalogueDetailSide::Close() {
+    if (panel)
+        panel->Hide();
+    detailSide->SetActive(false);
+    if (listSide)
+        listSide->SetActive(true);
+    shown = nullptr;
+    ++closed;
+}
+
+void ViewerCatalogueDetailSide::Step(std::int32_t delta) {
+    const auto count = static_cast<std::int32_t>(holder->entries.size());
+    std::int32_t at = 0;
+    for (std::int32_t i = 0; i < count; ++i)
+        if (holder->entries[static_cast<std::size_t>(i)].get() == shown)
+            at = i;
+    for (std::int32_t step = 1; step < count; ++step) {
+        setup::OverrideFlags* next =
+            holder->entries[static_cast<std::size_t>(((at + delta * step) % count + count) % count)].get();
+        if (next->GetFlagA()) {
+            Open(next);
+            return;
+        }
+    }
+}
+
+void ViewerCatalogueDetailSide::SwitchView() {
+    infoShown = !infoShown;
+    if (panel && panel->header && panel->header->anchor)
+        panel->header->anchor->SetActive(infoShown);
+}
+
+// An image's state for the stage lines: its sprite's name and its drawn size, or hidden.
+std::string ImageState(const eng::Image* image) {
+    if (image == nullptr || !image->gameObject()->activeSelf() || image->sprite() == nullptr)
+        return "hidden";
+    const auto* rect = dynamic_cast<const eng::RectTransform*>(image->transform());
+    const eng::Vector2 size = rect != nullptr ? rect->sizeDelta() : eng::Vector2(0.0f, 0.0f);
+    return fmt::format("\"{}\" {:g} x {:g}", image->sprite()->name(), size.x, size.y);
+}
+
+std::string ShownOrHidden(const eng::Component* part) {
+    return part != nullptr && part->gameObject()->activeSelf() ? "shown" : "hidden";
+}
+
+std::string ViewerCatalogueDetailSide::Describe() const {
+    if (shown == nullptr || !panel)
+        return fmt::format("detail closed {} time(s)", closed);
+    const CatalogueHeader* header = panel->header.get();
+    const EnemyDetailPanel* block = header != nullptr ? header->info() : nullptr;
+    const ParameterRowView* met =
+        block != nullptr && !block->basicRows.empty() ? block->basicRows.front().get() : nullptr;
+    return fmt::format(
+        "detail No. \"{}\" \"{}\", met \"{}\", information {}, sprite {}, shadow {}, icon {}, decide {}, "
+        "form {}, arrows {}, prompt's first button {}, second {}, back {}",
+        header != nullptr && header->numberText ? header->numberText->text() : "",
+        header != nullptr && header->nameText ? header->nameText->text() : "",
+        met != nullptr && met->valueText ? met->valueText->text() : "", infoShown ? "shown" : "hidden",
+        ImageState(panel->mainImage.get()), ImageState(panel->shadowImage.get()),
+        ImageState(panel->iconsA.empty() ? nullptr : panel->iconsA.front().get()),
+        ShownOrHidden(panel->decideButton.get()), ShownOrHidden(panel->formButton.get()),
+        ShownOrHidden(panel->firstArrowButton.get()),
+        ShownOrHidden(prompt ? prompt->firstButton.get() : nullptr),
+        ShownOrHidden(prompt ? prompt->secondButton.get() : nullptr),
+        ShownOrHidden(prompt ? prompt->backButton.get() : nullptr));
+}
+
+// An image under parent at (x, y) that takes no clicks, hidden until the panel shows it.
+eng::Image* DetailImage(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* object = UiChild(parent, name);
+    auto* image = object->AddComponent<eng::Image>();
+    image->set_raycastTarget(false);
+    object->SetActive(false);
+    return image;
+}
+
+// The detail panel and its prompt under root, hidden: the header (number, name, the information block's
+// anchor), the sprite, shadow and icon images, the buttons and captions, the prompt's row. The header makes
+// its information block from the prefab the resources serve; the block's parts are the enemy detail panel's.
+void BuildCatalogueDetail(ViewerCatalogueDetailSide& view, eng::GameObject* root) {
+    eng::GameObject* side = UiChild(root, "CatalogueDetail");
+    view.detailSide = side;
+    auto* panel = side->AddComponent<ViewerCatalogueDetail>();
+    panel->holder = view.holder;
+    view.panel = panel;
+    eng::GameObject* headerObject = UiChild(side, "Header");
+    auto* header = headerObject->AddComponent<CatalogueHeader>();
+    header->numberText = ViewerText(headerObject, "Number", -760.0f, 380.0f);
+    header->nameText = ViewerText(headerObject, "Name", -460.0f, 380.0f);
+    eng::GameObject* anchor = UiChild(headerObject, "Anchor");
+    PlaceUiObject(anchor, -480.0f, 20.0f, 720.0f, 640.0f);
+    header->anchor = anchor;
+    panel->header = header;
+    panel->mainImage = DetailImage(side, "Sprite");
+    panel->shadowImage = DetailImage(side, "Shadow");
+    panel->iconsA.emplace_back(DetailImage(side, "IconA"));
+    panel->iconsB.emplace_back(DetailImage(side, "IconB"));
+    panel->backButton = ViewerButton(side, "Back", 0.0f, kDetailButtonY);
+    panel->backCaption = ViewerText(panel->backButton->gameObject(), "Label", 0.0f, 0.0f);
+    panel->decideButton = ViewerButton(side, "Decide", 300.0f, kDetailButtonY);
+    panel->captionA = ViewerText(panel->decideButton->gameObject(), "Label", 0.0f, 0.0f);
+    panel->formButton = ViewerButton(side, "Form", -300.0f, kDetailButtonY);
+    panel->captionB = ViewerText(panel->formButton->gameObject(), "Label", 0.0f, 0.0f);
+    panel->firstArrowButton = ViewerButton(side, "Previous", -900.0f, 0.0f);
+    panel->secondArrowButton = ViewerButton(side, "Next", 900.0f, 0.0f);
+    eng::GameObject* promptObject = UiChild(side, "Prompt");
+    auto* prompt = promptObject->AddComponent<CataloguePrompt>();
+    prompt->firstButton = ViewerButton(promptObject, "First", -300.0f, kDetailPromptY);
+    prompt->caption = ViewerText(promptObject, "Caption", 0.0f, kDetailPromptY);
+    prompt->secondButton = ViewerButton(promptObject, "Second", 300.0f, kDetailPromptY);
+    prompt->backButton = ViewerButton(promptObject, "Back", 600.0f, kDetailPromptY);
+    prompt->backCaption = ViewerText(prompt->backButton->gameObject(), "Label", 0.0f, 0.0f);
+    view.prompt = prompt;
+    // The information block's prefab, kept under a hidden holder; the header instantiates it under its
+    // anchor.
+    eng::GameObject* prefabs = UiChild(side, "Prefabs");
+    prefabs->SetActive(false);
+    eng::GameObject* infoPrefab = UiChild(prefabs, CatalogueHeader::kInfoAssetKey);
+    PlaceUiObject(infoPrefab, 0.0f, 0.0f, 720.0f, 640.0f);
+    view.infoPrefab = infoPrefab;
+    eng::Ref<eng::GameObject> prefab = infoPrefab;
+    view.resources = std::make_unique<setup::CatalogueResources>(
+        [prefab](const std::string& key) -> eng::GameObject* {
+            return key == CatalogueHeader::kInfoAssetKey ? prefab.get() : nullptr;
+        },
+        setup::CatalogueResources::ImageTable{});
+    side->SetActive(false);
+}
+
+// The panel's and the prompt's callbacks, and the information block built into the header's copy of the
+// prefab (its forwarder holds the block's enemy detail panel).
+void SetUpCatalogueDetail(const std::shared_ptr<ViewerCatalogueDetailSide>& view) {
+    ViewerCatalogueDetailSide* at = view.get();
+    ViewerHost* holder = view->holder;
+    view->panel->Setup(
+        view->resources.get(), [at] { at->Close(); }, [at] { at->Step(-1); }, [at] { at->Step(1); },
+        [at, holder](CatalogueDetailEntry*) {
+            holder->decided.push_back(fmt::format("{} from its detail", NameOf(at->shown)));
+        },
+        [at](CatalogueDetailEntry* form) {
+            if (form == nullptr)
+                return;
+            at->panel->SetEntry(form);
+            at->panel->ShowHeader(*form);
+        },
+        eng::Vector2(0.0f, 0.0f), eng::Vector2(0.0f, 0.0f));
+    if (CatalogueInfoForwarder* forwarder = view->panel->header->infoForwarder()) {
+        EnemyDetailPanel* block = EnemyDetailPanel::Build(forwarder->gameObject());
+        block->ApplyLayout();
+        forwarder->panel = block;
+        forwarder->Clear();
+    }
+    view->prompt->Setup([at] { at->panel->NextForm(); }, [at] { at->SwitchView(); },
+                        [at] { at->panel->OnBack(); });
+}
 }  // namespace
 
 bool OpenGalleryViewer(ViewerHost& host, eng::GameObject* root, std::string& problem) {
@@ -242,31 +488,52 @@ bool OpenCatalogueViewer(ViewerHost& host, eng::GameObject* root, std::string& p
     screen->decideButton = ViewerButton(screenObject, "Decide", 300.0f, -440.0f);
     screen->prevPageButton = ViewerButton(screenObject, "PrevPage", 100.0f, 0.0f);
     screen->nextPageButton = ViewerButton(screenObject, "NextPage", 660.0f, 0.0f);
+    // The detail panel of an obtained foe, opened by the list's decide in place of the list and pages. The
+    // obtained foes' sprites are asked for now, so that they are there when a detail opens.
+    auto detail = std::make_shared<ViewerCatalogueDetailSide>();
+    detail->holder = holder;
+    detail->listSide = screenObject;
+    detail->assets = &MenuAssetTable::Instance();
+    for (const auto& entry : host.entries)
+        if (entry->GetFlagA() && entry->graphicRecord != nullptr)
+            detail->assets->RequestEntrySprites(*entry);
+    BuildCatalogueDetail(*detail, root);
     eng::Ref<CatalogueScreen> catalogue = screen;
-    host.describe = [holder, catalogue] {
+    host.describe = [holder, catalogue, detail] {
         if (!catalogue)
             return std::string("no screen");
         const CatalogueList* list = catalogue->listPanel.get();
         const CataloguePageView* page = catalogue->pageView.get();
         return fmt::format(
             "catalogue: {} entries ({} obtained), list cursor {} on \"{}\", page {}, counts \"{}\" of "
-            "\"{}\", decided {}, back {} time(s)",
+            "\"{}\", decided {}, back {} time(s), {}",
             holder->entries.size(), ObtainedCount(*holder), list != nullptr ? list->CursorIndex() : -1,
             NameOf(list != nullptr ? list->GetSelected() : nullptr), catalogue->page() + 1,
             page != nullptr && page->registeredCountText ? page->registeredCountText->text() : "",
             page != nullptr && page->totalCountText ? page->totalCountText->text() : "",
-            holder->DecidedText(), holder->backs);
+            holder->DecidedText(), holder->backs, detail->Describe());
     };
-    host.disposers.emplace_back([catalogue] {
+    host.disposers.emplace_back([catalogue, detail] {
+        if (detail->panel)
+            detail->panel->Dispose();
+        if (detail->prompt)
+            detail->prompt->Dispose();
+        if (detail->assets != nullptr)
+            detail->assets->UnloadAll();
         if (catalogue)
             catalogue->Dispose();
     });
     screen->Setup(
-        nullptr, [holder](setup::OverrideFlags* entry) { holder->decided.push_back(NameOf(entry)); },
+        nullptr,
+        [holder, detail](setup::OverrideFlags* entry) {
+            holder->decided.push_back(NameOf(entry));
+            detail->Open(entry);
+        },
         [holder](setup::OverrideFlags* entry, std::int32_t page) {
             holder->decided.push_back(fmt::format("{} page {}", NameOf(entry), page + 1));
         },
         [holder] { ++holder->backs; });
+    SetUpCatalogueDetail(detail);
     screen->SetEntries(std::move(shown));
     screen->Open(nullptr, true);
     return true;

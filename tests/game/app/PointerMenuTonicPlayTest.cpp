@@ -9,6 +9,7 @@
 // member on the rename screen the member page opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -27,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/core/MessageKeys.h"
 #include "game/menu/items/EntryListController.h"
 #include "game/menu/items/EquipDetailPanel.h"
 #include "game/menu/items/FieldMenuController.h"
@@ -45,6 +47,7 @@
 #include "game/menu/items/PointerSaveFlowParts.h"
 #include "game/menu/items/RecordPickList.h"
 #include "game/menu/items/ScreenOverlay.h"
+#include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/party/CategoryListPanel.h"
 #include "game/menu/party/CategoryTabRow.h"
 #include "game/menu/party/CharacterStatusPanel.h"
@@ -60,6 +63,7 @@
 #include "game/menu/party/RenameRowView.h"
 #include "game/menu/party/RenameScreen.h"
 #include "game/menu/party/RenameScreenView.h"
+#include "game/menu/party/StatusHeaderPanel.h"
 #include "game/menu/popups/NameEntryPopup.h"
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/menu/save/ItemUseScreenView.h"
@@ -74,6 +78,7 @@
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/LabelValueRow.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -476,8 +481,9 @@ TEST_F(PointerMenuPlayBase,
 // panel, a part the prefab factory makes, at his name; its suggestion button writes his name group's first
 // suggestion and its decide button stores it in the user data, closing the panel and naming him so on his
 // row. The screen's back brings the member page back on Ada; its next arrow shows Brann by the new name, and
-// the status button opens the member status page on him, whose next key steps on; the menu's back closes the
-// status page (the member page on the member it stepped to), then the menu.
+// the status button opens the member status page on him, its key guide (close, back) in the member page's
+// strip; its next key steps on, its previous and next buttons step back and on again; the menu's back
+// closes the status page (the member page on the member it stepped to), then the menu.
 TEST_F(PointerMenuPlayBase, TheRenameScreenStoresASuggestedNameAndTheStatusPageStepsTheMembers) {
     BootPlaying("pointer_menu_rename.txt");
 
@@ -578,10 +584,34 @@ TEST_F(PointerMenuPlayBase, TheRenameScreenStoresASuggestedNameAndTheStatusPageS
     EXPECT_EQ(status.rows[0]->nameLabel->text(), MessageText("parameter.strength"));
     EXPECT_FALSE(status.rows[0]->valueLabel->text().empty());
 
-    RunTo(1310);
+    // The member page is the status page's guide host: its strip holds the page's close and back guides
+    // (their keys; the sample's alias table gives the guide keys no text), each on a shown item.
+    EXPECT_EQ(status.guide(), page);
+    ASSERT_NE(page->keyGuide.get(), nullptr);
+    std::vector<std::string> guideKeys;
+    for (const game::MessageRequest& request : page->keyGuide->requests())
+        guideKeys.push_back(request.text);
+    EXPECT_EQ(guideKeys, (std::vector<std::string>{game::MessageKeys::At(game::MessageKeys::GuideClose),
+                                                   game::MessageKeys::At(game::MessageKeys::Back)}))
+        << "no slot lists for the sample's members";
+    int shownItems = 0;
+    for (const auto& entry : page->keyGuide->entries)
+        shownItems += entry->gameObject()->activeSelf() && !entry->textKey().empty() ? 1 : 0;
+    EXPECT_EQ(shownItems, 2);
+    ASSERT_NE(status.statusHeader->nextButton.get(), nullptr);
+    EXPECT_TRUE(status.statusHeader->nextButton->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(status.statusHeader->previousButton->gameObject()->activeInHierarchy());
+
+    RunTo(1294);
     const auto third = store.GetPartyCharacterAt(2);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(status.memberValue(), 2) << "its next key stepped to the third member";
+    EXPECT_EQ(status.summaryA->view->nameLabel->text(), third->GetName());
+    RunTo(1300);
+    EXPECT_EQ(status.memberValue(), 1) << "its previous button stepped back";
+    EXPECT_EQ(status.summaryA->view->nameLabel->text(), "Bram");
+    RunTo(1310);
+    EXPECT_EQ(status.memberValue(), 2) << "its next button stepped on again";
     EXPECT_EQ(status.summaryA->view->nameLabel->text(), third->GetName());
 
     RunTo(1350);

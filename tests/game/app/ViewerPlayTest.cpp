@@ -51,8 +51,13 @@ TEST_F(ViewerPlayTest, TheGalleryOverTheTitleRefusesAFoeNotObtainedAndDecidesThe
 }
 
 // viewer_catalogue.txt after playthrough.txt: the pointer catalogue over the title refuses a foe not
-// obtained, decides the obtained one from its list and from its decide button (with its page), and goes back.
-TEST_F(ViewerPlayTest, TheCatalogueOverTheTitleDecidesTheObtainedFoeFromItsListAndItsDecideButton) {
+// obtained and decides the obtained one from its list, which opens its detail panel in place of the list:
+// number, name, the information block (met twice on the road), the body sprite five times its 32 x 24 pixels
+// (100 a unit) and the icon, decide offered (the road's formations meet it), no form and no arrows (one foe
+// obtained), the prompt without its first button (no forms). The prompt's view switch hides the information,
+// the panel's decide passes the foe, the prompt's back closes the panel back to the list; then the screen's
+// decide button passes the foe with its page, and back is taken.
+TEST_F(ViewerPlayTest, TheCatalogueOverTheTitleOpensTheObtainedFoesDetailFromItsListAndClosesBackToIt) {
     ASSERT_EQ(PlayScript("playthrough.txt"), HostRun::kSucceeded) << out.str() << err.str();
 
     ASSERT_EQ(PlayScript("viewer_catalogue.txt"), HostRun::kSucceeded) << out.str() << err.str();
@@ -61,11 +66,18 @@ TEST_F(ViewerPlayTest, TheCatalogueOverTheTitleDecidesTheObtainedFoeFromItsListA
         printed,
         {"kestrel: viewer catalogue: opened over the title after 302 frames",
          "Viewer catalogue: 6 entries (1 obtained), list cursor 2 on \"Ash Wisp\", page 1, counts \"1\" of "
-         "\"6\", decided none, back 0 time(s); sounds 4",
-         "list cursor 0 on \"Mire Rat\", page 1, counts \"1\" of \"6\", decided Mire Rat, back 0 time(s); "
+         "\"6\", decided none, back 0 time(s), detail closed 0 time(s); sounds 4",
+         "list cursor 0 on \"Mire Rat\", page 1, counts \"1\" of \"6\", decided Mire Rat, back 0 time(s), "
+         "detail No. \"001\" \"Mire Rat\", met \"2\", information shown, sprite \"mire_rat_body\" 1.6 x 1.2, "
+         "shadow hidden, icon \"mire_rat_icon\" 0.16 x 0.16, decide shown, form hidden, arrows hidden, "
+         "prompt's first button hidden, second shown, back shown; sounds 2",
+         "decided Mire Rat, Mire Rat from its detail, back 0 time(s), detail No. \"001\" \"Mire Rat\", met "
+         "\"2\", information hidden, sprite \"mire_rat_body\" 1.6 x 1.2",
+         "decided Mire Rat, Mire Rat from its detail, back 0 time(s), detail closed 1 time(s); sounds 902",
+         "decided Mire Rat, Mire Rat from its detail, Mire Rat page 1, back 0 time(s), detail closed 1 "
+         "time(s); "
          "sounds 2",
-         "decided Mire Rat, Mire Rat page 1, back 0 time(s); sounds 2",
-         "decided Mire Rat, Mire Rat page 1, back 1 time(s); sounds 902",
+         "Mire Rat page 1, back 1 time(s), detail closed 1 time(s); sounds 902",
          "kestrel: viewer catalogue: 6 entries (1 obtained)"});
     EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
     EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;

@@ -163,6 +163,11 @@ eng::Sprite* MenuAssetTable::GetEntrySprite(const setup::OverrideFlags& entry) c
     return it == entrySpriteRequests.end() ? nullptr : SpriteOf(it->second);
 }
 
+eng::Sprite* MenuAssetTable::GetGroupSprite(const setup::OverrideFlags& entry) const {
+    const auto it = groupSpriteRequests.find(GraphicOf(entry).GetString(0));
+    return it == groupSpriteRequests.end() ? nullptr : SpriteOf(it->second);
+}
+
 void MenuAssetTable::SyncItemSprites(const std::vector<CatalogueItem>& items) {
     std::map<std::int32_t, std::shared_ptr<AssetLoadRequest>> stale = itemSpriteRequests;
     for (const CatalogueItem& item : items)

@@ -98,6 +98,9 @@ public:
     // never requested.
     bool IsEntrySpriteReady(const setup::OverrideFlags& entry) const;
     eng::Sprite* GetEntrySprite(const setup::OverrideFlags& entry) const;
+    // The common sprite of the entry's group once its request has finished; null before, or when the group
+    // holds none (nothing was requested).
+    eng::Sprite* GetGroupSprite(const setup::OverrideFlags& entry) const;
 
     // Forgets (and unloads) the requests of items no longer listed, then requests every listed item again.
     void SyncItemSprites(const std::vector<CatalogueItem>& items);

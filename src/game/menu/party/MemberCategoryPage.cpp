@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +11,7 @@
 #include "game/core/UiExtensions.h"
 #include "game/menu/controllers/ScreenArgs.h"
 #include "game/menu/items/MenuFrame.h"
+#include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/party/MemberCategoryScreen.h"
 #include "game/menu/party/MemberDetailScreen.h"
 #include "game/menu/party/PartyMemberStatusScreen.h"
@@ -51,7 +54,7 @@ void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
             page->gameObject()->SetActive(false);
         }
         if (PartyMemberStatusScreen* page = status.get()) {
-            page->Initialize(nullptr);
+            page->Initialize(nullptr, this);
             page->AddClosedEvent([this] { CloseStatus(); });
             page->gameObject()->SetActive(false);
         }
@@ -69,6 +72,16 @@ void MemberCategoryPage::SetupWithFrame(items::MenuFrame* frame) {
             button->Bind(MemberPageLabel(kRenameLabel), [this] { OpenRename(); });
     }
     SetOpen(false);
+}
+
+void MemberCategoryPage::SetKeyGuide(std::vector<MessageRequest> requests) {
+    if (KeyGuideBar* bar = keyGuide.get())
+        bar->SetEntries(std::move(requests));
+}
+
+eng::GameObject* MemberCategoryPage::GetKeyGuideObject() const {
+    const KeyGuideBar* bar = keyGuide.get();
+    return bar != nullptr ? bar->gameObject() : nullptr;
 }
 
 void MemberCategoryPage::SetOpen(bool open) {

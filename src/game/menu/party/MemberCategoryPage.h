@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "game/menu/items/MenuFramePage.h"
+#include "game/menu/owned/MenuGuideHost.h"
 
 namespace eng {
 class GameObject;
@@ -14,6 +16,7 @@ class GameObject;
 namespace game {
 
 class ItemUseScreen;
+class KeyGuideBar;
 class LabeledButton;
 class MemberCategoryScreen;
 class MemberDetailScreen;
@@ -31,11 +34,11 @@ class RenameScreen;
 // pages over it (the category screen's parts hidden meanwhile): the details button the member detail page on
 // the shown member, whose arrows step on through the party, the items button the item use screen, the rename
 // button the rename screen (the party's rows, the name panel, the new name kept in the user data), the status
-// button the member status page on the shown member (stepped by its keys; no guide host, so it writes no key
-// guide and its back raises its close). A back
-// request while one is up is that page's back (the detail page's slot lists go back to the page first); its
-// close brings the category screen back on the member the page showed, redrawn. Main thread only.
-class MemberCategoryPage : public eng::MonoBehaviour, public items::MenuFramePage {
+// button the member status page on the shown member (stepped by its keys and its step buttons; the page is
+// its guide host: the status page writes its key guide into the page's strip; its back raises its close). A
+// back request while one is up is that page's back (the detail page's slot lists go back to the page first);
+// its close brings the category screen back on the member the page showed, redrawn. Main thread only.
+class MemberCategoryPage : public eng::MonoBehaviour, public items::MenuFramePage, public MenuGuideHost {
 public:
     // The command kind whose page this is.
     static constexpr std::int32_t kKind = 2;
@@ -53,6 +56,8 @@ public:
     eng::Ref<RenameScreen> rename;
     eng::Ref<LabeledButton> statusButton;
     eng::Ref<PartyMemberStatusScreen> status;
+    // The key guide strip the member pages write (shown with the status page).
+    eng::Ref<KeyGuideBar> keyGuide;
 
     // Keeps the frame and opens the screen once (its states, its panels set up and hidden); the page hidden.
     void SetupWithFrame(items::MenuFrame* frame) override;
@@ -74,6 +79,14 @@ public:
     bool IsDetailOpen() const { return detailOpen_; }
     bool IsItemUseOpen() const;
     bool IsRenameOpen() const;
+
+    // The guide host of the pointer frame's member pages: the strip takes their key guide; it never leaves
+    // its place on the page, and the page has no command rows or frame parts of its own to switch.
+    void SetKeyGuide(std::vector<MessageRequest> requests) override;
+    eng::GameObject* GetKeyGuideObject() const override;
+    void AttachGuide() override {}
+    void SetFlag(bool) override {}
+    void SetPartsVisible(bool) override {}
 
     bool isOpen() const { return open_; }
     items::MenuFrame* frame() const { return frame_; }

@@ -7,12 +7,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/hooks/MemberDisplayRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/grids/GuideHost.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/party/CharacterListScreen.h"
 #include "game/menu/party/MemberScreenBase.h"
 #include "game/menu/party/MemberStatusPanel.h"
@@ -36,6 +38,7 @@ constexpr int kCloseSlot = 3;
 constexpr int kDetailSlot = 4;
 constexpr int kPreviousSlot = 9;
 constexpr int kNextSlot = 10;
+constexpr std::int32_t kStatusPageState = 1;
 constexpr std::int32_t kDetailWindowState = 2;
 constexpr std::int32_t kStepSe = 2;
 constexpr std::int32_t kCloseSe = 902;
@@ -58,10 +61,20 @@ void ShowKeyGlyph(KeyGuideEntry* entry, int slot) {
 
 }  // namespace
 
-void PartyMemberStatusScreen::Initialize(GuideHost* host) {
+void PartyMemberStatusScreen::Initialize(GuideHost* host, MenuGuideHost* guide) {
     ParameterPanelControllerKeys::Initialize(host);
-    if (StatusHeaderPanel* panel = statusHeader.get())
+    guide_ = guide;
+    if (StatusHeaderPanel* panel = statusHeader.get()) {
         panel->Show();
+        // The buttons step like the keys, on the page itself only (not under the detail window).
+        for (const auto& [button, next] :
+             {std::pair{panel->previousButton.get(), false}, std::pair{panel->nextButton.get(), true}})
+            if (button != nullptr)
+                button->onClick.AddListener([this, next = next] {
+                    if (CurrentState() == kStatusPageState)
+                        StepMember(next);
+                });
+    }
     for (const eng::Ref<MemberStatusPanel>& panel : {summaryA, summaryB})
         if (MemberStatusPanel* shown = panel.get())
             shown->Clear();
@@ -148,13 +161,18 @@ bool PartyMemberStatusScreen::Redraw() {
     return true;
 }
 
+void PartyMemberStatusScreen::StepMember(bool next) {
+    if (fixed())
+        return;
+    SetMember(next ? MemberScreenBase::NextKey(memberValue()) : MemberScreenBase::PreviousKey(memberValue()));
+    PlaySe(kStepSe);
+}
+
 void PartyMemberStatusScreen::UpdateShown() {
     if (Pressed(kPreviousSlot) && !fixed()) {
-        SetMember(MemberScreenBase::PreviousKey(memberValue()));
-        PlaySe(kStepSe);
+        StepMember(false);
     } else if (Pressed(kNextSlot) && !fixed()) {
-        SetMember(MemberScreenBase::NextKey(memberValue()));
-        PlaySe(kStepSe);
+        StepMember(true);
     } else if (Pressed(kCancelSlot)) {
         Back();
         requestedState = 0;
@@ -200,8 +218,9 @@ void PartyMemberStatusScreen::RefreshKeyGuide() {
         requests.push_back(StatusGuide(kStatusGuideClose, kCloseSlot));
     }
     requests.push_back(StatusGuide(kStatusGuideBack, kCancelSlot));
-    if (GuideHost* frame = host())
-        frame->SetKeyGuide(std::move(requests));
+    MenuGuideHost* target = guide_ != nullptr ? guide_ : host();
+    if (target != nullptr)
+        target->SetKeyGuide(std::move(requests));
 }
 
 bool PartyMemberStatusScreen::Pressed(int slot) {

@@ -11,6 +11,7 @@ namespace game {
 
 class CharacterListScreen;
 class GuideHost;
+class MenuGuideHost;
 class MemberStatusPanel;
 class OwnedCharacter;
 class StatusHeaderPanel;
@@ -31,8 +32,10 @@ public:
     eng::Ref<CharacterListScreen> detailWindow;
 
     // The base's initialisation (with the detail window's state), the header shown, both summary panels
-    // cleared, the detail window set up.
-    void Initialize(GuideHost* host);
+    // cleared, the detail window set up, the header's step buttons bound. The key guide goes to `guide`, else
+    // to the frame's (the key-driven menu's GuideHost); the pointer menu has no such frame and gives its own.
+    // The guide host must outlive the page (the page's host holds both).
+    void Initialize(GuideHost* host, MenuGuideHost* guide = nullptr);
     // The header's root follows, then the base's show or hide.
     void SetShown(bool shown) override;
     // Shows one given character without stepping; an empty pointer goes back to the party.
@@ -47,6 +50,11 @@ public:
     void OnResume() { RefreshKeyGuide(); }
     // The detail window's close: the page again.
     void ReturnToStatusPage() { requestedState = 1; }
+    // The previous or next member with sound 2 (the keys' and the step buttons' step); nothing for a given
+    // character.
+    void StepMember(bool next);
+    // The guide host the page was given (its key guide goes there, else to the frame's); null for none.
+    MenuGuideHost* guide() const { return guide_; }
 
     std::string TypeName() const override { return "PartyMemberStatusScreen"; }
 
@@ -66,6 +74,7 @@ private:
     static bool Pressed(int slot);
 
     std::shared_ptr<OwnedCharacter> given_;
+    MenuGuideHost* guide_ = nullptr;
 };
 
 }  // namespace game

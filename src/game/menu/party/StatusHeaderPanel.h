@@ -8,6 +8,7 @@
 
 namespace eng {
 class Animator;
+class Button;
 class GameObject;
 class Text;
 }  // namespace eng
@@ -38,6 +39,9 @@ public:
     eng::Ref<eng::Animator> marker2;
     eng::Ref<KeyGuideEntry> previousGuide;
     eng::Ref<KeyGuideEntry> nextGuide;
+    // The pointer layout's step buttons (beside the previous and next key guides); none in the key layout.
+    eng::Ref<eng::Button> previousButton;
+    eng::Ref<eng::Button> nextButton;
     eng::Ref<eng::GameObject> optionalPartA;
     eng::Ref<eng::GameObject> root;
     eng::Ref<eng::GameObject> optionalPartB;

@@ -93,6 +93,8 @@ TEST_F(MenuAssetTableTest, EntriesOfOneGroupShareOneGroupRequestAndEachHasItsOwn
 
     EXPECT_TRUE(SettlesWithin(10, [&] { return table.IsEntrySpriteReady(first); }));
     EXPECT_NE(table.GetEntrySprite(first), nullptr);
+    EXPECT_TRUE(SettlesWithin(10, [&] { return table.GetGroupSprite(plain) != nullptr; }));
+    EXPECT_EQ(table.GetGroupSprite(bare), nullptr) << "a group without its sprite has none to give";
 
     table.UnloadAll();
     EXPECT_TRUE(table.entrySpriteRequests.empty());

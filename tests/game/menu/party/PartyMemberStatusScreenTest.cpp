@@ -6,9 +6,11 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/hooks/MemberDisplayRule.h"
@@ -17,6 +19,7 @@
 #include "game/menu/controllers/ScreenArgs.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/owned/MenuGuideHost.h"
 #include "game/menu/party/CharacterListScreen.h"
 #include "game/menu/party/MemberMenuFixture.h"
 #include "game/menu/party/MemberScreenBase.h"
@@ -47,6 +50,18 @@ private:
     int characterId_;
 };
 
+// A guide host of its own (the pointer menu's member page is one): what it was handed last.
+class RecordingGuide final : public game::MenuGuideHost {
+public:
+    void SetKeyGuide(std::vector<game::MessageRequest> requests) override { last = std::move(requests); }
+    eng::GameObject* GetKeyGuideObject() const override { return nullptr; }
+    void AttachGuide() override {}
+    void SetFlag(bool) override {}
+    void SetPartsVisible(bool) override {}
+
+    std::vector<game::MessageRequest> last;
+};
+
 // The status page over the fixture's formation (Ada, then Dorn) with an empty slot put between them.
 class PartyMemberStatusScreenTest : public MemberMenuFixture {
 protected:
@@ -65,6 +80,8 @@ protected:
         for (int i = 0; i < 6; ++i)
             header->nameLabels.emplace_back(Label(parts, "Record"));
         header->steppingPart = Child(parts, "Stepping");
+        header->previousButton = Child(header->steppingPart.get(), "Previous")->AddComponent<eng::Button>();
+        header->nextButton = Child(header->steppingPart.get(), "Next")->AddComponent<eng::Button>();
         header->optionalPartA = Child(parts, "RuleA");
         header->optionalPartB = Child(parts, "RuleB");
         header->root = Child(parts, "Root");
@@ -235,6 +252,51 @@ TEST_F(PartyMemberStatusScreenTest, TheKeyGuideOffersTheDetailWindowOnlyWhereThe
     screen->ClearFixedCharacter();
     screen->OnResume();
     EXPECT_EQ(GuideKeys(), Keys({593, 214, 9}));
+}
+
+TEST_F(PartyMemberStatusScreenTest, TheStepButtonsStepLikeTheKeysOnlyOnThePageAndNotForAGivenCharacter) {
+    Mark(panel_test::kDorn);
+    Open(0);
+    header->nextButton->onClick.Invoke();
+    EXPECT_EQ(screen->memberValue(), 2) << "over the empty slot";
+    EXPECT_EQ(header->value3->text(), Job(panel_test::kDorn));
+    header->previousButton->onClick.Invoke();
+    EXPECT_EQ(screen->memberValue(), 0);
+    header->previousButton->onClick.Invoke();
+    EXPECT_EQ(screen->memberValue(), 2) << "wraps back to the final member";
+    EXPECT_EQ(screen->played, (std::vector<std::int32_t>{2, 2, 2}));
+
+    Press(KeyCode::Q);
+    ASSERT_EQ(screen->CurrentState(), 2);
+    screen->played.clear();
+    header->nextButton->onClick.Invoke();
+    EXPECT_EQ(screen->memberValue(), 2) << "the page does not step under the window";
+    EXPECT_TRUE(screen->played.empty());
+
+    window->Cancel();
+    Frames(1);
+    screen->SetShown(false);
+    Frames(1);
+    screen->SetFixedCharacter(Character(panel_test::kDorn));
+    Open(0);
+    header->nextButton->onClick.Invoke();
+    header->previousButton->onClick.Invoke();
+    EXPECT_EQ(screen->memberValue(), 0);
+    EXPECT_TRUE(screen->played.empty()) << "a given character does not step";
+}
+
+TEST_F(PartyMemberStatusScreenTest, APageGivenAGuideHostWritesItsGuideThereAndNotToTheFrame) {
+    RecordingGuide guide;
+    auto* page = eng::GameObject::CreateUI("Own")->AddComponent<StatusPage>();
+    page->Initialize(nullptr, &guide);
+    EXPECT_EQ(page->guide(), &guide);
+    page->SetShown(true);
+    std::vector<std::string> keys;
+    for (const game::MessageRequest& request : guide.last)
+        keys.push_back(request.text);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, Keys({214, 9}));
+    EXPECT_TRUE(guideHost->keyGuide->requests().empty()) << "the frame's guide host is not written";
 }
 
 }  // namespace
