@@ -25,7 +25,7 @@ constexpr std::array<ViewerEntry, ViewerHost::kNames.size()> kViewers{{
     {"gallery", &OpenGalleryViewer},
     {"records", nullptr},
     {"items", nullptr},
-    {"zoom", nullptr},
+    {"zoom", &OpenZoomViewer},
     {"catalogue", &OpenCatalogueViewer},
 }};
 
