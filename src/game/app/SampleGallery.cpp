@@ -62,8 +62,8 @@ const nlohmann::json* ListOf(const nlohmann::json& gallery, const char* key) {
 std::optional<SampleGallery> SampleGallery::Load() {
     eng::AssetStore& store = eng::Engine::Current().assets();
     if (!store.Exists(kAddress)) {
-        eng::Debug::LogWarning(fmt::format("The gallery {} is missing: the gallery shows no pictures and no places",
-                                           kAddress));
+        eng::Debug::LogWarning(
+            fmt::format("The gallery {} is missing: the gallery shows no pictures and no places", kAddress));
         return std::nullopt;
     }
     eng::TextAsset* asset = store.LoadText(kAddress);

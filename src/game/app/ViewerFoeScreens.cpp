@@ -187,21 +187,21 @@ bool SystemFlagSet(std::int32_t flag) {
 
 // The gallery's places after the foes: each place entry is its map record with the map's name, registered
 // once its flag is set. A map the master data lacks is left out with a warning naming it.
-void BuildPlaceEntries(ViewerHost& host, const SampleGallery& gallery, std::vector<setup::OverrideFlags*>& shown,
-                       GalleryPictures& pictures) {
+void BuildPlaceEntries(ViewerHost& host, const SampleGallery& gallery,
+                       std::vector<setup::OverrideFlags*>& shown, GalleryPictures& pictures) {
     for (const SampleGalleryPlace& place : gallery.places) {
         const MapRecord* map = RecordLookup::Find<MapRecord>(place.map);
         if (map == nullptr) {
-            eng::Debug::LogWarning(
-                fmt::format("The gallery's place of map {} is left out: the master data has no such map", place.map));
+            eng::Debug::LogWarning(fmt::format(
+                "The gallery's place of map {} is left out: the master data has no such map", place.map));
             continue;
         }
         auto progress = std::make_shared<CollectionEntry>();
         progress->key = place.map;
         progress->obtained = SystemFlagSet(place.flag);
         progress->flagSet = true;
-        progress->name =
-            MessageTable::HasInstance() ? MessageTable::Instance()->Get(map->GetNameKey()) : map->GetNameKey();
+        progress->name = MessageTable::HasInstance() ? MessageTable::Instance()->Get(map->GetNameKey())
+                                                     : map->GetNameKey();
         auto entry = std::make_unique<setup::OverrideFlags>(nullptr);
         entry->record = map;
         entry->nameKey = map->GetNameKey();
@@ -265,7 +265,8 @@ bool OpenGalleryViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
     auto* screen = screenObject->AddComponent<ViewerGalleryScreen>();
     screen->holder = holder;
     screen->list = BuildNameList<ViewerGalleryList>(screenObject, holder);
-    // The gallery list's rows reach below the catalogue's decide button: the gallery's goes above its captions.
+    // The gallery list's rows reach below the catalogue's decide button: the gallery's goes above its
+    // captions.
     PlaceUiObject(screen->list->decideButton->gameObject(), 0.0f, kGalleryDecideY, 200.0f, 60.0f);
     screen->grid = BuildGalleryGrid(screenObject);
     eng::GameObject* back = UiChild(screenObject, "Back");

@@ -40,8 +40,8 @@ public:
             return;
         const eng::Vector2 scroll = view->Scroll();
         const eng::Vector2 pending = view->PendingMove();
-        const std::string state =
-            fmt::format("{} {:.2f} {:.2f} {:.2f} {:.2f}", view->IsZoomedIn(), scroll.x, scroll.y, pending.x, pending.y);
+        const std::string state = fmt::format("{} {:.2f} {:.2f} {:.2f} {:.2f}", view->IsZoomedIn(), scroll.x,
+                                              scroll.y, pending.x, pending.y);
         if (state == lastState_)
             return;
         lastState_ = state;
@@ -130,7 +130,8 @@ bool OpenZoomViewer(ViewerHost& host, eng::GameObject* root, std::string& proble
         return false;
     }
     if (sprite == nullptr) {
-        problem = fmt::format("the gallery picture {}{} is missing", SampleGallery::kPictureFolder, pictureName);
+        problem =
+            fmt::format("the gallery picture {}{} is missing", SampleGallery::kPictureFolder, pictureName);
         return false;
     }
     ViewerHost* holder = &host;
@@ -156,11 +157,13 @@ bool OpenZoomViewer(ViewerHost& host, eng::GameObject* root, std::string& proble
         const eng::Vector2 scroll = view != nullptr ? view->Scroll() : eng::Vector2{};
         const eng::Vector2 pending = view != nullptr ? view->PendingMove() : eng::Vector2{};
         return fmt::format(
-            "zoom: \"{}\" {}, zoomed {}, zoom in {}, zoom out {}, scroll ({:.2f}, {:.2f}) moving by ({:.2f}, {:.2f}), "
+            "zoom: \"{}\" {}, zoomed {}, zoom in {}, zoom out {}, scroll ({:.2f}, {:.2f}) moving by ({:.2f}, "
+            "{:.2f}), "
             "decided {}",
-            pictureName, zoom->isOpen() ? "open" : "closed", view != nullptr && view->IsZoomedIn() ? "in" : "out",
-            ButtonState(zoom->zoomInButton), ButtonState(zoom->zoomOutButton), scroll.x, scroll.y, pending.x,
-            pending.y, holder->DecidedText());
+            pictureName, zoom->isOpen() ? "open" : "closed",
+            view != nullptr && view->IsZoomedIn() ? "in" : "out", ButtonState(zoom->zoomInButton),
+            ButtonState(zoom->zoomOutButton), scroll.x, scroll.y, pending.x, pending.y,
+            holder->DecidedText());
     };
     host.disposers.emplace_back([zoom] {
         if (zoom)

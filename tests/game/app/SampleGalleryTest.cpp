@@ -38,8 +38,10 @@ TEST(SampleGalleryTest, RefusesADamagedGalleryNamingIt) {
         {"{\"foes\": [{\"entry\": -1, \"picture\": \"a\"}]}", "out of range"},
         {"{\"foes\": [{\"entry\": 1}]}", "no picture name"},
         {"{\"foes\": [{\"entry\": 1, \"picture\": \"../master/item\"}]}", "not a picture's file name"},
-        {"{\"foes\": [{\"entry\": 1, \"picture\": \"a\"}, {\"entry\": 1, \"picture\": \"b\"}]}", "listed twice"},
-        {"{\"places\": [{\"map\": 1, \"flag\": 2, \"picture\": \"a\"}, {\"map\": 1, \"flag\": 3, \"picture\": "
+        {"{\"foes\": [{\"entry\": 1, \"picture\": \"a\"}, {\"entry\": 1, \"picture\": \"b\"}]}",
+         "listed twice"},
+        {"{\"places\": [{\"map\": 1, \"flag\": 2, \"picture\": \"a\"}, {\"map\": 1, \"flag\": 3, "
+         "\"picture\": "
          "\"b\"}]}",
          "map 1 is listed twice"},
         {"{\"places\": [{\"map\": 1, \"picture\": \"a\"}]}", "no whole number 'flag'"},
@@ -59,8 +61,9 @@ TEST(SampleGalleryTest, RefusesADamagedGalleryNamingIt) {
 TEST(SampleGalleryTest, APictureNameIsAPlainFileName) {
     for (const char* name : {"emberford", "Ash_Wisp-2"})
         EXPECT_TRUE(SampleGallery::IsPictureName(name)) << name;
-    for (const std::string& name : {std::string(), std::string("a/b"), std::string(".."), std::string("a.sprite"),
-                                     std::string("ui\\gallery"), std::string(65, 'a')})
+    for (const std::string& name :
+         {std::string(), std::string("a/b"), std::string(".."), std::string("a.sprite"),
+          std::string("ui\\gallery"), std::string(65, 'a')})
         EXPECT_FALSE(SampleGallery::IsPictureName(name)) << name;
 }
 

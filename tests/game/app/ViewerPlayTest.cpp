@@ -41,7 +41,8 @@ TEST_F(ViewerPlayTest, TheGalleryOverTheTitleRefusesAFoeNotObtainedAndDecidesThe
         printed,
         {"kestrel: viewer gallery: opened over the title after 302 frames",
          "Viewer gallery: 9 entries (3 obtained), list cursor 1 on \"Thornling\", grid cursor 1 showing "
-         "placeholder, " + counts + "decided none, back 0 time(s); sounds 4",
+         "placeholder, " +
+             counts + "decided none, back 0 time(s); sounds 4",
          "list cursor 3 on \"Stone Beetle\", grid cursor 3 showing placeholder, " + counts +
              "decided none, back 0 time(s); sounds 4",
          "list cursor 0 on \"Mire Rat\", grid cursor 0 showing mire_rat, " + counts +
@@ -85,10 +86,10 @@ TEST_F(ViewerPlayTest, TheCatalogueOverTheTitleDecidesTheObtainedFoeFromItsListA
 TEST_F(ViewerPlayTest, OnAFreshSaveFolderNoFoeIsObtainedAndEveryDecideIsRefused) {
     ASSERT_EQ(PlayScript("viewer_gallery.txt"), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(
-        printed.find("list cursor 0 on \"Mire Rat\", grid cursor 0 showing placeholder, counts \"0\" of \"9\", "
-                     "decided none, back 0 time(s); sounds 4"),
-        std::string::npos)
+    EXPECT_NE(printed.find(
+                  "list cursor 0 on \"Mire Rat\", grid cursor 0 showing placeholder, counts \"0\" of \"9\", "
+                  "decided none, back 0 time(s); sounds 4"),
+              std::string::npos)
         << printed;
     EXPECT_NE(printed.find("decided none, back 1 time(s); sounds 902"), std::string::npos) << printed;
 }
@@ -120,16 +121,17 @@ TEST_F(ViewerPlayTest, TheZoomPopupZoomsDragsToItsLimitAndCloses) {
     const std::string printed = out.str();
     const std::string in = "open, zoomed in, zoom in off, zoom out on, ";
     const std::string outward = "open, zoomed out, zoom in on, zoom out off, ";
-    ExpectInOrder(printed, {"kestrel: viewer zoom: opened over the title after 302 frames",
-                            "Viewer zoom: \"emberford\" " + outward + "scroll (0.00, 0.00) moving by (0.00, 0.00)",
-                            "Viewer zoom: \"emberford\" " + in + "scroll (0.00, 0.00) moving by (0.00, 0.00)",
-                            "Viewer zoom: \"emberford\" " + in + "scroll (2.00, 0.00) moving by (0.00, 0.00)",
-                            "Viewer zoom: \"emberford\" " + in + "scroll (2.00, 0.00) moving by (-0.93, 0.00)",
-                            "Viewer zoom: \"emberford\" " + in + "scroll (1.07, 0.00) moving by (0.00, 0.00)",
-                            "Viewer zoom: \"emberford\" " + outward + "scroll (0.00, 0.00)",
-                            "Viewer zoom: \"emberford\" closed, zoomed out, zoom in on, zoom out off, scroll "
-                            "(0.00, 0.00) moving by (0.00, 0.00), decided none; sounds 902",
-                            "kestrel: viewer zoom: \"emberford\" closed"});
+    ExpectInOrder(printed,
+                  {"kestrel: viewer zoom: opened over the title after 302 frames",
+                   "Viewer zoom: \"emberford\" " + outward + "scroll (0.00, 0.00) moving by (0.00, 0.00)",
+                   "Viewer zoom: \"emberford\" " + in + "scroll (0.00, 0.00) moving by (0.00, 0.00)",
+                   "Viewer zoom: \"emberford\" " + in + "scroll (2.00, 0.00) moving by (0.00, 0.00)",
+                   "Viewer zoom: \"emberford\" " + in + "scroll (2.00, 0.00) moving by (-0.93, 0.00)",
+                   "Viewer zoom: \"emberford\" " + in + "scroll (1.07, 0.00) moving by (0.00, 0.00)",
+                   "Viewer zoom: \"emberford\" " + outward + "scroll (0.00, 0.00)",
+                   "Viewer zoom: \"emberford\" closed, zoomed out, zoom in on, zoom out off, scroll "
+                   "(0.00, 0.00) moving by (0.00, 0.00), decided none; sounds 902",
+                   "kestrel: viewer zoom: \"emberford\" closed"});
     // The greyed buttons' clicks change nothing: seven state lines, none for either click.
     std::size_t lines = 0;
     for (std::size_t at = printed.find("] Viewer zoom:"); at != std::string::npos;
