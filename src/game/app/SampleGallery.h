@@ -20,13 +20,13 @@ struct SampleGalleryPlace {
     std::string picture;
 };
 
-// The sample's gallery (ui/gallery.json): the pictures of the foe list's entries by entry id, and the places
-// after the foes. A picture is named by its file name alone and read from the sprite files of ui/gallery/,
+// The sample's gallery (ui/viewer/gallery.json): the pictures of the foe list's entries by entry id, and the places
+// after the foes. A picture is named by its file name alone and read from the sprite files of ui/viewer/gallery/,
 // so the data never points the asset store anywhere else. Main thread only.
 class SampleGallery {
 public:
-    static constexpr const char* kAddress = "ui/gallery";
-    static constexpr const char* kPictureFolder = "ui/gallery/";
+    static constexpr const char* kAddress = "ui/viewer/gallery";
+    static constexpr const char* kPictureFolder = "ui/viewer/gallery/";
 
     std::map<std::int32_t, std::string> foePictures;
     std::vector<SampleGalleryPlace> places;

@@ -52,7 +52,7 @@ TEST(SampleGalleryTest, RefusesADamagedGalleryNamingIt) {
             ADD_FAILURE() << each.text << " was read";
         } catch (const eng::FormatException& error) {
             const std::string what = error.what();
-            EXPECT_NE(what.find("The gallery ui/gallery"), std::string::npos) << what;
+            EXPECT_NE(what.find("The gallery ui/viewer/gallery"), std::string::npos) << what;
             EXPECT_NE(what.find(each.why), std::string::npos) << each.text << ": " << what;
         }
     }
