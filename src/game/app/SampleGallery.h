@@ -20,9 +20,9 @@ struct SampleGalleryPlace {
     std::string picture;
 };
 
-// The sample's gallery (ui/viewer/gallery.json): the pictures of the foe list's entries by entry id, and the places
-// after the foes. A picture is named by its file name alone and read from the sprite files of ui/viewer/gallery/,
-// so the data never points the asset store anywhere else. Main thread only.
+// The sample's gallery (ui/viewer/gallery.json): the pictures of the foe list's entries by entry id, and the
+// places after the foes. A picture is named by its file name alone and read from the sprite files of
+// ui/viewer/gallery/, so the data never points the asset store anywhere else. Main thread only.
 class SampleGallery {
 public:
     static constexpr const char* kAddress = "ui/viewer/gallery";
