@@ -1,15 +1,18 @@
-// The foe viewers of the host's --viewer: the gallery (the name list beside the picture grid) and the pointer
-// catalogue (the same list beside its page view), over the sample's foe list, each entry obtained as the
-// collection progress of the system data says.
+// The foe viewers of the host's --viewer: the gallery (the name list beside the picture grid, over the
+// sample's foes and places with their pictures) and the pointer catalogue (the same list beside its page
+// view, over the foes), each foe obtained as the collection progress of the system data says.
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
@@ -18,12 +21,15 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/app/RecyclingListShape.h"
+#include "game/app/SampleGallery.h"
 #include "game/app/UiChild.h"
 #include "game/app/ViewerOpeners.h"
 #include "game/app/ViewerParts.h"
 #include "game/data/master/EnemyListEntryRecord.h"
 #include "game/data/master/EnemyRecord.h"
+#include "game/data/master/MapRecord.h"
 #include "game/data/master/MasterData.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/field/setup/CatalogueResources.h"
 #include "game/field/setup/MenuAssetTable.h"
 #include "game/field/setup/OverrideFlags.h"
@@ -37,6 +43,8 @@
 #include "game/menu/save/GalleryScreen.h"
 #include "game/state/save/CollectionEntry.h"
 #include "game/state/save/CollectionProgress.h"
+#include "game/state/save/SystemDataStore.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/ui/panels/EnemyDetailEntry.h"
 #include "game/ui/panels/EnemyDetailPanel.h"
 #include "game/ui/panels/ParameterRowView.h"
@@ -71,9 +79,11 @@ constexpr int kViewerListLines = 6;
 constexpr int kViewerListPitch = 64;
 constexpr float kViewerListWidth = 520.0f;
 constexpr float kViewerGridX = 380.0f;
-constexpr int kViewerGridLines = 2;
+constexpr int kViewerGridLines = 3;
 constexpr int kViewerGridColumns = 3;
 constexpr int kViewerTilePitch = 220;
+constexpr const char* kGalleryCaptionKey = "viewer.gallery.caption";
+constexpr float kGalleryDecideY = 380.0f;
 
 // The name list of the gallery and the catalogue: rows of CatalogueRow at the left.
 template <class List>
@@ -176,6 +186,67 @@ bool BuildFoeEntries(ViewerHost& host, std::vector<setup::OverrideFlags*>& shown
         host.entries.push_back(std::move(entry));
     }
     return true;
+}
+
+// The gallery's pictures by entry, held by the sprite lookup the screen is given.
+using GalleryPictures = std::map<const setup::OverrideFlags*, eng::Sprite*>;
+
+// Whether the system data holds the bank-A flag set (the saves merge the running game's flags into it).
+bool SystemFlagSet(std::int32_t flag) {
+    const std::vector<bool>& flags = SystemDataStore::Instance().GetRecord().flags;
+    return flag > 0 && static_cast<std::size_t>(flag) < flags.size() && flags[static_cast<std::size_t>(flag)];
+}
+
+// The gallery's places after the foes: each place entry is its map record with the map's name, registered
+// once its flag is set. A map the master data lacks is left out with a warning naming it.
+void BuildPlaceEntries(ViewerHost& host, const SampleGallery& gallery,
+                       std::vector<setup::OverrideFlags*>& shown, GalleryPictures& pictures) {
+    for (const SampleGalleryPlace& place : gallery.places) {
+        const MapRecord* map = RecordLookup::Find<MapRecord>(place.map);
+        if (map == nullptr) {
+            eng::Debug::LogWarning(fmt::format(
+                "The gallery's place of map {} is left out: the master data has no such map", place.map));
+            continue;
+        }
+        auto progress = std::make_shared<CollectionEntry>();
+        progress->key = place.map;
+        progress->obtained = SystemFlagSet(place.flag);
+        progress->flagSet = true;
+        progress->name = MessageTable::HasInstance() ? MessageTable::Instance()->Get(map->GetNameKey())
+                                                     : map->GetNameKey();
+        auto entry = std::make_unique<setup::OverrideFlags>(nullptr);
+        entry->record = map;
+        entry->nameKey = map->GetNameKey();
+        entry->progress = std::move(progress);
+        entry->number = static_cast<std::int32_t>(host.entries.size()) + 1;
+        pictures[entry.get()] = SampleGallery::LoadPicture(place.picture);
+        shown.push_back(entry.get());
+        host.entries.push_back(std::move(entry));
+    }
+}
+
+// The foes' pictures by their entry records' ids.
+void FindFoePictures(const SampleGallery& gallery, const std::vector<setup::OverrideFlags*>& foes,
+                     GalleryPictures& pictures) {
+    for (const setup::OverrideFlags* entry : foes) {
+        if (entry->record == nullptr)
+            continue;
+        const auto found = gallery.foePictures.find(entry->record->GetInt(0));
+        if (found != gallery.foePictures.end())
+            pictures[entry] = SampleGallery::LoadPicture(found->second);
+    }
+}
+
+// The picture of the grid's cursor tile: the sprite's name when it is shown, "placeholder" otherwise.
+std::string CursorTilePicture(const GalleryGrid* grid) {
+    const GalleryTile* tile = grid != nullptr ? grid->TileAt(grid->CursorIndex()) : nullptr;
+    const GalleryTileView* view = tile != nullptr ? tile->view.get() : nullptr;
+    if (view == nullptr)
+        return "none";
+    const eng::Image* picture = view->picture.get();
+    if (picture == nullptr || !picture->gameObject()->activeSelf() || picture->sprite() == nullptr)
+        return "placeholder";
+    return picture->sprite()->name();
 }
 
 std::int32_t ObtainedCount(const ViewerHost& host) {
@@ -420,11 +491,24 @@ bool OpenGalleryViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
     std::vector<setup::OverrideFlags*> shown;
     if (!BuildFoeEntries(host, shown, problem))
         return false;
+    auto pictures = std::make_shared<GalleryPictures>();
+    try {
+        if (const std::optional<SampleGallery> gallery = SampleGallery::Load()) {
+            FindFoePictures(*gallery, shown, *pictures);
+            BuildPlaceEntries(host, *gallery, shown, *pictures);
+        }
+    } catch (const std::exception& error) {
+        problem = error.what();
+        return false;
+    }
     ViewerHost* holder = &host;
     eng::GameObject* screenObject = UiChild(root, "Gallery");
     auto* screen = screenObject->AddComponent<ViewerGalleryScreen>();
     screen->holder = holder;
     screen->list = BuildNameList<ViewerGalleryList>(screenObject, holder);
+    // The gallery list's rows reach below the catalogue's decide button: the gallery's goes above its
+    // captions.
+    PlaceUiObject(screen->list->decideButton->gameObject(), 0.0f, kGalleryDecideY, 200.0f, 60.0f);
     screen->grid = BuildGalleryGrid(screenObject);
     eng::GameObject* back = UiChild(screenObject, "Back");
     PlaceUiObject(back, 0.0f, -440.0f, 200.0f, 60.0f);
@@ -440,24 +524,32 @@ bool OpenGalleryViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
         const GalleryList* list = gallery->list.get();
         const GalleryGrid* grid = gallery->grid.get();
         return fmt::format(
-            "gallery: {} entries ({} obtained), list cursor {} on \"{}\", grid cursor {}, counts \"{}\" of "
-            "\"{}\", decided {}, back {} time(s)",
+            "gallery: {} entries ({} obtained), list cursor {} on \"{}\", grid cursor {} showing {}, counts "
+            "\"{}\" of \"{}\", decided {}, back {} time(s)",
             holder->entries.size(), ObtainedCount(*holder), list != nullptr ? list->CursorIndex() : -1,
             NameOf(list != nullptr ? list->GetSelected() : nullptr),
-            grid != nullptr ? grid->CursorIndex() : -1,
+            grid != nullptr ? grid->CursorIndex() : -1, CursorTilePicture(grid),
             grid != nullptr && grid->registeredCountText ? grid->registeredCountText->text() : "",
             grid != nullptr && grid->totalCountText ? grid->totalCountText->text() : "",
             holder->DecidedText(), holder->backs);
     };
-    host.disposers.emplace_back([gallery] {
+    host.disposers.emplace_back([gallery, pictures] {
         if (gallery)
             gallery->Dispose();
+        for (const auto& [entry, sprite] : *pictures)
+            eng::Object::Destroy(sprite);
     });
-    // The sample has no foe pictures: every tile shows its placeholder.
     screen->SetUp(
         nullptr, [holder](setup::OverrideFlags* entry) { holder->decided.push_back(NameOf(entry)); },
-        [holder] { ++holder->backs; }, [](setup::OverrideFlags*) -> eng::Sprite* { return nullptr; });
+        [holder] { ++holder->backs; },
+        [pictures](setup::OverrideFlags* entry) -> eng::Sprite* {
+            const auto found = pictures->find(entry);
+            return found != pictures->end() ? found->second : nullptr;
+        });
     screen->SetEntries(shown, nullptr);
+    // No master record names the sample's gallery: its caption comes from its own message key.
+    if (screen->list && screen->list->caption && MessageTable::HasInstance())
+        screen->list->caption->set_text(MessageTable::Instance()->Get(kGalleryCaptionKey));
     screen->Show(nullptr, true);
     return true;
 }

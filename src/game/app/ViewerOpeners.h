@@ -20,5 +20,6 @@ bool OpenRecordsViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
 bool OpenItemsViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 bool OpenCatalogueViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 bool OpenMusicViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
+bool OpenZoomViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 
 }  // namespace game

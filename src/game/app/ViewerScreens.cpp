@@ -25,7 +25,7 @@ constexpr std::array<ViewerEntry, ViewerHost::kNames.size()> kViewers{{
     {"gallery", &OpenGalleryViewer},
     {"records", &OpenRecordsViewer},
     {"items", &OpenItemsViewer},
-    {"zoom", nullptr},
+    {"zoom", &OpenZoomViewer},
     {"catalogue", &OpenCatalogueViewer},
     {"music", &OpenMusicViewer},
 }};

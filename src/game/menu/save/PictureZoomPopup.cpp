@@ -17,6 +17,7 @@
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/widgets/LabeledButton.h"
+#include "game/ui/widgets/PressHoldEvents.h"
 
 namespace game {
 
@@ -48,6 +49,11 @@ void PictureZoomPopup::SetUp(IMapIconSource* frame, Action onDecide) {
         closeButton->Bind(ZoomPopupText(MessageKeys::Back), [this] { Cancel(); });
     if (decideButton)
         decideButton->Bind(ZoomPopupText(kDecideKey), [this] { Decide(); });
+    if (PressHoldEvents* area = dragArea.get(); eng::Alive(area)) {
+        area->pressed.AddListener([this] { BeginDrag(); });
+        area->held.AddListener([this] { Drag(); });
+        area->released.AddListener([this] { EndDrag(); });
+    }
     ClearAndClose();
 }
 

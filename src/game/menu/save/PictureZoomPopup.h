@@ -22,6 +22,7 @@ namespace game {
 class IMapIconSource;
 class LabeledButton;
 class MapViewWidget;
+class PressHoldEvents;
 struct MapViewObjectEntry;
 
 // A zoom button: the button, its picture and its label, greyed together while it is disabled.
@@ -32,8 +33,9 @@ struct ZoomButtonPart {
 };
 
 // One picture in a framed viewer: zoom in and out (the button of the zoom in use greyed and disabled),
-// dragging by pointer, decide (sound 2 and the caller's action) and close (sound 902). The viewing itself is
-// the map view widget's. Main thread only.
+// dragging by pointer over the drag area (its press begins a drag, its hold drags, its release ends it),
+// decide (sound 2 and the caller's action) and close (sound 902). The viewing itself is the map view
+// widget's. Main thread only.
 class PictureZoomPopup : public eng::MonoBehaviour {
 public:
     using Action = std::function<void()>;
@@ -43,13 +45,15 @@ public:
     static constexpr std::int32_t kCancelSound = 902;
     static constexpr std::int32_t kDecideKey = 479;
 
+    eng::Ref<PressHoldEvents> dragArea;
     ZoomButtonPart zoomInButton;
     ZoomButtonPart zoomOutButton;
     eng::Ref<LabeledButton> closeButton;
     eng::Ref<LabeledButton> decideButton;
     eng::Ref<MapViewWidget> viewer;
 
-    // The viewer set up with the zoom reports, the buttons bound and labelled; cleared and closed.
+    // The viewer set up with the zoom reports, the buttons bound and labelled, the drag area's three events
+    // bound to the drag; cleared and closed.
     void SetUp(IMapIconSource* frame, Action onDecide);
     // The picture shown (the viewer picks the zoom) and the popup opened.
     void Open(eng::Texture2D* texture, eng::Vector2 offset, eng::Vector2 frameValue, Markers markers);

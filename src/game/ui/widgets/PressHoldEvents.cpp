@@ -9,6 +9,13 @@ void PressHoldEvents::Press() {
     pressed.Invoke();
 }
 
+void PressHoldEvents::Release() {
+    if (!down_)
+        return;
+    down_ = false;
+    released.Invoke();
+}
+
 void PressHoldEvents::Update() {
     if (down_)
         held.Invoke();

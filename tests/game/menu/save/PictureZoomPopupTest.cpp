@@ -19,6 +19,7 @@
 #include "game/field/mapview/MapViewParts.h"
 #include "game/field/mapview/MapViewWidget.h"
 #include "game/ui/widgets/LabeledButton.h"
+#include "game/ui/widgets/PressHoldEvents.h"
 #include "support/EngineTest.h"
 #include "support/UiObjects.h"
 
@@ -84,6 +85,7 @@ protected:
         popup->zoomOutButton = MakeZoomButton(root, "ZoomOut");
         popup->closeButton = MakeLabeledButton(root, "Close");
         popup->decideButton = MakeLabeledButton(root, "Decide");
+        popup->dragArea = Child(root, "DragArea")->AddComponent<game::PressHoldEvents>();
         popup->SetUp(nullptr, [this] { ++decides; });
     }
     void Open(int width, int height) {
@@ -145,6 +147,31 @@ TEST_F(PictureZoomPopupTest, ADragPassesItsWorldDistanceAndWithoutAPointerNothin
     popup->BeginDrag();
     popup->Drag();
     EXPECT_EQ(popup->drags.size(), 1u);
+}
+
+// The drag area's press, hold and release are the drag's begin, move and end: the move kept after the
+// release is the scaled world distance, and a press while the popup is closed drags nothing.
+TEST_F(PictureZoomPopupTest, TheDragAreaBeginsMovesAndEndsTheDrag) {
+    game::PressHoldEvents* area = popup->dragArea.get();
+    popup->pointer = eng::Vector2{1.0f, 1.0f};
+    area->Press();
+    area->Update();
+    EXPECT_TRUE(popup->drags.empty()) << "the closed popup's area raises nothing";
+    Open(1000, 1000);
+    area->Press();
+    popup->pointer = eng::Vector2{2.0f, 3.0f};
+    area->Update();
+    ASSERT_EQ(popup->drags.size(), 1u);
+    EXPECT_FLOAT_EQ(popup->drags[0].x, 1.0f);
+    EXPECT_FLOAT_EQ(popup->drags[0].y, 2.0f);
+    const eng::Vector2 pending = popup->viewer->PendingMove();
+    area->Release();
+    EXPECT_FLOAT_EQ(popup->dragStart().x, 0.0f);
+    EXPECT_FLOAT_EQ(popup->viewer->PendingMove().x, 0.0f) << "the move is kept on release";
+    EXPECT_FLOAT_EQ(popup->viewer->Scroll().x, pending.x);
+    EXPECT_FLOAT_EQ(popup->viewer->Scroll().y, pending.y);
+    area->Release();
+    EXPECT_FLOAT_EQ(popup->viewer->Scroll().x, pending.x) << "a second release ends nothing";
 }
 
 }  // namespace
