@@ -186,8 +186,9 @@ TEST_F(ViewerPlayTest, TheHostRefusesTheViewerWithoutTheDeveloperToolsAndANameTh
 
     std::ostringstream runOut;
     std::ostringstream runErr;
-    EXPECT_EQ(play_script::Play("viewer_gallery.txt", temp.Path() / "saves", runOut, runErr, {"--viewer", "atlas"}),
-              HostRun::kBadInput);
+    EXPECT_EQ(
+        play_script::Play("viewer_gallery.txt", temp.Path() / "saves", runOut, runErr, {"--viewer", "atlas"}),
+        HostRun::kBadInput);
     EXPECT_NE(runErr.str().find("'atlas' is not a viewer screen"), std::string::npos) << runErr.str();
 }
 
