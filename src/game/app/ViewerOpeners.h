@@ -17,5 +17,6 @@ using ViewerOpener = bool (*)(ViewerHost& host, eng::GameObject* root, std::stri
 
 bool OpenGalleryViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 bool OpenCatalogueViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
+bool OpenMapViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 
 }  // namespace game

@@ -27,6 +27,7 @@ constexpr std::array<ViewerEntry, ViewerHost::kNames.size()> kViewers{{
     {"items", nullptr},
     {"zoom", nullptr},
     {"catalogue", &OpenCatalogueViewer},
+    {"map", &OpenMapViewer},
 }};
 
 ViewerOpener OpenerOf(const std::string& name) {

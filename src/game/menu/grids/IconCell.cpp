@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/UiExtensions.h"
 
 namespace game {
 
@@ -14,6 +15,20 @@ void IconCell::SetIcon(eng::Sprite* sprite, float factor) {
     shown->set_sprite(sprite);
     if (auto* rect = dynamic_cast<eng::RectTransform*>(shown->transform()))
         rect->set_sizeDelta({factor * sprite->rect().width, factor * sprite->rect().height});
+}
+
+void IconCell::ShowFirstOfEach(const std::vector<eng::Ref<IconCell>>& cells,
+                               const std::vector<std::int32_t>& keys) {
+    for (const eng::Ref<IconCell>& cell : cells)
+        UiExtensions::SetComponentActive(cell.get(), false);
+    for (const std::int32_t key : keys) {
+        for (const eng::Ref<IconCell>& cell : cells) {
+            if (eng::Alive(cell.get()) && cell->key == key) {
+                UiExtensions::SetComponentActive(cell.get(), true);
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace game
