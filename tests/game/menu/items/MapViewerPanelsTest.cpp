@@ -337,11 +337,8 @@ TEST_F(MapViewerPanelsTest, ARowInsideTheViewDoesNotScrollAndOneBelowItIsBrought
     list->SelectRow(ShownRows()[1]);
     EXPECT_FLOAT_EQ(scrollRect->verticalNormalizedPosition(), top) << "the second row is inside the view";
 
-    const std::int32_t side = list->scroll.view->GetOutOfViewSide(ShownRows()[3]->gameObject());
+    EXPECT_EQ(list->scroll.view->GetOutOfViewSide(ShownRows()[3]->gameObject()), 2);
     list->SelectRow(ShownRows()[3]);
-    EXPECT_EQ(side, 2) << ShownRows()[3]->transform()->localPosition().y << " "
-                       << list->scroll.view->scrollRect->content->localPosition().y << " "
-                       << scrollRect->ViewportHeight() << " " << top;
     EXPECT_NE(scrollRect->verticalNormalizedPosition(), top);
     EXPECT_EQ(list->scroll.view->GetOutOfViewSide(ShownRows()[3]->gameObject()), 0);
 }
