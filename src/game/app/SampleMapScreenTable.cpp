@@ -161,8 +161,8 @@ std::optional<SampleMapScreenTable::ViewerMap> SampleMapScreenTable::FindViewerM
     return FindViewerMapInText(asset != nullptr ? asset->text() : std::string(), map);
 }
 
-std::optional<SampleMapScreenTable::ViewerMap> SampleMapScreenTable::FindViewerMapInText(const std::string& text,
-                                                                                        const std::string& map) {
+std::optional<SampleMapScreenTable::ViewerMap> SampleMapScreenTable::FindViewerMapInText(
+    const std::string& text, const std::string& map) {
     const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
     if (!file.is_object())
         throw MapTableError("is not a JSON object");

@@ -8,10 +8,10 @@
 
 namespace game {
 
-// The sample's map screens, from `ui/map_screen.json` (also the map viewer's maps): per map its picture (an `[group, name]` pair), the
-// place where the party stands, the places with the script flags that show or hide them, and the entries
-// with their markers and detail. Read at each opening, so that the places' flags are the script's at that
-// moment. Main thread only.
+// The sample's map screens, from `ui/map_screen.json` (also the map viewer's maps): per map its picture (an
+// `[group, name]` pair), the place where the party stands, the places with the script flags that show or hide
+// them, and the entries with their markers and detail. Read at each opening, so that the places' flags are
+// the script's at that moment. Main thread only.
 class SampleMapScreenTable {
 public:
     static constexpr const char* kAddress = "ui/map_screen";

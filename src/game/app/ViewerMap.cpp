@@ -13,7 +13,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/core/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,8 +22,7 @@
 #include "game/app/UiChild.h"
 #include "game/app/ViewerOpeners.h"
 #include "game/app/ViewerParts.h"
-#include "game/menu/grids/IconCell.h"
-#include "game/menu/grids/MapMarkerIcon.h"
+#include "game/core/log/Log.h"
 #include "game/menu/items/CaptionPair.h"
 #include "game/menu/items/MapEntry.h"
 #include "game/menu/items/MapEntryDetailPane.h"
@@ -34,6 +32,8 @@
 #include "game/menu/items/MapMarkerPanel.h"
 #include "game/menu/items/MapViewerScreen.h"
 #include "game/ui/managers/SpriteIconSet.h"
+#include "game/ui/widgets/IconCell.h"
+#include "game/ui/widgets/MapMarkerIcon.h"
 #include "game/ui/widgets/ScrollViewBase.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 
@@ -125,7 +125,8 @@ items::MapEntryDetailPane* MapViewerBuildDetailPane(eng::GameObject* parent) {
 
 items::MapListPanel* MapViewerBuildListPanel(eng::GameObject* parent, ViewerHost* holder) {
     eng::GameObject* object = UiChild(parent, "List");
-    PlaceUiObject(object, kMapViewerListX, kMapViewerListY, kMapViewerListWidth, kMapViewerListRows * kMapViewerRowPitch);
+    PlaceUiObject(object, kMapViewerListX, kMapViewerListY, kMapViewerListWidth,
+                  kMapViewerListRows * kMapViewerRowPitch);
     auto* panel = object->AddComponent<ViewerMapList>();
     panel->holder = holder;
     panel->rowPitch = kMapViewerRowPitch;
@@ -193,8 +194,8 @@ std::string MapViewerMarkerLooks(const items::MapMarkerPanel& panel) {
     for (const auto& marker : panel.markers) {
         if (!marker || !marker->gameObject()->activeSelf())
             continue;
-        std::string look = fmt::format("{} {} icon {}", marker->kindFlag ? "place" : "point", marker->id,
-                                       marker->iconKey());
+        std::string look =
+            fmt::format("{} {} icon {}", marker->kindFlag ? "place" : "point", marker->id, marker->iconKey());
         if (marker->ArrowShown())
             look += fmt::format(" arrow {:g}", marker->arrowAngle());
         if (marker->highlighted())
@@ -262,7 +263,8 @@ bool OpenMapViewer(ViewerHost& host, eng::GameObject* root, std::string& problem
             for (const auto& each : shownList->rows)
                 shownRows += each && each->gameObject()->activeSelf() ? 1 : 0;
         return fmt::format(
-            "map {}: captions \"{}\" \"{}\", {} rows, cursor {} on \"{}\", marker cursor on {}, markers [{}], "
+            "map {}: captions \"{}\" \"{}\", {} rows, cursor {} on \"{}\", marker cursor on {}, markers "
+            "[{}], "
             "detail {}, back {} time(s)",
             kViewerMapName, pair && pair->firstCaption ? pair->firstCaption->text() : "",
             pair && pair->secondCaption ? pair->secondCaption->text() : "", shownRows,

@@ -26,7 +26,8 @@ class OverrideFlags;
 // what the screen was given and counts what it passed back. Main thread only.
 class ViewerHost : public eng::MonoBehaviour {
 public:
-    static constexpr std::array<const char*, 6> kNames{"gallery", "records", "items", "zoom", "catalogue", "map"};
+    static constexpr std::array<const char*, 6> kNames{"gallery", "records",   "items",
+                                                       "zoom",    "catalogue", "map"};
 
     std::string name;
     // The foe entries the gallery and the catalogue list, owned here.

@@ -51,9 +51,12 @@ TEST(SampleMapViewerTableTest, ADamagedViewerRecordNamesTheMapAndTheField) {
         const char* named;
     };
     const Case cases[] = {
-        {R"({"viewerMaps": [{"map": "m", "places": [{"visited": 1}]}]})", "the viewer map 'm''s place's 'visited'"},
-        {R"({"viewerMaps": [{"map": "m", "current": {"numbers": [1, 2]}}]})", "'numbers' is not a list of four"},
-        {R"({"viewerMaps": [{"map": "m", "extras": [{"attributes": ["x"]}]}]})", "'attributes' holds something"},
+        {R"({"viewerMaps": [{"map": "m", "places": [{"visited": 1}]}]})",
+         "the viewer map 'm''s place's 'visited'"},
+        {R"({"viewerMaps": [{"map": "m", "current": {"numbers": [1, 2]}}]})",
+         "'numbers' is not a list of four"},
+        {R"({"viewerMaps": [{"map": "m", "extras": [{"attributes": ["x"]}]}]})",
+         "'attributes' holds something"},
         {R"({"viewerMaps": 3})", "'viewerMaps' is not a list"},
         {R"(not json)", "is not a JSON object"},
     };

@@ -114,8 +114,8 @@ TEST_F(ViewerPlayTest, TheMapViewerMovesThroughItsEntriesWithTheMarkersAndTheDet
     EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
 }
 
-// The viewer is a developer tool, and only the gallery, the catalogue and the map open yet: the other names are
-// refused before the engine starts.
+// The viewer is a developer tool, and only the gallery, the catalogue and the map open yet: the other names
+// are refused before the engine starts.
 TEST_F(ViewerPlayTest, TheHostRefusesTheViewerWithoutTheDeveloperToolsAndViewersItCannotOpen) {
     EXPECT_EQ(PlayScript("viewer_gallery.txt", false), HostRun::kBadInput);
     EXPECT_NE(err.str().find("--viewer needs the developer tools"), std::string::npos) << err.str();

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/grids/IconCell.h"
 #include "game/ui/managers/IMapIconSource.h"
+#include "game/ui/widgets/IconCell.h"
 
 namespace game {
 

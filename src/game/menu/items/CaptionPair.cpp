@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
-#include "game/menu/grids/MapScreenHeader.h"
+#include "game/ui/widgets/MapScreenHeader.h"
 
 namespace game::items {
 

@@ -7,19 +7,17 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/menu/grids/MapMarker.h"
-#include "game/menu/grids/MapMarkerIcon.h"
-#include "game/menu/grids/MenuFramePrefabCopies.h"
+#include "game/ui/widgets/MapMarkerIcon.h"
 
 namespace game::items {
 
 const std::array<float, 4>& MapMarker::ArrowAngles() {
-    return grids::MapMarker::kFacingAngles;
+    return MapMarkerIcon::kFacingAngles;
 }
 
 void MapMarker::RegisterCopier() {
     static const bool registered = [] {
-        RegisterMenuFramePrefabCopiers();
+        MapMarkerIcon::RegisterCopier();
         eng::ComponentCopiers::RegisterParts<MapMarker>({}, &MapMarker::parts, &MapMarker::arrow);
         return true;
     }();

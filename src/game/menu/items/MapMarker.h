@@ -28,7 +28,7 @@ namespace game::items {
 // highlight animator and the glow) and the arrow. Main thread only.
 class MapMarker : public eng::MonoBehaviour {
 public:
-    // The arrow angle of each direction 0 to 3 in degrees, the map data's facing table.
+    // The arrow angle of each direction 0 to 3 in degrees, the map data's facing table (MapMarkerIcon's).
     static const std::array<float, 4>& ArrowAngles();
     // Lets the engine copy the marker template with its parts (the icon holder's copier included).
     static void RegisterCopier();

@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/grids/MapMarkerIcon.h"
 #include "game/menu/items/MapMarker.h"
+#include "game/ui/widgets/MapMarkerIcon.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game::items {
@@ -138,8 +138,9 @@ void MapMarkerPanel::Focus(std::int32_t value, bool kind) {
     focused_ = target;
     UiExtensions::SetComponentActive(shownCursor, true);
     MapMarkerIcon* holder = target->parts.get();
-    shownCursor->Follow(eng::Alive(holder) && eng::Alive(holder->cursorAnchor.get()) ? holder->cursorAnchor.get()
-                                                                                     : target->gameObject());
+    shownCursor->Follow(eng::Alive(holder) && eng::Alive(holder->cursorAnchor.get())
+                            ? holder->cursorAnchor.get()
+                            : target->gameObject());
     for (const eng::Ref<MapMarker>& marker : markers)
         if (eng::Alive(marker.get()) && IsSameEntry(*marker, *target))
             highlighted.push_back(marker);

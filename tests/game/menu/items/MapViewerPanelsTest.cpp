@@ -19,8 +19,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
-#include "game/menu/grids/IconCell.h"
-#include "game/menu/grids/MapMarkerIcon.h"
 #include "game/menu/items/CaptionPair.h"
 #include "game/menu/items/MapEntry.h"
 #include "game/menu/items/MapEntryDetailPane.h"
@@ -30,6 +28,8 @@
 #include "game/menu/items/MapMarkerPanel.h"
 #include "game/menu/items/MapViewerScreen.h"
 #include "game/system/sound/CommonSe.h"
+#include "game/ui/widgets/IconCell.h"
+#include "game/ui/widgets/MapMarkerIcon.h"
 #include "game/ui/widgets/MenuCursor.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 #include "support/EngineTest.h"
@@ -238,7 +238,10 @@ TEST_F(MapViewerPanelsTest, RowsListTheShownPointsThenTheVisitedPlacesWithAPlace
     const Case cases[] = {
         {"every point shown", true, false, {{0, false}, {1, false}, {7, true}}},
         {"the current entry not shown: the first row is the extra", false, false, {{1, false}, {7, true}}},
-        {"show-all marks the unvisited place but lists it no more", true, true, {{0, false}, {1, false}, {7, true}}},
+        {"show-all marks the unvisited place but lists it no more",
+         true,
+         true,
+         {{0, false}, {1, false}, {7, true}}},
     };
     for (const Case& c : cases) {
         auto noPlaceId = std::make_shared<MapEntry>(*Place(9));
@@ -274,7 +277,8 @@ TEST_F(MapViewerPanelsTest, OnlyTheCurrentEntrysArrowTurnsAndADirectionOutsideTh
         float angle;
     };
     const auto& angles = MapMarker::ArrowAngles();
-    const Case cases[] = {{0, angles[0]}, {1, angles[1]}, {2, angles[2]}, {3, angles[3]}, {4, 0.0f}, {-1, 0.0f}};
+    const Case cases[] = {{0, angles[0]}, {1, angles[1]}, {2, angles[2]},
+                          {3, angles[3]}, {4, 0.0f},      {-1, 0.0f}};
     for (const Case& c : cases) {
         Open(Point(0, true, c.direction), {Point(1, true, 2), Point(2, true, 1, true)}, {Place(7)});
         const std::vector<MapMarker*> shown = ShownMarkers();
@@ -387,6 +391,17 @@ TEST_F(MapViewerPanelsTest, AMissingIconKeyShowsTheMarkerWithoutAnIconAndNamesTh
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->parts->image->sprite(), nullptr);
     EXPECT_TRUE(console().Contains("no marker sprite for icon key 42"));
+}
+
+TEST_F(MapViewerPanelsTest, AMapWithNoListedEntrySelectsNothingAndMarksNothing) {
+    auto hidden = std::make_shared<MapEntry>(*Point(0, false));
+    Open(hidden, {nullptr}, {Place(7, false), nullptr});
+    EXPECT_TRUE(list->rows.empty());
+    EXPECT_TRUE(ShownMarkers().empty());
+    EXPECT_EQ(list->SelectedRow(), nullptr);
+    EXPECT_FALSE(markers->cursor->gameObject()->activeSelf()) << "no focus was asked";
+    list->SelectEntry(hidden);
+    EXPECT_EQ(list->SelectedRow(), nullptr);
 }
 
 TEST_F(MapViewerPanelsTest, TheCaptionsClearInTheCaptionColourAndShowAgainAndBackClosesOnce) {

@@ -1,4 +1,4 @@
-#include "game/menu/grids/MapScreenHeader.h"
+#include "game/ui/widgets/MapScreenHeader.h"
 
 #include <cstdint>
 

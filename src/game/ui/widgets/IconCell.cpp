@@ -1,4 +1,4 @@
-#include "game/menu/grids/IconCell.h"
+#include "game/ui/widgets/IconCell.h"
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
