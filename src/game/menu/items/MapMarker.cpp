@@ -24,12 +24,15 @@ void MapMarker::RegisterCopier() {
     (void)registered;
 }
 
-eng::Sprite* MapMarker::SpriteOf(const MapSpriteDictionary* sprites, std::int32_t key) {
+eng::Sprite* MapMarker::SpriteOf(const MapSpriteDictionary* sprites, std::int32_t key, const MapEntry& entry,
+                                 bool place) {
     if (sprites == nullptr)
         return nullptr;
     const auto found = sprites->find(key);
     if (found == sprites->end()) {
-        eng::Debug::LogWarning(fmt::format("Map viewer: no marker sprite for icon key {}", key));
+        eng::Debug::LogWarning(fmt::format(
+            "Map viewer: no marker sprite for icon key {} ({} {}, '{}'); the marker shows no icon", key,
+            place ? "place" : "point", entry.id, entry.labelKey));
         return nullptr;
     }
     return found->second.get();
@@ -47,13 +50,13 @@ void MapMarker::Place(float x, float y, eng::Sprite* sprite, bool kind, std::int
 
 void MapMarker::PlaceEntry(const MapEntry& entry, const MapSpriteDictionary* sprites) {
     iconKey_ = entry.visited ? entry.iconValue : entry.otherIconValue;
-    Place(entry.x, entry.y, SpriteOf(sprites, iconKey_), true, entry.id);
+    Place(entry.x, entry.y, SpriteOf(sprites, iconKey_, entry, true), true, entry.id);
 }
 
 void MapMarker::PlaceExtraEntry(const MapEntry& entry, const MapSpriteDictionary* sprites,
                                 std::int32_t position) {
     iconKey_ = entry.iconValue;
-    Place(entry.x, entry.y, SpriteOf(sprites, iconKey_), false, position);
+    Place(entry.x, entry.y, SpriteOf(sprites, iconKey_, entry, false), false, position);
     SetArrowVisible(!entry.arrowHidden);
 }
 

@@ -49,9 +49,10 @@ public:
     void SetArrowRotation(const eng::Quaternion& rotation);
     static void MoveTo(eng::Transform* target, const eng::Vector3& position);
 
-    // The sprite of a key; null without a dictionary, and null with a warning naming the key when the
-    // dictionary lacks it (the marker shows without an icon).
-    static eng::Sprite* SpriteOf(const MapSpriteDictionary* sprites, std::int32_t key);
+    // The sprite of a key; null without a dictionary, and null with a warning naming the key and the entry
+    // when the dictionary lacks it (the marker shows without an icon).
+    static eng::Sprite* SpriteOf(const MapSpriteDictionary* sprites, std::int32_t key, const MapEntry& entry,
+                                 bool place);
 
     // What the log and the tests read of its looks.
     std::int32_t iconKey() const { return iconKey_; }

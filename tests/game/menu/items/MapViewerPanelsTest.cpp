@@ -390,7 +390,7 @@ TEST_F(MapViewerPanelsTest, AMissingIconKeyShowsTheMarkerWithoutAnIconAndNamesTh
     const std::vector<MapMarker*> shown = ShownMarkers();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->parts->image->sprite(), nullptr);
-    EXPECT_TRUE(console().Contains("no marker sprite for icon key 42"));
+    EXPECT_TRUE(console().Contains("no marker sprite for icon key 42 (point 0"));
 }
 
 TEST_F(MapViewerPanelsTest, AMapWithNoListedEntrySelectsNothingAndMarksNothing) {
