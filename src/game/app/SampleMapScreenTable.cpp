@@ -14,6 +14,7 @@
 #include "game/menu/grids/MapPlaceCondition.h"
 #include "game/menu/grids/MapScreenEntry.h"
 #include "game/menu/grids/MapScreenPlace.h"
+#include "game/menu/items/MapEntry.h"
 #include "game/system/assets/AssetLoadRequest.h"
 
 namespace game {
@@ -118,7 +119,70 @@ std::shared_ptr<MapScreenEntry> ReadEntry(const nlohmann::json& record, const st
     return entry;
 }
 
+std::shared_ptr<items::MapEntry> ReadViewerEntry(const nlohmann::json& record, const std::string& where) {
+    if (!record.is_object())
+        throw MapTableError(where + " is not an object");
+    auto entry = std::make_shared<items::MapEntry>();
+    entry->id = MapInt(record, "id", where);
+    entry->placeId = MapInt(record, "placeId", where);
+    entry->group = MapInt(record, "group", where);
+    entry->iconValue = MapInt(record, "icon", where);
+    entry->otherIconValue = MapInt(record, "otherIcon", where);
+    entry->labelKey = MapText(record, "name", where);
+    entry->x = MapFloat(record, "x", where);
+    entry->y = MapFloat(record, "y", where);
+    entry->shown = MapFlag(record, "shown", where);
+    entry->visited = MapFlag(record, "visited", where);
+    entry->arrowHidden = MapFlag(record, "arrowHidden", where);
+    entry->direction = MapInt(record, "direction", where);
+    const nlohmann::json& numbers = MapList(record, "numbers", where);
+    if (!numbers.empty() && numbers.size() != entry->numbers.size())
+        throw MapTableError(where + "'s 'numbers' is not a list of four whole numbers");
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (!numbers[i].is_number_integer())
+            throw MapTableError(where + "'s 'numbers' is not a list of four whole numbers");
+        entry->numbers[i] = numbers[i].get<std::int32_t>();
+    }
+    for (const nlohmann::json& icon : MapList(record, "attributes", where)) {
+        if (!icon.is_number_integer())
+            throw MapTableError(where + "'s 'attributes' holds something other than a whole number");
+        entry->attributes.push_back(icon.get<std::int32_t>());
+    }
+    return entry;
+}
+
 }  // namespace
+
+std::optional<SampleMapScreenTable::ViewerMap> SampleMapScreenTable::FindViewerMap(const std::string& map) {
+    eng::AssetStore& store = eng::Engine::Current().assets();
+    if (!store.Exists(kAddress))
+        return std::nullopt;
+    const eng::TextAsset* asset = store.LoadText(kAddress);
+    return FindViewerMapInText(asset != nullptr ? asset->text() : std::string(), map);
+}
+
+std::optional<SampleMapScreenTable::ViewerMap> SampleMapScreenTable::FindViewerMapInText(
+    const std::string& text, const std::string& map) {
+    const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+    if (!file.is_object())
+        throw MapTableError("is not a JSON object");
+    for (const nlohmann::json& record : MapList(file, "viewerMaps", "the file")) {
+        if (!record.is_object() || MapText(record, "map", "a viewer map") != map)
+            continue;
+        const std::string where = "the viewer map '" + map + "'";
+        ViewerMap found;
+        if (record.contains("current"))
+            found.data.current = ReadViewerEntry(record["current"], where + "'s current entry");
+        for (const nlohmann::json& entry : MapList(record, "extras", where))
+            found.data.extras.push_back(ReadViewerEntry(entry, where + "'s extra entry"));
+        for (const nlohmann::json& entry : MapList(record, "places", where))
+            found.data.places.push_back(ReadViewerEntry(entry, where + "'s place"));
+        found.data.showAll = MapFlag(record, "showAll", where);
+        found.picture = MapText(record, "picture", where);
+        return found;
+    }
+    return std::nullopt;
+}
 
 std::optional<MapScreenData> SampleMapScreenTable::Find(const std::string& map) {
     eng::AssetStore& store = eng::Engine::Current().assets();

@@ -21,5 +21,6 @@ bool OpenItemsViewer(ViewerHost& host, eng::GameObject* root, std::string& probl
 bool OpenCatalogueViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 bool OpenMusicViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 bool OpenZoomViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
+bool OpenMapViewer(ViewerHost& host, eng::GameObject* root, std::string& problem);
 
 }  // namespace game

@@ -28,6 +28,7 @@ constexpr std::array<ViewerEntry, ViewerHost::kNames.size()> kViewers{{
     {"zoom", &OpenZoomViewer},
     {"catalogue", &OpenCatalogueViewer},
     {"music", &OpenMusicViewer},
+    {"map", &OpenMapViewer},
 }};
 
 ViewerOpener OpenerOf(const std::string& name) {

@@ -27,7 +27,7 @@ class OverrideFlags;
 class ViewerHost : public eng::MonoBehaviour {
 public:
     static constexpr std::array<const char*, 6> kNames{"gallery", "records",   "items",
-                                                       "zoom",    "catalogue", "music"};
+                                                       "zoom",    "catalogue", "music", "map"};
 
     std::string name;
     // The foe entries the gallery and the catalogue list, owned here.

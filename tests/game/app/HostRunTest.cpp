@@ -299,8 +299,8 @@ TEST_F(HostRunTest, ABadOptionOrValueNamesTheOptionAndTheValue) {
         {{"--title=pointer"}, "kestrel: --title: 'pointer' is not a title menu (grouped or keys)"},
         {{"--viewer"}, "kestrel: --viewer needs a value"},
         {{"--viewer=album"},
-         "kestrel: --viewer: 'album' is not a viewer screen (gallery, records, items, zoom, catalogue or "
-         "music)"},
+         "kestrel: --viewer: 'album' is not a viewer screen (gallery, records, items, zoom, catalogue, "
+         "music or map)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

@@ -178,6 +178,36 @@ TEST_F(ViewerPlayTest, TheRecordBrowserRefusesALockedRecordAndShowsOneItsVariabl
     EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
 }
 
+// viewer_map.txt on a fresh save folder: the map viewer over the title on the sample's Emberford opens on the
+// inn (the place it preselects); clicks move through the list (the party's place, the way out, the shop), the
+// markers follow (the party's marker lit with its arrow at 270 degrees, the selected one lit beside it, the
+// unvisited elder's house marked with its other icon and listed nowhere), the detail pane shows a place's
+// numbers and attribute icons and hides for a point, and back closes it.
+TEST_F(ViewerPlayTest, TheMapViewerMovesThroughItsEntriesWithTheMarkersAndTheDetailFollowing) {
+    ASSERT_EQ(PlayScript("viewer_map.txt"), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    ExpectInOrder(
+        printed,
+        {"Viewer map emberford: captions \"Places\" \"Road map\", 4 rows, cursor 2 on \"The Ember Inn\", "
+         "marker cursor on place 1, markers [place 1 icon 10 lit, place 2 icon 11, place 3 icon 3, point 1 "
+         "icon 1 arrow 0, point 0 icon 0 arrow 270 lit], detail \"The Ember Inn\" 10 2 1 0, icons 10, back 0 "
+         "time(s); opened",
+         "kestrel: viewer map: opened over the title after 302 frames",
+         "cursor 0 on \"Emberford\", marker cursor on point 0, markers [place 1 icon 10, place 2 icon 11, "
+         "place 3 icon 3, point 1 icon 1 arrow 0, point 0 icon 0 arrow 270 lit], detail hidden, back 0 "
+         "time(s); sounds 2",
+         "cursor 1 on \"To Mistwood Road\", marker cursor on point 1, markers [place 1 icon 10, place 2 icon "
+         "11, place 3 icon 3, point 1 icon 1 arrow 0 lit, point 0 icon 0 arrow 270 lit], detail hidden, back "
+         "0 time(s); sounds 2",
+         "cursor 3 on \"General store\", marker cursor on place 2, markers [place 1 icon 10, place 2 icon 11 "
+         "lit, place 3 icon 3, point 1 icon 1 arrow 0, point 0 icon 0 arrow 270 lit], detail \"General "
+         "store\" 6 3 0 1, icons 10 11, back 0 time(s); sounds 2",
+         "back 1 time(s); sounds 902", "kestrel: viewer map emberford: captions"});
+    EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("[Warning]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
+}
+
 // The viewer is a developer tool, and a name that is not one of its screens is refused before the engine
 // starts.
 TEST_F(ViewerPlayTest, TheHostRefusesTheViewerWithoutTheDeveloperToolsAndANameThatIsNoViewer) {

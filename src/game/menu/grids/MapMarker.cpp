@@ -2,10 +2,10 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
-#include "game/menu/grids/MapMarkerIcon.h"
 #include "game/menu/grids/MapScreenEntry.h"
 #include "game/menu/grids/MapScreenPlace.h"
 #include "game/ui/managers/IMapIconSource.h"
+#include "game/ui/widgets/MapMarkerIcon.h"
 
 namespace game::grids {
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "game/ui/widgets/MapMarkerIcon.h"
 
 namespace eng {
 class Sprite;
@@ -14,7 +15,6 @@ class Sprite;
 namespace game {
 
 class IMapIconSource;
-class MapMarkerIcon;
 struct MapScreenEntry;
 struct MapScreenPlace;
 
@@ -26,7 +26,7 @@ namespace grids {
 class MapMarker : public eng::MonoBehaviour {
 public:
     // The arrow angle of each facing 0 to 3, in degrees about the screen's normal.
-    static constexpr std::array<float, 4> kFacingAngles{180.0f, 90.0f, 0.0f, 270.0f};
+    static constexpr const std::array<float, 4>& kFacingAngles = MapMarkerIcon::kFacingAngles;
 
     // Stores id and kind, clears the current flag, gives the icon its sprite and puts it at (x, -y): the
     // picture's y grows downwards, the interface's upwards.

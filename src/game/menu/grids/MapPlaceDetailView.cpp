@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
-#include "game/menu/grids/IconCell.h"
 #include "game/ui/managers/IMapIconSource.h"
+#include "game/ui/widgets/IconCell.h"
 
 namespace game {
 
@@ -21,16 +21,7 @@ void MapPlaceDetailView::FillIcons(IMapIconSource* iconSet) {
 }
 
 void MapPlaceDetailView::ShowOnly(const std::vector<std::int32_t>& keys) {
-    for (const eng::Ref<IconCell>& cell : iconCells)
-        UiExtensions::SetComponentActive(cell.get(), false);
-    for (const std::int32_t key : keys) {
-        for (const eng::Ref<IconCell>& cell : iconCells) {
-            if (eng::Alive(cell.get()) && cell->key == key) {
-                UiExtensions::SetComponentActive(cell.get(), true);
-                break;
-            }
-        }
-    }
+    IconCell::ShowFirstOfEach(iconCells, keys);
 }
 
 }  // namespace game

@@ -7,13 +7,13 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/grids/MapPlaceList.h"
-#include "game/menu/grids/MapScreenHeader.h"
 #include "game/menu/grids/MapScreenView.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/MessageRequest.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/MapScreenHeader.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/grids/MapMarker.h"
-#include "game/menu/grids/MapMarkerIcon.h"
 #include "game/menu/grids/MapScreenEntry.h"
 #include "game/menu/grids/MapScreenPlace.h"
+#include "game/ui/widgets/MapMarkerIcon.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {

@@ -10,7 +10,6 @@
 #include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/ItemUsePromptView.h"
 #include "game/menu/grids/MapMarker.h"
-#include "game/menu/grids/MapMarkerIcon.h"
 #include "game/menu/grids/MapPlaceRow.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/grids/RowLabel.h"
@@ -27,6 +26,7 @@
 #include "game/ui/managers/StorageMemberRow.h"
 #include "game/ui/widgets/ConditionDisplay.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/MapMarkerIcon.h"
 #include "game/ui/widgets/RecyclingListView.h"
 #include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/VerticalListScroller.h"
@@ -102,9 +102,7 @@ void RegisterMenuFramePrefabCopiers() {
         // The map screen's marker and row templates are copied while the screen runs; their ids, kinds and
         // records are given when they are set up.
         eng::ComponentCopiers::RegisterParts<grids::MapMarker>({}, &grids::MapMarker::icon);
-        eng::ComponentCopiers::RegisterParts<MapMarkerIcon>(
-            {}, &MapMarkerIcon::image, &MapMarkerIcon::cursorAnchor, &MapMarkerIcon::animator,
-            &MapMarkerIcon::animatedPart);
+        MapMarkerIcon::RegisterCopier();
         eng::ComponentCopiers::RegisterParts<MapPlaceRow>({}, &MapPlaceRow::button, &MapPlaceRow::label);
         eng::ComponentCopiers::RegisterParts<RowLabel>({}, &RowLabel::label, &RowLabel::anchor);
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -19,6 +20,10 @@ public:
     // Both captions hidden, in the caption colour and empty.
     void Clear();
     void ShowTexts();
+    // One caption's steps, shared with the map viewer's caption pair: hidden, in the caption colour and
+    // empty; shown with the message at that position of the message keys. Nothing for a missing label.
+    static void ClearCaption(eng::Text* label);
+    static void ShowCaption(eng::Text* label, std::int32_t place);
 
     eng::Ref<eng::Text> firstLabel;
     eng::Ref<eng::Text> secondLabel;

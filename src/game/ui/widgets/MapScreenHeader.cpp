@@ -1,4 +1,4 @@
-#include "game/menu/grids/MapScreenHeader.h"
+#include "game/ui/widgets/MapScreenHeader.h"
 
 #include <cstdint>
 
@@ -11,9 +11,7 @@
 
 namespace game {
 
-namespace {
-
-void HeaderClear(eng::Text* label) {
+void MapScreenHeader::ClearCaption(eng::Text* label) {
     if (!eng::Alive(label))
         return;
     UiExtensions::SetObjectActive(label->gameObject(), false);
@@ -21,7 +19,7 @@ void HeaderClear(eng::Text* label) {
     UiExtensions::SetTextSafe(label, "");
 }
 
-void HeaderShow(eng::Text* label, std::int32_t place) {
+void MapScreenHeader::ShowCaption(eng::Text* label, std::int32_t place) {
     if (!eng::Alive(label))
         return;
     UiExtensions::SetObjectActive(label->gameObject(), true);
@@ -30,21 +28,19 @@ void HeaderShow(eng::Text* label, std::int32_t place) {
                                          : "");
 }
 
-}  // namespace
-
 void MapScreenHeader::Setup() {
     Clear();
     ShowTexts();
 }
 
 void MapScreenHeader::Clear() {
-    HeaderClear(firstLabel.get());
-    HeaderClear(secondLabel.get());
+    ClearCaption(firstLabel.get());
+    ClearCaption(secondLabel.get());
 }
 
 void MapScreenHeader::ShowTexts() {
-    HeaderShow(firstLabel.get(), MessageKeys::MapPointLabelA);
-    HeaderShow(secondLabel.get(), MessageKeys::MapPointLabelB);
+    ShowCaption(firstLabel.get(), MessageKeys::MapPointLabelA);
+    ShowCaption(secondLabel.get(), MessageKeys::MapPointLabelB);
 }
 
 }  // namespace game

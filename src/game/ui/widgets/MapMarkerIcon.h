@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -21,6 +22,13 @@ namespace game {
 // missing part. Main thread only.
 class MapMarkerIcon : public eng::MonoBehaviour {
 public:
+    // The arrow angle of each facing 0 to 3, in degrees about the screen's normal: the map data's table,
+    // the same for the grid family's map screen and the pointer family's map viewer.
+    static constexpr std::array<float, 4> kFacingAngles{180.0f, 90.0f, 0.0f, 270.0f};
+
+    // Lets the engine copy a marker template's icon holder with its parts.
+    static void RegisterCopier();
+
     void SetSprite(eng::Sprite* sprite);
     void SetLocalPosition(const eng::Vector3& position);
     void SetRotation(const eng::Quaternion& rotation);

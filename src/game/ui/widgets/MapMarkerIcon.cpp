@@ -1,12 +1,23 @@
-#include "game/menu/grids/MapMarkerIcon.h"
+#include "game/ui/widgets/MapMarkerIcon.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/core/UiExtensions.h"
 
 namespace game {
+
+void MapMarkerIcon::RegisterCopier() {
+    static const bool registered = [] {
+        eng::ComponentCopiers::RegisterParts<MapMarkerIcon>(
+            {}, &MapMarkerIcon::image, &MapMarkerIcon::cursorAnchor, &MapMarkerIcon::animator,
+            &MapMarkerIcon::animatedPart);
+        return true;
+    }();
+    (void)registered;
+}
 
 void MapMarkerIcon::SetSprite(eng::Sprite* sprite) {
     UiExtensions::SetSpriteSafe(image.get(), sprite);
