@@ -26,8 +26,8 @@ class OverrideFlags;
 // what the screen was given and counts what it passed back. Main thread only.
 class ViewerHost : public eng::MonoBehaviour {
 public:
-    static constexpr std::array<const char*, 6> kNames{"gallery", "records",   "items",
-                                                       "zoom",    "catalogue", "music", "map"};
+    static constexpr std::array<const char*, 7> kNames{"gallery",   "records", "items", "zoom",
+                                                       "catalogue", "music",   "map"};
 
     std::string name;
     // The foe entries the gallery and the catalogue list, owned here.
