@@ -28,9 +28,12 @@ test: test-build
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --preset asan -j $(JOBS)
 
-# The optimised host and benchmarks, built but not run.
+# The optimised host and benchmarks, built but not run. BENCH_FLAGS: extra compile flags for the benchmark
+# sources only (CI gives -O1, since it runs none); unset, they are built as the host is, so `make bench`
+# measures the release level even in a build folder CI configured.
+BENCH_FLAGS ?=
 release: deps
-	cmake --preset release >/dev/null
+	cmake --preset release -DKESTREL_BENCH_FLAGS="$(BENCH_FLAGS)" >/dev/null
 	cmake --build --preset release --target kestrel kestrel_bench -j $(JOBS)
 
 bench: release

@@ -27,12 +27,24 @@
 # hand a clone the header precompiled in another clone's folder, so the two cannot be used together.
 
 set(KESTREL_UNITY_BATCH 32 CACHE STRING "The most sources of one folder compiled together in a unity build")
+# The test binaries' batches may be larger: their sources are test bodies compiled at -O0 (the asan preset),
+# whose cost is mostly the front end parsing the headers again, and they are never recompiled to measure
+# anything. Sanitised, three test folders of 35, 36 and 52 sources cost 99 CPU-seconds in batches of 32, 84
+# in batches of 48 and 77 in batches of 64, one 64-source batch taking 30 seconds to recompile. The asan
+# preset sets 64.
+set(KESTREL_TEST_UNITY_BATCH "${KESTREL_UNITY_BATCH}" CACHE STRING
+  "The most sources of one test folder compiled together in a unity build")
 
-# kestrel_unity_groups(TARGET): with KESTREL_UNITY on, replaces TARGET's .cpp sources by batch files, one or
-# more per folder. Without it, does nothing.
+# kestrel_unity_groups(TARGET [BATCH]): with KESTREL_UNITY on, replaces TARGET's .cpp sources by batch files,
+# one or more per folder, each of at most BATCH sources (KESTREL_UNITY_BATCH if not given). Without it, does
+# nothing.
 function(kestrel_unity_groups target)
   if(NOT KESTREL_UNITY)
     return()
+  endif()
+  set(batch_size ${KESTREL_UNITY_BATCH})
+  if(ARGC GREATER 1)
+    set(batch_size ${ARGV1})
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -69,7 +81,7 @@ function(kestrel_unity_groups target)
       continue()
     endif()
     # Even batches: ceil(count / batch) of them, each of ceil(count / batches) files.
-    math(EXPR batch_count "(${count} + ${KESTREL_UNITY_BATCH} - 1) / ${KESTREL_UNITY_BATCH}")
+    math(EXPR batch_count "(${count} + ${batch_size} - 1) / ${batch_size}")
     math(EXPR per_batch "(${count} + ${batch_count} - 1) / ${batch_count}")
     set(index 0)
     set(batch 0)
