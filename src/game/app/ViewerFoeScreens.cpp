@@ -510,13 +510,7 @@ bool OpenGalleryViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
     // captions.
     PlaceUiObject(screen->list->decideButton->gameObject(), 0.0f, kGalleryDecideY, 200.0f, 60.0f);
     screen->grid = BuildGalleryGrid(screenObject);
-    eng::GameObject* back = UiChild(screenObject, "Back");
-    PlaceUiObject(back, 0.0f, -440.0f, 200.0f, 60.0f);
-    back->AddComponent<eng::Image>();
-    auto* backButton = back->AddComponent<LabeledButton>();
-    backButton->button = back->AddComponent<eng::Button>();
-    backButton->label = ViewerText(back, "Label", 0.0f, 0.0f);
-    screen->backButton = backButton;
+    screen->backButton = ViewerLabeledButton(screenObject, "Back", 0.0f, -440.0f);
     eng::Ref<GalleryScreen> gallery = screen;
     host.describe = [holder, gallery] {
         if (!gallery)

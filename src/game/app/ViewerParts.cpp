@@ -7,6 +7,7 @@
 #include "game/app/UiChild.h"
 #include "game/field/setup/OverrideFlags.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/ui/widgets/LabeledButton.h"
 
 namespace game {
 
@@ -23,6 +24,14 @@ eng::Button* ViewerButton(eng::GameObject* parent, const std::string& name, floa
     PlaceUiObject(object, x, y, 200.0f, 60.0f);
     object->AddComponent<eng::Image>();
     return object->AddComponent<eng::Button>();
+}
+
+LabeledButton* ViewerLabeledButton(eng::GameObject* parent, const std::string& name, float x, float y) {
+    eng::Button* button = ViewerButton(parent, name, x, y);
+    auto* labeled = button->gameObject()->AddComponent<LabeledButton>();
+    labeled->button = button;
+    labeled->label = ViewerText(button->gameObject(), "Label", 0.0f, 0.0f);
+    return labeled;
 }
 
 std::string NameOf(const setup::OverrideFlags* entry) {

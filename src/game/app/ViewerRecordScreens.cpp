@@ -254,13 +254,7 @@ bool OpenRecordsViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
     auto* list = listObject->AddComponent<RecordListPanel>();
     browser->list = list;
     browser->extra = UiChild(screenObject, "Extra");
-    eng::GameObject* back = UiChild(screenObject, "Back");
-    PlaceUiObject(back, 0.0f, -440.0f, 200.0f, 60.0f);
-    back->AddComponent<eng::Image>();
-    auto* backButton = back->AddComponent<LabeledButton>();
-    backButton->button = back->AddComponent<eng::Button>();
-    backButton->label = ViewerText(back, "Label", 0.0f, 0.0f);
-    browser->backButton = backButton;
+    browser->backButton = ViewerLabeledButton(screenObject, "Back", 0.0f, -440.0f);
     state->browser = browser;
     state->summary = summary;
     state->icons = summary->iconRow;
@@ -273,7 +267,7 @@ bool OpenRecordsViewer(ViewerHost& host, eng::GameObject* root, std::string& pro
         row->onClick.AddListener([state, i] { ClickRecord(*state, i); });
     }
     browser->Init();
-    backButton->button->onClick.AddListener([holder] { ++holder->backs; });
+    browser->backButton->button->onClick.AddListener([holder] { ++holder->backs; });
     SetCode(kSeededCode, 1);
     SetCode(kClearCode, 0);
     Log::Instance().Write(LogLevel::General,

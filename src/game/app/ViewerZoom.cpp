@@ -72,14 +72,6 @@ ZoomButtonPart BuildZoomButton(eng::GameObject* parent, const char* name, float 
     return part;
 }
 
-LabeledButton* BuildLabeledButton(eng::GameObject* parent, const char* name, float x) {
-    eng::Button* button = ViewerButton(parent, name, x, kButtonY);
-    auto* labeled = button->gameObject()->AddComponent<LabeledButton>();
-    labeled->button = button;
-    labeled->label = ViewerText(button->gameObject(), "Label", 0.0f, 0.0f);
-    return labeled;
-}
-
 // The map view with its parts: the picture, the marker and player layers and the four edge strips.
 MapViewWidget* BuildPictureView(eng::GameObject* parent) {
     eng::GameObject* object = UiChild(parent, "Viewer");
@@ -147,8 +139,8 @@ bool OpenZoomViewer(ViewerHost& host, eng::GameObject* root, std::string& proble
     popup->dragArea = area->AddComponent<PressHoldEvents>();
     popup->zoomInButton = BuildZoomButton(object, "ZoomIn", -300.0f);
     popup->zoomOutButton = BuildZoomButton(object, "ZoomOut", -100.0f);
-    popup->decideButton = BuildLabeledButton(object, "Decide", 100.0f);
-    popup->closeButton = BuildLabeledButton(object, "Close", 300.0f);
+    popup->decideButton = ViewerLabeledButton(object, "Decide", 100.0f, kButtonY);
+    popup->closeButton = ViewerLabeledButton(object, "Close", 300.0f, kButtonY);
     eng::Ref<PictureZoomPopup> zoom = popup;
     host.describe = [holder, zoom, pictureName] {
         if (!zoom)
