@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "game/core/mapfile/MapLayerNames.h"
@@ -212,10 +213,10 @@ TEST_F(MapDecodersTest, TheTileMeshQuadsArePixelCornersCentredOnTheAreaAndFindTh
                                                             {"tileid": 1, "duration": 100}]}]}]})",
         "tiles");
     const auto mesh = MapDecoders::DecodeTileMesh(*map, 0, game::MapRect(0, 0, 2, 1), "road");
-    EXPECT_EQ(mesh->vertices,
-              (std::vector<eng::Vector3>{{-16, 8, 0}, {0, 8, 0}, {-16, -8, 0}, {0, -8, 0},  // cell (0, 0)
-                                         {0, 8, 0}, {16, 8, 0}, {0, -8, 0}, {16, -8, 0}}))  // cell (1, 0)
-        << "top-left, top-right, bottom-left, bottom-right of each cell";
+    // Cell (0, 0) and then cell (1, 0), each top-left, top-right, bottom-left, bottom-right.
+    const std::vector<eng::Vector3> corners{{-16, 8, 0}, {0, 8, 0},  {-16, -8, 0}, {0, -8, 0},
+                                            {0, 8, 0},   {16, 8, 0}, {0, -8, 0},   {16, -8, 0}};
+    EXPECT_EQ(mesh->vertices, corners) << "top-left, top-right, bottom-left, bottom-right of each cell";
     // The second cell's rectangle in the same pixels (its left edge and top edge) holds its animated tile;
     // the first cell's holds none.
     ASSERT_EQ(mesh->AnimatedTilesInRect(0.0f, 8.0f, 16.0f, 16.0f, -1).size(), 1u);

@@ -456,7 +456,8 @@ TEST_F(FieldMapControllerAreaTest, TheSnapPutsThePlayerAndTheLeaderObjectOnTheTi
     EXPECT_EQ(controller.FindActor(0)->transform()->position().x, centre.x);
     // Last, the host's mover is handed the player for its move 1 to the same place.
     EXPECT_EQ(walks, (std::vector<std::string>{"actor 1"}));
-    const auto* mover = dynamic_cast<const field_step_test::RecordingMoveSequencer*>(eventHost.GetMoveSequencer());
+    const auto* mover =
+        dynamic_cast<const field_step_test::RecordingMoveSequencer*>(eventHost.GetMoveSequencer());
     ASSERT_NE(mover, nullptr);
     EXPECT_EQ(mover->movedActor, player);
     EXPECT_EQ(mover->movedTo, (eng::Vector3{centre.x, centre.y, z}));
