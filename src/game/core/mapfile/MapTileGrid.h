@@ -33,9 +33,9 @@ struct MapTileEntry {
 };
 
 // The tile geometry and layers the tile mesh decoder builds from a tile map: one quad per tile of the map
-// area (four vertices, quad i using vertices 4i to 4i + 3, the first the quad's top-left corner in tiles,
-// y growing upwards), a layer per tile layer with one tile per quad, the map's entries and its background
-// colour.
+// area (four vertices, quad i using vertices 4i to 4i + 3: top-left, top-right, bottom-left, bottom-right,
+// in pixels centred on the area's middle, y growing upwards), a layer per tile layer with one tile per quad
+// and then one tile-less layer per object layer, the map's entries and its background colour.
 struct MapTileGrid {
     std::vector<MapLayer> layers;
     std::vector<eng::Vector3> vertices;

@@ -238,7 +238,8 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
     switch (type) {
         case 1: {
             const float x = record->worldPosition.x - static_cast<float>(record->width / 2);
-            const float y = record->worldPosition.y - static_cast<float>(record->height / 2);
+            // The top edge: the quads' corners count y upwards from the area's middle.
+            const float y = record->worldPosition.y + static_cast<float>(record->height / 2);
             const std::int32_t cellLayer =
                 record->cellLayerFlag.has_value() && !*record->cellLayerFlag ? layer->layer : -1;
             std::vector<std::shared_ptr<TileAnimation>> cells;

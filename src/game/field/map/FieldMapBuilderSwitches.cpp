@@ -171,12 +171,12 @@ MapObjectComponent* FieldMapBuilder::BuildSwitchKind(FieldEntity* map, Component
     else if (auto* parts = dynamic_cast<FieldPartsActor*>(actor)) {
         // Its parts are the animated tiles under it, looping unless the record's cell value is 0, shown at
         // their end until an event plays them.
-        // The tile mesh's quads are in tiles from the top-left corner of the map's area (where the records'
-        // pixel positions count from), y growing upwards.
+        // The tile mesh's quads are in pixels centred on the map area's middle, y growing upwards: the
+        // record's rectangle starts at its centre less half its width and plus half its height.
         std::vector<std::shared_ptr<TileAnimation>> cells;
         if (mesh != nullptr)
-            cells = mesh->AnimatedTilesInRect(record->tilePosition.x / 16.0f, -record->tilePosition.y / 16.0f,
-                                              size.x / 16.0f, size.y / 16.0f, -1);
+            cells = mesh->AnimatedTilesInRect(record->worldPosition.x - size.x / 2.0f,
+                                              record->worldPosition.y + size.y / 2.0f, size.x, size.y, -1);
         for (const std::shared_ptr<TileAnimation>& cell : cells)
             cell->Configure(record->cellValue != 0, false);
         parts->SetParts(std::make_shared<FieldPartsActor::Parts>(std::move(cells)));

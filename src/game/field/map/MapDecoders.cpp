@@ -166,17 +166,8 @@ std::shared_ptr<MapTileGrid> MapDecoders::DecodeTileMesh(const TileMapDocument& 
     grid->wrapMode = wrapMode;
     const std::size_t quads = static_cast<std::size_t>(std::max(area.width, 0)) *
                               static_cast<std::size_t>(std::max(area.height, 0));
-    grid->vertices.reserve(quads * 4);
-    for (std::int32_t y = 0; y < area.height; ++y) {
-        for (std::int32_t x = 0; x < area.width; ++x) {
-            const auto fx = static_cast<float>(x);
-            const auto fy = static_cast<float>(-y);
-            grid->vertices.emplace_back(fx, fy, 0.0f);
-            grid->vertices.emplace_back(fx + 1.0f, fy, 0.0f);
-            grid->vertices.emplace_back(fx + 1.0f, fy - 1.0f, 0.0f);
-            grid->vertices.emplace_back(fx, fy - 1.0f, 0.0f);
-        }
-    }
+    grid->vertices =
+        MapMeshUtil::BuildVertexGrid(area.width, area.height, document.tilewidth, document.tileheight);
     const MapLayerRecord* secondGroup = GroupOf(document, MapLayerNames::kTileGroup) != nullptr
                                             ? GroupOf(document, MapLayerNames::kSecondTileGroup)
                                             : nullptr;
@@ -203,6 +194,16 @@ std::shared_ptr<MapTileGrid> MapDecoders::DecodeTileMesh(const TileMapDocument& 
         }
         grid->layers.emplace_back(*layer, std::move(tiles), std::move(usage),
                                   FirstStyleOf(*layer, secondGroup), MapLayerNames::kSecondStyle);
+    }
+    // Every object layer of the map is a part of its own after the tile layers, sized to the area and
+    // carrying the object-layer index the caller gives.
+    for (const MapLayerRecord& layer : document.layers) {
+        if (layer.type != kObjectLayerType)
+            continue;
+        auto record = std::make_shared<MapLayerRecord>(layer);
+        record->width = area.width;
+        record->height = area.height;
+        grid->layers.emplace_back(std::move(record), wrapMode);
     }
     std::uint32_t nextEntryId = 1;
     for (const MapLayerRecord& layer : document.layers) {

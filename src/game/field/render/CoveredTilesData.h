@@ -19,6 +19,9 @@ public:
     void Setup(const MapObjectDef& settings) override;
 
     std::vector<eng::Vector2> tiles;
+    // Set when the area is switched off as a cover: a floor under it is then stepped on as if it were
+    // bare, while the object stays active and enabled. Off by default; no map object setting turns it on.
+    bool switchedOff = false;
 };
 
 }  // namespace game

@@ -38,12 +38,13 @@ eng::Routine MapGraphics::LoadRoutine() {
         request->Start<eng::GameObject>(group, name, false);
         AddLoadRequest(request);
     }
-    while (true) {
-        const auto finished =
+    // The requests are counted after each check and the count is checked on the next frame: the HUD is
+    // ready the frame after the last request finished (at once only when there is nothing to load).
+    std::size_t done = 0;
+    while (done != loadRequests_.size()) {
+        done = static_cast<std::size_t>(
             std::count_if(loadRequests_.begin(), loadRequests_.end(),
-                          [](const std::shared_ptr<AssetLoadRequest>& r) { return r->IsFinished(); });
-        if (static_cast<std::size_t>(finished) == loadRequests_.size())
-            break;
+                          [](const std::shared_ptr<AssetLoadRequest>& r) { return r->IsFinished(); }));
         co_yield nullptr;
     }
     loadRequests_.clear();

@@ -90,10 +90,13 @@ std::optional<std::int32_t> DamageFloorHandler::FloorIdAt(std::int32_t layer, st
 
 bool DamageFloorHandler::IsCovered(std::int32_t cellX, std::int32_t cellY) const {
     for (const eng::Ref<FieldActor>& cover : coverObjects_) {
-        if (!cover || !cover->gameObject()->activeInHierarchy())
+        if (!cover)
             continue;
         const auto* covered = dynamic_cast<const CoveredTilesData*>(cover->GetEntityData().get());
         if (covered == nullptr)
+            continue;
+        // Only a live cover that is switched off is passed over; a hidden or disabled one still covers.
+        if (covered->switchedOff && cover->isActiveAndEnabled())
             continue;
         for (const eng::Vector2& tile : covered->tiles)
             if (static_cast<std::int32_t>(tile.x) == cellX && static_cast<std::int32_t>(tile.y) == cellY)

@@ -385,6 +385,10 @@ void FieldMapController::SnapPlayerToTile() {
             leader->transform()->set_position(target);
     if (leaderObject_)
         leaderObject_->transform()->set_position(target);
+    // The event host's mover takes the player to the tile's centre as its move 1 (the same place: it
+    // settles the mover's state on the snapped tile).
+    if (host_ != nullptr)
+        host_->MoveActor(1, player, target);
 }
 
 void FieldMapController::StopPlayer() {

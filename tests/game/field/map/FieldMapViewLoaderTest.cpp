@@ -391,7 +391,8 @@ protected:
 TEST_P(SampleMapLoadTest, EmberfordHasItsAreaLayersCollisionObjectsAndTheVillagersWalk) {
     const auto view = Load("emberford", "location.emberford");
     EXPECT_EQ(view->area, MapRect(1, 1, 22, 16));
-    EXPECT_EQ(view->tileMap.TileMesh->layers.size(), 2u);
+    ASSERT_EQ(view->tileMap.TileMesh->layers.size(), 3u) << "two tile layers and the object layer";
+    EXPECT_EQ(view->tileMap.TileMesh->layers[2].name, "points");
     EXPECT_EQ(view->tileMap.TileMesh->QuadCount(), 22u * 16u);
     EXPECT_NE(view->tileMap.TileMesh->GetEntry("entrance"), nullptr);
     const MapCellLayer& collision = Cells(view->collision, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "game/core/mapfile/MapLayerNames.h"
@@ -196,6 +197,64 @@ TEST_F(MapDecodersTest, MeshedLayersTakeTheDefaultDrawStylesByTheSecondGroupsNam
     const auto alone = MapDecoders::DecodeTileMesh(*TileMap(first), 0, game::MapRect(0, 0, 2, 2), "road");
     for (const game::MapLayer& layer : alone->layers)
         EXPECT_EQ(layer.drawProperties.nameA, Names::kFirstStyle) << layer.name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapDecodersTest, TheTileMeshQuadsArePixelCornersCentredOnTheAreaAndFindTheTilesUnderARect) {
+    const auto map = game::MapDocumentReader::ReadTileMap(
+        R"({"width": 2, "height": 1, "tilewidth": 16, "tileheight": 16, "layers": [
+              {"name": "ground", "type": "tilelayer", "width": 2, "height": 1, "data": [1, 2]}],
+            "tilesets": [{"firstgid": 1, "name": "a", "image": "a.png", "imagewidth": 32, "imageheight": 16,
+                          "tilewidth": 16, "tileheight": 16,
+                          "tiles": [{"id": 1, "animation": [{"tileid": 0, "duration": 100},
+                                                            {"tileid": 1, "duration": 100}]}]}]})",
+        "tiles");
+    const auto mesh = MapDecoders::DecodeTileMesh(*map, 0, game::MapRect(0, 0, 2, 1), "road");
+    // Cell (0, 0) and then cell (1, 0), each top-left, top-right, bottom-left, bottom-right.
+    const std::vector<eng::Vector3> corners{{-16, 8, 0}, {0, 8, 0},  {-16, -8, 0}, {0, -8, 0},
+                                            {0, 8, 0},   {16, 8, 0}, {0, -8, 0},   {16, -8, 0}};
+    EXPECT_EQ(mesh->vertices, corners) << "top-left, top-right, bottom-left, bottom-right of each cell";
+    // The second cell's rectangle in the same pixels (its left edge and top edge) holds its animated tile;
+    // the first cell's holds none.
+    ASSERT_EQ(mesh->AnimatedTilesInRect(0.0f, 8.0f, 16.0f, 16.0f, -1).size(), 1u);
+    EXPECT_EQ(mesh->AnimatedTilesInRect(0.0f, 8.0f, 16.0f, 16.0f, -1)[0]->baseTileId, 2);
+    EXPECT_TRUE(mesh->AnimatedTilesInRect(-16.0f, 8.0f, 16.0f, 16.0f, -1).empty());
+}
+
+TEST_F(MapDecodersTest, EachObjectLayerIsATilelessPartAfterTheTileLayersSizedToTheArea) {
+    const std::string points =
+        R"({"name": "points", "type": "objectgroup", "width": 0, "height": 0, "objects": []})";
+    const std::string effects =
+        R"({"name": "effect_2", "type": "objectgroup", "width": 0, "height": 0, "objects": []})";
+    const auto mesh = MapDecoders::DecodeTileMesh(
+        *TileMap(points + ", " + TileLayer("ground", "1, 1, 1, 1") + ", " + effects), 3,
+        game::MapRect(0, 0, 2, 1), "road");
+    ASSERT_EQ(mesh->layers.size(), 3u);
+    EXPECT_EQ(mesh->layers[0].name, "ground");
+    struct Part {
+        const char* name;
+        std::int32_t kind;
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Part expected = i == 0 ? Part{"points", 0} : Part{"effect_2", 1};
+        const game::MapLayer& part = mesh->layers[i + 1];
+        EXPECT_EQ(part.name, expected.name);
+        EXPECT_EQ(part.kind, expected.kind) << expected.name;
+        EXPECT_TRUE(part.tiles.empty()) << expected.name;
+        ASSERT_NE(part.source, nullptr);
+        EXPECT_EQ(part.source->width, 2) << expected.name;
+        EXPECT_EQ(part.source->height, 1) << expected.name;
+        ASSERT_NE(part.settings, nullptr);
+        EXPECT_EQ(part.settings->layerIndex, 3) << "the object-layer index the caller gives";
+    }
+    // A map without object layers has only its tile-layer parts.
+    EXPECT_EQ(MapDecoders::DecodeTileMesh(*TileMap(TileLayer("ground", "1, 1, 1, 1")), 3,
+                                          game::MapRect(0, 0, 2, 2), "road")
+                  ->layers.size(),
+              1u);
 }
 
 }  // namespace

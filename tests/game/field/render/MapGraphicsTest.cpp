@@ -57,9 +57,15 @@ TEST_F(MapGraphicsTest, TheRoutineWaitsForEveryRequestThenClearsTheList) {
 
 TEST_F(MapGraphicsTest, PrefabsOfAGroupTheRegistryLacksDoNotKeepTheDisplayWaiting) {
     console().Clear();
-    graphics->StartCoroutine(graphics->LoadRoutine());
-    EXPECT_TRUE(graphics->IsReady());
+    eng::Coroutine routine = graphics->StartCoroutine(graphics->LoadRoutine());
     EXPECT_EQ(console().Count(eng::LogType::Error, "no group 'field_hud'"), 5u);
+    // Every request has ended in the first step; the count taken there is checked on the next one.
+    EXPECT_FALSE(graphics->IsReady()) << "counted done in the first step, checked in the second";
+    Frames(1);
+    EXPECT_TRUE(graphics->IsReady());
+    EXPECT_FALSE(routine.IsFinished());
+    Frames(1);
+    EXPECT_TRUE(routine.IsFinished());
 }
 
 // The scene root over a display, a camera manager with three cameras and a recording owner.

@@ -448,10 +448,19 @@ TEST_F(FieldMapControllerAreaTest, TheSnapPutsThePlayerAndTheLeaderObjectOnTheTi
     const eng::Vector3 centre =
         controller.TileToWorld(controller.WorldToTile(player->transform()->position()));
     player->transform()->set_position(centre + eng::Vector3{5.0f, -3.0f, 0.0f});
+    const float z = player->transform()->position().z;
+    walks.clear();
     controller.SnapPlayerToTile();
     EXPECT_EQ(player->transform()->position().x, centre.x);
     EXPECT_EQ(player->transform()->position().y, centre.y);
     EXPECT_EQ(controller.FindActor(0)->transform()->position().x, centre.x);
+    // Last, the host's mover is handed the player for its move 1 to the same place.
+    EXPECT_EQ(walks, (std::vector<std::string>{"actor 1"}));
+    const auto* mover =
+        dynamic_cast<const field_step_test::RecordingMoveSequencer*>(eventHost.GetMoveSequencer());
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->movedActor, player);
+    EXPECT_EQ(mover->movedTo, (eng::Vector3{centre.x, centre.y, z}));
 }
 
 TEST_F(FieldMapControllerAreaTest, AStopInAWalkToPointAreaWalksThePlayerToItsTileThroughTheHost) {

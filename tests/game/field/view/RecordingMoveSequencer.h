@@ -26,8 +26,10 @@ public:
                                      secondValue, driver != nullptr ? " driver" : ""));
         pointCallback = std::move(callback);
     }
-    void MoveActor(std::int32_t number, game::FieldActor*, const eng::Vector3&) override {
+    void MoveActor(std::int32_t number, game::FieldActor* actor, const eng::Vector3& position) override {
         calls_.push_back(fmt::format("actor {}", number));
+        movedActor = actor;
+        movedTo = position;
     }
     void SetEntry(std::int32_t key, std::int32_t value) override {
         calls_.push_back(fmt::format("entry {} {}", key, value));
@@ -52,6 +54,9 @@ public:
 
     bool busy = false;
     std::function<void()> pointCallback;
+    // The actor and place of the last MoveActor.
+    game::FieldActor* movedActor = nullptr;
+    eng::Vector3 movedTo;
     std::vector<std::pair<std::string, game::FieldActor*>> moves;
 
 private:

@@ -173,6 +173,24 @@ TEST_F(StepEffectHandlersTest, NoFloorFiresOffTheGridOffTheFloorDepthsUnderACove
     floor.SetCoverObjects({eng::Ref<game::FieldActor>(cover)});
     EXPECT_FALSE(floor.Check(sink, *actor, 1, 1));
     EXPECT_TRUE(floor.Check(sink, *actor, 0, 0)) << "the cover hides only its own cells";
+    // A cover switched off is passed over only while its object is active and enabled.
+    struct CoverCase {
+        const char* what;
+        bool switchedOff, active, enabled, covers;
+    };
+    for (const CoverCase& c : {CoverCase{"a live cover", false, true, true, true},
+                               CoverCase{"a hidden cover", false, false, true, true},
+                               CoverCase{"a live cover switched off", true, true, true, false},
+                               CoverCase{"a hidden cover switched off", true, false, true, true},
+                               CoverCase{"a disabled cover switched off", true, true, false, true}}) {
+        covered->switchedOff = c.switchedOff;
+        cover->gameObject()->SetActive(c.active);
+        cover->set_enabled(c.enabled);
+        EXPECT_EQ(floor.Check(sink, *actor, 1, 1), !c.covers) << c.what;
+    }
+    cover->gameObject()->SetActive(true);
+    cover->set_enabled(true);
+    covered->switchedOff = false;
 
     // A party whose every member is protected takes nothing and hears nothing.
     sink.party.clear();
