@@ -62,6 +62,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/KeyGuideItemBuilder.h"
 #include "game/ui/widgets/LabelValueRow.h"
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -430,34 +431,10 @@ constexpr float kStatusGuideX = 200.0f;
 constexpr float kStatusGuideY = 60.0f;
 constexpr float kStatusGuidePitch = 300.0f;
 
-// A key guide item: two key icons (in their frames) with their names, the separator and the two labels, none
-// taking the pointer.
-KeyGuideEntry* BuildStatusGuideItem(eng::GameObject* parent, const char* name) {
-    eng::GameObject* object = UiChild(parent, name);
-    auto* view = object->AddComponent<KeyGuideEntryView>();
-    for (int i = 0; i < 2; ++i) {
-        eng::GameObject* frame = UiChild(object, "KeyFrame");
-        auto* icon = UiChild(frame, "Key")->AddComponent<eng::Image>();
-        icon->set_raycastTarget(false);
-        view->icons.emplace_back(icon);
-        view->keyNames.emplace_back(CategoryText(frame, "KeyName"));
-    }
-    view->separator = CategoryText(object, "Separator");
-    view->mainLabel = CategoryText(object, "Text");
-    view->subLabel = CategoryText(object, "SubText");
-    for (eng::Text* text : {view->separator.get(), view->mainLabel.get(), view->subLabel.get()})
-        text->set_raycastTarget(false);
-    for (const eng::Ref<eng::Text>& text : view->keyNames)
-        text->set_raycastTarget(false);
-    auto* entry = object->AddComponent<KeyGuideEntry>();
-    entry->view = view;
-    return entry;
-}
-
 KeyGuideBar* BuildStatusGuide(eng::GameObject* root) {
     auto* bar = root->AddComponent<KeyGuideBar>();
     for (int i = 0; i < kStatusGuideItems; ++i) {
-        KeyGuideEntry* item = BuildStatusGuideItem(root, "Item");
+        KeyGuideEntry* item = BuildKeyGuideItem(root, "Item");
         PlaceUiObject(item->gameObject(), kStatusGuideX + kStatusGuidePitch * static_cast<float>(i),
                       kStatusGuideY, kStatusGuidePitch - 20.0f, kCategoryButtonHeight);
         bar->entries.emplace_back(item);
@@ -471,7 +448,7 @@ eng::Button* BuildStatusStepButton(eng::GameObject* parent, const char* name, fl
     eng::GameObject* object = UiChild(parent, name);
     PlaceUiObject(object, x, kCategoryArrowY, kCategoryArrowWidth, kCategoryButtonHeight);
     object->AddComponent<eng::Image>();
-    guide = BuildStatusGuideItem(object, "Guide");
+    guide = BuildKeyGuideItem(object, "Guide");
     return object->AddComponent<eng::Button>();
 }
 

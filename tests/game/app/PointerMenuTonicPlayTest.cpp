@@ -585,7 +585,7 @@ TEST_F(PointerMenuPlayBase, TheRenameScreenStoresASuggestedNameAndTheStatusPageS
     EXPECT_FALSE(status.rows[0]->valueLabel->text().empty());
 
     // The member page is the status page's guide host: its strip holds the page's close and back guides
-    // (their keys; the sample's alias table gives the guide keys no text), each on a shown item.
+    // (their keys), each on a shown item showing its text through the alias table.
     EXPECT_EQ(status.guide(), page);
     ASSERT_NE(page->keyGuide.get(), nullptr);
     std::vector<std::string> guideKeys;
@@ -594,10 +594,11 @@ TEST_F(PointerMenuPlayBase, TheRenameScreenStoresASuggestedNameAndTheStatusPageS
     EXPECT_EQ(guideKeys, (std::vector<std::string>{game::MessageKeys::At(game::MessageKeys::GuideClose),
                                                    game::MessageKeys::At(game::MessageKeys::Back)}))
         << "no slot lists for the sample's members";
-    int shownItems = 0;
+    std::vector<std::string> shownLabels;
     for (const auto& entry : page->keyGuide->entries)
-        shownItems += entry->gameObject()->activeSelf() && !entry->textKey().empty() ? 1 : 0;
-    EXPECT_EQ(shownItems, 2);
+        if (entry->gameObject()->activeSelf() && !entry->textKey().empty())
+            shownLabels.push_back(entry->view->mainLabel->text());
+    EXPECT_EQ(shownLabels, (std::vector<std::string>{"Close", "Back"}));
     ASSERT_NE(status.statusHeader->nextButton.get(), nullptr);
     EXPECT_TRUE(status.statusHeader->nextButton->gameObject()->activeInHierarchy());
     EXPECT_TRUE(status.statusHeader->previousButton->gameObject()->activeInHierarchy());

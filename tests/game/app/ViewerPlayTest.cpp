@@ -75,7 +75,8 @@ TEST_F(ViewerPlayTest, TheCatalogueOverTheTitleOpensTheObtainedFoesDetailFromIts
     ExpectInOrder(
         printed,
         {"kestrel: viewer catalogue: opened over the title after 302 frames",
-         "Viewer catalogue: 6 entries (1 obtained), list cursor 2 on \"Ash Wisp\", page 1, counts \"1\" of "
+         "Viewer catalogue: captions \"Foe Catalogue\" \"Back\" \"Registered\", 6 entries (1 obtained), "
+         "list cursor 2 on \"Ash Wisp\", page 1, counts \"1\" of "
          "\"6\", decided none, back 0 time(s), detail closed 0 time(s); sounds 4",
          "list cursor 0 on \"Mire Rat\", page 1, counts \"1\" of \"6\", decided Mire Rat, back 0 time(s), "
          "detail No. \"001\" \"Mire Rat\", met \"2\", information shown, sprite \"mire_rat_body\" 1.6 x 1.2, "
@@ -88,7 +89,8 @@ TEST_F(ViewerPlayTest, TheCatalogueOverTheTitleOpensTheObtainedFoesDetailFromIts
          "time(s); "
          "sounds 2",
          "Mire Rat page 1, back 1 time(s), detail closed 1 time(s); sounds 902",
-         "kestrel: viewer catalogue: 6 entries (1 obtained)"});
+         "kestrel: viewer catalogue: captions \"Foe Catalogue\" \"Back\" \"Registered\", 6 entries (1 "
+         "obtained)"});
     EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
     EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
 }

@@ -25,6 +25,7 @@
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconSlotGroup.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/KeyGuideItemBuilder.h"
 #include "game/ui/widgets/StatusLine.h"
 
 namespace game::lists {
@@ -247,32 +248,12 @@ BattleMenuRoot* BattleMenuLayout::BuildRoot(eng::GameObject* object) {
     return root;
 }
 
-namespace {
-
-KeyGuideEntry* MakeGuideItem(eng::GameObject* parent, const char* name) {
-    eng::GameObject* object = BattleMenuLayout::Child(parent, name);
-    auto* view = object->AddComponent<KeyGuideEntryView>();
-    for (int i = 0; i < 2; ++i) {
-        eng::GameObject* frame = BattleMenuLayout::Child(object, "KeyFrame");
-        view->icons.emplace_back(BattleMenuLayout::Child(frame, "Key")->AddComponent<eng::Image>());
-        view->keyNames.emplace_back(BattleMenuLayout::TextUnder(frame, "KeyName"));
-    }
-    view->separator = BattleMenuLayout::TextUnder(object, "Separator");
-    view->mainLabel = BattleMenuLayout::TextUnder(object, "Text");
-    view->subLabel = BattleMenuLayout::TextUnder(object, "SubText");
-    auto* entry = object->AddComponent<KeyGuideEntry>();
-    entry->view = view;
-    return entry;
-}
-
-}  // namespace
-
 BattleKeyGuideStrip* BattleMenuLayout::BuildGuideStrip(eng::GameObject* object) {
     auto* strip = object->AddComponent<BattleKeyGuideStrip>();
     eng::GameObject* items = Child(object, "Items");
     for (int i = 0; i < BattleKeyGuideStrip::kFixedGuideItems; ++i)
-        strip->entries.emplace_back(MakeGuideItem(items, "Item"));
-    strip->extraEntry = MakeGuideItem(object, "Extra");
+        strip->entries.emplace_back(BuildKeyGuideItem(items, "Item"));
+    strip->extraEntry = BuildKeyGuideItem(object, "Extra");
     return strip;
 }
 

@@ -22,6 +22,7 @@
 #include "game/ui/managers/ItemRowView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
+#include "game/ui/widgets/KeyGuideItemBuilder.h"
 #include "game/ui/widgets/ScrollViewBase.h"
 
 namespace game {
@@ -43,22 +44,6 @@ IconLabelView* IconLabelChild(eng::GameObject* parent, const std::string& name) 
     view->label = TextChild(view->gameObject(), "Label");
     view->icon = Child(view->gameObject(), "Icon")->AddComponent<eng::Image>();
     return view;
-}
-
-// A guide item: one key icon with its name, the main and sub labels and the separator.
-KeyGuideEntry* GuideChild(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* object = Child(parent, name);
-    auto* view = object->AddComponent<KeyGuideEntryView>();
-    for (int i = 0; i < 2; ++i) {
-        view->icons.emplace_back(Child(Child(object, "Frame"), "Icon")->AddComponent<eng::Image>());
-        view->keyNames.emplace_back(TextChild(object, "KeyName"));
-    }
-    view->mainLabel = TextChild(object, "Main");
-    view->subLabel = TextChild(object, "Sub");
-    view->separator = TextChild(object, "Separator");
-    auto* entry = object->AddComponent<KeyGuideEntry>();
-    entry->view = view;
-    return entry;
 }
 
 PointsPanel* BuildPoints(eng::GameObject* parent) {
@@ -124,7 +109,7 @@ LevelUpDetailPanel* BuildDetail(eng::GameObject* parent) {
 
 ResultWindow* BuildPageView(eng::GameObject* parent) {
     auto* page = Child(parent, "PageView")->AddComponent<ResultWindow>();
-    page->guideEntry = GuideChild(page->gameObject(), "Guide");
+    page->guideEntry = BuildKeyGuideItem(page->gameObject(), "Guide");
     page->pointsPanel = BuildPoints(page->gameObject());
     page->gainRowsPanel = BuildGainRows(page->gameObject());
     page->detailPanel = BuildDetail(page->gameObject());
@@ -149,7 +134,7 @@ title::ObtainedItemsPanel* BuildItems(eng::GameObject* parent) {
     auto* caption = Child(panel->gameObject(), "Caption")->AddComponent<CaptionLabel>();
     caption->label = TextChild(caption->gameObject(), "Label");
     panel->caption = caption;
-    panel->keyGuideEntry = GuideChild(panel->gameObject(), "Guide");
+    panel->keyGuideEntry = BuildKeyGuideItem(panel->gameObject(), "Guide");
     for (std::int32_t i = 0; i < ResultWindowPrefab::kItemRows; ++i)
         panel->rows.emplace_back(BuildItemRow(panel->gameObject()));
     return panel;
@@ -168,7 +153,7 @@ title::ResultListPanel* BuildList(eng::GameObject* parent) {
     view->scrollList = scrollView;
     view->moreAboveArrow = Child(panel->gameObject(), "MoreAbove")->AddComponent<eng::Animator>();
     view->moreBelowArrow = Child(panel->gameObject(), "MoreBelow")->AddComponent<eng::Animator>();
-    view->keyGuideEntry = GuideChild(panel->gameObject(), "Guide");
+    view->keyGuideEntry = BuildKeyGuideItem(panel->gameObject(), "Guide");
     panel->view = view;
     return panel;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RawImage.h"
+#include "game/core/LiveRefList.h"
 #include "game/core/MessageKeys.h"
 #include "game/data/master/AssetPathTable.h"
 #include "game/data/master/CharacterRecord.h"
@@ -159,14 +160,11 @@ void MemberSlot::OnRowClicked(std::int32_t kind) {
 }
 
 SlotChoiceRow* MemberSlot::Row(std::size_t position) const {
-    return position < rows.size() && eng::Alive(rows[position].get()) ? rows[position].get() : nullptr;
+    return position < rows.size() ? LiveRefList::At(rows, static_cast<std::int32_t>(position)) : nullptr;
 }
 
 SlotChoiceRow* MemberSlot::FirstOfKind(std::int32_t kind) const {
-    for (const eng::Ref<SlotChoiceRow>& row : rows)
-        if (eng::Alive(row.get()) && row->entry().kind == kind)
-            return row.get();
-    return nullptr;
+    return LiveRefList::First(rows, [kind](const SlotChoiceRow& row) { return row.entry().kind == kind; });
 }
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "game/core/LiveRefList.h"
 #include "game/menu/popups/MemberSlot.h"
 #include "game/menu/popups/SlotChoiceRow.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -72,13 +75,11 @@ void MemberSlotPanel::MoveCursor(std::int32_t kind, std::int32_t slotIndex) {
 }
 
 void MemberSlotPanel::OnSlotChosen(std::int32_t kind, std::int32_t slotIndex) {
-    std::int32_t found = -1;
-    for (std::size_t i = 0; i < slots.size() && found < 0; ++i)
-        if (eng::Alive(slots[i].get()) && slots[i]->index == slotIndex)
-            found = static_cast<std::int32_t>(i);
-    if (found < 0)
+    const std::optional<std::int32_t> found = LiveRefList::PositionOfFirst(
+        slots, [slotIndex](const MemberSlot& slot) { return slot.index == slotIndex; });
+    if (!found)
         throw eng::InvalidOperationException(fmt::format("MemberSlotPanel: no slot has index {}", slotIndex));
-    currentSlot_ = found;
+    currentSlot_ = *found;
     AttachCursor(SlotAt(slotIndex), kind);
     if (onChoice) {
         const ChoiceAction action = onChoice;
@@ -87,10 +88,7 @@ void MemberSlotPanel::OnSlotChosen(std::int32_t kind, std::int32_t slotIndex) {
 }
 
 MemberSlot* MemberSlotPanel::SlotAt(std::int32_t position) const {
-    if (position < 0 || static_cast<std::size_t>(position) >= slots.size())
-        return nullptr;
-    MemberSlot* slot = slots[static_cast<std::size_t>(position)].get();
-    return eng::Alive(slot) ? slot : nullptr;
+    return LiveRefList::At(slots, position);
 }
 
 void MemberSlotPanel::AttachCursor(MemberSlot* slot, std::int32_t kind) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "game/core/LiveRefList.h"
 #include "game/core/UiExtensions.h"
 #include "game/system/sound/AnimatorUtil.h"
 #include "game/ui/widgets/MenuCursor.h"
@@ -9,10 +10,7 @@
 namespace game {
 
 OptionPanelRow* OptionRowPanel::FirstOfKind(std::int32_t kind) const {
-    for (const eng::Ref<OptionPanelRow>& row : rows)
-        if (row && row->kind == kind)
-            return row.get();
-    return nullptr;
+    return LiveRefList::First(rows, [kind](const OptionPanelRow& row) { return row.kind == kind; });
 }
 
 void OptionRowPanel::ShowKindOneRow(bool on) {
@@ -27,23 +25,21 @@ void OptionRowPanel::SetKindTwoRowFlag(bool on) {
 
 void OptionRowPanelGroup::ShowKindOneRows(bool on) {
     for (const eng::Ref<OptionRowPanel>& panel : panels)
-        if (panel)
+        if (eng::Alive(panel.get()))
             panel->ShowKindOneRow(on);
 }
 
 std::int32_t OptionRowPanelGroup::PositionOfPanel(std::int32_t panelId) const {
-    for (std::size_t i = 0; i < panels.size(); ++i)
-        if (panels[i] && panels[i]->id == panelId)
-            return static_cast<std::int32_t>(i);
-    return 0;
+    // An id no panel carries selects the first position.
+    return LiveRefList::PositionOfFirst(
+               panels, [panelId](const OptionRowPanel& panel) { return panel.id == panelId; })
+        .value_or(0);
 }
 
 void OptionRowPanelGroup::Select(std::int32_t type, std::int32_t panelId) {
     selectedPosition = PositionOfPanel(panelId);
-    OptionRowPanel* panel = static_cast<std::size_t>(selectedPosition) < panels.size()
-                                ? panels[static_cast<std::size_t>(selectedPosition)].get()
-                                : nullptr;
-    if (panel != nullptr && cursor)
+    OptionRowPanel* panel = LiveRefList::At(panels, selectedPosition);
+    if (panel != nullptr && eng::Alive(cursor.get()))
         if (OptionPanelRow* row = panel->FirstOfKind(type))
             cursor->Follow(row->gameObject());
     if (onSelected)
