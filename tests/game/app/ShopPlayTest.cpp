@@ -3,7 +3,8 @@
 // Herb Tonics and a sale of one raises the money by its sell price; the member page opens and its `left`
 // brings the commands back, on a second visit too; leaving ends the event. The smith opens shop 4: a Hunting
 // Knife bought and put in Ada's hand through the member page makes the Bronze Sword's preview mark her
-// better, and the sword, once bought, shows it owned. The keeper's ability scroll
+// better, and the sword, once bought, shows it owned; the member page's automatic equipping then puts a
+// sword in her hand. The keeper's ability scroll
 // goes into a slot of the member chosen in the member select, which asks before it replaces a held ability.
 #include <gtest/gtest.h>
 
@@ -211,7 +212,19 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
     ASSERT_EQ(swordRow->id(), kBronzeSword);
     EXPECT_EQ(swordRow->view->ownedText->text(), "2");
 
-    ASSERT_TRUE(host.RunUntil([&] { return Logged("Event 'emberford_smithy' ended"); }, 200));
+    // The member page's second choice equips Ada automatically: a spare sword, the strongest weapon she may
+    // hold, goes into her hand in place of the knife, and the log line names it.
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Equip: Ada equipped automatically"); }, 200));
+    EXPECT_EQ(LinesWith({"Equip: "}),
+              std::vector<std::string>{"Equip: Ada equipped automatically: 1 Bronze Sword"});
+    const std::shared_ptr<game::OwnedCharacter> equipped = Ada();
+    ASSERT_NE(equipped, nullptr);
+    const auto newHand = equipped->Equipment().find(1);
+    ASSERT_NE(newHand, equipped->Equipment().end());
+    EXPECT_EQ(newHand->second->GetItemId(), kBronzeSword);
+    EXPECT_EQ(OwnedCount(kBronzeSword), 2) << "equipping keeps the owned copies";
+
+    ASSERT_TRUE(host.RunUntil([&] { return Logged("Event 'emberford_smithy' ended"); }, 300));
     const std::vector<std::string> expected{
         "Event 'emberford_shop' started", "Shop: 'Emberford's Goods' opened, shop type 1, 7 goods, money 200",
         "Shop: bought 2 x Herb Tonic, money 140", "Shop: sold 1 x Herb Tonic, money 155",
@@ -229,7 +242,8 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
         // With the knife in her hand the sword raises Ada's attack; no one else may wield it.
         "Shop: the members' preview of Bronze Sword for Ada, Brann, Cela, Dorn: better for Ada, worse for "
         "none",
-        "Shop: bought 1 x Bronze Sword, money 10", "Shop: the player leaves",
+        "Shop: bought 1 x Bronze Sword, money 10", "Shop: the member page opened",
+        "Shop: the member page was left", "Shop: the player leaves",
         "Event 'emberford_smithy' ended: end kind 0"};
     const std::vector<std::string> lines =
         LinesWith({"Shop: ", "Event 'emberford_sh", "Event 'emberford_sm"});

@@ -1,5 +1,6 @@
 #include "game/menu/options/EquipScreen.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -8,6 +9,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/menu/options/EquipCandidateList.h"
 #include "game/menu/options/EquipScreenRules.h"
 #include "game/menu/options/EquipSlotPanel.h"
@@ -334,9 +336,24 @@ void EquipScreen::RunAutoEquip(bool bySlotKinds) {
         EquipmentOptimiser::OptimizeEquipmentById(character->GetId());
     else
         EquipmentOptimiser::OptimizeEquipmentAlt(character->GetId());
+    // The member is read again: the re-equipping changed the stored character, not this copy.
+    if (const std::shared_ptr<OwnedCharacter> equipped = MemberAt(memberIndex_))
+        LogEquipment(*equipped);
     slotPanel->ShowMember(memberIndex_);
     if (!bySlotKinds && captionLabel)
         captionLabel->SetText("", false);
+}
+
+void EquipScreen::LogEquipment(const OwnedCharacter& character) {
+    // What the re-equipping chose, slot by slot (an empty slot holds no item or the item 0).
+    std::string slots;
+    for (const auto& [slot, item] : character.Equipment()) {
+        if (item == nullptr || item->GetItemId() == 0)
+            continue;
+        slots += (slots.empty() ? "" : ", ") + std::to_string(slot) + " " + item->GetPlainName();
+    }
+    Log::Instance().Write(LogLevel::General, "Equip: " + character.GetName() + " equipped automatically: " +
+                                                 (slots.empty() ? std::string("nothing") : slots));
 }
 
 void EquipScreen::OnChoiceCancelled() {

@@ -154,6 +154,7 @@ private:
     void OnNoticeClosed();
     void ApplyChoiceAvailability();
     void RunAutoEquip(bool bySlotKinds);
+    static void LogEquipment(const OwnedCharacter& character);
     void ShowSlotPanelAsIn(bool cursorShown, bool clicks);
     void ShowChoiceGuide();
     void ShowSlotGuide(bool both);
