@@ -12,6 +12,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,11 +20,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/app/UiChild.h"
 #include "game/app/ViewerOpeners.h"
 #include "game/app/ViewerParts.h"
 #include "game/core/log/Log.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/UserSettings.h"
 #include "game/menu/save/MusicPlayerScreen.h"
 #include "game/menu/save/NoteSpawner.h"
@@ -32,18 +35,15 @@
 #include "game/menu/save/ParadeVisitor.h"
 #include "game/menu/save/SceneryScroller.h"
 #include "game/menu/save/SceneryStrip.h"
-#include "game/menu/save/VisitorSpawner.h"
-#include "game/menu/save/WalkingPoseSets.h"
-#include "game/data/master/MasterData.h"
-#include "engine/ui/Sprite.h"
-#include "engine/assets/TextAsset.h"
-#include "game/system/assets/AssetLoader.h"
-#include "game/system/assets/AssetNameListTableB.h"
-#include "game/system/assets/ObjectRegistry.h"
 #include "game/menu/save/ToggleSwitch.h"
 #include "game/menu/save/TrackPlayer.h"
 #include "game/menu/save/TrackRow.h"
+#include "game/menu/save/VisitorSpawner.h"
+#include "game/menu/save/WalkingPoseSets.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/AssetNameListTableB.h"
+#include "game/system/assets/ObjectRegistry.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game {
@@ -188,7 +188,8 @@ std::vector<std::string> RequestParadeAssets() {
             static_cast<eng::TextAsset*>(nullptr));
     request(AssetNameListTableB::kLayoutGroup, AssetNameListTableB::kBackdropName,
             static_cast<eng::Sprite*>(nullptr));
-    request(VisitorSpawner::kPrefabGroup, VisitorSpawner::kPrefabName, static_cast<eng::GameObject*>(nullptr));
+    request(VisitorSpawner::kPrefabGroup, VisitorSpawner::kPrefabName,
+            static_cast<eng::GameObject*>(nullptr));
     for (const char* name : kNoteTextures)
         request(AssetNameListTableB::kLayoutGroup, name, static_cast<eng::Sprite*>(nullptr));
     std::set<std::string> groups;
@@ -225,10 +226,11 @@ public:
         std::size_t loaded = 0;
         for (const std::string& address : addresses)
             loaded += AssetLoader::HasInstance() && AssetLoader::Instance()->IsLoaded(address) ? 1U : 0U;
-        Log::Instance().Write(LogLevel::General,
-                              fmt::format("Viewer music: the parade's assets ready after {} frame(s), {} of {} "
-                                          "loaded",
-                                          frames_, loaded, addresses.size()));
+        Log::Instance().Write(
+            LogLevel::General,
+            fmt::format("Viewer music: the parade's assets ready after {} frame(s), {} of {} "
+                        "loaded",
+                        frames_, loaded, addresses.size()));
         // The row prefab comes from the builder registered by the opener; the player would look it up in
         // the viewer parts otherwise.
         if (TrackPlayerView* view = rows.get(); eng::Alive(view))
@@ -328,8 +330,8 @@ private:
     std::int32_t lastIndex_ = -1;
 };
 
-// The parade's facts for the log: the leader walking or standing (he stands while no music plays), the scenery's first tile and whether it
-// moves, the visitors and notes made so far.
+// The parade's facts for the log: the leader walking or standing (he stands while no music plays), the
+// scenery's first tile and whether it moves, the visitors and notes made so far.
 std::string ParadeFacts(const ViewerMusicPlayerScreen& screen) {
     const ParadeController* walk = screen.parade.get();
     if (!eng::Alive(walk))
@@ -340,12 +342,12 @@ std::string ParadeFacts(const ViewerMusicPlayerScreen& screen) {
                              ? strip->tiles[0]->localPosition().x
                              : 0.0f;
     const NoteSpawner* rising = screen.notes.get();
-    return fmt::format("parade: leader {}, scenery at x {:.0f} {}, {} visitor(s) spawned ({} on stage), {} "
-                       "note(s) risen ({} shown)",
-                       walk->IsLeaderWalking() && walk->IsPlaying() ? "walking" : "standing", offset,
-                       walk->IsSceneryPaused() ? "held" : "moving", screen.VisitorsSpawned(),
-                       walk->Visitors().size(), screen.NotesSpawned(),
-                       eng::Alive(rising) ? rising->notes().size() : 0U);
+    return fmt::format(
+        "parade: leader {}, scenery at x {:.0f} {}, {} visitor(s) spawned ({} on stage), {} "
+        "note(s) risen ({} shown)",
+        walk->IsLeaderWalking() && walk->IsPlaying() ? "walking" : "standing", offset,
+        walk->IsSceneryPaused() ? "held" : "moving", screen.VisitorsSpawned(), walk->Visitors().size(),
+        screen.NotesSpawned(), eng::Alive(rising) ? rising->notes().size() : 0U);
 }
 
 }  // namespace

@@ -59,8 +59,9 @@ public:
 // and the continuous-play switch; every action comes from its buttons and the rows' clicks (it reads no
 // keys). It opens on its first frame, not when it becomes active; then each frame steps the player, the
 // parade and the play/stop faces. It is the parade's host (its player's playing flag, the tables and the
-// layout) and sets up the floating notes, which rise while music plays and step on their own. Closing stops the music, puts the player's stored music volume back, and
-// has the viewer set leave (once). Main thread only.
+// layout) and sets up the floating notes, which rise while music plays and step on their own. Closing stops
+// the music, puts the player's stored music volume back, and has the viewer set leave (once). Main thread
+// only.
 class MusicPlayerScreen : public eng::MonoBehaviour, public ParadeHost {
 public:
     static constexpr std::int32_t kButtonSound = 2;
