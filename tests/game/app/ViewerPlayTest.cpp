@@ -105,22 +105,32 @@ TEST_F(ViewerPlayTest, TheMusicPlayerOverTheTitlePlaysPausesStepsFadesFollowsOnA
     ExpectInOrder(
         printed,
         {"kestrel: viewer music: opened over the title after 302 frames",
+         "Viewer music: the parade's assets ready after 2 frame(s), 26 of 26 loaded",
          "Viewer music: 4 tracks, cursor 0, playing track 1 \"Title Theme\", at 0.0 s, continuous off, music "
-         "69, "
-         "level 0.50 (stored volume 5), closed 0 time(s); sounds 2",
+         "69, level 0.50 (stored volume 5), closed 0 time(s); parade: leader walking, scenery at x 0 moving, "
+         "0 "
+         "visitor(s) spawned (0 on stage), 0 note(s) risen (0 shown); sounds 2",
          "paused track 1 \"Title Theme\", at 1.0 s, continuous off, music 69",
+         "parade: leader standing, scenery at x 120 held",
          "playing track 1 \"Title Theme\", at 1.0 s, continuous off, music 69",
          "cursor 1, playing track 2 \"Emberford\", at 0.0 s, continuous off, music 70",
+         "parade: leader walking, scenery at x 240 moving, 1 visitor(s) spawned (1 on stage), 1 note(s) "
+         "risen",
          "cursor 0, playing track 1 \"Title Theme\", at 0.0 s",
          "cursor 3, playing track 4 \"Battle\", at 0.0 s, continuous off, music 72",
          "cursor 3, playing track 4 \"Battle\", at 1.0 s, continuous on, music 72",
          "cursor 3, ended track 4 \"Battle\", at 0.0 s, continuous on, music 0, level 0.00 (stored volume "
-         "5), "
-         "closed 0 time(s); the track ended, the play face shown",
+         "5), closed 0 time(s); parade: leader standing, scenery at x -6520 held",
+         "the track ended, the play face shown",
          "cursor 0, playing track 1 \"Title Theme\", at 0.0 s, continuous on, music 69, level 0.50 (stored "
-         "volume 5), closed 0 time(s); the next track follows, the stop face shown",
+         "volume 5), closed 0 time(s); parade: leader walking, scenery at x -6518 moving",
+         "the next track follows, the stop face shown",
          "paused track 1 \"Title Theme\", at 1.0 s, continuous on, music 69",
-         "music 0, level 0.50 (stored volume 5), closed 1 time(s); sounds 902",
+         "parade: leader standing, scenery at x -6400 held",
+         "music 0, level 0.50 (stored volume 5), closed 1 time(s); parade: leader standing, scenery at x "
+         "-6400 "
+         "held",
+         "sounds 902",
          "kestrel: viewer music: 4 tracks"});
     EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
     EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;

@@ -9,7 +9,9 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
 #include "game/data/master/MasterData.h"
-#include "game/menu/save/MusicParade.h"
+#include "game/menu/save/NoteSpawner.h"
+#include "game/menu/save/ParadeController.h"
+#include "game/menu/save/SceneryScroller.h"
 #include "game/menu/save/ToggleSwitch.h"
 #include "game/menu/save/TrackPlayer.h"
 #include "game/system/assets/AssetNameListTableB.h"
@@ -68,8 +70,9 @@ void MusicPlayerScreen::Update() {
     TrackPlayer* tracks = player.get();
     if (eng::Alive(tracks))
         tracks->FrameUpdate();
-    if (parade != nullptr)
-        parade->Update();
+    // The parade after the player, so it sees this frame's playing flag.
+    if (ParadeController* walk = parade.get(); eng::Alive(walk))
+        walk->Update();
     UpdatePlayIcon();
 }
 
@@ -80,11 +83,22 @@ void MusicPlayerScreen::Open() {
                                                                            AssetNameListTableB::kLayoutName);
     // The player's own music volume is the level tracks start at and what closing puts back.
     baseLevel_ = std::clamp(MusicPlayerSupport::StoredMusicVolume() / 10.0f, 0.0f, 1.0f);
-    if (parade != nullptr)
-        parade->Start();
+    ParadeController* walk = parade.get();
+    if (eng::Alive(walk)) {
+        walk->SetHost(this);
+        walk->Start();
+    }
+    if (NoteSpawner* rising = notes.get(); eng::Alive(rising)) {
+        const eng::Ref<MusicPlayerScreen> self(this);
+        rising->isPlaying = [self] { return self && self->IsPlaying(); };
+        if (MusicPlayerView* shown = view.get(); eng::Alive(shown) && !rising->playState)
+            rising->playState = shown->stopFace;
+        rising->Init();
+    }
     if (TrackPlayer* tracks = player.get(); eng::Alive(tracks)) {
         tracks->host = this;
-        tracks->parade = parade;
+        tracks->parade = eng::Alive(walk) ? walk : nullptr;
+        tracks->pauseTarget = PauseTarget();
         tracks->baseLevel = baseLevel_;
         tracks->Setup();
     }
@@ -93,6 +107,19 @@ void MusicPlayerScreen::Open() {
     first = 0;
     second = 1;
     BindButtons();
+}
+
+bool MusicPlayerScreen::IsPlaying() const {
+    const TrackPlayer* tracks = player.get();
+    return eng::Alive(tracks) && tracks->playing;
+}
+
+SceneryScroller* MusicPlayerScreen::PauseTarget() const {
+    const ParadeController* walk = parade.get();
+    if (!eng::Alive(walk))
+        return nullptr;
+    SceneryScroller* ground = walk->scroller.get();
+    return eng::Alive(ground) ? ground : nullptr;
 }
 
 void MusicPlayerScreen::BindButtons() {

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "game/data/master/RecordDictionary.h"
 #include "game/data/master/TableRecords.h"
+#include "game/menu/save/ParadeHost.h"
 
 namespace eng {
 class Button;
@@ -18,7 +19,9 @@ class TextAsset;
 
 namespace game {
 
-class MusicParade;
+class NoteSpawner;
+class ParadeController;
+class SceneryScroller;
 class ToggleSwitch;
 class TrackPlayer;
 
@@ -55,9 +58,11 @@ public:
 // The pointer family's music player: the game's tracks in the track player's list, the parade beside them
 // and the continuous-play switch; every action comes from its buttons and the rows' clicks (it reads no
 // keys). It opens on its first frame, not when it becomes active; then each frame steps the player, the
-// parade and the play/stop faces. Closing stops the music, puts the player's stored music volume back, and
-// has the viewer set leave (once). Main thread only.
-class MusicPlayerScreen : public eng::MonoBehaviour {
+// parade and the play/stop faces. It is the parade's host (its player's playing flag, the tables and the
+// layout) and sets up the floating notes, which rise while music plays and step on their own. Closing stops
+// the music, puts the player's stored music volume back, and has the viewer set leave (once). Main thread
+// only.
+class MusicPlayerScreen : public eng::MonoBehaviour, public ParadeHost {
 public:
     static constexpr std::int32_t kButtonSound = 2;
     static constexpr std::int32_t kCloseSound = 902;
@@ -67,7 +72,8 @@ public:
     void OnEnable() override;
     void LoadTables();
     void Update() override;
-    // View, layout asset, parade, player rows, continuous switch off (without sound), buttons.
+    // View, layout asset, parade (this screen its host, started), notes, player rows (the parade and its
+    // scenery theirs), continuous switch off (without sound), buttons.
     void Open();
     void BindButtons();
     // Has the viewer set leave; nothing without its host.
@@ -80,10 +86,15 @@ public:
     void OnPlayStopButton();
 
     bool Opened() const { return opened_; }
+    // The parade's host: the player plays, the parade's scenery, the tables and the layout text.
+    bool IsPlaying() const override;
+    SceneryScroller* PauseTarget() const override;
+    const RecordDictionary<WalkLeaderRecord>* LeaderTable() const override { return leaders_; }
+    const RecordDictionary<WalkPairingRecord>* VisitorTable() const override { return visitors_; }
+    const eng::TextAsset* LayoutAsset() const override { return layoutAsset_; }
     const RecordDictionary<WalkLeaderRecord>* LeaderCharacters() const { return leaders_; }
     const RecordDictionary<WalkPairingRecord>* VisitorCharacters() const { return visitors_; }
     const RecordDictionary<MusicTrackRecord>* Tracks() const { return tracks_; }
-    eng::TextAsset* LayoutAsset() const { return layoutAsset_; }
     // The music level the screen found when it opened, put back on close: the stored music volume / 10.
     float BaseLevel() const { return baseLevel_; }
 
@@ -91,8 +102,9 @@ public:
     eng::Ref<MusicPlayerView> view;
     eng::Ref<TrackPlayer> player;
     eng::Ref<ToggleSwitch> continuousSwitch;
-    // The parade, when the scene has one; it lives as long as the screen's scene.
-    MusicParade* parade = nullptr;
+    // The parade and the floating notes, when the scene has them.
+    eng::Ref<ParadeController> parade;
+    eng::Ref<NoteSpawner> notes;
     std::int32_t first = 0;
     std::int32_t second = 1;
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/menu/save/MusicParade.h"
 #include "game/menu/save/ParadeCue.h"
 #include "game/system/assets/ViewerLayoutRecord.h"
 
@@ -23,16 +24,16 @@ class VisitorSpawner;
 // walk in one at a time, meet the leader and walk off. The screen hands it its host, starts it when it opens
 // and updates it every frame after its player (as a plain component it gets no per-frame call of the engine's
 // own); every part stands while the host's player does not play. Main thread only.
-class ParadeController : public eng::Component {
+class ParadeController : public eng::Component, public MusicParade {
 public:
     ParadeController();
     ~ParadeController() override;
 
     // Layout, sprite sets, then the scroller, the leader and the spawner; no visitors.
-    void Start();
+    void Start() override;
     // The scenery, the leader, the spawner, then the visitors from the newest to the oldest (a visitor that
     // leaves during its update does not make the next one skipped).
-    void Update();
+    void Update() override;
     // The host's layout text read (a missing or unreadable one leaves every name empty, with one error).
     void ReadLayout();
     // One set per leader record and one per visitor record, in table order, each with the poses its
@@ -49,12 +50,12 @@ public:
     void SetStates(const ParadeCue& cue);
     // The leader takes a copy of the oldest visitor's set and that visitor a copy of the leader's former set.
     void SwapLeaderSprites();
-    void PauseScenery();
+    void PauseScenery() override;
     bool IsSceneryPaused() const;
     // Lets the scenery move again when the leader is walking.
-    void ResumeSceneryIfLeaderWalking();
+    void ResumeSceneryIfLeaderWalking() override;
     // Whether the leader is walking (false without a leader).
-    bool IsLeaderWalking() const;
+    bool IsLeaderWalking() const override;
     // The host's player plays (false without a host).
     bool IsPlaying() const;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "game/menu/save/MusicParade.h"
 
 namespace eng {
 class RectTransform;
@@ -19,7 +20,7 @@ class SceneryStrip;
 // The frame's step (speed × frame time, 0 while paused) is also what the visitors walk by. The track player,
 // its rows, the leader and some visitors pause and resume it. The parade runs Initialize once and Update
 // every frame; as a plain component it gets no per-frame call of the engine's own. Main thread only.
-class SceneryScroller : public eng::Component {
+class SceneryScroller : public eng::Component, public MusicScenery {
 public:
     // Takes the stage from this object, pauses, and lays the strip out when one is set.
     void Initialize();
@@ -34,8 +35,8 @@ public:
 
     const eng::Vector2& TileEnd() const { return tileEnd_; }
     void SetTileEnd(const eng::Vector2& position) { tileEnd_ = position; }
-    bool IsPaused() const { return paused_; }
-    void SetPaused(bool paused) { paused_ = paused; }
+    bool IsPaused() const override { return paused_; }
+    void SetPaused(bool paused) override { paused_ = paused; }
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
     float Step() const { return step_; }

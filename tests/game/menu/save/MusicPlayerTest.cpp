@@ -18,6 +18,8 @@
 #include "game/data/master/UserSettings.h"
 #include "game/menu/save/MusicParade.h"
 #include "game/menu/save/MusicPlayerScreen.h"
+#include "game/menu/save/ParadeController.h"
+#include "game/menu/save/SceneryScroller.h"
 #include "game/menu/save/ToggleSwitch.h"
 #include "game/menu/save/TrackPlayer.h"
 #include "game/menu/save/TrackRow.h"
@@ -405,7 +407,11 @@ protected:
         trackView->rowPrefab = engine().assets().LoadPrefab(kTestRowAddress);
         player->view = trackView;
         screen->player = player;
-        screen->parade = &parade;
+        // The real parade over the sample's tables, with only its scenery (the leader and the spawner are
+        // the parade tests' own).
+        walk = Child(root, "Parade")->AddComponent<game::ParadeController>();
+        walk->scroller = walk->gameObject()->AddComponent<game::SceneryScroller>();
+        screen->parade = walk;
         eng::GameObject* switchObject = Child(root, "Switch");
         auto* toggle = switchObject->AddComponent<game::ToggleSwitch>();
         auto* target = switchObject->AddComponent<game::ContinuousPlayTarget>();
@@ -418,6 +424,7 @@ protected:
     void Click(const eng::Ref<eng::Button>& button) const { button->onClick.Invoke(); }
 
     NotedScreen* screen = nullptr;
+    game::ParadeController* walk = nullptr;
 };
 
 TEST_F(PointerMusicPlayerScreenTest, ItOpensOnItsFirstFrameWithTheSampleTracksAndTheContinuousSwitchOff) {
@@ -425,7 +432,7 @@ TEST_F(PointerMusicPlayerScreenTest, ItOpensOnItsFirstFrameWithTheSampleTracksAn
     EXPECT_FALSE(screen->Opened());
     EXPECT_TRUE(player->rows.empty()) << "no row before the first frame";
     EXPECT_FALSE(screen->view->decorations[0]->activeSelf());
-    EXPECT_TRUE(parade.calls.empty());
+    EXPECT_EQ(walk->Host(), nullptr) << "the parade waits for the screen's first frame";
     Frames(1);
     EXPECT_TRUE(screen->Opened());
     ASSERT_EQ(player->RowCount(), 4);
@@ -439,8 +446,13 @@ TEST_F(PointerMusicPlayerScreenTest, ItOpensOnItsFirstFrameWithTheSampleTracksAn
     EXPECT_EQ(screen->view->subtitle->text(), "Music");
     EXPECT_EQ(screen->view->closeLabel->text(), "Back");
     EXPECT_TRUE(screen->view->decorations[3]->activeSelf());
-    EXPECT_EQ(parade.calls, (std::vector<std::string>{"start"}));
-    EXPECT_EQ(parade.updates, 1);
+    EXPECT_EQ(walk->Host(), screen) << "the screen hosts its parade";
+    EXPECT_EQ(player->parade, walk);
+    EXPECT_EQ(player->pauseTarget, walk->scroller.get()) << "the player pauses the parade's scenery";
+    EXPECT_EQ(screen->LeaderTable(), screen->LeaderCharacters());
+    EXPECT_TRUE(walk->scroller->IsPaused()) << "started: the scenery waits for music";
+    player->TogglePlay();
+    EXPECT_TRUE(screen->IsPlaying()) << "the parade reads the player's playing flag through its host";
     EXPECT_TRUE(screen->sounds.empty());
 }
 
