@@ -120,16 +120,16 @@ TEST_F(ViewerPlayTest, TheMusicPlayerOverTheTitlePlaysPausesStepsFadesFollowsOnA
          "cursor 3, playing track 4 \"Battle\", at 0.0 s, continuous off, music 72",
          "cursor 3, playing track 4 \"Battle\", at 1.0 s, continuous on, music 72",
          "cursor 3, ended track 4 \"Battle\", at 0.0 s, continuous on, music 0, level 0.00 (stored volume "
-         "5), closed 0 time(s); parade: leader standing, scenery at x -6520 held",
+         "5), closed 0 time(s); parade: leader standing, scenery at x -7662 held, 6 visitor(s) spawned (1 on "
+         "stage)",
          "the track ended, the play face shown",
          "cursor 0, playing track 1 \"Title Theme\", at 0.0 s, continuous on, music 69, level 0.50 (stored "
-         "volume 5), closed 0 time(s); parade: leader walking, scenery at x -6518 moving",
+         "volume 5), closed 0 time(s); parade: leader standing, scenery at x -7662 held",
          "the next track follows, the stop face shown",
          "paused track 1 \"Title Theme\", at 1.0 s, continuous on, music 69",
-         "parade: leader standing, scenery at x -6400 held",
+         "parade: leader standing, scenery at x -7578 held",
          "music 0, level 0.50 (stored volume 5), closed 1 time(s); parade: leader standing, scenery at x "
-         "-6400 "
-         "held",
+         "-7578 held",
          "sounds 902",
          "kestrel: viewer music: 4 tracks"});
     EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;

@@ -53,7 +53,7 @@ bool ParadeVisitor::PairsWith(std::int32_t visitorState, std::int32_t leaderStat
 }
 
 void ParadeVisitor::Start() {
-    rect_ = dynamic_cast<eng::RectTransform*>(transform());
+    rect_ = transform();
     BuildStates();
     transform()->set_localScale({-1.0f, 1.0f, 0.0f});
     SetFrames(kVisitorWalk);
@@ -140,12 +140,12 @@ float ParadeVisitor::Y() const {
 }
 
 void ParadeVisitor::SetX(float x) {
-    if (eng::RectTransform* own = rect_.get(); eng::Alive(own))
+    if (eng::Transform* own = rect_.get(); eng::Alive(own))
         own->set_localPosition({x, own->localPosition().y, own->localPosition().z});
 }
 
 void ParadeVisitor::SetY(float y) {
-    if (eng::RectTransform* own = rect_.get(); eng::Alive(own))
+    if (eng::Transform* own = rect_.get(); eng::Alive(own))
         own->set_localPosition({own->localPosition().x, y, own->localPosition().z});
 }
 

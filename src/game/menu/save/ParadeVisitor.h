@@ -64,7 +64,8 @@ public:
     const eng::Vector4& Extra() const { return extra_; }
     void SetExtra(const eng::Vector4& extra) { extra_ = extra; }
     StateMachine<std::int32_t>& States() { return *states_; }
-    eng::RectTransform* Rect() const { return rect_.get(); }
+    // The visitor's own place on the stage (a prefab's root need not be a UI rectangle).
+    eng::Transform* Rect() const { return rect_.get(); }
     float WaitTime() const { return waitTime_; }
     bool Animate() const { return animate_; }
     bool Met() const { return met_; }
@@ -106,7 +107,7 @@ private:
     void EnterVisitD();
     void UpdateVisitD();
 
-    eng::Ref<eng::RectTransform> rect_;
+    eng::Ref<eng::Transform> rect_;
     std::unique_ptr<ViewerSpriteSet> set_;
     eng::Vector4 extra_{};
     std::unique_ptr<StateMachine<std::int32_t>> states_;
