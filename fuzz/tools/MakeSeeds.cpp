@@ -290,6 +290,8 @@ void SeedSampleData(const fs::path& sample) {
     // The named command effects' tables.
     Seed("NamedEffectTablesFuzz", "named-effects", ReadFile(sample / "battle" / "named_effects.json"));
     Seed("SampleMapScreenTableFuzz", "map-screen", ReadFile(sample / "ui" / "map_screen.json"));
+    Seed("SampleGalleryFuzz", "gallery", ReadFile(sample / "ui" / "viewer" / "gallery.json"));
+    Seed("SampleRecordListFuzz", "records", ReadFile(sample / "ui" / "viewer" / "records.json"));
     // The enciphered font bundles as they are stored.
     for (const auto& entry : fs::directory_iterator(sample / "StreamingAssets"))
         if (entry.path().extension() == ".bundle")

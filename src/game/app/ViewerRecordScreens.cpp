@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TextAsset.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/app/SampleRecordList.h"
 #include "game/app/UiChild.h"
 #include "game/app/ViewerOpeners.h"
 #include "game/app/ViewerParts.h"
@@ -91,16 +91,6 @@ void SetCode(std::int32_t code, std::int32_t value) {
     ScriptVariables::Instance().Set(static_cast<ScriptVariableKind>(code / 256), code % 256, value);
 }
 
-RecordAvailabilityEntry ReadGate(const nlohmann::json& gate, std::int32_t id) {
-    RecordAvailabilityEntry entry;
-    entry.id = id;
-    if (gate.is_object()) {
-        entry.unlockCode = gate.value("unlock", 0);
-        entry.hideCode = gate.value("hide", 0);
-    }
-    return entry;
-}
-
 // The sample's records; false (and the problem written) when the list is missing or damaged. A record whose
 // party member the master data lacks is left out with a log line naming it.
 bool ReadSampleRecords(std::vector<GatedRecord>& records, std::string& problem) {
@@ -110,38 +100,30 @@ bool ReadSampleRecords(std::vector<GatedRecord>& records, std::string& problem) 
         problem = fmt::format("the sample has no record list ({})", kRecordsAddress);
         return false;
     }
-    const nlohmann::json list = nlohmann::json::parse(asset->text(), nullptr, false);
-    if (!list.is_object() || !list.contains("records") || !list["records"].is_array()) {
-        problem = fmt::format("the record list {} is not an object with a records array", kRecordsAddress);
+    std::vector<SampleRecordRow> rows;
+    std::string damage;
+    if (!ParseSampleRecordRows(asset->text(), rows, damage)) {
+        problem = fmt::format("the record list {} does not read: {}", kRecordsAddress, damage);
         return false;
     }
     const MasterData* data = MasterData::Instance().get();
-    try {
-        for (const nlohmann::json& row : list["records"]) {
-            const std::int32_t member = row.at("member").get<std::int32_t>();
-            const CharacterRecord* character = data != nullptr ? data->Get<CharacterRecord>(member) : nullptr;
-            if (character == nullptr) {
-                eng::Debug::LogWarning(
-                    fmt::format("Viewer records: the record list names party member {}, "
-                                "which the master data lacks; its record is left out",
-                                member));
-                continue;
-            }
-            auto record = std::make_shared<BrowsableRecord>();
-            record->id = member;
-            const MessageTable* messages = MessageTable::Instance().get();
-            record->name =
-                messages != nullptr ? messages->Get(character->GetNameKey()) : character->GetNameKey();
-            for (int i = 0; i < 8; ++i)
-                record->values[i] = character->GetInt(kFirstValue + i);
-            if (row.contains("subItems"))
-                for (const nlohmann::json& item : row["subItems"])
-                    record->subItems.push_back(ReadGate(item, item.at("id").get<std::int32_t>()));
-            records.push_back({record, ReadGate(row.value("gate", nlohmann::json()), member)});
+    const MessageTable* messages = MessageTable::Instance().get();
+    for (const SampleRecordRow& row : rows) {
+        const CharacterRecord* character = data != nullptr ? data->Get<CharacterRecord>(row.member) : nullptr;
+        if (character == nullptr) {
+            eng::Debug::LogWarning(
+                fmt::format("Viewer records: the record list names party member {}, "
+                            "which the master data lacks; its record is left out",
+                            row.member));
+            continue;
         }
-    } catch (const nlohmann::json::exception& error) {
-        problem = fmt::format("the record list {} is damaged: {}", kRecordsAddress, error.what());
-        return false;
+        auto record = std::make_shared<BrowsableRecord>();
+        record->id = row.member;
+        record->name = messages != nullptr ? messages->Get(character->GetNameKey()) : character->GetNameKey();
+        for (int i = 0; i < 8; ++i)
+            record->values[i] = character->GetInt(kFirstValue + i);
+        record->subItems = row.subItems;
+        records.push_back({record, row.gate});
     }
     if (records.empty()) {
         problem = fmt::format("the record list {} names no record", kRecordsAddress);
