@@ -590,15 +590,15 @@ bool OpenCatalogueViewer(ViewerHost& host, eng::GameObject* root, std::string& p
             return std::string("no screen");
         const CatalogueList* list = catalogue->listPanel.get();
         const CataloguePageView* page = catalogue->pageView.get();
-        const auto shown = [](const eng::Ref<eng::Text>& text) {
+        const auto textOf = [](const eng::Ref<eng::Text>& text) {
             return text ? text->text() : std::string();
         };
         return fmt::format(
             "catalogue: captions \"{}\" \"{}\" \"{}\", {} entries ({} obtained), list cursor {} on \"{}\", "
             "page {}, "
             "counts \"{}\" of \"{}\", decided {}, back {} time(s), {}",
-            shown(catalogue->titleText), shown(catalogue->backCaption),
-            page != nullptr ? shown(page->countCaption) : std::string(), holder->entries.size(),
+            textOf(catalogue->titleText), textOf(catalogue->backCaption),
+            page != nullptr ? textOf(page->countCaption) : std::string(), holder->entries.size(),
             ObtainedCount(*holder), list != nullptr ? list->CursorIndex() : -1,
             NameOf(list != nullptr ? list->GetSelected() : nullptr), catalogue->page() + 1,
             page != nullptr && page->registeredCountText ? page->registeredCountText->text() : "",
