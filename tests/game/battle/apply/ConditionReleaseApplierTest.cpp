@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/battle/apply/LookChangeResultApplier.h"
+#include "game/battle/apply/PlacedFoesBattleTest.h"
 #include "game/battle/apply/SummonResultApplier.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleConditionManager.h"
@@ -48,51 +49,20 @@ constexpr int kStaged437Record = 4370;
 // The sample battle with the battle's unit assembly and effect launcher: two Mire Rats with their pictures
 // on slots 1 and 2 (the path a summoned foe takes), the condition record of 437, and a battle data record
 // whose sprite replacement stands the Thornling's assets in for the rats' sprite record.
-class ConditionReleaseApplierTest : public time_test::TimeSystemTest {
+class ConditionReleaseApplierTest : public apply_test::PlacedFoesBattleTest {
 protected:
     void SetUp() override {
         TimeSystemTest::SetUp();
-        Battle().SetEffectLauncher(game::BattleEffectLauncher::CreateOn(*scene));
-        RunAsVariant6WithItsTasks();
-        game::BattleUnitAssembly::Register();
-        game::VariantSelectorD::InitD();
-        spawner.Setup(formationId, 0);
-        spawner.Load();
-        for (int frame = 0; frame < 120 && !spawner.IsReady(); ++frame)
-            Frames(1);
-        ASSERT_TRUE(spawner.IsReady());
-        Battle().StartEncounter(&spawner, false);
-        events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
-        Battle().GetScriptBridge().StartBattleEvent();
+        StartWithTwoPlaced(kStagedMireRat, false);
+        if (HasFatalFailure())
+            return;
         const auto* rat = data->Get<game::EnemyRecord>(kStagedMireRat);
-        for (int slot = 1; slot <= 2; ++slot)
-            placed.push_back(game::SummonResultApplier::PlaceFoe(*rat, slot, nullptr, false));
-        ASSERT_NE(placed[0], nullptr);
-        ASSERT_NE(placed[1], nullptr);
-        for (game::BattleUnit* foe : placed)
-            GiveRenderers(foe);
         const auto* thornling = data->Get<game::BattleGraphicRecord>(kStandInSprites);
         Battle().GetBattleData().SpriteReplacements().push_back(
             {rat->GetInt(game::BattleObjectSpawner::kMonsterSpriteColumn), thornling->GetAssetGroup(),
              thornling->GetAssetName(), 4, 2, 1, 3});
         master_test::PutRecord<game::ConditionRecord>({{0, kStaged437Record}, {1, 437}});
         Frames(1);
-    }
-    void TearDown() override {
-        events->StopAll();
-        TimeSystemTest::TearDown();
-    }
-
-    // The view's body and shadow, which the app's view prefab brings.
-    void GiveRenderers(game::BattleUnit* unit) {
-        game::EnemyUnitView* view = Animator(unit)->GetView();
-        for (auto* renderer : {&view->body, &view->shadow}) {
-            eng::GameObject* part = eng::GameObject::Create("part");
-            part->transform()->SetParent(view->transform());
-            *renderer = part->AddComponent<game::BattleSpriteRenderer>();
-        }
-        for (auto& list : view->body->overlayTextures)
-            list = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(64, 64))};
     }
 
     static game::EnemyAnimator* Animator(game::BattleUnit* unit) {
@@ -133,10 +103,6 @@ protected:
         return action;
     }
 
-    game::BattleObjectSpawner spawner;
-    game::EventManager* events = nullptr;
-    std::vector<game::BattleUnit*> placed;
-    std::unique_ptr<game::AbilityRecord> ability;
     float elapsed = 0.0f;
 };
 

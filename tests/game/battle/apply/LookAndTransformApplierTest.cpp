@@ -11,6 +11,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
+#include "game/battle/apply/PlacedFoesBattleTest.h"
 #include "game/battle/apply/SummonResultApplier.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/BattleManager.h"
@@ -46,37 +47,14 @@ constexpr int kHitEffect = 1;
 
 // The sample battle with the battle's own unit assembly and effect launcher: two Mire Rats with their
 // pictures on slots 1 and 2, placed by the path a summoned foe takes, and an event manager.
-class LookAndTransformApplierTest : public time_test::TimeSystemTest {
+class LookAndTransformApplierTest : public apply_test::PlacedFoesBattleTest {
 protected:
     void SetUp() override {
         TimeSystemTest::SetUp();
-        // The battle's launcher, as its set-up makes it on the scene object.
-        Battle().SetEffectLauncher(game::BattleEffectLauncher::CreateOn(*scene));
-        ASSERT_NE(Battle().GetEffectLauncher(), nullptr);
-        RunAsVariant6WithItsTasks();
-        game::BattleUnitAssembly::Register();
-        game::VariantSelectorD::InitD();
-        spawner.Setup(formationId, 0);
-        // The battle's own objects and the formation's pictures, loaded as a battle's opening loads them.
-        spawner.Load();
-        for (int frame = 0; frame < 120 && !spawner.IsReady(); ++frame)
-            Frames(1);
-        ASSERT_TRUE(spawner.IsReady());
-        Battle().StartEncounter(&spawner, false);
-        events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
-        Battle().GetScriptBridge().StartBattleEvent();
-        const auto* rat = data->Get<game::EnemyRecord>(kMireRat);
-        for (int slot = 1; slot <= 2; ++slot)
-            placed.push_back(game::SummonResultApplier::PlaceFoe(*rat, slot, nullptr, false));
-        ASSERT_NE(placed[0], nullptr);
-        ASSERT_NE(placed[1], nullptr);
-        for (game::BattleUnit* foe : placed)
-            GiveRenderers(foe);
+        StartWithTwoPlaced(kMireRat, true);
+        if (HasFatalFailure())
+            return;
         Frames(1);
-    }
-    void TearDown() override {
-        events->StopAll();
-        TimeSystemTest::TearDown();
     }
 
     // A command of the actor whose one effect is of the kind with the parameters, aimed at the targets.
@@ -100,32 +78,10 @@ protected:
         return false;
     }
 
-    // The view's body and shadow, which the app's view prefab brings, showing the sprite of the unit's own
-    // record.
-    void GiveRenderers(game::BattleUnit* unit) {
-        game::EnemyAnimator* animator = game::LookChangeResultApplier::EnemyAnimatorOf(unit);
-        ASSERT_NE(animator, nullptr) << "a foe's view moved by a foe's animator";
-        game::EnemyUnitView* view = animator->GetView();
-        for (auto* renderer : {&view->body, &view->shadow}) {
-            eng::GameObject* part = eng::GameObject::Create("part");
-            part->transform()->SetParent(view->transform());
-            *renderer = part->AddComponent<game::BattleSpriteRenderer>();
-        }
-        for (auto& list : view->body->overlayTextures)
-            list = {eng::Ref<eng::Texture2D>(eng::Texture2D::Create(64, 64))};
-        const auto* sprites = data->Get<game::BattleGraphicRecord>(unit->GetUnitRecord()->GetInt(61));
-        view->body->SetSprite(spawner.GetSprite(*sprites));
-    }
-
     static eng::Sprite* BodySpriteOf(game::BattleUnit* unit) {
         game::EnemyAnimator* animator = game::LookChangeResultApplier::EnemyAnimatorOf(unit);
         return animator == nullptr ? nullptr : animator->GetView()->body->GetSprite();
     }
-
-    game::BattleObjectSpawner spawner;
-    game::EventManager* events = nullptr;
-    std::vector<game::BattleUnit*> placed;
-    std::unique_ptr<game::AbilityRecord> ability;
 };
 
 TEST_F(LookAndTransformApplierTest, TheFoesTakeTheNewLookAfterTheEffectWhileAPartyTargetKeepsItsOwn) {
