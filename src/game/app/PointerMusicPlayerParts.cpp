@@ -286,6 +286,10 @@ void ParadeAssetWait::Request() {
     requested_ = true;
 }
 
+std::string ParadeAssetWait::TypeName() const {
+    return "ParadeAssetWait";
+}
+
 void ParadeAssetWait::Update() {
     if (!requested_)
         Request();

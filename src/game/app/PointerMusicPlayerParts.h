@@ -72,9 +72,8 @@ public:
 
     void Request();
     void Update() override;
-    const std::vector<std::string>& Addresses() const { return addresses_; }
 
-    std::string TypeName() const override { return "ParadeAssetWait"; }
+    std::string TypeName() const override;
 
 private:
     std::vector<std::string> addresses_;
