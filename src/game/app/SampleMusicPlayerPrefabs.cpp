@@ -186,8 +186,8 @@ void BuildKeyMusicContent(eng::GameObject* root) {
 }
 
 // The pointer player as the viewer set's content: its rows stand in a column once they are made, and a log
-// line gives its state whenever it changes or it plays a sound (its buttons' 2, the close's 902), so that a
-// play shows what it did.
+// line gives its state whenever it changes or one of its buttons sounds (2, the close 902; a row's click
+// sounds on its own and shows as the change it makes), so that a play shows what it did.
 class ViewerSetMusicPlayer : public MusicPlayerScreen {
 public:
     void Update() override {
@@ -210,8 +210,8 @@ public:
         Log::Instance().Write(
             LogLevel::General,
             fmt::format("Music player: {}; {}", PointerMusicPlayerParts::Describe(*tracks),
-                        sounds_.empty() ? std::string("no sound")
-                                        : fmt::format("sounds {}", fmt::join(sounds_, ", "))));
+                        sounds_.empty() ? std::string("no button sound")
+                                        : fmt::format("button sounds {}", fmt::join(sounds_, ", "))));
         sounds_.clear();
     }
 

@@ -148,15 +148,16 @@ TEST_F(ViewerPlayTest, OnThePointerInterfaceTheTitlesViewerEntryPlaysStepsAndClo
     ExpectInOrder(printed, {"Title: title reached", "Title menu: main menu",
                             "Music player: the parade's assets ready after 1 frame(s), 26 of 26 loaded",
                             player + "cursor 0, idle no track, at 0.0 s" + level +
-                                "0, level 0.50 (stored volume 5); no sound",
+                                "0, level 0.50 (stored volume 5); no button sound",
                             player + "cursor 0, playing track 1 \"Title Theme\", at 0.0 s" + level +
-                                "69, level 0.50 (stored volume 5); sounds 2",
+                                "69, level 0.50 (stored volume 5); button sounds 2",
                             player + "cursor 1, playing track 2 \"Emberford\", at 0.0 s" + level +
-                                "70, level 0.50 (stored volume 5); sounds 2",
+                                "70, level 0.50 (stored volume 5); button sounds 2",
                             player + "cursor 1, playing track 2 \"Emberford\", at 1.7 s" + level +
-                                "0, level 0.50 (stored volume 5); sounds 902",
+                                "0, level 0.50 (stored volume 5); button sounds 902",
                             "Title: music 69 playing", "Title: title reached", "Title menu: press any key"});
-    EXPECT_EQ(printed.find("sounds 902"), printed.rfind("sounds 902")) << "the close sound plays once";
+    EXPECT_EQ(printed.find("button sounds 902"), printed.rfind("button sounds 902"))
+        << "the close sound plays once";
     EXPECT_EQ(printed.find("Music player: the track row prefab"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("[Warning]"), std::string::npos) << printed;
