@@ -1,8 +1,13 @@
 #include "game/app/SampleMusicPlayerPrefabs.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetStore.h"
@@ -16,7 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/app/PointerMusicPlayerParts.h"
 #include "game/app/UiChild.h"
+#include "game/core/log/Log.h"
 #include "game/menu/grids/BackdropStrip.h"
 #include "game/menu/grids/CaptionPair.h"
 #include "game/menu/grids/FloatingSprite.h"
@@ -32,11 +39,15 @@
 #include "game/menu/grids/ScrollingBackdrop.h"
 #include "game/menu/grids/WalkerSpawner.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/save/MusicPlayerScreen.h"
 #include "game/menu/save/ParadeVisitor.h"
 #include "game/menu/save/ToggleSwitch.h"
 #include "game/menu/save/ToggleSwitchView.h"
+#include "game/menu/save/TrackPlayer.h"
+#include "game/menu/save/TrackRow.h"
 #include "game/menu/save/VisitorSpawner.h"
 #include "game/system/assets/ObjectRegistry.h"
+#include "game/system/input/InterfaceFamily.h"
 #include "game/system/scenes/ViewerContentRoot.h"
 #include "game/ui/widgets/MusicTrackRowView.h"
 #include "game/ui/widgets/PlayTimeDisplay.h"
@@ -49,7 +60,19 @@ namespace game {
 
 namespace {
 
-using namespace game::grids;
+using grids::BackdropStrip;
+using grids::CaptionPair;
+using grids::FloatingSprite;
+using grids::FloatingSpriteField;
+using grids::FloatingSpriteImage;
+using grids::MusicInfoPanel;
+using grids::MusicTrackList;
+using grids::MusicTrackRow;
+using grids::PartyLeader;
+using grids::PartyWalker;
+using grids::PartyWalkScene;
+using grids::ScrollingBackdrop;
+using grids::WalkerSpawner;
 
 eng::Text* MusicLabel(eng::GameObject* parent, const std::string& name) {
     return UiChild(parent, name)->AddComponent<eng::Text>();
@@ -141,9 +164,9 @@ MusicTrackList* BuildMusicTrackList(eng::GameObject* root) {
     return list;
 }
 
-void BuildMusicContent(eng::GameObject* root) {
+void BuildKeyMusicContent(eng::GameObject* root) {
     UiChild(root, "Canvas")->AddComponent<eng::Canvas>();
-    auto* screen = root->AddComponent<MusicPlayerScreen>();
+    auto* screen = root->AddComponent<grids::MusicPlayerScreen>();
     screen->infoPanel = BuildMusicInfoPanel(root);
     screen->scene = BuildMusicScene(root);
     screen->trackList = BuildMusicTrackList(root);
@@ -160,6 +183,77 @@ void BuildMusicContent(eng::GameObject* root) {
     auto* toggle = switchObject->AddComponent<ToggleSwitch>();
     toggle->view = view;
     screen->modeSwitch = toggle;
+}
+
+// The pointer player as the viewer set's content: its rows stand in a column once they are made, and a log
+// line gives its state whenever it changes or one of its buttons sounds (2, the close 902; a row's click
+// sounds on its own and shows as the change it makes), so that a play shows what it did.
+class ViewerSetMusicPlayer : public MusicPlayerScreen {
+public:
+    void Update() override {
+        MusicPlayerScreen::Update();
+        if (const TrackPlayer* tracks = player.get(); eng::Alive(tracks) && tracks->rows.size() != laidOut_) {
+            PointerMusicPlayerParts::LayOutRows(*tracks);
+            laidOut_ = tracks->rows.size();
+        }
+    }
+    void LateUpdate() override {
+        const TrackPlayer* tracks = player.get();
+        if (!eng::Alive(tracks) || !Opened())
+            return;
+        const std::string state =
+            fmt::format("{} {} {} {}", PointerMusicPlayerParts::StateOf(*tracks), tracks->playingIndex,
+                        tracks->CursorIndex(), tracks->continuous);
+        if (state == lastState_ && sounds_.empty())
+            return;
+        lastState_ = state;
+        Log::Instance().Write(
+            LogLevel::General,
+            fmt::format("Music player: {}; {}", PointerMusicPlayerParts::Describe(*tracks),
+                        sounds_.empty() ? std::string("no button sound")
+                                        : fmt::format("button sounds {}", fmt::join(sounds_, ", "))));
+        sounds_.clear();
+    }
+
+    std::string TypeName() const override { return "ViewerSetMusicPlayer"; }
+
+protected:
+    void PlaySe(std::int32_t id) override {
+        sounds_.push_back(id);
+        MusicPlayerScreen::PlaySe(id);
+    }
+
+private:
+    std::vector<std::int32_t> sounds_;
+    std::string lastState_;
+    std::size_t laidOut_ = 0;
+};
+
+// The pointer player's content: the player held inactive under the root until the parade's assets have
+// loaded.
+void BuildPointerMusicContent(eng::GameObject* root) {
+    PointerMusicPlayerParts::RegisterNotePrefab();
+    eng::GameObject* screenObject = UiChild(root, "MusicPlayer");
+    screenObject->SetActive(false);
+    auto* screen = screenObject->AddComponent<ViewerSetMusicPlayer>();
+    TrackPlayer* player = PointerMusicPlayerParts::BuildScreen(
+        screenObject, screen, [](eng::GameObject& object) { return object.AddComponent<ToggleSwitch>(); });
+    auto* wait = root->AddComponent<ParadeAssetWait>();
+    wait->screen = screenObject;
+    wait->rows = player->view.get();
+}
+
+// The viewer set's content takes the form of the running interface: the pointer player for the
+// pointer-driven one, the key-driven player otherwise.
+void BuildMusicContent(eng::GameObject* root) {
+    if (InterfaceFamily::IsPointerDriven())
+        BuildPointerMusicContent(root);
+    else
+        BuildKeyMusicContent(root);
+}
+
+void BuildPointerTrackRow(eng::GameObject* root) {
+    PointerMusicPlayerParts::BuildRow(root, root->AddComponent<TrackRow>());
 }
 
 void BuildMusicTrackRow(eng::GameObject* root) {
@@ -219,8 +313,9 @@ void SampleMusicPlayerPrefabs::Register() {
         return;
     RegisterMusicPart(registry, ViewerContentRoot::kContentGroup, ViewerContentRoot::kContentName,
                       BuildMusicContent);
-    RegisterMusicPart(registry, MusicPlayerScreen::kRowGroup, MusicPlayerScreen::kRowName,
+    RegisterMusicPart(registry, grids::MusicPlayerScreen::kRowGroup, grids::MusicPlayerScreen::kRowName,
                       BuildMusicTrackRow);
+    RegisterMusicPart(registry, TrackPlayerView::kRowGroup, TrackPlayerView::kRowName, BuildPointerTrackRow);
     RegisterMusicPart(registry, WalkerSpawner::kPrefabGroup, WalkerSpawner::kPrefabName, BuildMusicWalker);
     RegisterMusicPart(registry, FloatingSpriteField::kPrefabGroup, FloatingSpriteField::kPrefabName,
                       BuildMusicFloatingSprite);

@@ -184,12 +184,23 @@ void BuildCursor(eng::GameObject* root) {
 
 void BuildPanel(eng::GameObject*) {}
 
-// A row of the title's command menu: its label with the selection shadow and a click button.
+// A row of the title's command menu: its label with the selection shadow and a click button. On the
+// pointer-driven interface the rows stand in their group's column 60 apart from the top, each label the size
+// of its row, where a pointer reaches it. The key-driven title takes keys: its rows stay where they are made,
+// so that no click meant for a viewer the host opens over the title lands on one.
 title::TitleCommandRow* BuildTitleRow(eng::GameObject* container) {
+    constexpr float kTitleRowPitch = 60.0f;
+    constexpr float kTitleRowWidth = 480.0f;
+    const bool pointed = InterfaceFamily::IsPointerDriven();
+    const auto place = static_cast<float>(container->transform()->childCount());
     eng::GameObject* object = UiChild(container, "CommandRow");
+    if (pointed)
+        PlaceUiObject(object, 0.0f, -kTitleRowPitch * place, kTitleRowWidth, kTitleRowPitch - 4.0f);
     auto* row = object->AddComponent<title::TitleCommandRow>();
     row->root = object;
     eng::GameObject* labelObject = UiChild(object, "Label");
+    if (pointed)
+        PlaceUiObject(labelObject, 0.0f, 0.0f, kTitleRowWidth, kTitleRowPitch - 4.0f);
     row->label = labelObject->AddComponent<eng::Text>();
     row->shadow = labelObject->AddComponent<eng::Shadow>();
     row->clickTarget = object->AddComponent<eng::Button>();

@@ -136,6 +136,34 @@ TEST_F(ViewerPlayTest, TheMusicPlayerOverTheTitlePlaysPausesStepsFadesFollowsOnA
     EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
 }
 
+// title_music_player_pointer.txt on a fresh save folder: on the pointer interface the title's Scenes group's
+// viewer entry, clicked, opens the viewer set, whose content is the pointer player (not the key-driven one):
+// it plays the first track at the stored music volume, steps to the second, and its close stops the music
+// with 902 once, keeps the music level at the stored volume and leaves for the title, which comes back.
+TEST_F(ViewerPlayTest, OnThePointerInterfaceTheTitlesViewerEntryPlaysStepsAndClosesThePointerPlayer) {
+    ASSERT_EQ(PlayScript("title_music_player_pointer.txt"), HostRun::kSucceeded) << out.str() << err.str();
+    const std::string printed = out.str();
+    const std::string player = "Music player: 4 tracks, ";
+    const std::string level = ", continuous off, music ";
+    ExpectInOrder(printed, {"Title: title reached", "Title menu: main menu",
+                            "Music player: the parade's assets ready after 1 frame(s), 26 of 26 loaded",
+                            player + "cursor 0, idle no track, at 0.0 s" + level +
+                                "0, level 0.50 (stored volume 5); no button sound",
+                            player + "cursor 0, playing track 1 \"Title Theme\", at 0.0 s" + level +
+                                "69, level 0.50 (stored volume 5); button sounds 2",
+                            player + "cursor 1, playing track 2 \"Emberford\", at 0.0 s" + level +
+                                "70, level 0.50 (stored volume 5); button sounds 2",
+                            player + "cursor 1, playing track 2 \"Emberford\", at 1.7 s" + level +
+                                "0, level 0.50 (stored volume 5); button sounds 902",
+                            "Title: music 69 playing", "Title: title reached", "Title menu: press any key"});
+    EXPECT_EQ(printed.find("button sounds 902"), printed.rfind("button sounds 902"))
+        << "the close sound plays once";
+    EXPECT_EQ(printed.find("Music player: the track row prefab"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("[Warning]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
+}
+
 // On a fresh save folder nothing is obtained and no place registered: the counts read "0" of "9" and the
 // first row's click is refused like any other.
 TEST_F(ViewerPlayTest, OnAFreshSaveFolderNoFoeIsObtainedAndEveryDecideIsRefused) {

@@ -28,10 +28,10 @@ using LayoutSourceB = Table43Record;
 AssetNameListTableB::AssetNameListTableB() : AssetListTable("Viewer assets: ") {
     prefabLists_.Add(kPrefabGroup1, {"ViewerMain", "ViewerList", kSharedPrefabName});
     prefabLists_.Add(kPrefabGroup2, {"ViewerCompare", "ViewerDetail", kSharedPrefabName});
-    // The music players' parts: the track row, the walker and the floating sprite of the walking picture, and
-    // the parade's visitor.
+    // The music players' parts: the key-driven player's track row, the walker and the floating sprite of the
+    // walking picture, and the pointer player's track row and the parade's visitor.
     prefabLists_.Add(kPrefabGroup3, {"ViewerArrow", "ViewerBadge", "MusicTrackRow", "PartyWalker",
-                                     "FloatingSprite", "ParadeVisitor"});
+                                     "FloatingSprite", "TrackRow", "ParadeVisitor"});
     textLists_.Add(kLayoutGroup, {kLayoutName});
     // The backdrop and the pictures of the walking scene's floating sprites.
     spriteLists_.Add(kLayoutGroup, {kBackdropName, "float_a", "float_b", "float_c"});
