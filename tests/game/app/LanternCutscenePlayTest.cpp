@@ -115,8 +115,8 @@ TEST_F(LanternCutscenePlayTest, TheLanternIsColdBeforeTheWardenFallsAndOnlyBurns
         variables.Set(game::ScriptVariableKind::VFlagA0, 20, warden);
         variables.Set(game::ScriptVariableKind::VFlagA0, 21, lit);
         ASSERT_TRUE(manager->StartEvent(script->text(), &listener, false));
-        ASSERT_TRUE(RunUntil([&key] { return game::MessageWindowPresenter::Instance().GetCurrentKey() == key; },
-                             60))
+        ASSERT_TRUE(
+            RunUntil([&key] { return game::MessageWindowPresenter::Instance().GetCurrentKey() == key; }, 60))
             << key;
         EXPECT_EQ(Player(), nullptr) << key;
         EXPECT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 21), lit) << key;

@@ -69,10 +69,10 @@ std::int32_t EventCommands::PlayFixedSequenceAndWait(ScriptContext& context) {
     if (player.IsBusy())
         return 1;
     const bool finished = player.IsFinished();
-    Log::Instance().Write(LogLevel::General,
-                          fmt::format("Cut-scene {}: {}", StoryVariable(),
-                                      finished ? "played to its end on the cut-scene screen"
-                                               : "did not play to its end"));
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Cut-scene {}: {}", StoryVariable(),
+                    finished ? "played to its end on the cut-scene screen" : "did not play to its end"));
     ScriptVariables::Instance().Set(ScriptVariableKind::VMapInt, kStoryVariableIndex, finished ? 0 : 1);
     return 0;
 }
