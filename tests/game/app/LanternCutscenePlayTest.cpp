@@ -11,6 +11,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "game/app/SampleCutscenePrefabs.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
@@ -22,6 +23,7 @@
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/input/UiFader.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/message/ChoiceWindowFixture.h"
 #include "game/ui/message/MessageWindowPresenter.h"
@@ -52,6 +54,11 @@ protected:
         game::EventScriptCommands::SetSharedTable(&game::EventCommands::Table());
         manager = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
         manager->MessageReady = 1;
+        // The screen fader the cut-scene covers the picture with at its end.
+        eng::GameObject* overlay = eng::GameObject::CreateUI("Fader");
+        fader = overlay->AddComponent<game::UiFader>();
+        fader->graphic = overlay->AddComponent<eng::Image>();
+        fader->Init();
     }
     ~LanternCutscenePlayTest() override { game::EventScriptCommands::SetSharedTable(nullptr); }
 
@@ -66,6 +73,7 @@ protected:
     }
 
     game::EventManager* manager = nullptr;
+    game::UiFader* fader = nullptr;
     ErrorListener listener;
 };
 
@@ -92,6 +100,7 @@ TEST_F(LanternCutscenePlayTest, TheShrinesScriptPlaysTheLanternsLightingToItsEnd
     EXPECT_EQ(Story(), 0) << "the scene reached its end";
     EXPECT_EQ(Player(), nullptr) << "the screen was closed";
     EXPECT_EQ(game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VFlagA0, 21), 1) << "lit";
+    EXPECT_TRUE(fader->IsTransparent()) << "the shrine is in view again after the covered end";
     EXPECT_TRUE(listener.errors.empty());
     EXPECT_EQ(console().Count(eng::LogType::Error, "CutsceneHost"), 0u);
     EXPECT_EQ(console().Count(eng::LogType::Warning, "CutsceneHost"), 0u);
