@@ -35,7 +35,8 @@ TEST_F(LanternEndingPlayTest, TheLanternIsLitByItsCutsceneAndTheEldersEndingGoes
     ExpectInOrder(
         printed,
         {"kestrel: stage 7 of 12, battle: ", "Field: entered map 3 (lantern_shrine_1f) at tile (8, 4)",
-         "Event 'lantern_lighting' started", "Cut-scene 100: played to its end on the cut-scene screen", "Screen fade: FadeToClear over 1 s",
+         "Event 'lantern_lighting' started", "Cut-scene 100: played to its end on the cut-scene screen",
+         "Screen fade: FadeToClear over 1 s",
          "Message story.shrine.flame: ", "Event 'lantern_lighting' ended",
          "Field: entered map 2 (mistwood_road) at tile (3, 4)", "kestrel: stage 8 of 12, Herb Tonic: ",
          "kestrel: stage 9 of 12, save: ", "Field: entered map 1 (emberford) at tile (12, 14)",
