@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <vector>
 
 #include "engine/anim/PlayableDirector.h"
 #include "engine/assets/AssetStore.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "game/app/SampleCutscenePrefabs.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/EventScriptCommands.h"
@@ -21,6 +23,7 @@
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/input/UiFader.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/message/ChoiceWindowFixture.h"
 #include "game/ui/message/MessageWindowPresenter.h"
@@ -51,6 +54,11 @@ protected:
         game::EventScriptCommands::SetSharedTable(&game::EventCommands::Table());
         manager = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
         manager->MessageReady = 1;
+        // The screen fader the cut-scene covers the picture with at its end.
+        eng::GameObject* overlay = eng::GameObject::CreateUI("Fader");
+        fader = overlay->AddComponent<game::UiFader>();
+        fader->graphic = overlay->AddComponent<eng::Image>();
+        fader->Init();
     }
     ~LanternCutscenePlayTest() override { game::EventScriptCommands::SetSharedTable(nullptr); }
 
@@ -65,12 +73,15 @@ protected:
     }
 
     game::EventManager* manager = nullptr;
+    game::UiFader* fader = nullptr;
     ErrorListener listener;
 };
 
 TEST_F(LanternCutscenePlayTest, TheShrinesScriptPlaysTheLanternsLightingToItsEndAndGoesOnWithTheFlamesLine) {
     const eng::TextAsset* script = engine().assets().LoadText("events/lantern_lighting");
     ASSERT_NE(script, nullptr);
+    // The Hollow Warden has fallen; the lantern is not lit yet.
+    game::ScriptVariables::Instance().Set(game::ScriptVariableKind::VFlagA0, 20, 1);
     ASSERT_TRUE(manager->StartEvent(script->text(), &listener, false));
     ASSERT_TRUE(RunUntil([] { return Player() != nullptr && Player()->currentStage; }, 120));
     CutsceneHost* player = Player();
@@ -88,9 +99,40 @@ TEST_F(LanternCutscenePlayTest, TheShrinesScriptPlaysTheLanternsLightingToItsEnd
         600));
     EXPECT_EQ(Story(), 0) << "the scene reached its end";
     EXPECT_EQ(Player(), nullptr) << "the screen was closed";
+    EXPECT_EQ(game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VFlagA0, 21), 1) << "lit";
+    EXPECT_TRUE(fader->IsTransparent()) << "the shrine is in view again after the covered end";
     EXPECT_TRUE(listener.errors.empty());
     EXPECT_EQ(console().Count(eng::LogType::Error, "CutsceneHost"), 0u);
     EXPECT_EQ(console().Count(eng::LogType::Warning, "CutsceneHost"), 0u);
+}
+
+// Before the Warden falls the lantern is cold, and once lit it only burns: neither opens the cut-scene screen
+// or changes the lantern's flag.
+TEST_F(LanternCutscenePlayTest, TheLanternIsColdBeforeTheWardenFallsAndOnlyBurnsOnceLit) {
+    const eng::TextAsset* script = engine().assets().LoadText("events/lantern_lighting");
+    ASSERT_NE(script, nullptr);
+    game::ScriptVariables& variables = game::ScriptVariables::Instance();
+    struct Case {
+        int warden;
+        int lit;
+        std::string key;
+    };
+    for (const Case& state : {Case{0, 0, "story.shrine.cold"}, Case{1, 1, "story.shrine.lit"}}) {
+        const int warden = state.warden;
+        const int lit = state.lit;
+        const std::string key = state.key;
+        variables.Set(game::ScriptVariableKind::VFlagA0, 20, warden);
+        variables.Set(game::ScriptVariableKind::VFlagA0, 21, lit);
+        ASSERT_TRUE(manager->StartEvent(script->text(), &listener, false));
+        ASSERT_TRUE(
+            RunUntil([&key] { return game::MessageWindowPresenter::Instance().GetCurrentKey() == key; }, 60))
+            << key;
+        EXPECT_EQ(Player(), nullptr) << key;
+        EXPECT_EQ(variables.Get(game::ScriptVariableKind::VFlagA0, 21), lit) << key;
+        manager->StopAll();
+        ASSERT_TRUE(RunUntil([this] { return !manager->IsRunning(); }, 30)) << key;
+    }
+    EXPECT_TRUE(listener.errors.empty());
 }
 
 TEST_F(LanternCutscenePlayTest,

@@ -141,6 +141,12 @@ public:
     BattleUnitManager& GetUnitManager() { return *unitManager_; }
     BattleStageInfo& GetStageInfo() { return stageInfo_; }
     BattleObjectSpawner* GetSpawner() const { return spawner_; }
+    // The spawner's owner frees it: the manager lets go of it when it is the one it holds, so nothing reads a
+    // freed spawner after the battle (the developer menu's battle page asks for its formation).
+    void ForgetSpawner(const BattleObjectSpawner* spawner) {
+        if (spawner_ == spawner)
+            spawner_ = nullptr;
+    }
     // The id of the spawner's formation record; 0 without a spawner or record.
     std::int32_t GetFormationId() const;
     // The time system, checked: a battle without one is a NullReferenceException naming the caller.

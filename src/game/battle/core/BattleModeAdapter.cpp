@@ -124,6 +124,7 @@ void BattleModeAdapter::ReleaseSpawner() {
     if (spawner_ != nullptr) {
         spawner_->Reset();
         spawner_->Unload();
+        BattleManager::Instance().ForgetSpawner(spawner_.get());
     }
     spawner_.reset();
 }

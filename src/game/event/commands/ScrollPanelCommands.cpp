@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/core/ScreenEffect.h"
+#include "game/core/log/Log.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/ui/facades/UiPanelFacade.h"
@@ -64,6 +65,7 @@ std::int32_t EventCommands::ScrollPanelStep(float seconds, bool start) {
     // No roll was started (or it was closed): nothing to wait for.
     if (!facade.IsFinished())
         return 0;
+    Log::Instance().Write(LogLevel::General, "Scroll panel: the roll has reached its end; the panel hides");
     facade.Hide();
     ScreenEffect::DisableBand();
     return 0;

@@ -2,7 +2,10 @@
 #include <any>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Object.h"
+#include "game/core/log/Log.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/visual/CutsceneHost.h"
@@ -65,8 +68,12 @@ std::int32_t EventCommands::PlayFixedSequenceAndWait(ScriptContext& context) {
         PlaySequence(player, StoryVariable());
     if (player.IsBusy())
         return 1;
-    ScriptVariables::Instance().Set(ScriptVariableKind::VMapInt, kStoryVariableIndex,
-                                    player.IsFinished() ? 0 : 1);
+    const bool finished = player.IsFinished();
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Cut-scene {}: {}", StoryVariable(),
+                    finished ? "played to its end on the cut-scene screen" : "did not play to its end"));
+    ScriptVariables::Instance().Set(ScriptVariableKind::VMapInt, kStoryVariableIndex, finished ? 0 : 1);
     return 0;
 }
 

@@ -98,6 +98,9 @@ TEST_F(BattleModeAdapterTest, ABattleStartsWithItsOwnSpawnerAndEndsBackInIdle) {
     EXPECT_EQ(adapter.CurrentKey(), BattleModeAdapter::kIdle);
     EXPECT_FALSE(Battle().IsActive());
     EXPECT_EQ(adapter.GetSpawner(), nullptr);
+    // The freed spawner is let go of by the manager too: the developer battle page reads it after a battle.
+    EXPECT_EQ(Battle().GetSpawner(), nullptr);
+    EXPECT_EQ(Battle().GetFormationId(), 0);
     EXPECT_EQ(adapter.GetSpawnerCount(), 1);
 }
 
