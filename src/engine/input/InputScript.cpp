@@ -478,8 +478,10 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
                 s.SetJoystickNames(names, base + frame);
             };
         } else {
-            Fail(line, "unknown command '" + command +
-                           "' (tap, hold, pad, stick, plug, unplug, mouse, wheel, touch, joysticks, until, stages)");
+            Fail(
+                line,
+                "unknown command '" + command +
+                    "' (tap, hold, pad, stick, plug, unplug, mouse, wheel, touch, joysticks, until, stages)");
         }
 
         if (timing.mark.empty()) {

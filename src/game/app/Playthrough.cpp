@@ -50,8 +50,8 @@ constexpr const char* kNewGameSetUp = "New game: set up";
 constexpr const char* kFieldEntered = "Field: entered map";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The lines of the road's inn and shop: their events' ends and the shop's deals.
-constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Load: slot ",
-                                    "Event 'emberford_", "Shop: "};
+constexpr const char* kWatched[] = {kTitlePrompt,  kNewGameSetUp,       kFieldEntered,
+                                    "Load: slot ", "Event 'emberford_", "Shop: "};
 
 }  // namespace
 
@@ -268,7 +268,8 @@ std::vector<Playthrough::Member> Playthrough::Party() {
         if (name.empty())
             name = fmt::format("character {}", character->GetCharacterId());
         party.push_back({std::move(name), status == nullptr ? 0 : status->GetCurrentHp(),
-                         status == nullptr ? 0 : status->GetMaxHp(), status == nullptr ? 0 : status->GetCurrentMp(),
+                         status == nullptr ? 0 : status->GetMaxHp(),
+                         status == nullptr ? 0 : status->GetCurrentMp(),
                          status == nullptr ? 0 : status->GetMaxMp(), character->GetCappedValue(),
                          status == nullptr ? 0 : status->GetPermanentBonus(ParameterKind::Level)});
     }
@@ -495,8 +496,7 @@ std::optional<std::string> Playthrough::TonicUsed() {
             raised.push_back(fmt::format("{} {} -> {}", party[i].name, partyBefore_[i].hp, party[i].hp));
     if (!usedUp || raised.empty())
         return std::nullopt;
-    return fmt::format("items changed: {}; HP raised: {}", Joined(changed),
-                       Joined(raised));
+    return fmt::format("items changed: {}; HP raised: {}", Joined(changed), Joined(raised));
 }
 
 std::optional<std::string> Playthrough::SlotWritten() {

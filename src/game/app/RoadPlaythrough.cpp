@@ -30,7 +30,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
         {SharedStage("title"), &Playthrough::TitleShown},
         {SharedStage("new-game"), &Playthrough::NewGameEntered},
         {SharedStage("opening"), &Playthrough::OpeningPartyFormed},
-        {{"inn", "the inn", "the inn's keeper's event to end with its price paid", 2400}, &Playthrough::InnRested},
+        {{"inn", "the inn", "the inn's keeper's event to end with its price paid", 2400},
+         &Playthrough::InnRested},
         {{"shop", "the shop", "the shop's keeper's event to end", 3600}, &Playthrough::ShopVisited},
     };
     return stages;
@@ -86,7 +87,8 @@ std::optional<std::string> Playthrough::ShopVisited() {
             continue;
         std::smatch match;
         if (std::regex_search(line, match, opened)) {
-            shop = fmt::format("'{}' (shop type {}, {} goods)", match[1].str(), match[2].str(), match[3].str());
+            shop =
+                fmt::format("'{}' (shop type {}, {} goods)", match[1].str(), match[2].str(), match[3].str());
             money = std::stoi(match[4].str());
         } else if (std::regex_search(line, match, deal)) {
             const std::int32_t after = std::stoi(match[4].str());

@@ -1,7 +1,7 @@
 // The whole road of the sample game (`lantern_road.txt`, its own stage list): boot, the title, a new game and
 // its opening scene as the playthrough plays them, Emberford's inn (its price refused once, then paid: the
-// party's HP and MP full) and its shop (two Clearwater and a Bronze Sword bought, a Herb Tonic sold). It plays
-// twice through the host, alike line for line.
+// party's HP and MP full) and its shop (two Clearwater and a Bronze Sword bought, a Herb Tonic sold). It
+// plays twice through the host, alike line for line.
 #include <gtest/gtest.h>
 
 #include <regex>
