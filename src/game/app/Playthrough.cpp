@@ -49,9 +49,10 @@ constexpr const char* kFirstNoticeShown = "Start-up notice 1 of";
 constexpr const char* kNewGameSetUp = "New game: set up";
 constexpr const char* kFieldEntered = "Field: entered map";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The lines of the road's inn and shop: their events' ends and the shop's deals.
-constexpr const char* kWatched[] = {kTitlePrompt,  kNewGameSetUp,       kFieldEntered,
-                                    "Load: slot ", "Event 'emberford_", "Shop: "};
+// Besides, the events' starts and ends and the shop's lines (its goods and deals), which the road's stages
+// read.
+constexpr const char* kWatched[] = {kTitlePrompt,  kNewGameSetUp, kFieldEntered,
+                                    "Load: slot ", "Event '",     "Shop: "};
 
 }  // namespace
 

@@ -185,7 +185,7 @@ private:
     // The whole road's own stages (RoadPlaythrough.cpp).
     std::optional<std::string> InnRested();
     std::optional<std::string> ShopVisited();
-    // The party's HP and MP against what the stage before left: "Ada 120/120 HP 10/10 MP, ...".
+    // The party's HP and MP against what the stage before left: "Ada 100 -> 120/120 HP, 4 -> 10/10 MP, ...".
     std::string DescribeRest(const std::vector<Member>& party) const;
 
     const Course* course_;

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/app/Playthrough.h"
+#include "game/app/PlaythroughStage.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -30,6 +33,32 @@ std::string RoadNormalised(std::string text, const std::string& folder) {
     for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
         text.replace(at, folder.size(), "<saves>");
     return text;
+}
+
+// A script counts from its list's stage names: each list names each stage once, with a frame limit, and the
+// road starts with the playthrough's first four stages as they are.
+TEST(LanternRoadPlayTest, EachStageListNamesEachOfItsStagesOnce) {
+    for (const std::string_view name : {game::Playthrough::kDefaultStages, game::Playthrough::kRoadStages}) {
+        SCOPED_TRACE(name);
+        const game::PlaythroughStageList* list = game::Playthrough::FindStages(name);
+        ASSERT_NE(list, nullptr);
+        std::set<std::string_view> names;
+        for (const game::PlaythroughStage& stage : list->stages) {
+            EXPECT_TRUE(names.insert(stage.name).second) << stage.name << " twice";
+            EXPECT_GT(stage.frameLimit, 0) << stage.name;
+        }
+    }
+    EXPECT_EQ(game::Playthrough::FindStages("lantern_road"), nullptr);
+    const game::PlaythroughStageList& road = *game::Playthrough::FindStages(game::Playthrough::kRoadStages);
+    ASSERT_GE(road.stages.size(), 6u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(road.stages[i].name, game::PlaythroughStage::All()[i].name);
+        EXPECT_EQ(road.stages[i].frameLimit, game::PlaythroughStage::All()[i].frameLimit);
+    }
+    EXPECT_EQ(road.Find("inn"), 4u);
+    EXPECT_EQ(road.Find("shop"), 5u);
+    EXPECT_EQ(game::Playthrough::FindStages(game::Playthrough::kDefaultStages)->stages.size(),
+              game::PlaythroughStage::All().size());
 }
 
 TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesToTheShopInOrderAndTwiceAlike) {
