@@ -109,6 +109,8 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesToTheShopInOrderAndTwiceAlike) {
     EXPECT_TRUE(inn[1].starts_with("[General] Message story.inn.refused: ")) << inn[1];
     EXPECT_TRUE(inn[3].starts_with("[General] Message story.inn.rest: ")) << inn[3];
     EXPECT_EQ(RoadLines(log, "[General] Screen fade: FadeFromClear over 0.5 s").size(), 1u) << log;
+    EXPECT_EQ(RoadLines(log, "[General] Price: ").size(), 1u) << log;
+    EXPECT_EQ(RoadLines(log, "[General] Price: 20 paid (key 1), money 200 -> 180").size(), 1u) << log;
 
     const std::vector<std::string> summary = RoadLines(log, "kestrel: playthrough: 6 of ");
     ASSERT_EQ(summary.size(), 1u) << log;
@@ -123,6 +125,31 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesToTheShopInOrderAndTwiceAlike) {
         << again.str() << againErr.str();
     EXPECT_EQ(RoadLines(RoadNormalised(again.str(), secondSaves.string())),
               RoadLines(RoadNormalised(log, firstSaves.string())));
+}
+
+// The shop before the inn (`inn_too_poor.txt`): a Bronze Sword and a Mana Draught spend all 200, and the inn
+// keeper's yes finds too little money: her line, nothing paid, no fade and no rest.
+TEST(LanternRoadPlayTest, TheInnPaysNothingAndGivesNoRestToAPartyTooPoor) {
+    testing_support::TempFolder temp{"kestrel-inn-too-poor"};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(play_script::Play("inn_too_poor.txt", temp.Path() / "saves", out, err),
+              game::HostRun::kSucceeded)
+        << out.str() << err.str();
+    const std::string log = out.str();
+    std::size_t at = 0;
+    for (const char* line :
+         {"[General] Shop: bought 1 x Bronze Sword, money 80",
+          "[General] Shop: bought 1 x Mana Draught, money 0", "[General] Event 'emberford_inn' started",
+          "[General] Message story.inn.ask: ", "[General] Price: 20 not paid (key 1): money 0 is too little",
+          "[General] Message story.inn.poor: ", "[General] Event 'emberford_inn' ended"}) {
+        const std::size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << log;
+        at = found;
+    }
+    EXPECT_EQ(log.find("story.inn.rest"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FadeFromClear over 0.5 s"), std::string::npos) << log;
+    EXPECT_NE(log.find(", 0 exceptions"), std::string::npos) << log;
 }
 
 }  // namespace
