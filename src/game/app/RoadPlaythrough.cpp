@@ -1,8 +1,10 @@
 // The whole road's stage list (a script with the line `stages lantern-road`) and the detectors of its own
 // stages; the stages it shares with the playthrough keep their rows and detectors.
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
