@@ -283,6 +283,8 @@ void InputScript::Merge(const InputScript& other) {
         AddMarkUse(use);
     if (!until_)
         until_ = other.until_;
+    if (!stageList_)
+        stageList_ = other.stageList_;
     for (const MarkedLine& marked : other.waiting_) {
         if (const std::optional<std::int64_t> frame = MarkFrame(marked.mark))
             marked.apply(*this, *frame);
@@ -379,6 +381,14 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
             script.until_ = MarkUse{MarkWord(w[1], line), line};
             continue;
         }
+        if (command == "stages") {
+            CheckCount(w, 2, line, "stages NAME");
+            if (script.stageList_)
+                Fail(line, "a second 'stages' line (the first is line " +
+                               std::to_string(script.stageList_->line) + ")");
+            script.stageList_ = MarkUse{MarkWord(w[1], line), line};
+            continue;
+        }
         // Every frame word of a line counts from one origin: the run's start or one mark.
         LineTiming timing(line);
         std::function<void(InputScript&, std::int64_t)> apply;
@@ -468,8 +478,10 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
                 s.SetJoystickNames(names, base + frame);
             };
         } else {
-            Fail(line, "unknown command '" + command +
-                           "' (tap, hold, pad, stick, plug, unplug, mouse, wheel, touch, joysticks, until)");
+            Fail(
+                line,
+                "unknown command '" + command +
+                    "' (tap, hold, pad, stick, plug, unplug, mouse, wheel, touch, joysticks, until, stages)");
         }
 
         if (timing.mark.empty()) {

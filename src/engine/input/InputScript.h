@@ -49,6 +49,8 @@ namespace eng {
 //
 //     until MARK                     the script plays up to the mark MARK: a host that sets marks may stop
 //                                    once it is set (at most one such line)
+//     stages NAME                    the list of marks the host sets for this script, by the host's name
+//                                    for it (at most one such line; the engine gives it no meaning)
 //
 // KEY is a key code name (Return, DownArrow, Alpha2, Mouse0, JoystickButton1 ...), letters in any case.
 // FRAME, FROM and TO are whole numbers from 1 (the first frame); TO must be greater than FROM. A pad button's
@@ -111,6 +113,8 @@ public:
     const std::vector<MarkUse>& MarkUses() const { return markUses_; }
     // The mark of the `until` line, when there is one.
     const std::optional<MarkUse>& UntilMark() const { return until_; }
+    // The name of the `stages` line and its line, when there is one.
+    const std::optional<MarkUse>& StageList() const { return stageList_; }
 
     // Immediate form for small tests: the key stays held from the next frame on until set up again.
     void SetKey(KeyCode key, bool down);
@@ -196,6 +200,7 @@ private:
     std::map<std::string, std::int64_t, std::less<>> marks_;
     std::vector<MarkUse> markUses_;
     std::optional<MarkUse> until_;
+    std::optional<MarkUse> stageList_;
 };
 
 }  // namespace eng

@@ -338,34 +338,47 @@ bool HostRun::ReadInputScript(std::string& text) {
     try {
         // Checked here, before the engine starts; merged into the running engine's script once it has.
         const eng::InputScript script = eng::InputScript::Parse(text, options_.frames, inputWarnings_);
-        // Marks are the playthrough's stages: each must be one, and the script plays up to its `until`
-        // stage or, without one, to the stage its last stage's lines lead to.
+        // Marks are the stages of the script's stage list (its `stages` line, else the playthrough's twelve):
+        // each must be one, and the script plays up to its `until` stage or, without one, to the stage its
+        // last stage's lines lead to.
+        const PlaythroughStageList* stages = Playthrough::FindStages(Playthrough::kDefaultStages);
+        if (const std::optional<eng::InputScript::MarkUse>& named = script.StageList()) {
+            stages = Playthrough::FindStages(named->name);
+            if (stages == nullptr) {
+                Err(fmt::format("kestrel: {}: input script line {}: '{}' is not a stage list ({})", name,
+                                named->line, named->name, Playthrough::StageListNames()));
+                return false;
+            }
+        }
+        const std::string of = stages->name == Playthrough::kDefaultStages
+                                   ? std::string("the playthrough")
+                                   : fmt::format("the stage list '{}'", stages->name);
         std::optional<std::size_t> last;
         for (const eng::InputScript::MarkUse& use : script.MarkUses()) {
             if (use.name == Playthrough::kNoticeMark) {
                 last = std::max<std::size_t>(last.value_or(0), 1);  // set during the boot stage
                 continue;
             }
-            const std::optional<std::size_t> stage = PlaythroughStage::Find(use.name);
+            const std::optional<std::size_t> stage = stages->Find(use.name);
             if (!stage) {
-                Err(fmt::format(
-                    "kestrel: {}: input script line {}: '{}' is not a stage of the playthrough ({})", name,
-                    use.line, use.name, PlaythroughStage::NameList()));
+                Err(fmt::format("kestrel: {}: input script line {}: '{}' is not a stage of {} ({})", name,
+                                use.line, use.name, of, stages->NameList()));
                 return false;
             }
             last = std::max(last.value_or(0), *stage + 1);
         }
         if (const std::optional<eng::InputScript::MarkUse>& until = script.UntilMark()) {
-            last = PlaythroughStage::Find(until->name);
+            last = stages->Find(until->name);
             if (!last) {
-                Err(fmt::format(
-                    "kestrel: {}: input script line {}: '{}' is not a stage of the playthrough ({})", name,
-                    until->line, until->name, PlaythroughStage::NameList()));
+                Err(fmt::format("kestrel: {}: input script line {}: '{}' is not a stage of {} ({})", name,
+                                until->line, until->name, of, stages->NameList()));
                 return false;
             }
         }
-        if (last)
-            lastStage_ = std::min(*last, PlaythroughStage::All().size() - 1);
+        if (last) {
+            lastStage_ = std::min(*last, stages->stages.size() - 1);
+            stages_ = stages;
+        }
         // A playthrough without --frames runs until its stages end: no frame is after its last.
         if (lastStage_ && !options_.framesGiven)
             inputWarnings_.clear();
@@ -472,9 +485,9 @@ int HostRun::RunGame(const std::string& inputText) {
     int ran = 0;
     if (lastStage_) {
         Out(fmt::format("kestrel: playthrough: stages 1 to {} of {}, saving in {}", *lastStage_ + 1,
-                        PlaythroughStage::All().size(), saveRoot_.string()));
+                        stages_->stages.size(), saveRoot_.string()));
         Playthrough playthrough(
-            *lastStage_, [this](const std::string& line) { Out(line); },
+            *stages_, *lastStage_, [this](const std::string& line) { Out(line); },
             [this](const std::string& line) { Err(line); });
         playthrough_ = &playthrough;
         bool played = false;

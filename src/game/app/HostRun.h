@@ -19,6 +19,7 @@ namespace game {
 
 class DebugPageSwitcher;
 class Playthrough;
+struct PlaythroughStageList;
 class SeamLedger;
 
 // One run of the headless host: checks the command line and the folders before anything starts, boots the
@@ -112,6 +113,8 @@ private:
     std::vector<std::string> inputWarnings_;
     // The place of the script's last stage, for a playthrough run.
     std::optional<std::size_t> lastStage_;
+    // The stage list the script plays, once lastStage_ is set.
+    const PlaythroughStageList* stages_ = nullptr;
     Playthrough* playthrough_ = nullptr;
     std::unique_ptr<SeamLedger> seamLedger_;
     std::size_t warnings_ = 0;

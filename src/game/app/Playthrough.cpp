@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
@@ -48,19 +49,17 @@ constexpr const char* kFirstNoticeShown = "Start-up notice 1 of";
 constexpr const char* kNewGameSetUp = "New game: set up";
 constexpr const char* kFieldEntered = "Field: entered map";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Load: slot "};
-
-std::string PlaythroughJoined(const std::vector<std::string>& items) {
-    std::string text;
-    for (const std::string& item : items)
-        text += (text.empty() ? "" : ", ") + item;
-    return text;
-}
+// Besides, the events' starts and ends and the shop's lines (its goods and deals), which the road's stages
+// read.
+constexpr const char* kWatched[] = {kTitlePrompt,  kNewGameSetUp, kFieldEntered,
+                                    "Load: slot ", "Event '",     "Shop: "};
 
 }  // namespace
 
-Playthrough::Playthrough(std::size_t lastStage, Writer out, Writer err, std::size_t firstStage)
-    : lastStage_(std::min(lastStage, PlaythroughStage::All().size() - 1)),
+Playthrough::Playthrough(const PlaythroughStageList& stages, std::size_t lastStage, Writer out, Writer err,
+                         std::size_t firstStage)
+    : course_(&CourseOf(stages)),
+      lastStage_(std::min(lastStage, Stages().size() - 1)),
       out_(std::move(out)),
       err_(std::move(err)),
       next_(std::min(firstStage, lastStage_)),
@@ -68,15 +67,62 @@ Playthrough::Playthrough(std::size_t lastStage, Writer out, Writer err, std::siz
     Remember();
 }
 
+Playthrough::Playthrough(std::size_t lastStage, Writer out, Writer err, std::size_t firstStage)
+    : Playthrough(Courses().front().list, lastStage, std::move(out), std::move(err), firstStage) {}
+
 void Playthrough::Remember() {
     itemsBefore_ = Items();
     partyBefore_ = Party();
     victoriesBefore_ = UserDataManager::Instance().GetVictoryCount();
-    if (PlaythroughStage::All()[next_ < PlaythroughStage::All().size() ? next_ : 0].name == "save")
+    moneyBefore_ = UserDataManager::Instance().GetMoney();
+    if (Stages()[next_ < Stages().size() ? next_ : 0].name == "save")
         saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
 }
 
 Playthrough::~Playthrough() = default;
+
+std::string Playthrough::Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+const std::vector<Playthrough::Course>& Playthrough::Courses() {
+    static const std::vector<Course> courses = [] {
+        std::vector<Course> made;
+        made.push_back({{kDefaultStages, PlaythroughStage::All()}, Observers()});
+        Course road{{kRoadStages, {}}, {}};
+        for (const RoadStage& row : RoadStages()) {
+            road.list.stages.push_back(row.stage);
+            road.observers.push_back(row.observe);
+        }
+        made.push_back(std::move(road));
+        return made;
+    }();
+    return courses;
+}
+
+const Playthrough::Course& Playthrough::CourseOf(const PlaythroughStageList& stages) {
+    for (const Course& course : Courses())
+        if (&course.list == &stages || course.list.name == stages.name)
+            return course;
+    throw std::invalid_argument(fmt::format("Playthrough: no stage list is named '{}'", stages.name));
+}
+
+const PlaythroughStageList* Playthrough::FindStages(std::string_view name) {
+    for (const Course& course : Courses())
+        if (course.list.name == name)
+            return &course.list;
+    return nullptr;
+}
+
+std::string Playthrough::StageListNames() {
+    std::vector<std::string> names;
+    for (const Course& course : Courses())
+        names.emplace_back(course.list.name);
+    return Joined(names);
+}
 
 const std::vector<Playthrough::Observer>& Playthrough::Observers() {
     // One for each stage of PlaythroughStage::All(), in its order.
@@ -112,14 +158,14 @@ Playthrough::State Playthrough::AfterFrame(eng::EngineHost&) {
     if (state_ != State::Playing)
         return state_;
     const std::int64_t frame = eng::Time::frameCount();
-    const std::vector<PlaythroughStage>& stages = PlaythroughStage::All();
-    const std::vector<Observer>& observers = Observers();
+    const std::vector<PlaythroughStage>& stages = Stages();
+    const std::vector<Observer>& observers = course_->observers;
     while (state_ == State::Playing) {
         if (BootProgress::Instance().HasFailed()) {
             Stop(fmt::format("start-up failed at {}", BootProgress::Instance().FailedStage()));
             break;
         }
-        if (next_ == 3)
+        if (stages[next_].name == "opening")
             DriveOpening(frame);
         if (state_ != State::Playing)
             break;
@@ -141,7 +187,7 @@ Playthrough::State Playthrough::AfterFrame(eng::EngineHost&) {
 }
 
 void Playthrough::Reach(std::size_t stage, std::int64_t frame, const std::string& facts) {
-    const std::vector<PlaythroughStage>& stages = PlaythroughStage::All();
+    const std::vector<PlaythroughStage>& stages = Stages();
     out_(fmt::format("kestrel: stage {} of {}, {}: frame {}: {}", stage + 1, stages.size(),
                      stages[stage].title, frame, facts));
     eng::InputScript::Current().SetMark(stages[stage].name, frame);
@@ -158,12 +204,12 @@ void Playthrough::Reach(std::size_t stage, std::int64_t frame, const std::string
         out_(fmt::format(
             "kestrel: playthrough: the input script ends with stage {} ({}); stages {} to {} ({}) "
             "are not in the script yet",
-            next_, stages[stage].name, next_ + 1, stages.size(), PlaythroughJoined(later)));
+            next_, stages[stage].name, next_ + 1, stages.size(), Joined(later)));
     }
 }
 
 void Playthrough::Stop(const std::string& why) {
-    const std::vector<PlaythroughStage>& stages = PlaythroughStage::All();
+    const std::vector<PlaythroughStage>& stages = Stages();
     state_ = State::Stopped;
     stopReason_ = fmt::format("stage {} of {} ({}) {}", next_ + 1, stages.size(), stages[next_].name, why);
     err_("kestrel: playthrough stopped: " + stopReason_);
@@ -173,11 +219,11 @@ void Playthrough::Stop(const std::string& why) {
 
 void Playthrough::StopEarly(const std::string& why) {
     if (state_ == State::Playing)
-        Stop(fmt::format("not reached: {}; it waited for {}", why, PlaythroughStage::All()[next_].waitsFor));
+        Stop(fmt::format("not reached: {}; it waited for {}", why, Stages()[next_].waitsFor));
 }
 
 void Playthrough::WriteSummary() const {
-    const std::size_t total = PlaythroughStage::All().size();
+    const std::size_t total = Stages().size();
     std::string outcome;
     if (state_ == State::Stopped)
         outcome = "stopped at " + stopReason_;
@@ -187,7 +233,7 @@ void Playthrough::WriteSummary() const {
         outcome = "every stage played";
     else
         outcome = fmt::format("played as far as the input script goes (stage {}, {})", next_,
-                              PlaythroughStage::All()[next_ - 1].name);
+                              Stages()[next_ - 1].name);
     out_(fmt::format("kestrel: playthrough: {} of {} stages reached, {} frames, {:.2f} s game time, {}; {}",
                      next_, total, eng::Time::frameCount(), eng::Time::time(), Describe(Spot()), outcome));
 }
@@ -223,7 +269,9 @@ std::vector<Playthrough::Member> Playthrough::Party() {
         if (name.empty())
             name = fmt::format("character {}", character->GetCharacterId());
         party.push_back({std::move(name), status == nullptr ? 0 : status->GetCurrentHp(),
-                         status == nullptr ? 0 : status->GetMaxHp(), character->GetCappedValue(),
+                         status == nullptr ? 0 : status->GetMaxHp(),
+                         status == nullptr ? 0 : status->GetCurrentMp(),
+                         status == nullptr ? 0 : status->GetMaxMp(), character->GetCappedValue(),
                          status == nullptr ? 0 : status->GetPermanentBonus(ParameterKind::Level)});
     }
     return party;
@@ -235,7 +283,7 @@ std::string Playthrough::DescribeParty(const std::vector<Member>& party) {
     std::vector<std::string> members;
     for (const Member& member : party)
         members.push_back(fmt::format("{} {}/{} HP", member.name, member.hp, member.maxHp));
-    return "party: " + PlaythroughJoined(members);
+    return "party: " + Joined(members);
 }
 
 std::map<std::int32_t, Playthrough::Item> Playthrough::Items() {
@@ -258,7 +306,7 @@ std::string Playthrough::DescribeItems(const std::map<std::int32_t, Item>& items
     std::vector<std::string> texts;
     for (const auto& [id, item] : items)
         texts.push_back(fmt::format("{} x{}", item.name, item.count));
-    return "items: " + PlaythroughJoined(texts);
+    return "items: " + Joined(texts);
 }
 
 // --- the stages ------------------------------------------------------------------------------------------
@@ -399,7 +447,7 @@ std::optional<std::string> Playthrough::BattleWon() {
         "a battle won (battles won: {}; prepared in {} frames, {:.2f} s, {} assets preloaded); {}; "
         "experience: {}",
         victories, prepared.frames, prepared.seconds, prepared.preloaded, DescribeParty(party),
-        PlaythroughJoined(gains));
+        Joined(gains));
 }
 
 std::map<std::int32_t, std::int32_t> Playthrough::ItemCounts() {
@@ -408,6 +456,20 @@ std::map<std::int32_t, std::int32_t> Playthrough::ItemCounts() {
         if (item != nullptr)
             counts[item->GetItemId()] += item->GetCount();
     return counts;
+}
+
+std::vector<std::string> Playthrough::ItemChanges(const std::map<std::int32_t, Item>& items) const {
+    std::vector<std::string> changed;
+    for (const auto& [id, before] : itemsBefore_) {
+        const auto now = items.find(id);
+        const std::int32_t count = now == items.end() ? 0 : now->second.count;
+        if (count != before.count)
+            changed.push_back(fmt::format("{} {} -> {}", before.name, before.count, count));
+    }
+    for (const auto& [id, now] : items)
+        if (!itemsBefore_.contains(id))
+            changed.push_back(fmt::format("{} 0 -> {}", now.name, now.count));
+    return changed;
 }
 
 std::optional<std::string> Playthrough::TonicUsed() {
@@ -422,18 +484,12 @@ std::optional<std::string> Playthrough::TonicUsed() {
     if (!anyUsed)
         return std::nullopt;
     const std::map<std::int32_t, Item> items = Items();
-    std::vector<std::string> changed;
+    const std::vector<std::string> changed = ItemChanges(items);
     bool usedUp = false;
     for (const auto& [id, before] : itemsBefore_) {
         const auto now = items.find(id);
-        const std::int32_t count = now == items.end() ? 0 : now->second.count;
-        if (count != before.count)
-            changed.push_back(fmt::format("{} {} -> {}", before.name, before.count, count));
-        usedUp = usedUp || count < before.count;
+        usedUp = usedUp || (now == items.end() ? 0 : now->second.count) < before.count;
     }
-    for (const auto& [id, now] : items)
-        if (!itemsBefore_.contains(id))
-            changed.push_back(fmt::format("{} 0 -> {}", now.name, now.count));
     const std::vector<Member> party = Party();
     std::vector<std::string> raised;
     for (std::size_t i = 0; i < party.size() && i < partyBefore_.size(); ++i)
@@ -441,8 +497,7 @@ std::optional<std::string> Playthrough::TonicUsed() {
             raised.push_back(fmt::format("{} {} -> {}", party[i].name, partyBefore_[i].hp, party[i].hp));
     if (!usedUp || raised.empty())
         return std::nullopt;
-    return fmt::format("items changed: {}; HP raised: {}", PlaythroughJoined(changed),
-                       PlaythroughJoined(raised));
+    return fmt::format("items changed: {}; HP raised: {}", Joined(changed), Joined(raised));
 }
 
 std::optional<std::string> Playthrough::SlotWritten() {

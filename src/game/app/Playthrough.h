@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/app/PlaythroughStage.h"
@@ -30,6 +31,9 @@ class SaveFolderSnapshot;
 //
 // Until the field starts the new game's opening scene by itself, the playthrough runs the data folder's
 // `opening` event once the field has had a moment to start it (OpeningSceneDemo).
+//
+// A script plays one stage list: the twelve of PlaythroughStage::All() (kDefaultStages), or the list its
+// `stages` line names, such as the whole road's (kRoadStages, the rows of RoadStages()).
 class Playthrough {
 public:
     // The mark set on the frame the first start-up notice shows (during the boot stage), so a script can
@@ -50,11 +54,27 @@ public:
     // The map the gate leads to.
     static constexpr std::int32_t kRoadMap = 2;
 
+    // The stage list of a script without a `stages` line, and the whole road's.
+    static constexpr std::string_view kDefaultStages = "playthrough";
+    static constexpr std::string_view kRoadStages = "lantern-road";
+    // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
+    static constexpr const char* kInnEvent = "emberford_inn";
+    static constexpr const char* kShopEvent = "emberford_shop";
+
     using Writer = std::function<void(const std::string&)>;
 
-    // Plays the stages up to and including the one at `lastStage` (a place in PlaythroughStage::All()).
-    // Ordinary lines go to `out`, a stop to `err`. A game already under way starts at `firstStage`, the
-    // stages before it taken as played, with the game as it stands as what the first stage compares with.
+    // The stage list of that name, or null.
+    static const PlaythroughStageList* FindStages(std::string_view name);
+    // "playthrough, lantern-road": the names a `stages` line may give.
+    static std::string StageListNames();
+
+    // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
+    // place in it). Ordinary lines go to `out`, a stop to `err`. A game already under way starts at
+    // `firstStage`, the stages before it taken as played, with the game as it stands as what the first stage
+    // compares with.
+    Playthrough(const PlaythroughStageList& stages, std::size_t lastStage, Writer out, Writer err,
+                std::size_t firstStage = 0);
+    // The same on the twelve stages of PlaythroughStage::All().
     Playthrough(std::size_t lastStage, Writer out, Writer err, std::size_t firstStage = 0);
     ~Playthrough();
     Playthrough(const Playthrough&) = delete;
@@ -90,6 +110,8 @@ private:
         std::string name;
         std::int32_t hp = 0;
         std::int32_t maxHp = 0;
+        std::int32_t mp = 0;
+        std::int32_t maxMp = 0;
         // The experience (the capped value) and the level.
         std::int32_t experience = 0;
         std::int32_t level = 0;
@@ -100,7 +122,23 @@ private:
     };
     using Observer = std::optional<std::string> (Playthrough::*)();
 
+    // A stage list with the detector of each of its stages, in its order.
+    struct Course {
+        PlaythroughStageList list;
+        std::vector<Observer> observers;
+    };
+    // One stage of the whole road and its detector (the road's list is these rows, in their order).
+    struct RoadStage {
+        PlaythroughStage stage;
+        Observer observe;
+    };
+
+    // The twelve stages' detectors, one for each stage of PlaythroughStage::All(), in its order.
     static const std::vector<Observer>& Observers();
+    static const std::vector<RoadStage>& RoadStages();
+    static const std::vector<Course>& Courses();
+    static const Course& CourseOf(const PlaythroughStageList& stages);
+    const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
     static std::optional<FieldSpot> Spot();
     static std::string Describe(const std::optional<FieldSpot>& spot);
     static std::vector<Member> Party();
@@ -109,6 +147,10 @@ private:
     // The owned count of each item id, without the names Items() reads.
     static std::map<std::int32_t, std::int32_t> ItemCounts();
     static std::string DescribeItems(const std::map<std::int32_t, Item>& items);
+    // Each item whose count differs from the stage's start: "Herb Tonic 5 -> 4", "Clearwater 0 -> 2".
+    std::vector<std::string> ItemChanges(const std::map<std::int32_t, Item>& items) const;
+    // "a, b, c".
+    static std::string Joined(const std::vector<std::string>& items);
     // The chest's map flag and, against the items at the stage's start, what it gave.
     // The field HUD's state: its mode once it is ready.
     static std::string DescribeHud();
@@ -140,6 +182,13 @@ private:
     std::optional<std::string> SlotLoaded();
     std::optional<std::string> ArrivedWhereSaved();
 
+    // The whole road's own stages (RoadPlaythrough.cpp).
+    std::optional<std::string> InnRested();
+    std::optional<std::string> ShopVisited();
+    // The party's HP and MP against what the stage before left: "Ada 100 -> 120/120 HP, 4 -> 10/10 MP, ...".
+    std::string DescribeRest(const std::vector<Member>& party) const;
+
+    const Course* course_;
     std::size_t lastStage_;
     Writer out_;
     Writer err_;
@@ -153,6 +202,7 @@ private:
     std::map<std::int32_t, Item> itemsBefore_;
     std::vector<Member> partyBefore_;
     std::int32_t victoriesBefore_ = 0;
+    std::int32_t moneyBefore_ = 0;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

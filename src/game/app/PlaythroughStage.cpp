@@ -23,22 +23,39 @@ const std::vector<PlaythroughStage>& PlaythroughStage::All() {
     return stages;
 }
 
-std::optional<std::size_t> PlaythroughStage::Find(std::string_view name) {
-    const std::vector<PlaythroughStage>& stages = All();
+namespace {
+
+std::optional<std::size_t> FindStageIn(const std::vector<PlaythroughStage>& stages, std::string_view name) {
     for (std::size_t i = 0; i < stages.size(); ++i)
         if (stages[i].name == name)
             return i;
     return std::nullopt;
 }
 
+std::string StageNamesOf(const std::vector<PlaythroughStage>& stages) {
+    std::string text;
+    for (const PlaythroughStage& stage : stages)
+        text += (text.empty() ? "" : ", ") + std::string(stage.name);
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::size_t> PlaythroughStage::Find(std::string_view name) {
+    return FindStageIn(All(), name);
+}
+
 std::string_view PlaythroughStage::NameList() {
-    static const std::string list = [] {
-        std::string text;
-        for (const PlaythroughStage& stage : All())
-            text += (text.empty() ? "" : ", ") + std::string(stage.name);
-        return text;
-    }();
+    static const std::string list = StageNamesOf(All());
     return list;
+}
+
+std::optional<std::size_t> PlaythroughStageList::Find(std::string_view stage) const {
+    return FindStageIn(stages, stage);
+}
+
+std::string PlaythroughStageList::NameList() const {
+    return StageNamesOf(stages);
 }
 
 }  // namespace game

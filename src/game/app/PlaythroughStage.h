@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,18 @@ struct PlaythroughStage {
     static std::optional<std::size_t> Find(std::string_view name);
     // "boot, title, ..., arrival".
     static std::string_view NameList();
+};
+
+// A list of stages one kind of input script plays, by the name its `stages` line gives (the twelve of All()
+// are the list of a script without one).
+struct PlaythroughStageList {
+    std::string_view name;
+    std::vector<PlaythroughStage> stages;
+
+    // The place of the stage of that name in the list, or none.
+    std::optional<std::size_t> Find(std::string_view stage) const;
+    // "boot, title, ...", the stage names in their order.
+    std::string NameList() const;
 };
 
 }  // namespace game

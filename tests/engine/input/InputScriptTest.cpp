@@ -90,6 +90,10 @@ TEST_F(InputScriptTest, ErrorsNameTheLineAndTheWord) {
         {"until", "expected 'until MARK'"},
         {"until 12", "'12' is not a mark name"},
         {"until a\nuntil b", "line 2: a second 'until' line (the first is line 1)"},
+        {"stages", "expected 'stages NAME'"},
+        {"stages road extra", "expected 'stages NAME'"},
+        {"stages 1road", "'1road' is not a mark name"},
+        {"stages a\n\nstages b", "line 3: a second 'stages' line (the first is line 1)"},
         {"tap Return 1\ntouch 0 5 5 3", "line 2: expected 'touch FINGER X Y FROM TO' or"},
         {"touch -1 5 5 3 4", "line 1: FINGER '-1' is not a whole number from 0"},
         {"touch 0 left 5 3 4", "X 'left' is not a number"},
@@ -167,9 +171,15 @@ hold S title title+3
 tap Escape field
 until field
 mouse 4 5 1
+stages lantern-road
 )";
     InputScript& script = InputScript::Current();
+    EXPECT_FALSE(script.StageList().has_value());
     script.Merge(InputScript::Parse(text));
+    // The stage list's name is the host's to read: it adds no mark and no input.
+    ASSERT_TRUE(script.StageList().has_value());
+    EXPECT_EQ(script.StageList()->name, "lantern-road");
+    EXPECT_EQ(script.StageList()->line, 6u);
     ASSERT_EQ(script.MarkUses().size(), 2u);
     EXPECT_EQ(script.MarkUses()[0].name, "title");
     EXPECT_EQ(script.MarkUses()[0].line, 1u);

@@ -408,6 +408,14 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
         {script, "until boots\n", "input script line 1: 'boots' is not a stage of the playthrough"},
         {script, "tap Space title+0\n", "input script line 1: FRAME 'title+0' does not count whole frames"},
         {script, "until arrival\nuntil title\n", "input script line 2: a second 'until' line"},
+        // A stage list named by a `stages` line, whose stages are the only marks the script may count from.
+        {script, "stages lantern_road\nuntil inn\n",
+         "input script line 1: 'lantern_road' is not a stage list (playthrough, lantern-road)"},
+        {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
+        {script, "stages lantern-road\ntap Return battle+5\n",
+         "input script line 2: 'battle' is not a stage of the stage list 'lantern-road' (boot, title, "
+         "new-game, opening, inn, shop"},
+        {script, "stages lantern-road\nstages playthrough\n", "input script line 2: a second 'stages' line"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);

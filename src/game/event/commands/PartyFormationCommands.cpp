@@ -11,6 +11,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/math/Random.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
@@ -213,12 +214,18 @@ std::int32_t PartyFormationCommands::PayPrice(ScriptContext& context) {
         context, "PayPrice", [&context] { return context.GetInstructionOperands().Int(0); });
     const std::int32_t price = FindPricedEntry("PayPrice", key).GetInt(3);
     ScriptVariables& variables = ScriptVariables::Instance();
-    if (UserDataManager::Instance().GetMoney() < price) {
+    const std::int32_t money = UserDataManager::Instance().GetMoney();
+    if (money < price) {
         variables.SetByName(kPaidVariableKind, kPaidVariableIndex, 0);
+        Log::Instance().Write(
+            LogLevel::General,
+            fmt::format("Price: {} not paid (key {}): money {} is too little", price, key, money));
         return 0;
     }
     variables.SetByName(kPaidVariableKind, kPaidVariableIndex, 1);
     PartyRules::SpendMoney(price);
+    Log::Instance().Write(LogLevel::General, fmt::format("Price: {} paid (key {}), money {} -> {}", price,
+                                                         key, money, UserDataManager::Instance().GetMoney()));
     return 0;
 }
 

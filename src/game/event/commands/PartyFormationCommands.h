@@ -59,7 +59,7 @@ public:
     // current HP, another the previous member's amount). Never below 1 HP.
     static std::int32_t DamagePartyHp(ScriptContext& context);
     // Ints 0 the price key (a priced entry's int 2). ScriptException naming a key no entry has, before
-    // anything is paid.
+    // anything is paid. Writes one line to the general log: the price paid and the money, or not paid.
     static std::int32_t PayPrice(ScriptContext& context);
     static std::int32_t SetPriceMessageVariable(ScriptContext& context);
     // Texts 0 the variable kind; ints 0 the index, 1 the maximum: a value from 1 to the maximum.

@@ -1,0 +1,113 @@
+// The whole road's stage list (a script with the line `stages lantern-road`) and the detectors of its own
+// stages; the stages it shares with the playthrough keep their rows and detectors.
+#include <algorithm>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/app/Playthrough.h"
+#include "game/event/manager/EventManager.h"
+#include "game/state/userdata/UserDataManager.h"
+
+namespace game {
+
+namespace {
+
+// A stage of the playthrough's twelve, as the road plays it too.
+const PlaythroughStage& SharedStage(std::string_view name) {
+    return PlaythroughStage::All()[PlaythroughStage::Find(name).value()];
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
+    // In the order they are played; a later stage is one more row and its detector. The limits leave room
+    // for the stage's own work and the input that leads to it, several times over.
+    static const std::vector<RoadStage> stages = {
+        {SharedStage("boot"), &Playthrough::Booted},
+        {SharedStage("title"), &Playthrough::TitleShown},
+        {SharedStage("new-game"), &Playthrough::NewGameEntered},
+        {SharedStage("opening"), &Playthrough::OpeningPartyFormed},
+        {{"inn", "the inn", "the inn's keeper's event to end with its price paid", 2400},
+         &Playthrough::InnRested},
+        {{"shop", "the shop", "the shop's keeper's event to end", 3600}, &Playthrough::ShopVisited},
+    };
+    return stages;
+}
+
+std::string Playthrough::DescribeRest(const std::vector<Member>& party) const {
+    std::vector<std::string> members;
+    bool wasFull = true;
+    for (const Member& member : party) {
+        const auto before = std::find_if(partyBefore_.begin(), partyBefore_.end(),
+                                         [&](const Member& was) { return was.name == member.name; });
+        const Member& was = before != partyBefore_.end() ? *before : member;
+        wasFull = wasFull && was.hp == was.maxHp && was.mp == was.maxMp;
+        members.push_back(fmt::format("{} {} -> {}/{} HP, {} -> {}/{} MP", member.name, was.hp, member.hp,
+                                      member.maxHp, was.mp, member.mp, member.maxMp));
+    }
+    return fmt::format("{}{}", Joined(members), wasFull ? " (the party was full before the rest)" : "");
+}
+
+std::optional<std::string> Playthrough::InnRested() {
+    // The event may end without a rest (the price refused, or too little money): the stage waits for the
+    // rest that is paid for, once the event that took the price has ended.
+    const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
+    if (!idle || !Seen(fmt::format("Event '{}' ended", kInnEvent)))
+        return std::nullopt;
+    const std::int32_t money = UserDataManager::Instance().GetMoney();
+    if (money >= moneyBefore_)
+        return std::nullopt;
+    const std::vector<Member> party = Party();
+    for (const Member& member : party)
+        if (member.hp != member.maxHp || member.mp != member.maxMp) {
+            Stop(fmt::format("failed: the rest was paid for, but {} has {}/{} HP and {}/{} MP", member.name,
+                             member.hp, member.maxHp, member.mp, member.maxMp));
+            return std::nullopt;
+        }
+    return fmt::format("a night's rest for {}: money {} -> {}; HP and MP: {}", moneyBefore_ - money,
+                       moneyBefore_, money, DescribeRest(party));
+}
+
+std::optional<std::string> Playthrough::ShopVisited() {
+    const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
+    if (!idle || !Seen(fmt::format("Event '{}' ended", kShopEvent)))
+        return std::nullopt;
+    // The shop's own lines of the visit: what it offered, then each deal with the money after it, so that
+    // each deal's price is the money it moved.
+    static const std::regex opened(R"(Shop: '(.+)' opened, shop type (\d+), (\d+) goods, money (-?\d+))");
+    static const std::regex deal(R"(Shop: (bought|sold) (\d+) x (.+), money (-?\d+))");
+    std::string shop = "the shop";
+    std::vector<std::string> deals;
+    std::int32_t money = moneyBefore_;
+    for (const auto& [frame, line] : lines_) {
+        if (frame < stageFrame_)
+            continue;
+        std::smatch match;
+        if (std::regex_search(line, match, opened)) {
+            shop =
+                fmt::format("'{}' (shop type {}, {} goods)", match[1].str(), match[2].str(), match[3].str());
+            money = std::stoi(match[4].str());
+        } else if (std::regex_search(line, match, deal)) {
+            const std::int32_t after = std::stoi(match[4].str());
+            deals.push_back(fmt::format("{} {} x {} for {}", match[1].str(), match[2].str(), match[3].str(),
+                                        after > money ? after - money : money - after));
+            money = after;
+        }
+    }
+    const std::int32_t now = UserDataManager::Instance().GetMoney();
+    if (now != money) {
+        Stop(fmt::format("failed: the shop's last deal left money {}, the game holds {}", money, now));
+        return std::nullopt;
+    }
+    const std::vector<std::string> changed = ItemChanges(Items());
+    return fmt::format("{}: {}; items changed: {}; money {} -> {}", shop,
+                       deals.empty() ? std::string("nothing bought or sold") : Joined(deals),
+                       changed.empty() ? std::string("none") : Joined(changed), moneyBefore_, now);
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+// The whole road of the sample game (`lantern_road.txt`, its own stage list): boot, the title, a new game and
+// its opening scene as the playthrough plays them, Emberford's inn (its price refused once, then paid: the
+// party's HP and MP full) and its shop (two Clearwater and a Bronze Sword bought, a Herb Tonic sold). It
+// plays twice through the host, alike line for line.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/app/HostRun.h"
+#include "game/app/PlayScriptOptions.h"
+#include "game/app/Playthrough.h"
+#include "game/app/PlaythroughStage.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+std::vector<std::string> RoadLines(const std::string& text, const std::string& prefix = "") {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(prefix))
+            lines.push_back(line);
+    return lines;
+}
+
+// The log with the run's save folder written as <saves>.
+std::string RoadNormalised(std::string text, const std::string& folder) {
+    for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+        text.replace(at, folder.size(), "<saves>");
+    return text;
+}
+
+// A script counts from its list's stage names: each list names each stage once, with a frame limit, and the
+// road starts with the playthrough's first four stages as they are.
+TEST(LanternRoadPlayTest, EachStageListNamesEachOfItsStagesOnce) {
+    for (const std::string_view name : {game::Playthrough::kDefaultStages, game::Playthrough::kRoadStages}) {
+        SCOPED_TRACE(name);
+        const game::PlaythroughStageList* list = game::Playthrough::FindStages(name);
+        ASSERT_NE(list, nullptr);
+        std::set<std::string_view> names;
+        for (const game::PlaythroughStage& stage : list->stages) {
+            EXPECT_TRUE(names.insert(stage.name).second) << stage.name << " twice";
+            EXPECT_GT(stage.frameLimit, 0) << stage.name;
+        }
+    }
+    EXPECT_EQ(game::Playthrough::FindStages("lantern_road"), nullptr);
+    const game::PlaythroughStageList& road = *game::Playthrough::FindStages(game::Playthrough::kRoadStages);
+    ASSERT_GE(road.stages.size(), 6u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(road.stages[i].name, game::PlaythroughStage::All()[i].name);
+        EXPECT_EQ(road.stages[i].frameLimit, game::PlaythroughStage::All()[i].frameLimit);
+    }
+    EXPECT_EQ(road.Find("inn"), 4u);
+    EXPECT_EQ(road.Find("shop"), 5u);
+    EXPECT_EQ(game::Playthrough::FindStages(game::Playthrough::kDefaultStages)->stages.size(),
+              game::PlaythroughStage::All().size());
+}
+
+TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesToTheShopInOrderAndTwiceAlike) {
+    testing_support::TempFolder temp{"kestrel-lantern-road"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::filesystem::path firstSaves = temp.Path() / "first";
+    ASSERT_EQ(play_script::Play("lantern_road.txt", firstSaves, out, err), game::HostRun::kSucceeded)
+        << out.str() << err.str();
+    EXPECT_EQ(err.str().find("kestrel:"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("[Error]"), std::string::npos) << err.str();
+    const std::string log = out.str();
+
+    // The road's list (six stages so far, more as the road's later stages come), every one reached in order.
+    const std::vector<std::string> stages = RoadLines(log, "kestrel: stage ");
+    const std::vector<std::regex> expected = {
+        std::regex(R"(kestrel: stage 1 of \d+, boot: frame \d+: start-up finished .*)"),
+        std::regex(R"(kestrel: stage 2 of \d+, title: frame \d+: the title shows its prompt)"),
+        std::regex(R"(kestrel: stage 3 of \d+, new game: frame \d+: map 1 \(emberford\) .*; money 200)"),
+        std::regex(R"(kestrel: stage 4 of \d+, opening scene: frame \d+: party: Ada \d+/\d+ HP, Brann .*)"),
+        // A new game's party is full: the rest shows each member's HP and MP at their maxima, and says so.
+        std::regex(R"(kestrel: stage 5 of \d+, the inn: frame \d+: a night's rest for 20: money 200 -> 180; )"
+                   R"(HP and MP: Ada (\d+) -> \1/\1 HP, (\d+) -> \2/\2 MP, Brann (\d+) -> \3/\3 HP, )"
+                   R"((\d+) -> \4/\4 MP, Cela .*, Dorn .* \(the party was full before the rest\))"),
+        // The lineup's prices: Clearwater 25 each, the Bronze Sword 120, a Herb Tonic sold back for 15.
+        std::regex(R"(kestrel: stage 6 of \d+, the shop: frame \d+: 'Emberford's Goods' \(shop type 1, )"
+                   R"(7 goods\): bought 2 x Clearwater for 50, bought 1 x Bronze Sword for 120, )"
+                   R"(sold 1 x Herb Tonic for 15; items changed: .*; money 180 -> 25)"),
+    };
+    ASSERT_EQ(stages.size(), expected.size()) << log;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(std::regex_match(stages[i], expected[i])) << stages[i];
+    // The shop's items: each count moved by what was bought and sold.
+    std::smatch match;
+    const std::string& shop = stages.back();
+    ASSERT_TRUE(std::regex_search(shop, match, std::regex(R"(Herb Tonic (\d+) -> (\d+))"))) << shop;
+    EXPECT_EQ(std::stoi(match[1].str()) - std::stoi(match[2].str()), 1) << shop;
+    ASSERT_TRUE(std::regex_search(shop, match, std::regex(R"(Bronze Sword (\d+) -> (\d+))"))) << shop;
+    EXPECT_EQ(std::stoi(match[2].str()) - std::stoi(match[1].str()), 1) << shop;
+    EXPECT_NE(shop.find("Clearwater 0 -> 2"), std::string::npos) << shop;
+
+    // The inn's price refused first: its line, and the event ends with nothing paid (the rest's stage still
+    // starts from 200).
+    const std::vector<std::string> inn = RoadLines(log, "[General] Message story.inn.");
+    ASSERT_EQ(inn.size(), 4u) << log;
+    EXPECT_TRUE(inn[0].starts_with("[General] Message story.inn.ask: ")) << inn[0];
+    EXPECT_NE(inn[0].find("20 coins"), std::string::npos) << "the price in the question: " << inn[0];
+    EXPECT_TRUE(inn[1].starts_with("[General] Message story.inn.refused: ")) << inn[1];
+    EXPECT_TRUE(inn[3].starts_with("[General] Message story.inn.rest: ")) << inn[3];
+    EXPECT_EQ(RoadLines(log, "[General] Screen fade: FadeFromClear over 0.5 s").size(), 1u) << log;
+    EXPECT_EQ(RoadLines(log, "[General] Price: ").size(), 1u) << log;
+    EXPECT_EQ(RoadLines(log, "[General] Price: 20 paid (key 1), money 200 -> 180").size(), 1u) << log;
+
+    const std::vector<std::string> summary = RoadLines(log, "kestrel: playthrough: 6 of ");
+    ASSERT_EQ(summary.size(), 1u) << log;
+    EXPECT_NE(summary[0].find("stages reached"), std::string::npos) << summary[0];
+    EXPECT_NE(log.find(", 0 exceptions"), std::string::npos) << log;
+
+    // A second run, in its own save folder: the same log line for line.
+    std::ostringstream again;
+    std::ostringstream againErr;
+    const std::filesystem::path secondSaves = temp.Path() / "second";
+    ASSERT_EQ(play_script::Play("lantern_road.txt", secondSaves, again, againErr), game::HostRun::kSucceeded)
+        << again.str() << againErr.str();
+    EXPECT_EQ(RoadLines(RoadNormalised(again.str(), secondSaves.string())),
+              RoadLines(RoadNormalised(log, firstSaves.string())));
+}
+
+// The shop before the inn (`inn_too_poor.txt`): a Bronze Sword and a Mana Draught spend all 200, and the inn
+// keeper's yes finds too little money: her line, nothing paid, no fade and no rest.
+TEST(LanternRoadPlayTest, TheInnPaysNothingAndGivesNoRestToAPartyTooPoor) {
+    testing_support::TempFolder temp{"kestrel-inn-too-poor"};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(play_script::Play("inn_too_poor.txt", temp.Path() / "saves", out, err),
+              game::HostRun::kSucceeded)
+        << out.str() << err.str();
+    const std::string log = out.str();
+    std::size_t at = 0;
+    for (const char* line :
+         {"[General] Shop: bought 1 x Bronze Sword, money 80",
+          "[General] Shop: bought 1 x Mana Draught, money 0", "[General] Event 'emberford_inn' started",
+          "[General] Message story.inn.ask: ", "[General] Price: 20 not paid (key 1): money 0 is too little",
+          "[General] Message story.inn.poor: ", "[General] Event 'emberford_inn' ended"}) {
+        const std::size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << log;
+        at = found;
+    }
+    EXPECT_EQ(log.find("story.inn.rest"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FadeFromClear over 0.5 s"), std::string::npos) << log;
+    EXPECT_NE(log.find(", 0 exceptions"), std::string::npos) << log;
+}
+
+}  // namespace
