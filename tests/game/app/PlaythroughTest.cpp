@@ -225,6 +225,10 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         EXPECT_EQ(std::stoi(match[1].str()), share) << line;
         EXPECT_EQ(std::stoi(match[3].str()) - std::stoi(match[2].str()), share) << line;
     }
+    // Cela reaches level 2 in that battle, where learn record 3 teaches her Spark: the result window's list
+    // names it once, after the rewards.
+    EXPECT_EQ(Starting(lines, "[General] Result: the list shows \"Cela learned Spark.\"").size(), 1u)
+        << out.str();
     // Each stage comes on a later frame than the one before, or the same.
     int previous = 0;
     for (const std::string& stage : stages) {

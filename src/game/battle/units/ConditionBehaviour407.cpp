@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/units/ConditionUnitParts.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -22,6 +24,13 @@ constexpr std::int32_t kPoisonAmountMode = 4;
 
 void ConditionBehaviour407::OnStart() {
     SetConditionId(kConditionId);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} is poisoned", BattleCommandFlow::DescribeUnit(GetUnit())));
+}
+
+void ConditionBehaviour407::OnEnd() {
+    Log::Instance().Write(LogLevel::General, fmt::format("Battle: the poison leaves {}",
+                                                         BattleCommandFlow::DescribeUnit(GetUnit())));
 }
 
 void ConditionBehaviour407::OnUpdate() {

@@ -3,12 +3,15 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/hooks/MemberFilterHook.h"
 #include "game/data/hooks/RecordTextRule.h"
 #include "game/data/hooks/ServiceHub.h"
@@ -41,6 +44,13 @@ bool ShowsMp(const OwnedCharacter& character) {
     return hook == nullptr || hook->ShowsMember(&character);
 }
 
+// The name a before-and-after row shows, or its parameter kind when it shows none.
+std::string StatRowName(const title::StatChangeRow& row) {
+    const eng::Text* label = row.view ? row.view->nameLabel.get() : nullptr;
+    return label != nullptr && !label->text().empty() ? label->text()
+                                                      : fmt::format("kind {}", row.GetParameterType());
+}
+
 }  // namespace
 
 // --- the detail page -------------------------------------------------------------------------------------
@@ -68,16 +78,26 @@ void LevelUpDetailPanel::SetEntry(const MemberChange* entry) {
     if (header)
         UiExtensions::SetTextSafe(header->nameText.get(),
                                   after != nullptr ? after->GetName() : std::string());
+    std::string raised;
     for (const eng::Ref<title::StatChangeRow>& ref : rows) {
         title::StatChangeRow* row = ref.get();
         if (row == nullptr || row->GetParameterType() == 0)
             continue;
-        if (before != nullptr && after != nullptr)
-            row->SetValues(GameRules::GetValueForKind(before, row->GetParameterType()),
-                           GameRules::GetValueForKind(after, row->GetParameterType()));
+        const bool shown = row->GetParameterType() != kMpKind || (before != nullptr && ShowsMp(*before));
+        if (before != nullptr && after != nullptr) {
+            const std::int32_t was = GameRules::GetValueForKind(before, row->GetParameterType());
+            const std::int32_t now = GameRules::GetValueForKind(after, row->GetParameterType());
+            row->SetValues(was, now);
+            if (shown && now != was)
+                raised +=
+                    fmt::format("{}{} {} -> {}", raised.empty() ? "" : ", ", StatRowName(*row), was, now);
+        }
         if (row->GetParameterType() == kMpKind)
-            UiExtensions::SetObjectActive(row->gameObject(), before != nullptr && ShowsMp(*before));
+            UiExtensions::SetObjectActive(row->gameObject(), shown);
     }
+    if (after != nullptr)
+        Log::Instance().Write(LogLevel::General, fmt::format("Result: {}'s page shows {}", after->GetName(),
+                                                             raised.empty() ? "no value changed" : raised));
     // The rule text of the member's kind: the hub's text rule names its key; no kind, or no key, hides it.
     if (header) {
         const std::int32_t kind = before != nullptr ? before->GetKindId() : 0;
@@ -204,6 +224,10 @@ void ResultWindow::EnterGainPage() {
     UiExtensions::SetObjectActive(detailPanel ? detailPanel->gameObject() : nullptr, false);
     if (pointsPanel)
         pointsPanel->SetValues(result_.get());
+    if (result_ != nullptr)
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Result: the gain page shows {} experience and {} money",
+                                          result_->points[0], result_->points[1]));
     if (gainRowsPanel) {
         gainRowsPanel->SetEntries(result_.get());
         gainRowsPanel->StartCounting();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/IdPairRecord.h"
@@ -79,6 +82,14 @@ void ResultListPanel::Browse() {
 
 void ResultListPanel::ShowGainedEntries(const BattleRewardResult& result) {
     FillGainedEntries(result.changes);
+    for (const eng::Ref<GainedEntryRow>& row : gainedRows_)
+        if (row && row->view) {
+            // A gained id that names no entry of kind 4 or 7 leaves its row cleared.
+            const std::string& text = row->view->GetShownText();
+            Log::Instance().Write(LogLevel::General,
+                                  text.empty() ? std::string("Result: the list shows a cleared row")
+                                               : fmt::format("Result: the list shows \"{}\"", text));
+        }
     Browse();
 }
 

@@ -139,6 +139,7 @@ std::int32_t GrowthTextRow::GradeOf(const OwnedCharacter& member) {
 // --- gained-entry lines ----------------------------------------------------------------------------------
 
 void GainedEntryRowView::ResetLabels() {
+    shownText_.clear();
     ClearIconLabel(iconLabel.get());
     for (eng::Text* label : {nameLabel.get(), literal1.get(), literal2.get(), literal3.get()})
         ResetText(label, UiColorTable::kNormalText);
@@ -156,17 +157,20 @@ void GainedEntryRowView::ApplyTemplate(const std::string& templateText, const st
     std::vector<eng::Component*> order;
     std::vector<std::string> literals;
     std::string_view rest = templateText;
+    shownText_.clear();
     while (!rest.empty()) {
         const std::size_t atName = rest.find(kNameMark);
         const std::size_t atEntry = rest.find(kEntryMark);
         const std::size_t at = std::min(atName, atEntry);
         if (at > 0) {
             literals.emplace_back(rest.substr(0, std::min(at, rest.size())));
+            shownText_ += literals.back();
             order.push_back(nullptr);
         }
         if (at == std::string_view::npos)
             break;
         const bool isName = at == atName;
+        shownText_ += isName ? name : MarkupText::StripTags(entryName);
         order.push_back(isName ? static_cast<eng::Component*>(nameLabel.get())
                                : static_cast<eng::Component*>(iconLabel.get()));
         rest.remove_prefix(at + (isName ? kNameMark.size() : kEntryMark.size()));

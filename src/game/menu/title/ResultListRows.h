@@ -92,8 +92,14 @@ public:
     // the text around them, in order, the literal labels) and orders the parts as the template does.
     void ApplyTemplate(const std::string& templateText, const std::string& name,
                        const std::string& entryName);
+    // The row as it reads once filled: the template with its marks replaced (the entry's markup stripped);
+    // empty while the row is cleared.
+    const std::string& GetShownText() const { return shownText_; }
 
     std::string TypeName() const override { return "GainedEntryRowView"; }
+
+private:
+    std::string shownText_;
 };
 
 // A member and an entry it gained. An entry of a group marked shared (int 4 = 504) is listed once for the
