@@ -623,6 +623,9 @@ void FieldSceneController::EnterGameOver() {
     // restores a save (which loads its map) or leaves for the title.
     fieldStates_->ChangeState(kIdle);
     SetInput(false);
+    // An event a script left for the battle's end belongs to the game that is over: it never runs.
+    if (IFieldEventManager* events = FieldEventSeams::Current().manager)
+        events->ClearPendingEvent();
     std::size_t members = 0;
     std::size_t standing = 0;
     for (const auto& character : UserDataManager::Instance().GetPartyCharacters()) {

@@ -297,10 +297,16 @@ TEST_F(FieldSceneTest, ABattleLostWithoutTheReturnFlagOpensTheContinueScreenAndE
     EXPECT_TRUE(scene->fieldInput->IsInputEnabled());
     EXPECT_FALSE(screen->shown);
 
+    // An event left for the battle's end does not run after a defeat: it is dropped with the lost game.
+    PendingEvents events;
+    events.SetPendingEvent("after_the_battle");
+    game::FieldEventSeams::Current().manager = &events;
     Enter(3, game::BattleParameters::CreateFieldReturn(1, 0));
+    game::FieldEventSeams::Current().manager = nullptr;
     EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kIdle);
     EXPECT_FALSE(scene->fieldInput->IsInputEnabled());
     EXPECT_TRUE(screen->shown);
+    EXPECT_FALSE(events.HasPendingEvent());
     RunField([] { return false; }, 10);
     EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kIdle) << "the fallen party does not walk on";
     EXPECT_EQ(owner->state, 3);
