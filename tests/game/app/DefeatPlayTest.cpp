@@ -28,7 +28,7 @@ std::vector<std::size_t> FindInOrder(const std::string& printed, const std::vect
     return found;
 }
 
-void ExpectInOrder(const std::string& printed, const std::vector<std::string>& lines) {
+void ExpectDefeatLinesInOrder(const std::string& printed, const std::vector<std::string>& lines) {
     const std::vector<std::size_t> found = FindInOrder(printed, lines);
     for (std::size_t i = 0; i < found.size(); ++i)
         ASSERT_NE(found[i], std::string::npos) << lines[i] << " after the line before it\n" << printed;
@@ -36,7 +36,8 @@ void ExpectInOrder(const std::string& printed, const std::vector<std::string>& l
 
 // The place the save stage names ("map 2 (mistwood_road) at tile (37, 4) facing 4").
 std::string SavedPlace(const std::string& printed) {
-    static const std::regex save(R"(kestrel: stage 9 of 12, save: [^\n]*?(map \d+ \(\w+\) at tile \(\d+, \d+\) facing \d))");
+    static const std::regex save(
+        R"(kestrel: stage 9 of 12, save: [^\n]*?(map \d+ \(\w+\) at tile \(\d+, \d+\) facing \d))");
     std::smatch match;
     return std::regex_search(printed, match, save) ? match[1].str() : std::string();
 }
@@ -54,19 +55,20 @@ TEST_F(DefeatPlayTest, ALostBattleEndsTheGameAndContinuingRestoresTheSaveWhereIt
     const std::string printed = out.str() + err.str();
     const std::string place = SavedPlace(printed);
     ASSERT_FALSE(place.empty()) << printed;
-    ExpectInOrder(printed, {
-                               "kestrel: stage 9 of 12, save: ",
-                               "kestrel: playthrough: after its last stage the run goes on to frame 7500",
-                               "[General] BattleModeController: main state 13 entered; the battle starts",
-                               "[General] Battle: the message line shows \"The party has fallen...\"",
-                               "[General] Field: the battle was lost (0 of 4 party members standing) and the "
-                               "game is over: the continue screen opens",
-                               "[General] Continue prompt: opens on the newest save, slot 1",
-                               "[General] Continue prompt: continue from slot 1",
-                               "[General] Continue: slot 1 restored; the field loads its saved place",
-                               "[General] Field: entered " + place + ", ",
-                               "kestrel: developer menu: status: party: ",
-                           });
+    ExpectDefeatLinesInOrder(
+        printed, {
+                     "kestrel: stage 9 of 12, save: ",
+                     "kestrel: playthrough: after its last stage the run goes on to frame 7500",
+                     "[General] BattleModeController: main state 13 entered; the battle starts",
+                     "[General] Battle: the message line shows \"The party has fallen...\"",
+                     "[General] Field: the battle was lost (0 of 4 party members standing) and the "
+                     "game is over: the continue screen opens",
+                     "[General] Continue prompt: opens on the newest save, slot 1",
+                     "[General] Continue prompt: continue from slot 1",
+                     "[General] Continue: slot 1 restored; the field loads its saved place",
+                     "[General] Field: entered " + place + ", ",
+                     "kestrel: developer menu: status: party: ",
+                 });
     // Between the defeat and the continue the fallen party neither walks nor meets another battle.
     const std::size_t fallen = printed.find("The party has fallen...");
     const std::size_t continued = printed.find("Continue prompt: continue from slot 1");
@@ -92,21 +94,22 @@ TEST_F(DefeatPlayTest, GivingUpAtTheGameOverLeadsToTheTitleAndItsContinueArrives
     const std::string printed = out.str() + err.str();
     const std::string place = SavedPlace(printed);
     ASSERT_FALSE(place.empty()) << printed;
-    ExpectInOrder(printed, {
-                               "kestrel: stage 9 of 12, save: ",
-                               "[General] Battle: the message line shows \"The party has fallen...\"",
-                               "[General] Field: the battle was lost (0 of 4 party members standing) and the "
-                               "game is over: the continue screen opens",
-                               "[General] Continue prompt: opens on the newest save, slot 1",
-                               "[General] Continue prompt: asks whether to give up",
-                               "[General] Continue prompt: gives up",
-                               "[General] Main scene: returning to the title",
-                               "kestrel: stage 10 of 12, title again: ",
-                               "kestrel: stage 11 of 12, continue: ",
-                               "kestrel: stage 12 of 12, arrival: frame ",
-                               place + ", as saved; ",
-                               "kestrel: playthrough: 12 of 12 stages reached",
-                           });
+    ExpectDefeatLinesInOrder(
+        printed, {
+                     "kestrel: stage 9 of 12, save: ",
+                     "[General] Battle: the message line shows \"The party has fallen...\"",
+                     "[General] Field: the battle was lost (0 of 4 party members standing) and the "
+                     "game is over: the continue screen opens",
+                     "[General] Continue prompt: opens on the newest save, slot 1",
+                     "[General] Continue prompt: asks whether to give up",
+                     "[General] Continue prompt: gives up",
+                     "[General] Main scene: returning to the title",
+                     "kestrel: stage 10 of 12, title again: ",
+                     "kestrel: stage 11 of 12, continue: ",
+                     "kestrel: stage 12 of 12, arrival: frame ",
+                     place + ", as saved; ",
+                     "kestrel: playthrough: 12 of 12 stages reached",
+                 });
     EXPECT_EQ(printed.find("Continue prompt: continue from"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }

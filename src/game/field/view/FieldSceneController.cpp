@@ -8,6 +8,7 @@
 #include "game/field/view/MapGraphicsInputListener.h"
 #include "game/system/messages/MessageTimedGate.h"
 
+#include <cstddef>
 #include <exception>
 
 #include <fmt/format.h>
@@ -44,9 +45,9 @@
 #include "game/field/view/PendingHandOver.h"
 #include "game/field/view/TouchMoveController.h"
 #include "game/state/field/FieldLocationState.h"
-#include "game/state/save/SaveGameHooks.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/save/SaveGameHooks.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
@@ -636,9 +637,9 @@ void FieldSceneController::EnterGameOver() {
         if (status != nullptr && status->GetCurrentHp() > 0)
             ++standing;
     }
-    const std::string fallen = fmt::format("Field: the battle was lost ({} of {} party members standing) and "
-                                           "the game is over",
-                                           standing, members);
+    const std::string fallen =
+        fmt::format("Field: the battle was lost ({} of {} party members standing) and the game is over",
+                    standing, members);
     if (ContinueScreenHost::HasInstance() && ContinueScreenHost::Instance()->screen() != nullptr) {
         Log::Instance().Write(LogLevel::General, fallen + ": the continue screen opens");
         ContinueScreenHost::Instance()->Show();

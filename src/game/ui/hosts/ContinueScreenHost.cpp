@@ -69,9 +69,8 @@ void ContinueScreenHost::ContinueFromLatestSave() {
             onResult(false);
         return;
     }
-    Log::Instance().Write(LogLevel::General,
-                          "Continue: slot " + std::to_string(latest ? latest->slotId : 0) +
-                              " restored; the field loads its saved place");
+    Log::Instance().Write(LogLevel::General, "Continue: slot " + std::to_string(latest ? latest->slotId : 0) +
+                                                 " restored; the field loads its saved place");
     Reveal();
 }
 
