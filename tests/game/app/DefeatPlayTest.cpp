@@ -60,6 +60,7 @@ TEST_F(DefeatPlayTest, ALostBattleEndsTheGameAndContinuingRestoresTheSaveWhereIt
                      "kestrel: stage 9 of 12, save: ",
                      "kestrel: playthrough: after its last stage the run goes on to frame 7500",
                      "[General] BattleModeController: main state 13 entered; the battle starts",
+                     "[General] Battle page: 4 party members set to 0 HP; the menu's pages hide",
                      "[General] Battle: the message line shows \"The party has fallen...\"",
                      "[General] Field: the battle was lost (0 of 4 party members standing) and the "
                      "game is over: the continue screen opens",
