@@ -1141,7 +1141,18 @@ bool HostRun::RunPlaythrough(eng::EngineHost& host, int& ran) {
         playthrough.AfterFrame(host);
     }
     playthrough.WriteSummary();
-    return playthrough.state() == Playthrough::State::Finished;
+    if (playthrough.state() != Playthrough::State::Finished)
+        return false;
+    // With --frames the play goes on after its last stage, its lines still counted from the stages seen.
+    if (options_.framesGiven && ran < options_.frames) {
+        Out(fmt::format("kestrel: playthrough: after its last stage the run goes on to frame {}",
+                        options_.frames));
+        while (ran < options_.frames && !host.quitRequested()) {
+            StepFrame(host);
+            ++ran;
+        }
+    }
+    return true;
 }
 
 bool HostRun::RunSaveDemo(eng::EngineHost& host) {

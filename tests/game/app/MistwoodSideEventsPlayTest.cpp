@@ -140,10 +140,12 @@ TEST_F(MistwoodSideEventsPlayTest, AdaFightsTheTrialAloneAndThePartyTakesItsPlac
     EXPECT_EQ(game::ScriptVariables::Instance().Get(game::ScriptVariableKind::VInt, 2), -1001);
 
     // The solo battle fights by itself (the entry's battle runs the party's own behaviour, not the command
-    // menu); Ada's last hit point ends it quickly, and a fallen solo fighter comes back to the field too.
+    // menu); the foes struck down (as the developer page's control does) end it quickly. A fallen solo
+    // fighter would end the game: the trial's formation carries no defeat-return flag.
     ASSERT_TRUE(
         host.RunUntil([] { return game::BattleManager::Instance().GetPartyUnits().size() == 1; }, 600));
-    game::BattleManager::Instance().GetPartyUnits().front()->GetParameters()->SetCurrentHp(1);
+    for (const auto& foe : game::BattleManager::Instance().GetEnemyUnits())
+        foe->GetParameters()->SetCurrentHp(0);
     const bool back = host.RunUntil(
         [&] {
             if (eng::Time::frameCount() % 15 == 0)

@@ -316,6 +316,22 @@ TEST_F(PlaythroughTest, AStageThatNeverComesStopsTheRunNamingIt) {
     }
 }
 
+// With --frames the run goes on after the script's last stage to the frame asked for, and a line counted from
+// that stage still takes effect (the key at the title's prompt opens its main menu).
+TEST_F(PlaythroughTest, WithFramesTheRunGoesOnAfterTheLastStage) {
+    ASSERT_EQ(Run(Script("until boot\ntap Space boot+300\n"), {"--frames", "700"}), HostRun::kSucceeded)
+        << Printed();
+    const std::string printed = out.str();
+    const std::size_t stage = printed.find("kestrel: stage 1 of 12, boot: ");
+    const std::size_t goesOn =
+        printed.find("kestrel: playthrough: after its last stage the run goes on to frame 700");
+    ASSERT_NE(stage, std::string::npos) << printed;
+    ASSERT_NE(goesOn, std::string::npos) << printed;
+    EXPECT_LT(stage, goesOn);
+    EXPECT_NE(printed.find("Title menu: main menu", goesOn), std::string::npos) << printed;
+    EXPECT_NE(printed.find("kestrel: 700 frames, "), std::string::npos) << printed;
+}
+
 // The second half of the playthrough on a game under way (no field, so the stages' game lines are handed in
 // as the field and the title would write them): a battle won, a Herb Tonic used, the save checked against
 // its file, the title again, the load, and the arrival compared with the save.

@@ -1,7 +1,9 @@
 #include "game/battle/debug/BattleDebugPage.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
@@ -51,6 +54,19 @@ void BindToggle(eng::Toggle* toggle, std::function<void(bool)> handler) {
     } else {
         toggle->onValueChanged.AddListener(std::move(handler));
     }
+}
+
+// Every unit of the list at 0 HP, and one line that says so.
+void StrikeDownUnits(const std::vector<BattleUnit*>& units, const char* who) {
+    std::size_t struck = 0;
+    for (BattleUnit* unit : units) {
+        if (BattleUnitStatus* parameters = unit->GetParameters()) {
+            parameters->SetCurrentHp(0);
+            ++struck;
+        }
+    }
+    Log::Instance().Write(LogLevel::General, "Battle page: " + std::to_string(struck) + " " + who +
+                                                 " set to 0 HP; the menu's pages hide");
 }
 
 }  // namespace
@@ -137,20 +153,12 @@ bool BattleDebugPage::IsBusy() {
 }
 
 void BattleDebugPage::DefeatEnemies() {
-    for (BattleUnit* unit : BattleManager::Instance().GetEnemyUnits()) {
-        if (BattleUnitStatus* parameters = unit->GetParameters()) {
-            parameters->SetCurrentHp(0);
-        }
-    }
+    StrikeDownUnits(BattleManager::Instance().GetEnemyUnits(), "foes");
     DebugOverlay::HideOpenPages();
 }
 
 void BattleDebugPage::DefeatParty() {
-    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
-        if (BattleUnitStatus* parameters = unit->GetParameters()) {
-            parameters->SetCurrentHp(0);
-        }
-    }
+    StrikeDownUnits(BattleManager::Instance().GetPartyUnits(), "party members");
     DebugOverlay::HideOpenPages();
 }
 

@@ -8,6 +8,7 @@
 #include "game/field/view/MapGraphicsInputListener.h"
 #include "game/system/messages/MessageTimedGate.h"
 
+#include <cstddef>
 #include <exception>
 
 #include <fmt/format.h>
@@ -17,6 +18,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Color.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -43,8 +45,11 @@
 #include "game/field/view/PendingHandOver.h"
 #include "game/field/view/TouchMoveController.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/save/SaveGameHooks.h"
 #include "game/state/save/SaveManager.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/scenes/BattleParameters.h"
@@ -55,6 +60,7 @@
 #include "game/system/tasks/CoroutineTask.h"
 #include "game/system/tasks/RunnerTask.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/ui/hosts/ContinueScreenHost.h"
 #include "game/ui/managers/MenuOverlayLink.h"
 #include "game/ui/managers/PanelOverlayFacade.h"
 #include "game/ui/managers/TimeLimitHud.h"
@@ -582,15 +588,20 @@ void FieldSceneController::EnterField() {
     std::int32_t arrival = 0;
     std::int32_t returning = 0;
     bool fromBattle = false;
+    bool battleLost = false;
     plainArrival_ = false;
     if (owner != nullptr && parameters != nullptr) {
         plainArrival_ = parameters->GetInt(kPlainKey, 0) > 0;
         arrival = parameters->GetInt(kArrivalKey, 0);
         returning = parameters->GetInt(kReturnKey, 0);
         fromBattle = parameters->GetInt(BattleParameters::kReturnedFromBattle, 0) > 0;
+        // A battle hands back flag 0 only for a defeat it does not carry on from.
+        battleLost = fromBattle && parameters->GetInt(BattleParameters::kReturnFlag, 1) == 0;
     }
     IFieldEventManager* events = FieldEventSeams::Current().manager;
-    if (arrival > 0) {
+    if (battleLost) {
+        EnterGameOver();
+    } else if (arrival > 0) {
         const bool perspective = fieldCamera_ != nullptr && !fieldCamera_->IsViewMode(0);
         ScreenManager::Instance().SetDisplayMode(perspective, false);
         fieldStates_->ChangeState(kArrival);
@@ -606,6 +617,41 @@ void FieldSceneController::EnterField() {
         const bool busy = fieldCamera_ != nullptr && fieldCamera_->IsSequenceActive();
         fieldStates_->ChangeState(busy ? kWaitForCamera : kWalking);
     }
+}
+
+void FieldSceneController::EnterGameOver() {
+    // The fallen party does not walk on: the field waits, its input off, until the continue screen's answer
+    // restores a save (which loads its map) or leaves for the title.
+    fieldStates_->ChangeState(kIdle);
+    SetInput(false);
+    // An event a script left for the battle's end belongs to the game that is over: it never runs.
+    if (IFieldEventManager* events = FieldEventSeams::Current().manager)
+        events->ClearPendingEvent();
+    std::size_t members = 0;
+    std::size_t standing = 0;
+    for (const auto& character : UserDataManager::Instance().GetPartyCharacters()) {
+        if (character == nullptr)
+            continue;
+        ++members;
+        const PartyMemberStatus* status = character->GetParameters();
+        if (status != nullptr && status->GetCurrentHp() > 0)
+            ++standing;
+    }
+    const std::string fallen =
+        fmt::format("Field: the battle was lost ({} of {} party members standing) and the game is over",
+                    standing, members);
+    if (ContinueScreenHost::HasInstance() && ContinueScreenHost::Instance()->screen() != nullptr) {
+        Log::Instance().Write(LogLevel::General, fallen + ": the continue screen opens");
+        ContinueScreenHost::Instance()->Show();
+        // The battle's defeat left the screen covered: the screen takes no answer until it shows.
+        if (UiFader::HasInstance())
+            UiFader::Instance()->CrossFade(ContinueScreenHost::kRevealSeconds, eng::Color::clear());
+        return;
+    }
+    Log::Instance().WriteWarning(LogLevel::General,
+                                 fallen + ", but no continue screen is loaded: back to the title");
+    if (FieldSceneOwner* owner = GetSceneOwner())
+        owner->ChangeMainSceneState(ContinueScreenHost::kTitleState, nullptr);
 }
 
 void FieldSceneController::StartArrival() {

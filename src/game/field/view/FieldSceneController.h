@@ -311,6 +311,10 @@ private:
     void StartLoading();
     bool FinishLoading();
     void EnterField();
+    // Back from a battle lost without the defeat-return flag: the field stands idle with its input off and
+    // the continue screen opens (the newest save, or the title); without a loaded continue screen, one
+    // warning and the title.
+    void EnterGameOver();
     void StartArrival();
     void StartReturn();
     void EnterWalking();

@@ -1,11 +1,15 @@
 #include "game/ui/hosts/ContinueScreenHost.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/math/Color.h"
+#include "game/core/log/Log.h"
 #include "game/state/save/SaveManager.h"
+#include "game/state/save/SaveSlotRecord.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/scenes/MainSceneOwner.h"
 #include "game/ui/hosts/IContinueScreen.h"
@@ -58,12 +62,15 @@ void ContinueScreenHost::SetTitleAction(std::function<void()> action) {
 }
 
 void ContinueScreenHost::ContinueFromLatestSave() {
+    const std::optional<SaveSlotRecord> latest = SaveManager::Instance().GetLatestSlot(false, false);
     if (!SaveManager::Instance().ContinueLatest()) {
         eng::Debug::LogWarning("ContinueScreenHost: there is no save to continue from, or it did not read");
         if (onResult)
             onResult(false);
         return;
     }
+    Log::Instance().Write(LogLevel::General, "Continue: slot " + std::to_string(latest ? latest->slotId : 0) +
+                                                 " restored; the field loads its saved place");
     Reveal();
 }
 

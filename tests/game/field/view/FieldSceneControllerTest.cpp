@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -35,8 +36,11 @@
 #include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/input/TouchArea.h"
 #include "game/system/input/UiFader.h"
+#include "game/system/scenes/BattleParameters.h"
 #include "game/system/storage/SaveFileCodec.h"
 #include "game/ui/debug/DebugOverlay.h"
+#include "game/ui/hosts/ContinueScreenHost.h"
+#include "game/ui/hosts/IContinueScreen.h"
 #include "game/ui/managers/PanelOverlayFacade.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/StubPanelView.h"
@@ -261,6 +265,63 @@ TEST_F(FieldSceneTest, AReturnWithoutAnEventWalksAgainAndOneWithAnEventRunsItFir
     ASSERT_EQ(scene->Map()->scripts.size(), 1u);
     EXPECT_EQ(scene->Map()->scripts[0], std::optional<std::string>("field_arrival"));
     EXPECT_FALSE(scene->GetReturnEventName().has_value()) << "cleared once the return has run";
+}
+
+// A continue screen that only says whether it is shown.
+class ShownContinueScreen final : public eng::MonoBehaviour, public game::IContinueScreen {
+public:
+    eng::Routine OpeningRoutine() override { co_return; }
+    void FollowUp() override {}
+    void Open() override { shown = true; }
+    void Close() override { shown = false; }
+    void Tick() override {}
+    bool IsShown() const override { return shown; }
+    void SetContinueAction(std::function<void()>) override {}
+    void SetTitleAction(std::function<void()>) override {}
+    std::string TypeName() const override { return "ShownContinueScreen"; }
+    bool shown = false;
+};
+
+// A battle's return parameters: a defeat without the defeat-return flag (flag 0) is the end of the game, the
+// field standing still under the continue screen; every other return (flag 1, the scripted loss among them)
+// walks on. Without a loaded continue screen the lost game goes back to the title.
+TEST_F(FieldSceneTest, ABattleLostWithoutTheReturnFlagOpensTheContinueScreenAndEveryOtherReturnWalksOn) {
+    SetUpScene();
+    auto* hosts = eng::GameObject::CreateUI("Hosts")->AddComponent<game::ContinueScreenHost>();
+    eng::GameObject* made = eng::GameObject::CreateUI("Continue");
+    auto* screen = made->AddComponent<ShownContinueScreen>();
+    ASSERT_EQ(hosts->Attach(made), screen);
+
+    Enter(3, game::BattleParameters::CreateFieldReturn(1, 1));
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+    EXPECT_TRUE(scene->fieldInput->IsInputEnabled());
+    EXPECT_FALSE(screen->shown);
+
+    // An event left for the battle's end does not run after a defeat: it is dropped with the lost game.
+    PendingEvents events;
+    events.SetPendingEvent("after_the_battle");
+    game::FieldEventSeams::Current().manager = &events;
+    Enter(3, game::BattleParameters::CreateFieldReturn(1, 0));
+    game::FieldEventSeams::Current().manager = nullptr;
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kIdle);
+    EXPECT_FALSE(scene->fieldInput->IsInputEnabled());
+    EXPECT_TRUE(screen->shown);
+    EXPECT_FALSE(events.HasPendingEvent());
+    RunField([] { return false; }, 10);
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kIdle) << "the fallen party does not walk on";
+    EXPECT_EQ(owner->state, 3);
+
+    // The flag alone, without the battle's return value, is no battle's end.
+    screen->shown = false;
+    auto flagOnly = std::make_shared<game::ParameterSet>();
+    flagOnly->SetInt(game::BattleParameters::kReturnFlag, 0);
+    Enter(3, flagOnly);
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+    EXPECT_FALSE(screen->shown);
+
+    eng::Object::DestroyImmediate(made);
+    Enter(3, game::BattleParameters::CreateFieldReturn(1, 0));
+    EXPECT_EQ(owner->state, game::ContinueScreenHost::kTitleState);
 }
 
 TEST_F(FieldSceneTest, WithoutKeysAnActiveSequenceIsWaitedForAndWalkingStartsOnTheFirstFrameAfterIt) {
