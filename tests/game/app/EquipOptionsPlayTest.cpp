@@ -62,7 +62,10 @@ TEST(EquipOptionsPlayTest, TheSwordRaisesAdasAttackAndTheKeyAndMessageSpeedHoldA
 
     // The options page: the message speed row (6) one step faster, the key configuration's options file.
     const auto speed = log.find("[General] Options: row 6 set to value 3");
+    const auto bound = log.find("[General] KeyConfigPanel: E bound to Decide (keyboard)");
     const auto keys = log.find("[General] KeyConfigPanel: the options file written");
+    ASSERT_NE(bound, std::string::npos) << log;
+    EXPECT_LT(bound, keys);
     const auto saved = log.find("[General] Save: slot 1 saved (result 1)");
     ASSERT_NE(speed, std::string::npos) << log;
     ASSERT_NE(keys, std::string::npos) << log;
