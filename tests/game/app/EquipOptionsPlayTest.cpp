@@ -26,7 +26,7 @@ namespace {
 using game::HostRun;
 
 // The keys bound to decide on the keyboard.
-std::vector<int> DecideKeys() {
+std::vector<int> KeyboardDecideKeys() {
     std::vector<int> keys;
     game::KeyTable& table = game::ConfigManager::Instance().KeyBindings();
     const auto found = table.find(game::InputAction::Decide.id());
@@ -37,7 +37,7 @@ std::vector<int> DecideKeys() {
 }
 
 // A setting of the saved settings block, however deeply the save nests its texts.
-std::string Setting(const std::string& save, const std::string& name) {
+std::string SavedSetting(const std::string& save, const std::string& name) {
     std::smatch match;
     const std::regex value("[\\\\\"]" + name + R"([\\"]*:([a-z0-9.]+))");
     return std::regex_search(save, match, value) ? match[1].str() : "<missing>";
@@ -73,7 +73,8 @@ TEST(EquipOptionsPlayTest, TheSwordRaisesAdasAttackAndTheKeyAndMessageSpeedHoldA
     EXPECT_LT(log.find("[General] Equip: Ada"), speed);
     EXPECT_LT(speed, keys);
     EXPECT_LT(keys, saved) << "E decides the save";
-    EXPECT_EQ(Setting(play_script::SavedSlotText(saves, 1), "OptionE"), "3") << "the save keeps the speed";
+    EXPECT_EQ(SavedSetting(play_script::SavedSlotText(saves, 1), "OptionE"), "3")
+        << "the save keeps the speed";
 
     // A new start on the same folder reads the options file the key configuration wrote.
     eng::EngineConfig config = testing_support::DefaultTestConfig();
@@ -81,8 +82,8 @@ TEST(EquipOptionsPlayTest, TheSwordRaisesAdasAttackAndTheKeyAndMessageSpeedHoldA
     eng::EngineHost again(config);
     boot_test::Boot(again);
     ASSERT_TRUE(again.RunUntil([] { return boot_test::DataReady(); }, 300));
-    EXPECT_EQ(DecideKeys(), std::vector<int>{static_cast<int>(eng::KeyCode::E)});
-    EXPECT_EQ(Setting(play_script::SavedSlotText(saves, 1), "OptionE"), "3");
+    EXPECT_EQ(KeyboardDecideKeys(), std::vector<int>{static_cast<int>(eng::KeyCode::E)});
+    EXPECT_EQ(SavedSetting(play_script::SavedSlotText(saves, 1), "OptionE"), "3");
 }
 
 }  // namespace
