@@ -1,9 +1,9 @@
 // The actions' effects in the running game: the road's battle from the field, fought by keys (as in
-// BattleActorPlayTest). Ada's attack loads the effect her Bronze Sword names (effect 1, the sample's physical
-// hit) and plays it on the battle's effect launcher while her action runs, its tracks flashing and shaking
-// the foe she hits through their players, and the battle still plays to the field. An attack (kind 4, the
-// attack task) loads the command type table's tail effect (the sample's first row names the physical hit) but
-// its strike loop hands the hit straight to the end wait, so neither the tail nor a kind effect plays, a
+// BattleActorPlayTest). Ada's attack loads the effect of her Hunting Knife's strike (effect 1, the sample's
+// physical hit) and plays it on the battle's effect launcher while her action runs, its tracks flashing and
+// shaking the foe she hits through their players, and the battle still plays to the field. An attack (kind 4,
+// the attack task) loads the command type table's tail effect (the sample's first row names the physical hit)
+// but its strike loop hands the hit straight to the end wait, so neither the tail nor a kind effect plays, a
 // party member's attack and a foe's Bite alike; a spell (kind 6) is an effect-only task, which plays its
 // effect sequence and its own effect (Dorn's Ember: its effect file) without the action task's stages.
 

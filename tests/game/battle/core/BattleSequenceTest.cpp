@@ -205,7 +205,7 @@ TEST_F(BattleSequenceTest, BeginSetsTheSpeedFactorAndTheEncounterAndSetUpGivesTh
     settings->SetOptionC(4);
     settings->SetOptionB(0);
     // The items the set-up copies: it copies them before it makes the units, whose members this fixture
-    // creates then (the Bronze Sword the sample's Ada starts wearing joins the store only after the copy).
+    // creates then (the Hunting Knife the sample's Ada starts wearing joins the store only after the copy).
     const auto owned = game::UserDataManager::Instance().GetAllItems();
     controller->Begin(&spawner, false, 7);
     EXPECT_FLOAT_EQ(Battle().GetSpeedFactor(), 1.5f);

@@ -77,7 +77,7 @@ TEST_F(CommandRecordUtilTest, TheEffectTableIsTwoTriplesOfTheEffectSetOrANamedSc
 
 TEST_F(CommandRecordUtilTest, EmptyHandsHoldNoTwoWeaponsAndGrantNoReactions) {
     game::OwnedCharacter& ada = *party[0]->GetCharacter();
-    // The sample's Ada starts with the Bronze Sword; these cases want her hands empty.
+    // The sample's Ada starts with the Hunting Knife; these cases want her hands empty.
     ada.Equipment().clear();
     EXPECT_EQ(CommandRecordUtil::GetSlotRecord1(ada), nullptr);
     EXPECT_EQ(CommandRecordUtil::GetSlotRecord2(ada), nullptr);

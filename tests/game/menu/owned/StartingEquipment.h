@@ -1,7 +1,7 @@
 #pragma once
 
 // The menu fixtures' party begins bare-handed with an empty stock, as their cases are written: the sample's
-// Ada starts wearing the Bronze Sword, whose copy (with her holder mark) her creation puts into the item
+// Ada starts wearing the Hunting Knife, whose copy (with her holder mark) her creation puts into the item
 // list.
 
 #include "game/state/owned/OwnedCharacter.h"
