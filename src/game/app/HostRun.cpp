@@ -1127,6 +1127,13 @@ bool HostRun::RunPlaythrough(eng::EngineHost& host, int& ran) {
         ++ran;
         playthrough.AfterFrame(host);
     }
+    // Given --frames, a playthrough that has played its last stage runs on to them: the script's lines after
+    // it (counted from its stages) still play.
+    if (playthrough.state() == Playthrough::State::Finished && options_.framesGiven)
+        while (ran < options_.frames && !host.quitRequested()) {
+            StepFrame(host);
+            ++ran;
+        }
     playthrough.WriteSummary();
     return playthrough.state() == Playthrough::State::Finished;
 }
