@@ -188,8 +188,9 @@ int SetPhase(ScriptContext& context) {
     if (!operands.Ints.empty() && operands.Ints[0] != slot.Phase) {
         slot.Phase = operands.Ints[0];
         S::GetBoundBehaviour(context).ResetPhase(0);
-        Log::Instance().Write(LogLevel::General, fmt::format("Battle: the foe in slot {}'s script enters phase {}",
-                                                             slot.GetSlotNumber(), slot.Phase));
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Battle: the foe in slot {}'s script enters phase {}",
+                                          slot.GetSlotNumber(), slot.Phase));
     }
     slot.TurnCounter = 0;
     return 0;
