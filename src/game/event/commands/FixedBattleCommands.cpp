@@ -60,15 +60,23 @@ std::int32_t FixedBattleCommands::StartFixedBattle(ScriptContext& context) {
             throw ScriptException(fmt::format(
                 "StartFixedBattle: an event is already waiting; the return event '{}' cannot wait beside it",
                 order.returnEvent));
-        manager->SetPendingEvent(order.returnEvent);
     }
     const std::int32_t background = order.background != 0 ? order.background : formation->GetBackgroundId();
-    VictoriesAtStart() = UserDataManager::Instance().GetVictoryCount();
+    if (!host->StartEncounterAt(order.formationId, order.tileX, order.tileY, background))
+        throw ScriptException(
+            fmt::format("StartFixedBattle: the battle with formation {} does not start", order.formationId));
+    // Only a battle that starts leaves its return event and its mark.
+    if (!order.returnEvent.empty())
+        manager->SetPendingEvent(order.returnEvent);
+    NoteFixedBattleStarted();
     Log::Instance().Write(LogLevel::General,
                           fmt::format("Event: a fixed battle with formation {} starts at tile ({}, {})",
                                       order.formationId, order.tileX, order.tileY));
-    host->StartEncounterAt(order.formationId, order.tileX, order.tileY, background);
     return 0;
+}
+
+void FixedBattleCommands::NoteFixedBattleStarted() {
+    VictoriesAtStart() = UserDataManager::Instance().GetVictoryCount();
 }
 
 std::int32_t FixedBattleCommands::JumpIfFixedBattleWon(ScriptContext& context) {

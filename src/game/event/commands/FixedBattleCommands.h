@@ -19,12 +19,15 @@ public:
     // Ints 0 the formation id, 1 and 2 the tile the entry effect centres on, 3 the battle background (0: the
     // formation's own). Texts 0, when given and not empty, the event that runs once the field is back from
     // the battle. A formation without a record, no field to start it from, or an event already waiting is a
-    // ScriptException before anything changes. The battle itself begins once the running event has ended,
+    // ScriptException before anything changes; so is a battle the field does not start (no fixed
+    // transition), which leaves no event waiting. The battle itself begins once the running event has ended,
     // so the command is followed by the event's end.
     static std::int32_t StartFixedBattle(ScriptContext& context);
     // Ints 0 the jump target: taken when the last fixed battle was won.
     static std::int32_t JumpIfFixedBattleWon(ScriptContext& context);
 
+    // The mark a started fixed battle leaves: the victory count as it begins.
+    static void NoteFixedBattleStarted();
     // Whether a victory was counted since the last fixed battle began (false before any). The answer is
     // given once: the mark of the battle's start is dropped, so a later battle's victory never counts.
     static bool LastFixedBattleWon();

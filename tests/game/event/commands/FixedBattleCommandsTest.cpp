@@ -90,8 +90,8 @@ TEST_F(FixedBattleCommandsTest, TheReturnEventJumpsOnlyAfterAVictoryCountedSince
     RunWonCheck();
     EXPECT_FALSE(Won());
 
-    // A battle begins (the field has no transition to show it: the start stops there) and its return event
-    // waits; a lost battle counts no victory.
+    // A battle begins on the field (the fixture's field shows no entry effect) and its return event waits; a
+    // lost battle counts no victory.
     RunProgram(Start(1, "after_battle"));
     EXPECT_EQ(Error(), "");
     EXPECT_EQ(manager->GetPendingEvent(), "after_battle");
@@ -101,6 +101,7 @@ TEST_F(FixedBattleCommandsTest, TheReturnEventJumpsOnlyAfterAVictoryCountedSince
 
     // A won battle: the result window counted a victory after the start.
     RunProgram(Start(1, ""));
+    EXPECT_EQ(Error(), "");
     EXPECT_FALSE(manager->HasPendingEvent()) << "no text: no return event";
     user.SetVictoryCount(user.GetVictoryCount() + 1);
     RunWonCheck();
