@@ -14,6 +14,7 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/script/SlotCommandSupport.h"
+#include "game/core/log/Log.h"
 #include "game/event/interpreter/FlowScriptCommands.h"
 #include "game/event/interpreter/ScriptContext.h"
 #include "game/event/interpreter/SlotScriptContext.h"
@@ -187,6 +188,9 @@ int SetPhase(ScriptContext& context) {
     if (!operands.Ints.empty() && operands.Ints[0] != slot.Phase) {
         slot.Phase = operands.Ints[0];
         S::GetBoundBehaviour(context).ResetPhase(0);
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Battle: the foe in slot {}'s script enters phase {}",
+                                          slot.GetSlotNumber(), slot.Phase));
     }
     slot.TurnCounter = 0;
     return 0;

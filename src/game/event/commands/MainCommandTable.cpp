@@ -8,6 +8,7 @@
 #include "game/event/commands/CameraScriptCommands.h"
 #include "game/event/commands/EventChainCommands.h"
 #include "game/event/commands/FieldObjectCommands.h"
+#include "game/event/commands/FixedBattleCommands.h"
 #include "game/event/commands/MapObjectActionCommands.h"
 #include "game/event/commands/MapPlaneCommands.h"
 #include "game/event/commands/MapTransferCommands.h"
@@ -252,13 +253,21 @@ void AddGeneralCommands(EventScriptCommands::CommandTable& table) {
     Add(table, C::kEndEventWithKind6, &C::EndEventWithKind6);
 }
 
+// The story battles: a given formation started from an event, and whether it was won.
+void AddFixedBattleCommands(EventScriptCommands::CommandTable& table) {
+    using FB = FixedBattleCommands;
+    Add(table, FB::kStartFixedBattle, &FB::StartFixedBattle);
+    Add(table, FB::kJumpIfFixedBattleWon, &FB::JumpIfFixedBattleWon);
+}
+
 EventScriptCommands::CommandTable Build() {
     EventScriptCommands::CommandTable table;
     // The families register in this fixed order; each new family takes its place in the sequence:
     // screen fades, sound and music, object-script control, slot-script reload, the message variable,
     // the message window, the choice window, items and field-object events, battle events, formations,
     // stored locations and field providers, pictures and field features, field objects, party members,
-    // the rest of the stored-location family, field camera steps, and the general event commands.
+    // the rest of the stored-location family, field camera steps, the general event commands and the story
+    // battles.
     AddScreenFadeCommands(table);
     AddSoundCommands(table);
     AddObjectScriptControlCommands(table);
@@ -279,6 +288,7 @@ EventScriptCommands::CommandTable Build() {
     AddCameraStepCommands(table);
     AddPopupAndTimedEffectCommands(table);
     AddGeneralCommands(table);
+    AddFixedBattleCommands(table);
     // The object contexts' table shares the sound and music handlers: it is filled with this one.
     ObjectCommandTable::Register();
     return table;

@@ -295,8 +295,9 @@ public:
                         std::int32_t transitionId, std::int32_t startValue);
     // A story battle: the first transition of the fixed name, no prepared objects dropped, the parameter
     // flag 1 and start value 0; the effect is centred on the tile (x, y) (CentreEncounterTransition), which
-    // sets the screen flag that the encounter routine clears.
-    void StartEncounterAt(std::int32_t formationId, std::int32_t tileX, std::int32_t tileY,
+    // sets the screen flag that the encounter routine clears. False (one error line) when no transition has
+    // the fixed name: nothing starts.
+    bool StartEncounterAt(std::int32_t formationId, std::int32_t tileX, std::int32_t tileY,
                           std::int32_t background);
     // The tile the last fixed battle centres its effect on.
     std::pair<std::int32_t, std::int32_t> GetFixedBattleValues() const { return fixedBattleValues_; }

@@ -63,7 +63,7 @@ void FieldEventHost::StartEncounter(std::int32_t formationId, bool entryFlag, st
     BeginBattle(formationId, *transition, entryFlag, background, 0, startValue);
 }
 
-void FieldEventHost::StartEncounterAt(std::int32_t formationId, std::int32_t tileX, std::int32_t tileY,
+bool FieldEventHost::StartEncounterAt(std::int32_t formationId, std::int32_t tileX, std::int32_t tileY,
                                       std::int32_t background) {
     RequireFormation(formationId);
     fixedBattleValues_ = {tileX, tileY};
@@ -76,9 +76,9 @@ void FieldEventHost::StartEncounterAt(std::int32_t formationId, std::int32_t til
             }
     if (transition == nullptr) {
         eng::Debug::LogError("The fixed battle transition has no record: the battle does not start");
-        return;
+        return false;
     }
-    BeginBattle(formationId, *transition, false, background, 1, 0);
+    return BeginBattle(formationId, *transition, false, background, 1, 0);
 }
 
 bool FieldEventHost::BeginBattle(std::int32_t formationId, const MasterRecord& transition, bool entryFlag,

@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
+#include "game/core/log/Log.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/events/MapFlagUtil.h"
@@ -40,8 +41,9 @@ const MapObjectComponent* MapObjectOf(const eng::Component& object) {
 // The script-variable kind a gate's open flag counts from (FlagA0).
 constexpr std::int32_t kOpenFlagKind = 0;
 
-// A gate is shown (shut) while its open flag is clear and hidden (open) while it is set.
-void ApplyOpenFlag(const eng::Component& object) {
+// A gate is shown (shut) while its open flag is clear and hidden (open) while it is set. A change after the
+// map was built (an event set or cleared the flag) is reported in one line.
+void ApplyOpenFlag(const eng::Component& object, bool report) {
     const MapObjectComponent* mapObject = MapObjectOf(object);
     if (mapObject == nullptr || mapObject->record == nullptr || mapObject->record->openFlag <= 0)
         return;
@@ -53,8 +55,14 @@ void ApplyOpenFlag(const eng::Component& object) {
                                          mapObject->record->objectId, mapObject->record->openFlag,
                                          error.what()));
     }
-    if (object.gameObject()->activeSelf() == open)
-        object.gameObject()->SetActive(!open);
+    if (object.gameObject()->activeSelf() != open)
+        return;
+    object.gameObject()->SetActive(!open);
+    if (report)
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Field: the map object {} is {}: its flag FlagA0 {} is {}",
+                                          mapObject->record->objectId, open ? "hidden" : "shown",
+                                          mapObject->record->openFlag, open ? "set" : "clear"));
 }
 
 }  // namespace
@@ -95,7 +103,7 @@ void FieldMapController::WireObjectKinds(const std::vector<eng::Ref<eng::Compone
     }
     for (const eng::Ref<eng::Component>& object : objects)
         if (object)
-            ApplyOpenFlag(*object);
+            ApplyOpenFlag(*object, false);
     for (const eng::Ref<MapViewLayer>& view : {flatMapView_, tiltMapView_, pointMapView_, fixedMapView_})
         if (MapViewLayer* layer = view.get())
             layer->Refresh();
@@ -104,7 +112,7 @@ void FieldMapController::WireObjectKinds(const std::vector<eng::Ref<eng::Compone
 void FieldMapController::RefreshFlagGates() {
     for (const eng::Ref<eng::Component>& object : std::vector<eng::Ref<eng::Component>>(mapObjects_))
         if (object)
-            ApplyOpenFlag(*object);
+            ApplyOpenFlag(*object, true);
 }
 
 void FieldMapController::PlaceMapActors(std::int32_t mapId) {

@@ -189,13 +189,13 @@ TEST_F(HollowWardenTest, AtHalfHpHeSpeaksHisLineOnceAndFightsOnInHisSecondPhase)
 
     // One HP above half keeps the first phase; half exactly is the second.
     game::BattleUnitStatus& status = *warden.GetParameters();
-    ASSERT_EQ(status.GetMaxHp(), 900);
-    status.SetCurrentHp(451);
+    ASSERT_EQ(status.GetMaxHp(), 150);
+    status.SetCurrentHp(76);
     PlayTurn(warden);
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.back(), kHollowStrike);
     EXPECT_EQ(script.Phase, 1);
-    status.SetCurrentHp(450);
+    status.SetCurrentHp(75);
     PlayTurn(warden);
     EXPECT_EQ(script.Phase, 2);
     EXPECT_EQ(played.back(), kGloom) << "his first turn of the second phase is Gloom";
@@ -205,7 +205,7 @@ TEST_F(HollowWardenTest, AtHalfHpHeSpeaksHisLineOnceAndFightsOnInHisSecondPhase)
         EXPECT_FALSE(BattleMessage(language, "battle.warden.half").empty()) << language;
 
     // The second phase draws among his two commands, and never speaks the line again.
-    status.SetCurrentHp(200);
+    status.SetCurrentHp(40);
     std::vector<int> secondPhase;
     for (int turn = 0; turn < 12; ++turn) {
         PlayTurn(warden);

@@ -134,7 +134,7 @@ TEST_F(FieldEventHostBattleStartTest, WithoutBattleMusicOrSmoothingOffTheMusicAn
     EXPECT_FLOAT_EQ(sound->GetMusicChannelAdjust(0), 0.0f) << "no battle music: the music is kept";
 
     // A fixed battle takes the fixed transition with flag 1 and start value 0.
-    host.StartEncounterAt(1, 4, 6, 2);
+    EXPECT_TRUE(host.StartEncounterAt(1, 4, 6, 2));
     EXPECT_EQ(map.durations.back(), 2.0f);
     EXPECT_EQ(host.GetFixedBattleValues(), (std::pair<std::int32_t, std::int32_t>{4, 6}));
     owner.runner.Update();
@@ -235,6 +235,16 @@ TEST_F(FieldEventHostBattleStartTest, TheEncounterRoutineWaitsForTheTransitionAn
     EXPECT_EQ(owner.states, (std::vector<int>{12, 13}));
     EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kFormationId, 0), 2);
     EXPECT_EQ(owner.lastParameters->GetInt(BattleParameters::kEncounterArg, -1), 0);
+}
+
+// Without a transition of the fixed name a story battle does not start: the host says so and nothing changes.
+TEST_F(FieldEventHostBattleStartTest, AStoryBattleWithoutTheFixedTransitionDoesNotStart) {
+    WriteTable("table55", "id,int01,text0\n1,15,entry_swirl\n3,14,entry_flash\n");
+    ASSERT_TRUE(LoadAll());
+    EXPECT_FALSE(host.StartEncounterAt(1, 4, 6, 2));
+    EXPECT_TRUE(owner.states.empty()) << "the field stays where it was";
+    EXPECT_TRUE(map.durations.empty()) << "nothing is captured";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "The fixed battle transition has no record"), 1u);
 }
 
 }  // namespace
