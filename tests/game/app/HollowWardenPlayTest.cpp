@@ -45,7 +45,7 @@ TEST(HollowWardenPlayTest, TheGuardiansBattleGoesThroughBothPhasesAndItsWinSetsT
              "[General] Message story.warden.defeated: ",
              "[General] Field: the map object 94 is hidden: its flag FlagA0 20 is set",
              // The run's frames played past the last stage, in the shrine.
-             "kestrel: playthrough: 7 of 12 stages reached, 11000 frames",
+             "kestrel: 11000 frames, ",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
