@@ -107,6 +107,8 @@
 #include "game/ui/managers/CharacterPicker.h"
 #include "game/ui/managers/ConfirmScreenManager.h"
 #include "game/ui/managers/CountdownOverlayHost.h"
+#include "game/ui/facades/UiRoutineFacade.h"
+#include "game/ui/facades/ViewFacadeA.h"
 #include "game/ui/managers/EventPanelManager.h"
 #include "game/ui/managers/FadeViewHost.h"
 #include "game/ui/managers/FormationWidgetHost.h"
@@ -243,6 +245,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<SceneUiManager>();
     managers->AddComponent<SceneUiSingleton>();
     managers->AddComponent<EventPanelManager>()->parent = popups;
+    // The UI routine event scripts start and wait on (RunUiRoutine) is this panel's save dialog.
+    UiRoutineFacade::Instance().SetOwner(&ViewFacadeA::Instance());
     managers->AddComponent<TextSequenceOverlay>();
     managers->AddComponent<CharacterPicker>();
     managers->AddComponent<ConfirmScreenManager>();
