@@ -1,13 +1,10 @@
 #include "game/menu/items/SaveSlotList.h"
 
-#include <string>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
-#include "game/core/log/Log.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/SaveSlotRow.h"
 #include "game/state/party/CharacterNames.h"
@@ -58,8 +55,6 @@ int SaveSlotList::SaveCounted(std::int32_t slot, bool blankThumbnail) {
     }
     if (result != 1)
         user.SetSaveCount(count);
-    else
-        Log::Instance().Write(LogLevel::General, "Save: slot " + std::to_string(slot) + " written");
     return result;
 }
 
