@@ -24,8 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool ShrineSlotStored(const fs::path& saves, std::int32_t slot) {
-    const std::string name = game::SaveFileCodec::HashName(game::SaveManager::kSlotFilePrefix +
-                                                           std::to_string(slot) + game::SaveManager::kFileSuffix);
+    const std::string name = game::SaveFileCodec::HashName(
+        game::SaveManager::kSlotFilePrefix + std::to_string(slot) + game::SaveManager::kFileSuffix);
     if (!fs::exists(saves))
         return false;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(saves))
@@ -42,7 +42,7 @@ std::size_t ShrineLineCount(const std::string& printed, const std::string& line)
 }
 
 // The lines in this order, each after the one before it.
-void ExpectInOrder(const std::string& printed, const std::vector<std::string>& lines) {
+void ShrineExpectInOrder(const std::string& printed, const std::vector<std::string>& lines) {
     std::size_t at = 0;
     for (const std::string& line : lines) {
         const std::size_t found = printed.find(line, at);
@@ -59,17 +59,18 @@ TEST(ShrineSaveAndChestPlayTest, TheSavePointSavesIntoSlot2WhichLoadsAgainAndThe
     ASSERT_EQ(play_script::Play("shrine_save_and_chest.txt", saves, out, err), game::HostRun::kSucceeded)
         << out.str() << err.str();
     const std::string printed = out.str() + err.str();
-    ExpectInOrder(printed, {"[General] Field: entered map 3 (lantern_shrine_1f) at tile (8, 4) facing 4",
-                            "[General] Event 'shrine_save_point' started",
-                            "[General] Save point: the panel opens, member rows: Ada, Brann, Cela, Dorn",
-                            "[General] Save point: the panel closes", "[General] Save: slot 2 saved (result 1)",
-                            "[General] Save dialog: slot 2 is used; asks before writing over it",
-                            "[General] Save: slot 2 saved (result 1)",
-                            "[General] Event 'shrine_save_point' ended: end kind 0",
-                            "[General] Message field.pickup.found: Found Smelling Salts.",
-                            "kestrel: stage 8 of 12, Herb Tonic: ", "Smelling Salts 0 -> 1",
-                            // Beside the chest, facing it.
-                            "map 3 (lantern_shrine_1f) at tile (4, 5) facing 8; played as far as the input"});
+    ShrineExpectInOrder(
+        printed,
+        {"[General] Field: entered map 3 (lantern_shrine_1f) at tile (8, 4) facing 4",
+         "[General] Event 'shrine_save_point' started",
+         "[General] Save point: the panel opens, member rows: Ada, Brann, Cela, Dorn",
+         "[General] Save point: the panel closes", "[General] Save: slot 2 saved (result 1)",
+         "[General] Save dialog: slot 2 is used; asks before writing over it",
+         "[General] Save: slot 2 saved (result 1)", "[General] Event 'shrine_save_point' ended: end kind 0",
+         "[General] Message field.pickup.found: Found Smelling Salts.",
+         "kestrel: stage 8 of 12, Herb Tonic: ", "Smelling Salts 0 -> 1",
+         // Beside the chest, facing it.
+         "map 3 (lantern_shrine_1f) at tile (4, 5) facing 8; played as far as the input"});
     EXPECT_EQ(ShrineLineCount(printed, "Save: slot 2 saved (result 1)"), 2u) << printed;
     EXPECT_EQ(ShrineLineCount(printed, "asks before writing over it"), 1u) << "only the used slot asks";
     EXPECT_EQ(ShrineLineCount(printed, "Found Smelling Salts"), 1u) << printed;
@@ -84,9 +85,9 @@ TEST(ShrineSaveAndChestPlayTest, TheSavePointSavesIntoSlot2WhichLoadsAgainAndThe
     std::ostringstream againErr;
     ASSERT_EQ(play_script::Play("title_load.txt", saves, again, againErr), game::HostRun::kSucceeded)
         << again.str() << againErr.str();
-    ExpectInOrder(again.str() + againErr.str(),
-                  {"[General] Load: slot 2 loaded; map 3 requested",
-                   "[General] Field: entered map 3 (lantern_shrine_1f) at tile (10, 4) facing 2"});
+    ShrineExpectInOrder(again.str() + againErr.str(),
+                        {"[General] Load: slot 2 loaded; map 3 requested",
+                         "[General] Field: entered map 3 (lantern_shrine_1f) at tile (10, 4) facing 2"});
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ std::string BlindUnitName(const BattleUnit* unit) {
     const OwnedCharacter* character = unit != nullptr ? unit->GetCharacter() : nullptr;
     if (unit == nullptr || !unit->IsPartyUnit() || character == nullptr)
         return "a foe";
-    return character->GetName().empty() ? "character " + std::to_string(character->GetId()) : character->GetName();
+    return character->GetName().empty() ? "character " + std::to_string(character->GetId())
+                                        : character->GetName();
 }
 
 }  // namespace

@@ -156,7 +156,8 @@ void PointerSaveFlow::ConfirmOverwriteEnter() {
     if (panel != nullptr) {
         UiExtensions::SetComponentActive(panel, true);
         Log::Instance().Write(LogLevel::General,
-                              "Save dialog: slot " + std::to_string(list != nullptr ? list->selectedRecord().slotId : 0) +
+                              "Save dialog: slot " +
+                                  std::to_string(list != nullptr ? list->selectedRecord().slotId : 0) +
                                   " is used; asks before writing over it");
         if (list != nullptr && list->selectedRecord().slotId != 0) {
             panel->ShowRecord(list->selectedRecord());

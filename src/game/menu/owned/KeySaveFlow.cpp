@@ -203,7 +203,8 @@ void KeySaveFlow::ConfirmOverwriteEnter() {
         panel->SetSlotKind(chosen ? chosen->slotId : 0);
         if (chosen)
             panel->SetRecord(*chosen);
-        Log::Instance().Write(LogLevel::General, "Save dialog: slot " + std::to_string(chosen ? chosen->slotId : 0) +
+        Log::Instance().Write(LogLevel::General, "Save dialog: slot " +
+                                                     std::to_string(chosen ? chosen->slotId : 0) +
                                                      " is used; asks before writing over it");
         panel->SelectSecond();
         panel->SetQuestionVisible(true);
@@ -232,8 +233,8 @@ void KeySaveFlow::SavingEnter() {
     SetSaved(true);
     owned::SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     const int result = list != nullptr ? list->SaveSelected(promptMode()) : 0;
-    SaveSlotTexts::LogSaveResult(list != nullptr && list->selectedRecord() ? list->selectedRecord()->slotId : 0,
-                                 result);
+    SaveSlotTexts::LogSaveResult(
+        list != nullptr && list->selectedRecord() ? list->selectedRecord()->slotId : 0, result);
     std::string text = FixedText::Get(MessageKeys::SaveFailed);
     // The shared sound table's ids: 905 (its "Error" entry) is the saved chime, 4 (its "Cursor" entry) the
     // buzzer of a failed save.
