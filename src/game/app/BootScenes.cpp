@@ -96,6 +96,8 @@
 #include "game/ui/debug/DebugOverlayToggle.h"
 #include "game/ui/debug/DebugSceneRoots.h"
 #include "game/ui/debug/LogListView.h"
+#include "game/ui/facades/UiRoutineFacade.h"
+#include "game/ui/facades/ViewFacadeA.h"
 #include "game/ui/hosts/AssetScreenHost.h"
 #include "game/ui/hosts/ContinueScreenHost.h"
 #include "game/ui/hosts/ViewerScreenHost.h"
@@ -243,6 +245,8 @@ void AddUiRoots(eng::GameObject* canvas) {
     managers->AddComponent<SceneUiManager>();
     managers->AddComponent<SceneUiSingleton>();
     managers->AddComponent<EventPanelManager>()->parent = popups;
+    // The UI routine event scripts start and wait on (RunUiRoutine) is this panel's save dialog.
+    UiRoutineFacade::Instance().SetOwner(&ViewFacadeA::Instance());
     managers->AddComponent<TextSequenceOverlay>();
     managers->AddComponent<CharacterPicker>();
     managers->AddComponent<ConfirmScreenManager>();

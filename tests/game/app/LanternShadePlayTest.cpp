@@ -2,7 +2,8 @@
 // Mistwood Road's entrance past the ford into the clearing, whose encounters are the shrine's group, and
 // meets the Lantern Shades (formation 5). Decide fights them; on its turn a Shade's Dim Glare blinds a
 // member, whose view shows blind's mark and whose row on the battle menu's status panel names "Blind", and
-// the battle is won and the field comes back.
+// the battle is won and the field comes back; each blindness is logged as it starts and as it wears off with
+// the battle's end.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,6 +34,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/scenes/BattleParameters.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -115,6 +117,10 @@ TEST_F(LanternShadePlayTest, TheClearingsShadesBlindAMemberWhoseMarkAndStatusLin
         return false;
     };
     ASSERT_TRUE(host.RunUntil(marked, 3000)) << "no member was blinded";
+    ASSERT_NE(member->GetCharacter(), nullptr);
+    const std::string name = member->GetCharacter()->GetName();
+    EXPECT_TRUE(console().Contains("Battle: " + name + " is blinded")) << "the blindness is logged";
+    EXPECT_FALSE(console().Contains("Battle: " + name + "'s blindness ends")) << "while the battle runs";
     game::BattleUnitView* view = game::ConditionUnitParts::View(member);
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->statusMarkerShown) << "blind's mark on the member's view";
@@ -139,6 +145,8 @@ TEST_F(LanternShadePlayTest, TheClearingsShadesBlindAMemberWhoseMarkAndStatusLin
     ASSERT_TRUE(host.RunUntil([&] { return !Running() && MainState() == 3; }, 6500))
         << "the battle did not end";
     EXPECT_EQ(user.GetVictoryCount(), victories + 1) << "the battle was won";
+    // Blind holds for the battle only: its end, as the battle closes, takes it off the member again.
+    EXPECT_TRUE(console().Contains("Battle: " + name + "'s blindness ends")) << "the blindness wore off";
     auto* scene = eng::FindObjectOfType<game::FieldSceneController>();
     map = scene != nullptr ? scene->GetMapController() : nullptr;
     ASSERT_TRUE(map != nullptr && map->GetPlayer() != nullptr);

@@ -1,8 +1,9 @@
 // The Lantern Shrine's save point (`use_shrine_save_point.txt`): the walk of walk_lantern_shrine.txt as far
 // as the shrine's first floor, a step to the save point by its entrance and decide. Its event opens the save
 // point's panel with a row per party member; clicks on the caption, the dialog's yes and its OK save the game
-// into the quick-save slot (22); Backspace on the rows closes the panel and only then does the event end. The
-// save folder holds slot 22's file afterwards, and no other slot's.
+// into the quick-save slot (22); Backspace on the rows closes the panel, the save dialog's slot list follows,
+// and Backspace and yes leave it unsaved, which ends the event. The save folder holds slot 22's file
+// afterwards, and no other slot's.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -4,7 +4,12 @@
 
 namespace game {
 
-// Condition 681: shows the condition's effect and marks the unit's view while it holds.
-class ConditionBehaviour681 : public MarkedEffectConditionBehaviour<681> {};
+// Condition 681 (blind): shows the condition's effect and marks the unit's view while it holds; its start and
+// its end each write a line naming the unit.
+class ConditionBehaviour681 : public MarkedEffectConditionBehaviour<681> {
+public:
+    void OnStart() override;
+    void OnEnd() override;
+};
 
 }  // namespace game

@@ -1,12 +1,16 @@
 #include "game/menu/items/PointerSaveFlow.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/menu/items/PointerSaveFlowParts.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotList.h"
+#include "game/menu/lists/SaveSlotTexts.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/CommonSe.h"
 #include "game/system/sound/SoundManager.h"
@@ -151,6 +155,10 @@ void PointerSaveFlow::ConfirmOverwriteEnter() {
     const SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     if (panel != nullptr) {
         UiExtensions::SetComponentActive(panel, true);
+        Log::Instance().Write(LogLevel::General,
+                              "Save dialog: slot " +
+                                  std::to_string(list != nullptr ? list->selectedRecord().slotId : 0) +
+                                  " is used; asks before writing over it");
         if (list != nullptr && list->selectedRecord().slotId != 0) {
             panel->ShowRecord(list->selectedRecord());
             panel->SetSlotCaption(list->selectedRecord().slotId);
@@ -183,6 +191,7 @@ void PointerSaveFlow::SavingEnter() {
     SetSaved(true);
     SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     const int result = list != nullptr ? list->SaveSelected(promptMode()) : 0;
+    SaveSlotTexts::LogSaveResult(list != nullptr ? list->selectedRecord().slotId : 0, result);
     std::string title = FixedText::Get(MessageKeys::SaveFailed);
     std::string extra;
     std::int32_t sound = CommonSe::Cursor;

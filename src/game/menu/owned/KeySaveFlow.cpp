@@ -1,13 +1,16 @@
 #include "game/menu/owned/KeySaveFlow.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/menu/items/SaveSlotList.h"
 #include "game/menu/lists/KeyGuideBar.h"
+#include "game/menu/lists/SaveSlotTexts.h"
 #include "game/menu/owned/KeySaveFlowParts.h"
 #include "game/menu/owned/SaveSlotList.h"
 #include "game/menu/owned/SaveSlotPopup.h"
@@ -200,6 +203,9 @@ void KeySaveFlow::ConfirmOverwriteEnter() {
         panel->SetSlotKind(chosen ? chosen->slotId : 0);
         if (chosen)
             panel->SetRecord(*chosen);
+        Log::Instance().Write(LogLevel::General, "Save dialog: slot " +
+                                                     std::to_string(chosen ? chosen->slotId : 0) +
+                                                     " is used; asks before writing over it");
         panel->SelectSecond();
         panel->SetQuestionVisible(true);
         panel->SetNoteVisible(false);
@@ -227,6 +233,8 @@ void KeySaveFlow::SavingEnter() {
     SetSaved(true);
     owned::SaveSlotList* list = parts ? parts->slotList.get() : nullptr;
     const int result = list != nullptr ? list->SaveSelected(promptMode()) : 0;
+    SaveSlotTexts::LogSaveResult(
+        list != nullptr && list->selectedRecord() ? list->selectedRecord()->slotId : 0, result);
     std::string text = FixedText::Get(MessageKeys::SaveFailed);
     // The shared sound table's ids: 905 (its "Error" entry) is the saved chime, 4 (its "Cursor" entry) the
     // buzzer of a failed save.
