@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/app/PlayTestProbes.h"
 #include "game/app/Playthrough.h"
 #include "game/app/PlaythroughStage.h"
 #include "game/battle/core/BattleController.h"
@@ -29,21 +30,9 @@ namespace {
 
 class BattleEscapeRunPlayTest : public EngineTest {
 protected:
-    bool Logged(const std::string& text) {
-        for (const eng::LogEntry& entry : console().entries())
-            if (entry.text.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    // Frames, each followed by the playthrough's look at it, until the test holds (at most `frames`).
+    bool Logged(const std::string& text) { return play_probe::Logged(console(), text); }
     bool RunUntil(const std::function<bool()>& test, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (test())
-                return true;
-            host.RunFrames(1);
-            playthrough->AfterFrame(host);
-        }
-        return test();
+        return play_probe::RunUntil(host, *playthrough, test, frames);
     }
     void RunFrames(int frames) {
         RunUntil([] { return false; }, frames);

@@ -15,6 +15,7 @@
 #include "game/app/BootTestSupport.h"
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/app/PlayTestProbes.h"
 #include "game/app/SavedSlotText.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
@@ -24,17 +25,6 @@
 namespace {
 
 using game::HostRun;
-
-// The keys bound to decide on the keyboard.
-std::vector<int> KeyboardDecideKeys() {
-    std::vector<int> keys;
-    game::KeyTable& table = game::ConfigManager::Instance().KeyBindings();
-    const auto found = table.find(game::InputAction::Decide.id());
-    if (found != table.end() && found->second)
-        for (const game::InputBinding& binding : *found->second)
-            keys.push_back(binding.keyCode);
-    return keys;
-}
 
 // A setting of the saved settings block, however deeply the save nests its texts.
 std::string SavedSetting(const std::string& save, const std::string& name) {
@@ -82,7 +72,7 @@ TEST(EquipOptionsPlayTest, TheSwordRaisesAdasAttackAndTheKeyAndMessageSpeedHoldA
     eng::EngineHost again(config);
     boot_test::Boot(again);
     ASSERT_TRUE(again.RunUntil([] { return boot_test::DataReady(); }, 300));
-    EXPECT_EQ(KeyboardDecideKeys(), std::vector<int>{static_cast<int>(eng::KeyCode::E)});
+    EXPECT_EQ(play_probe::KeyboardDecideKeys(), std::vector<int>{static_cast<int>(eng::KeyCode::E)});
     EXPECT_EQ(SavedSetting(play_script::SavedSlotText(saves, 1), "OptionE"), "3");
 }
 

@@ -18,6 +18,7 @@
 #include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/app/PlayTestProbes.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/IdBehaviourBase.h"
@@ -56,19 +57,8 @@ protected:
         auto* controller = eng::FindObjectOfType<game::BattleController>();
         return MainState() == 13 && controller != nullptr && controller->IsRunning();
     }
-    // The battle menu's row bound to the unit, on the status panel of the command window host's menu.
     static game::lists::PartyStatusRow* RowOf(const game::BattleUnit* unit) {
-        if (!game::MenuWindowHost::HasInstance())
-            return nullptr;
-        auto* root =
-            dynamic_cast<game::lists::BattleMenuRoot*>(game::MenuWindowHost::Instance()->GetController());
-        game::lists::BattleCommandMenu* menu = root != nullptr ? root->commandMenu() : nullptr;
-        game::lists::PartyStatusPanel* panel = menu != nullptr ? menu->statusPanel.get() : nullptr;
-        if (panel != nullptr)
-            for (const auto& row : panel->rows())
-                if (row && row->Data() == unit)
-                    return row.get();
-        return nullptr;
+        return play_probe::StatusRowOf(unit);
     }
 };
 

@@ -24,6 +24,7 @@
 #include "game/app/HostRun.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/PlayScriptOptions.h"
+#include "game/app/PlayTestProbes.h"
 #include "game/app/Playthrough.h"
 #include "game/app/PlaythroughStage.h"
 #include "game/battle/core/BattleController.h"
@@ -102,21 +103,9 @@ TEST(ThornlingPoisonHostTest, TheLogShowsThePoisonItsCureFromTheItemCommandAndTh
 
 class ThornlingPoisonPlayTest : public EngineTest {
 protected:
-    bool Logged(const std::string& text) {
-        for (const eng::LogEntry& entry : console().entries())
-            if (entry.text.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    // Frames, each followed by the playthrough's look at it, until the test holds (at most `frames`).
+    bool Logged(const std::string& text) { return play_probe::Logged(console(), text); }
     bool RunUntil(const std::function<bool()>& test, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (test())
-                return true;
-            host.RunFrames(1);
-            playthrough->AfterFrame(host);
-        }
-        return test();
+        return play_probe::RunUntil(host, *playthrough, test, frames);
     }
     static std::int32_t Count(std::int32_t itemId) {
         std::int32_t count = 0;
@@ -142,17 +131,8 @@ protected:
     }
     // The condition line of the battle menu's status row bound to the unit.
     static game::StatusLine* LineOf(const game::BattleUnit* unit) {
-        if (!game::MenuWindowHost::HasInstance())
-            return nullptr;
-        auto* root =
-            dynamic_cast<game::lists::BattleMenuRoot*>(game::MenuWindowHost::Instance()->GetController());
-        game::lists::BattleCommandMenu* menu = root != nullptr ? root->commandMenu() : nullptr;
-        game::lists::PartyStatusPanel* panel = menu != nullptr ? menu->statusPanel.get() : nullptr;
-        if (panel != nullptr)
-            for (const auto& row : panel->rows())
-                if (row && row->Data() == unit)
-                    return row->conditionLine.get();
-        return nullptr;
+        game::lists::PartyStatusRow* row = play_probe::StatusRowOf(unit);
+        return row != nullptr ? row->conditionLine.get() : nullptr;
     }
 
     std::unique_ptr<game::Playthrough> playthrough;

@@ -15,6 +15,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
+#include "game/app/PlayTestProbes.h"
 #include "game/core/MessageKeys.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsScreen.h"
@@ -36,17 +37,6 @@ eng::EngineConfig ConfigOn(const std::filesystem::path& folder) {
     eng::EngineConfig config = testing_support::DefaultTestConfig();
     config.persistentRoot = folder;
     return config;
-}
-
-// The keys bound to decide on the keyboard.
-std::vector<int> DecideKeys() {
-    std::vector<int> keys;
-    game::KeyTable& table = game::ConfigManager::Instance().KeyBindings();
-    const auto found = table.find(game::InputAction::Decide.id());
-    if (found != table.end() && found->second)
-        for (const game::InputBinding& binding : *found->second)
-            keys.push_back(binding.keyCode);
-    return keys;
 }
 
 TEST(TitleSettingsPlayTest, KeysAndLanguageChosenInTheSettingsWindowHoldAfterARestart) {
@@ -83,7 +73,7 @@ TEST(TitleSettingsPlayTest, KeysAndLanguageChosenInTheSettingsWindowHoldAfterARe
             << "cancel never closed the window";
         EXPECT_EQ(title->state(), game::TitleMenu::kSettings);
         EXPECT_EQ(settings->state(), TitleSettingsHost::kIdle);
-        EXPECT_EQ(DecideKeys(), std::vector<int>{static_cast<int>(eng::KeyCode::E)});
+        EXPECT_EQ(play_probe::KeyboardDecideKeys(), std::vector<int>{static_cast<int>(eng::KeyCode::E)});
 
         // The language tab opens on its panel.
         ASSERT_TRUE(host.RunUntil([&] { return settings->isShown(); }, 120))
@@ -123,7 +113,7 @@ TEST(TitleSettingsPlayTest, KeysAndLanguageChosenInTheSettingsWindowHoldAfterARe
     boot_test::Boot(again);
     ASSERT_TRUE(again.RunUntil([] { return boot_test::DataReady(); }, 300));
     EXPECT_EQ(game::ConfigManager::Instance().GetLanguageId(), 5);
-    EXPECT_EQ(DecideKeys(), std::vector<int>{static_cast<int>(eng::KeyCode::E)});
+    EXPECT_EQ(play_probe::KeyboardDecideKeys(), std::vector<int>{static_cast<int>(eng::KeyCode::E)});
     EXPECT_EQ(game::FixedText::Get(game::MessageKeys::TitleLanguage), "Sprache");
 }
 

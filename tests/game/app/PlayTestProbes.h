@@ -1,0 +1,70 @@
+#pragma once
+
+// Small looks into the running game that several play tests share: a line the console has logged, frames
+// stepped beside the playthrough until a test holds, a unit's row on the battle menu's status panel, and the
+// keys bound to decide on the keyboard.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/EngineHost.h"
+#include "game/app/Playthrough.h"
+#include "game/menu/lists/BattleCommandMenu.h"
+#include "game/menu/lists/BattleMenuRoot.h"
+#include "game/menu/lists/PartyStatusPanel.h"
+#include "game/menu/lists/PartyStatusRows.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/input/InputAction.h"
+#include "game/ui/managers/MenuWindowHost.h"
+
+namespace play_probe {
+
+inline bool Logged(const eng::Console& console, const std::string& text) {
+    for (const eng::LogEntry& entry : console.entries())
+        if (entry.text.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Frames, each followed by the playthrough's look at it, until the test holds (at most `frames`).
+inline bool RunUntil(eng::EngineHost& host, game::Playthrough& playthrough, const std::function<bool()>& test,
+                     int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (test())
+            return true;
+        host.RunFrames(1);
+        playthrough.AfterFrame(host);
+    }
+    return test();
+}
+
+// The battle menu's row bound to the unit, on the status panel of the command window host's menu.
+inline game::lists::PartyStatusRow* StatusRowOf(const game::BattleUnit* unit) {
+    if (!game::MenuWindowHost::HasInstance())
+        return nullptr;
+    auto* root =
+        dynamic_cast<game::lists::BattleMenuRoot*>(game::MenuWindowHost::Instance()->GetController());
+    game::lists::BattleCommandMenu* menu = root != nullptr ? root->commandMenu() : nullptr;
+    game::lists::PartyStatusPanel* panel = menu != nullptr ? menu->statusPanel.get() : nullptr;
+    if (panel != nullptr)
+        for (const auto& row : panel->rows())
+            if (row && row->Data() == unit)
+                return row.get();
+    return nullptr;
+}
+
+// The keys bound to decide on the keyboard.
+inline std::vector<int> KeyboardDecideKeys() {
+    std::vector<int> keys;
+    game::KeyTable& table = game::ConfigManager::Instance().KeyBindings();
+    const auto found = table.find(game::InputAction::Decide.id());
+    if (found != table.end() && found->second)
+        for (const game::InputBinding& binding : *found->second)
+            keys.push_back(binding.keyCode);
+    return keys;
+}
+
+}  // namespace play_probe
