@@ -217,8 +217,8 @@ void BuildStatusPanel(eng::GameObject* root) {
 }
 
 // The options page with the rows the sample serves: return to the title, quit, the three game-play rows
-// (battle mode, battle speed, effect speed), the pad's and the keyboard's key configuration (its panel over
-// the list, making its own rows) and how a touch device walks.
+// (battle mode, battle speed, effect speed), the message speed, the pad's and the keyboard's key
+// configuration (its panel over the list, making its own rows) and how a touch device walks.
 void BuildOptionsPage(eng::GameObject* root) {
     auto* page = root->AddComponent<options::OptionsPage>();
     auto* screen = root->AddComponent<options::MenuOptionsScreen>();
@@ -229,8 +229,9 @@ void BuildOptionsPage(eng::GameObject* root) {
     screen->scrollDownArrow = UiChild(root, "ScrollDown");
     for (std::int32_t id : {options::OptionsScreen::kReturnToTitle, options::OptionsScreen::kQuitGame,
                             options::MenuOptionsScreen::kBattleMode, options::MenuOptionsScreen::kBattleSpeed,
-                            options::MenuOptionsScreen::kEffectSpeed, options::OptionsScreen::kGamepadKeys,
-                            options::OptionsScreen::kKeyboardKeys, options::OptionsScreen::kTapToMove})
+                            options::MenuOptionsScreen::kEffectSpeed, options::OptionsScreen::kMessageSpeed,
+                            options::OptionsScreen::kGamepadKeys, options::OptionsScreen::kKeyboardKeys,
+                            options::OptionsScreen::kTapToMove})
         screen->rows.emplace_back(BuildOptionsRow(screen->root.get(), id));
     auto* keys = UiChild(screen->overlay.get(), "KeyConfig")->AddComponent<options::KeyConfigPanel>();
     keys->title = TextChild(keys->gameObject(), "Title");

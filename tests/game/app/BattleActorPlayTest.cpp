@@ -190,11 +190,12 @@ TEST_F(BattleActorPlayTest, AdasAttackShowsHerWeaponInHerFirstHand) {
 }
 
 // The strike Ada's attack shows is the weapon selection's: the game's variant installs it as the hub's
-// motion-id provider, and her Bronze Sword's look (equipment record 1, look kind 3) picks the slashes' block.
+// motion-id provider, and her Hunting Knife's look (equipment record 3, the swords' look of kind 3) picks the
+// slashes' block.
 // Her attack enters the first hand's timed key of that block (53), never a fallback pose (12 to 15): from
 // where the block begins she hops 24 px towards the foes, no higher than 8 px, strikes with the three
 // slashes, and lands back where the hop began before she leaves the block.
-TEST_F(BattleActorPlayTest, AdasBronzeSwordStrikePlaysTheSlashesBlockOfItsLook) {
+TEST_F(BattleActorPlayTest, AdasKnifeStrikePlaysTheSlashesBlockOfItsLook) {
     StartRoadBattle();
     const game::MotionIdHook* hook = game::ServiceHub::Instance().Hook<game::MotionIdHook>();
     ASSERT_NE(hook, nullptr);
@@ -203,7 +204,7 @@ TEST_F(BattleActorPlayTest, AdasBronzeSwordStrikePlaysTheSlashesBlockOfItsLook) 
     game::BattleUnit* ada = battle.GetPartyUnits().front();
     auto* adaView = dynamic_cast<game::PartyUnitView*>(ViewOf(*ada));
     ASSERT_NE(adaView, nullptr);
-    EXPECT_EQ(adaView->firstHand->GetWeaponId(), 1) << "the Bronze Sword's equipment record";
+    EXPECT_EQ(adaView->firstHand->GetWeaponId(), 3) << "the Hunting Knife's equipment record";
     EXPECT_EQ(adaView->firstHand->GetLookKind(), 3);
     EXPECT_EQ(game::WeaponMotionSelection::BlockOf(game::WeaponMotionSelection::HandCategory(ada, true)), 51);
     auto* actor = dynamic_cast<game::BattleUnitActor*>(adaView->GetAnimator());

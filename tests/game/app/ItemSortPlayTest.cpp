@@ -54,9 +54,9 @@ TEST_F(ItemSortPlayTest, ThePlaySortsTheOwnedItemsByNameFromTheItemPageAndLeaves
     // The sort runs once, on the second option (by name), and names the items in their new order.
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Item sorted: "); }, 300))
         << "Arrange, Down and decide sort";
-    // The Bronze Sword is the copy Ada starts wearing.
+    // The Hunting Knife is the copy Ada starts wearing, the Bronze Sword the one the bag starts with.
     EXPECT_EQ(LinesStartingWith("Item sorted: "),
-              (std::vector<std::string>{"Herb Tonic", "Bronze Sword", "Copper Ring"}));
+              (std::vector<std::string>{"Herb Tonic", "Bronze Sword", "Hunting Knife", "Copper Ring"}));
     EXPECT_EQ(screen->state(), game::owned::ItemMenuScreen::kCommandBar) << "the bar stays";
     EXPECT_EQ(screen->commandList->mode(), game::owned::CommandListPanel::kMainList);
     // The order of the items the list shows is kept for the lists that follow it, the use list back on the
@@ -70,7 +70,7 @@ TEST_F(ItemSortPlayTest, ThePlaySortsTheOwnedItemsByNameFromTheItemPageAndLeaves
 
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Menu: closed"); }, 200));
     EXPECT_TRUE(Logged("Menu: the command list"));
-    EXPECT_EQ(LinesStartingWith("Item sorted: ").size(), 3u);
+    EXPECT_EQ(LinesStartingWith("Item sorted: ").size(), 4u);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 

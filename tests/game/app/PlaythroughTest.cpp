@@ -122,7 +122,7 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(R"(kestrel: stage 2 of 12, title: frame \d+: the title shows its prompt)"),
         std::regex(
             R"(kestrel: stage 3 of 12, new game: frame \d+: map 1 \(emberford\) at tile \(12, 14\) facing 4; )"
-            R"(party: Ada (\d+)/\1 HP(, \w+ \d+/\d+ HP)*; items: Herb Tonic x5, Bronze Sword x1, Copper Ring x1; money 200)"),
+            R"(party: Ada (\d+)/\1 HP(, \w+ \d+/\d+ HP)*; items: Herb Tonic x5, Bronze Sword x1, Hunting Knife x1, Copper Ring x1; money 200)"),
         std::regex(
             R"(kestrel: stage 4 of 12, opening scene: frame \d+: party: Ada \d+/\d+ HP, Brann \d+/\d+ HP, )"
             R"(Cela \d+/\d+ HP, Dorn \d+/\d+ HP; field HUD mode 0, 3 minimap markers, )"
@@ -167,7 +167,7 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         // Back where it saved, with everything the save compared equal and the chest still open.
         std::regex(
             R"(kestrel: stage 12 of 12, arrival: frame \d+: map 2 \(mistwood_road\) at tile \(3, \d+\) )"
-            R"(facing 1, as saved; .*; items: Herb Tonic x7, Bronze Sword x1, Copper Ring x1; the chest's map flag 20 on; )"
+            R"(facing 1, as saved; .*; items: Herb Tonic x7, Bronze Sword x1, Hunting Knife x1, Copper Ring x1; the chest's map flag 20 on; )"
             R"(the user record's treasure count 1 \(the flag counter's\); the user data, 4 )"
             R"(characters, the script )"
             R"(variables and the field location equal to the save)"),
@@ -434,7 +434,7 @@ TEST_F(PlaythroughStagesTest, TheSaveIsCheckedAgainstItsFileAndTheContinuedGameA
             EXPECT_NE(lines.back().find("as saved; party: character 1 "), std::string::npos) << lines.back();
             EXPECT_NE(
                 lines.back().find(
-                    "item 1 x4, item 11 x1; the chest's map flag 20 off; the user record's treasure count 0 "
+                    "item 1 x4, item 13 x1; the chest's map flag 20 off; the user record's treasure count 0 "
                     "(the flag counter's); the user data, 4 characters, the script variables "
                     "and the field location equal to the save"),
                 std::string::npos)

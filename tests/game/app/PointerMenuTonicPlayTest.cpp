@@ -191,7 +191,8 @@ TEST_F(PointerMenuPlayBase, AFingerOnTheSpareRingOpensItsEquipmentDetailWithTheM
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->mode(), ItemMenuController::kUseList);
 
-    ASSERT_EQ(page->itemList->rows().size(), 2u) << "the Herb Tonic and the Copper Ring";
+    ASSERT_EQ(page->itemList->rows().size(), 3u)
+        << "the Herb Tonic, the Copper Ring and the spare Bronze Sword";
     RunTo(1060);
     EXPECT_EQ(page->mode(), ItemMenuController::kUseList) << "the first finger moved the cursor";
     EXPECT_EQ(page->itemList->cursorIndex(), 1);

@@ -193,8 +193,9 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
     EXPECT_FALSE(ShopScreenHost::Instance()->IsOpen());
     EXPECT_EQ(screen->state(), ShopScreen::kIdle);
 
-    // The smithy: the knife from its list goes into Ada's first hand through the member page, the sword's
-    // preview marks her better, and the bought sword's row shows it owned.
+    // The smithy: through the member page Ada puts on the Bronze Sword the bag holds in place of the Hunting
+    // Knife she starts with (the candidate list's row the script decides), so the sword's preview marks no
+    // one, and the bought sword's row shows two owned.
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Shop: bought 1 x Bronze Sword"); }, 700));
     EXPECT_EQ(screen->shopType(), 2);
     EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 200 - 60 + 15 - 100 + 5 * 15 - 120);
@@ -202,8 +203,9 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
     ASSERT_NE(ada, nullptr);
     const auto hand = ada->Equipment().find(1);
     ASSERT_NE(hand, ada->Equipment().end());
-    EXPECT_EQ(hand->second->GetItemId(), kHuntingKnife);
-    EXPECT_EQ(OwnedCount(kBronzeSword), 2) << "the sword Ada took off and the one bought";
+    EXPECT_EQ(hand->second->GetItemId(), kBronzeSword);
+    EXPECT_EQ(OwnedCount(kBronzeSword), 2) << "the sword Ada put on and the one bought";
+    EXPECT_EQ(OwnedCount(kHuntingKnife), 2) << "the knife she took off and the one bought";
     ASSERT_TRUE(host.RunUntil([&] { return screen->state() == ShopScreen::kBuyList; }, 5));
     game::title::ShopListPanel* panel = screen->listPanel();
     ASSERT_TRUE(panel != nullptr && panel->list);
@@ -212,11 +214,16 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
     ASSERT_EQ(swordRow->id(), kBronzeSword);
     EXPECT_EQ(swordRow->view->ownedText->text(), "2");
 
-    // The member page's second choice equips Ada automatically: a spare sword, the strongest weapon she may
-    // hold, goes into her hand in place of the knife, and the log line names it.
+    // The member page's second choice equips Ada automatically: a sword, the strongest weapon she may hold,
+    // stays in her hand, and the log line names it after the line of the sword put on by hand.
     ASSERT_TRUE(host.RunUntil([&] { return Logged("Equip: Ada equipped automatically"); }, 200));
-    EXPECT_EQ(LinesWith({"Equip: "}),
-              std::vector<std::string>{"Equip: Ada equipped automatically: 1 Bronze Sword"});
+    const std::vector<std::string> equips = LinesWith({"Equip: "});
+    ASSERT_EQ(equips.size(), 2u) << ::testing::PrintToString(equips);
+    EXPECT_EQ(
+        equips[0].rfind("Equip: Ada puts on Bronze Sword in slot 1 in place of Hunting Knife; attack ", 0),
+        0u)
+        << equips[0];
+    EXPECT_EQ(equips[1], "Equip: Ada equipped automatically: 1 Bronze Sword");
     const std::shared_ptr<game::OwnedCharacter> equipped = Ada();
     ASSERT_NE(equipped, nullptr);
     const auto newHand = equipped->Equipment().find(1);
@@ -233,14 +240,14 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
         "Shop: the member page opened", "Shop: the member page was left", "Shop: the player leaves",
         "Event 'emberford_shop' ended: end kind 0", "Event 'emberford_smithy' started",
         "Shop: 'Emberford's Smithy' opened, shop type 2, 3 goods, money 155",
-        // Ada's sword is stronger than the knife in her first hand, but her second hand is empty and the
-        // last hand tried decides: no mark. Brann may take the knife and holds nothing: no mark either.
+        // Ada holds the same knife in her first hand and her second hand is empty: no mark. Brann may take
+        // the knife and holds nothing: no mark either.
         "Shop: the members' preview of Hunting Knife for Ada, Brann, Cela, Dorn: better for none, worse for "
         "none",
         "Shop: bought 1 x Hunting Knife, money 55", "Shop: sold 5 x Herb Tonic, money 130",
         "Shop: the member page opened", "Shop: the member page was left",
-        // With the knife in her hand the sword raises Ada's attack; no one else may wield it.
-        "Shop: the members' preview of Bronze Sword for Ada, Brann, Cela, Dorn: better for Ada, worse for "
+        // With a sword in her hand already another one does not raise Ada's attack; no one else may wield it.
+        "Shop: the members' preview of Bronze Sword for Ada, Brann, Cela, Dorn: better for none, worse for "
         "none",
         "Shop: bought 1 x Bronze Sword, money 10", "Shop: the member page opened",
         "Shop: the member page was left", "Shop: the player leaves",

@@ -172,7 +172,9 @@ void AttackTask::OnStrikeUpdate() {
         strikeStates->ChangeState(0);
         return;
     }
-    if (HasMotionFinished(actor))
+    // A strike motion that never reports its end (a pose the unit's sprites loop) is waited for a bounded
+    // time, as the other tasks wait for their actor, so that the battle goes on.
+    if (HasActorFinished())
         PlayMotion(actor, 0);
     const UnitMotionController* motion = MotionOf(actor);
     if (IsHitTimeReached() && (motion == nullptr || motion->GetActionPhase() == 0)) {
@@ -203,6 +205,7 @@ void AttackTask::OnStrike() {
     BattleActionTask::OnStrike();
     ++strikeCount;
     elapsed = 0.0f;
+    actorWait = 0.0f;
     const std::int32_t hand = GetStrikeHand();
     BattleAction& action = RequireAction("AttackTask::OnStrike");
     BattleUnit* actor = action.actor;

@@ -1,7 +1,10 @@
 #include "game/menu/options/EquipCandidateList.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -9,11 +12,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/menu/controllers/MenuController.h"
 #include "game/menu/options/EquipScreenRules.h"
+#include "game/menu/options/StatCompareList.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParameterKind.h"
 #include "game/state/party/CharacterEquipment.h"
+#include "game/state/party/CharacterLookup.h"
 #include "game/state/party/DataQuery.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -423,8 +430,22 @@ void EquipCandidateList::Decide() {
     candidates_[static_cast<std::size_t>(index)].selected = true;
     BindRows();
     const EquipScreenRules& rules = EquipScreenRules::Current();
+    const auto attack = static_cast<std::int32_t>(ParameterKind::Attack);
+    const std::int32_t attackBefore =
+        StatCompareList::Evaluate(*character, attack, StatCompareList::CompareFlag());
     CharacterEquipment::EquipById(character->GetId(), slotKind_, owned, false,
                                   rules.isRestricted(rules.classId(*character)));
+    // The stored member, as the equipping left it (the resolved one may be a copy).
+    const OwnedCharacter* equipped = CharacterLookup::Find(character->GetId());
+    const std::int32_t attackAfter = StatCompareList::Evaluate(equipped != nullptr ? *equipped : *character,
+                                                               attack, StatCompareList::CompareFlag());
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Equip: {} puts on {} in slot {}{}; attack {} -> {}", character->GetName(),
+                    owned->GetPlainName(), slotKind_,
+                    fitted != nullptr && fitted->GetItemId() != 0 ? " in place of " + fitted->GetPlainName()
+                                                                  : std::string(),
+                    attackBefore, attackAfter));
 }
 
 void EquipCandidateList::RowClicked(std::int32_t masterId) {

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/hooks/KeyBindingRowsHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/menu/lists/KeyGuideBar.h"
@@ -565,6 +569,12 @@ void KeyConfigPanel::AssignKey(int kind, std::int32_t actionSlot, int keyCode) {
         KeyTable dropped;
         KeyBindingSetup::RebindKey(kind, action, keyCode, dropped);
     }
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("KeyConfigPanel: {} bound to {} ({})",
+                                      eng::KeyCodeName(static_cast<eng::KeyCode>(keyCode)), action.name(),
+                                      kind == kKindKeyboard ? "keyboard"
+                                      : kind == kKindMouse  ? "mouse"
+                                                            : "other"));
     if (KeyGuideRegistry::HasInstance())
         KeyGuideRegistry::Instance()->Refresh();
     SaveOptions();

@@ -552,6 +552,8 @@ void OptionsScreen::OnChoiceInput(OptionRow* row, const InputAction* action) {
         default:
             break;
     }
+    Log::Instance().Write(LogLevel::General, "Options: row " + std::to_string(row->optionId) +
+                                                 " set to value " + std::to_string(index));
     PlaySe(kMoveSound);
 }
 

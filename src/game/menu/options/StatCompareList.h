@@ -88,11 +88,10 @@ public:
 
     // The value the rules give the character for a parameter type (flag 1: the value form, 0: the other).
     static std::int32_t Evaluate(const OwnedCharacter& character, std::int32_t type, std::int32_t flag);
+    // The form the comparison reads, by the equipment screen's rules.
+    static std::int32_t CompareFlag();
 
     std::string TypeName() const override { return "options::StatCompareList"; }
-
-private:
-    static std::int32_t CompareFlag();
 };
 
 }  // namespace game::options

@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "game/core/JsonDictionary.h"
 #include "game/core/JsonList.h"
+#include "game/core/log/Log.h"
 #include "game/state/save/OptionsData.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/StoredTextWait.h"
@@ -159,6 +160,8 @@ int OptionsFile::SaveReported(std::string_view caller) {
     if (result != SaveFileCodec::kWritten)
         eng::Debug::LogError(fmt::format(
             "{}: the options file was not written (code {}); the settings in memory stay", caller, result));
+    else
+        Log::Instance().Write(LogLevel::General, fmt::format("{}: the options file written", caller));
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/battle/core/ActionEffectPlayer.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleActionQueue.h"
@@ -235,6 +236,36 @@ TEST_F(WeaponStrikeTaskTest, APartyStrikeWithCommandOneHitsFromTheActorOrAtTheLa
         EXPECT_EQ(task.Phase2State(), 6);
         EXPECT_EQ(actor->targetObject, nullptr) << "a hit the animation did not run ran at the loop's end";
     }
+}
+
+// An actor whose motion never reports its end (a body animation looping on through the strike, as a weapon
+// without a look leaves it): the strike waits the actor's limit, then the loop ends and hands the hit stage
+// on.
+TEST_F(WeaponStrikeTaskTest, AStrikeWhoseMotionNeverEndsGoesOnAfterTheActorWaitLimit) {
+    struct EndlessActor final : game::ActorStateMachineBase {
+        bool CanProceed() override { return false; }
+    };
+    auto owned = std::make_unique<game::UnitMotionController>(true);
+    owned->SetActorStateMachine(std::make_shared<EndlessActor>());
+    party[0]->SetMotionControl(std::move(owned));
+    auto action = Action(party[0].get(), Command(900, 4));
+    action->targets = {foes[0].get()};
+    game::AttackTask task;
+    task.SetAction(action.get());
+    task.SetupPhaseStates();
+    GiveResult(task, foes[0].get(), 0);
+    task.BeginPhase2();
+    task.ChangePhase2State(3);
+    int frames = 0;
+    for (; frames < 900 && task.Phase2State() == 3; ++frames) {
+        Frames(1);
+        task.UpdatePhase2();
+    }
+    EXPECT_EQ(task.Phase2State(), 6) << "the strike waited for the motion for good";
+    EXPECT_GE(static_cast<float>(frames) * eng::Time::deltaTime(),
+              game::BattleActionTask::kActorWaitLimitSeconds - 0.1f)
+        << "the strike waits the actor's limit first";
+    party[0]->SetMotionControl(nullptr);
 }
 
 TEST_F(WeaponStrikeTaskTest, TheHandMotionStrikeOfAFoeHitsAtOnceAndAPartyActorsFromItsAnimation) {

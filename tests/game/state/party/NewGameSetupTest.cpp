@@ -124,10 +124,10 @@ TEST_F(NewGameSetupTest, TheStartLocationStockAndJobs) {
     game::UserDataManager& store = game::UserDataManager::Instance();
     EXPECT_EQ(store.GetMoney(), 200);
     const auto items = store.GetItemsA();
-    ASSERT_EQ(items.size(), 2u) << "the Herb Tonics and the Bronze Sword Ada starts with";
+    ASSERT_EQ(items.size(), 2u) << "the Herb Tonics and the Hunting Knife Ada starts with";
     EXPECT_EQ(items[0]->GetId(), 1);
     EXPECT_EQ(items[0]->GetCount(), 5);
-    EXPECT_EQ(items[1]->GetId(), 11);
+    EXPECT_EQ(items[1]->GetId(), 13);
     EXPECT_EQ(items[1]->GetCount(), 1);
     ASSERT_EQ(store.GetKnownJobs().size(), 1u);
     EXPECT_EQ(store.GetKnownJobs()[0]->GetId(), 1);

@@ -65,8 +65,8 @@ protected:
         game::CharacterStatus::DamageHp(2, 40, false);
         game::CharacterJobs::AddJobEntry(3, 9);
         game::UserDataRestore::CompleteKnownJobs(user);  // the party knows its members' jobs
-        // The stock keeps the Bronze Sword Ada starts wearing: a worn item without its copy is not restored.
-        user.StoredItemsA() = {{1, 3}, {2, 1}, {11, 1}};
+        // The stock keeps the Hunting Knife Ada starts wearing: a worn item without its copy is not restored.
+        user.StoredItemsA() = {{1, 3}, {2, 1}, {13, 1}};
         user.StoredItemsB() = {{3, 2}};
         user.StoredItemsC() = {{4, 5}};
         user.SetMoney(777);

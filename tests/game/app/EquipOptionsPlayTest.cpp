@@ -1,0 +1,88 @@
+// The field menu's equipment and options pages in the running game: the keys of the input script put the
+// Bronze Sword from the bag on Ada in place of her Hunting Knife (her attack rises), make the message speed
+// one step faster, bind E to decide in the keyboard's key configuration and save in slot 1. A second start on
+// the same save folder finds E deciding (the options file) and the save keeps the message speed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineHost.h"
+#include "engine/input/KeyCode.h"
+#include "game/app/BootTestSupport.h"
+#include "game/app/HostRun.h"
+#include "game/app/PlayScriptOptions.h"
+#include "game/app/SavedSlotText.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/input/InputAction.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using game::HostRun;
+
+// The keys bound to decide on the keyboard.
+std::vector<int> DecideKeys() {
+    std::vector<int> keys;
+    game::KeyTable& table = game::ConfigManager::Instance().KeyBindings();
+    const auto found = table.find(game::InputAction::Decide.id());
+    if (found != table.end() && found->second)
+        for (const game::InputBinding& binding : *found->second)
+            keys.push_back(binding.keyCode);
+    return keys;
+}
+
+// A setting of the saved settings block, however deeply the save nests its texts.
+std::string Setting(const std::string& save, const std::string& name) {
+    std::smatch match;
+    const std::regex value("[\\\\\"]" + name + R"([\\"]*:([a-z0-9.]+))");
+    return std::regex_search(save, match, value) ? match[1].str() : "<missing>";
+}
+
+TEST(EquipOptionsPlayTest, TheSwordRaisesAdasAttackAndTheKeyAndMessageSpeedHoldAfterARestart) {
+    testing_support::TempFolder root("kestrel-equip-options");
+    const std::filesystem::path saves = root.Path() / "saves";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(play_script::Play("equip_and_options.txt", saves, out, err), HostRun::kSucceeded)
+        << out.str() << err.str();
+    const std::string log = out.str();
+    EXPECT_NE(log.find(", 0 exceptions;"), std::string::npos) << log;
+
+    // The equipment page: the sword from the bag in Ada's first hand, in place of her starting knife.
+    std::smatch equip;
+    const std::string equipPattern =
+        R"(\[General\] Equip: Ada puts on Bronze Sword in slot 1 in place of Hunting Knife; attack (\d+) -> (\d+))";
+    ASSERT_TRUE(std::regex_search(log, equip, std::regex(equipPattern))) << log;
+    EXPECT_GT(std::stoi(equip[2].str()), std::stoi(equip[1].str())) << "the sword raises her attack";
+
+    // The options page: the message speed row (6) one step faster, the key configuration's options file.
+    const auto speed = log.find("[General] Options: row 6 set to value 3");
+    const auto bound = log.find("[General] KeyConfigPanel: E bound to Decide (keyboard)");
+    const auto keys = log.find("[General] KeyConfigPanel: the options file written");
+    ASSERT_NE(bound, std::string::npos) << log;
+    EXPECT_LT(bound, keys);
+    const auto saved = log.find("[General] Save: slot 1 saved (result 1)");
+    ASSERT_NE(speed, std::string::npos) << log;
+    ASSERT_NE(keys, std::string::npos) << log;
+    ASSERT_NE(saved, std::string::npos) << log;
+    EXPECT_LT(log.find("[General] Equip: Ada"), speed);
+    EXPECT_LT(speed, keys);
+    EXPECT_LT(keys, saved) << "E decides the save";
+    EXPECT_EQ(Setting(play_script::SavedSlotText(saves, 1), "OptionE"), "3") << "the save keeps the speed";
+
+    // A new start on the same folder reads the options file the key configuration wrote.
+    eng::EngineConfig config = testing_support::DefaultTestConfig();
+    config.persistentRoot = saves;
+    eng::EngineHost again(config);
+    boot_test::Boot(again);
+    ASSERT_TRUE(again.RunUntil([] { return boot_test::DataReady(); }, 300));
+    EXPECT_EQ(DecideKeys(), std::vector<int>{static_cast<int>(eng::KeyCode::E)});
+    EXPECT_EQ(Setting(play_script::SavedSlotText(saves, 1), "OptionE"), "3");
+}
+
+}  // namespace
