@@ -57,7 +57,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
         {{"shop", "the shop", "the shop's keeper's event to end", 3600}, &Playthrough::ShopVisited},
         {{"equipment", "the equipment", "a member's weapon slot to take another weapon", 3600},
          &Playthrough::EquipmentChanged},
-        {{"options", "the options", "the message speed or a key binding to change and the menu to close", 3600},
+        {{"options", "the options", "the message speed or a key binding to change and the menu to close",
+          3600},
          &Playthrough::OptionsChanged},
         {SharedStage("elder"), &Playthrough::JourneyFlagSet},
         {SharedStage("mistwood"), &Playthrough::RoadEntered},
@@ -142,7 +143,8 @@ std::vector<Playthrough::Gear> Playthrough::PartyGear() {
     for (const auto& character : UserDataManager::Instance().GetPartyCharacters()) {
         if (character == nullptr)
             continue;
-        Gear gear{character->GetName(), {}, ParamRules::GetValue(character.get(), ParameterKind::Attack, true)};
+        Gear gear{
+            character->GetName(), {}, ParamRules::GetValue(character.get(), ParameterKind::Attack, true)};
         for (std::int32_t slot = EquipRules::kFirstSlotType; slot <= EquipRules::kLastSlotType; ++slot)
             if (const OwnedItem* item = CharacterEquipment::InSlot(*character, slot)) {
                 std::string name = item->GetPlainName();
@@ -172,9 +174,9 @@ std::optional<std::string> Playthrough::EquipmentChanged() {
         std::vector<std::string> slots;
         for (std::int32_t slot = EquipRules::kFirstSlotType; slot <= EquipRules::kLastSlotType; ++slot)
             slots.push_back(fmt::format("{} {}", SlotName(slot), slotText(gear, slot)));
-        return fmt::format("{}'s {} {} -> {}; attack {} -> {} (the equipment rules' value); {}'s slots now: {}",
-                           gear.name, SlotName(kWeaponSlot), was, now, before->attack, gear.attack, gear.name,
-                           Joined(slots));
+        return fmt::format(
+            "{}'s {} {} -> {}; attack {} -> {} (the equipment rules' value); {}'s slots now: {}", gear.name,
+            SlotName(kWeaponSlot), was, now, before->attack, gear.attack, gear.name, Joined(slots));
     }
     return std::nullopt;
 }
@@ -210,8 +212,8 @@ std::optional<std::string> Playthrough::OptionsChanged() {
         now.messageSpeed == optionsBefore_.messageSpeed
             ? fmt::format("message speed {} (unchanged)", now.messageSpeed)
             : fmt::format("message speed {} -> {}", optionsBefore_.messageSpeed, now.messageSpeed);
-    const std::string keys = now.bindings == optionsBefore_.bindings ? "the key bindings unchanged"
-                                                                     : "the key bindings changed";
+    const std::string keys =
+        now.bindings == optionsBefore_.bindings ? "the key bindings unchanged" : "the key bindings changed";
     const std::string fileText = file.empty() ? "no options file written (the default bindings in use)"
                                  : fileHolds  ? "the options file holds the bindings in use"
                                               : "the options file does not hold the bindings in use";

@@ -152,4 +152,44 @@ TEST(LanternRoadPlayTest, TheInnPaysNothingAndGivesNoRestToAPartyTooPoor) {
     EXPECT_NE(log.find(", 0 exceptions"), std::string::npos) << log;
 }
 
+// The road on a touch device (`lantern_road_touch.txt`): the inn and the shop by taps, the pointer field
+// menu's equipment page puts the Bronze Sword on Ada in place of her Hunting Knife (her attack rises), and
+// its options page makes the message speed one step faster. Two runs alike line for line.
+TEST(LanternRoadPlayTest, TheTouchRoadTapsTheShopTheEquipmentAndTheOptionsTwiceAlike) {
+    testing_support::TempFolder temp{"kestrel-lantern-road-touch"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::filesystem::path firstSaves = temp.Path() / "first";
+    ASSERT_EQ(play_script::Play("lantern_road_touch.txt", firstSaves, out, err), game::HostRun::kSucceeded)
+        << out.str() << err.str();
+    EXPECT_EQ(err.str().find("[Error]"), std::string::npos) << err.str();
+    const std::string log = out.str();
+    const std::vector<std::string> stages = RoadLines(log, "kestrel: stage ");
+    ASSERT_EQ(stages.size(), 8u) << log;
+    EXPECT_NE(stages[4].find("the inn: "), std::string::npos) << stages[4];
+    EXPECT_NE(stages[5].find("bought 2 x Clearwater for 50, bought 1 x Bronze Sword for 120, sold 1 x Herb "
+                             "Tonic for 15;"),
+              std::string::npos)
+        << stages[5];
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(stages[6], match,
+                                  std::regex(R"(the equipment: frame \d+: Ada's Right Hand Hunting Knife -> )"
+                                             R"(Bronze Sword; attack (\d+) -> (\d+))")))
+        << stages[6];
+    EXPECT_GT(std::stoi(match[2].str()), std::stoi(match[1].str())) << "the sword raises her attack";
+    EXPECT_NE(stages[7].find("the options: frame "), std::string::npos) << stages[7];
+    EXPECT_NE(stages[7].find("message speed 2 -> 3"), std::string::npos) << stages[7];
+    EXPECT_NE(stages[7].find("the key bindings unchanged"), std::string::npos) << stages[7];
+    EXPECT_NE(log.find(", 0 exceptions"), std::string::npos) << log;
+
+    std::ostringstream again;
+    std::ostringstream againErr;
+    const std::filesystem::path secondSaves = temp.Path() / "second";
+    ASSERT_EQ(play_script::Play("lantern_road_touch.txt", secondSaves, again, againErr),
+              game::HostRun::kSucceeded)
+        << again.str() << againErr.str();
+    EXPECT_EQ(RoadLines(RoadNormalised(again.str(), secondSaves.string())),
+              RoadLines(RoadNormalised(log, firstSaves.string())));
+}
+
 }  // namespace
