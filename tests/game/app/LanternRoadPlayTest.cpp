@@ -154,8 +154,9 @@ TEST(LanternRoadPlayTest, TheInnPaysNothingAndGivesNoRestToAPartyTooPoor) {
 
 // The road on a touch device (`lantern_road_touch.txt`): the inn and the shop by taps, the pointer field
 // menu's equipment page puts the Bronze Sword on Ada in place of her Hunting Knife (her attack rises), and
-// its options page makes the message speed one step faster. Two runs alike line for line.
-TEST(LanternRoadPlayTest, TheTouchRoadTapsTheShopTheEquipmentAndTheOptionsTwiceAlike) {
+// its options page makes the message speed one step faster; the elder's blessing, Mistwood Road, and a battle
+// there won on the button-driven battle windows. Two runs alike line for line.
+TEST(LanternRoadPlayTest, TheTouchRoadTapsTheShopTheEquipmentTheOptionsAndWinsABattleTwiceAlike) {
     testing_support::TempFolder temp{"kestrel-lantern-road-touch"};
     std::ostringstream out;
     std::ostringstream err;
@@ -165,7 +166,7 @@ TEST(LanternRoadPlayTest, TheTouchRoadTapsTheShopTheEquipmentAndTheOptionsTwiceA
     EXPECT_EQ(err.str().find("[Error]"), std::string::npos) << err.str();
     const std::string log = out.str();
     const std::vector<std::string> stages = RoadLines(log, "kestrel: stage ");
-    ASSERT_EQ(stages.size(), 8u) << log;
+    ASSERT_EQ(stages.size(), 11u) << log;
     EXPECT_NE(stages[4].find("the inn: "), std::string::npos) << stages[4];
     EXPECT_NE(stages[5].find("bought 2 x Clearwater for 50, bought 1 x Bronze Sword for 120, sold 1 x Herb "
                              "Tonic for 15;"),
@@ -180,6 +181,11 @@ TEST(LanternRoadPlayTest, TheTouchRoadTapsTheShopTheEquipmentAndTheOptionsTwiceA
     EXPECT_NE(stages[7].find("the options: frame "), std::string::npos) << stages[7];
     EXPECT_NE(stages[7].find("message speed 2 -> 3"), std::string::npos) << stages[7];
     EXPECT_NE(stages[7].find("the key bindings unchanged"), std::string::npos) << stages[7];
+    EXPECT_NE(stages[8].find("the elder: frame "), std::string::npos) << stages[8];
+    EXPECT_NE(stages[9].find("Mistwood Road: frame "), std::string::npos) << stages[9];
+    EXPECT_NE(stages[10].find("battle: frame "), std::string::npos) << stages[10];
+    EXPECT_NE(stages[10].find("a battle won (battles won: 1;"), std::string::npos) << stages[10];
+    EXPECT_NE(log.find("kestrel: playthrough: 11 of 11 stages reached"), std::string::npos) << log;
     EXPECT_NE(log.find(", 0 exceptions"), std::string::npos) << log;
 
     std::ostringstream again;
