@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineHost.h"
+#include "game/app/BootTestSupport.h"
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
 #include "game/app/Playthrough.h"
 #include "game/app/PlaythroughStage.h"
+#include "game/app/SavedSlotText.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -155,7 +158,8 @@ TEST(LanternRoadPlayTest, TheInnPaysNothingAndGivesNoRestToAPartyTooPoor) {
 // The road on a touch device (`lantern_road_touch.txt`): the inn and the shop by taps, the pointer field
 // menu's equipment page puts the Bronze Sword on Ada in place of her Hunting Knife (her attack rises), and
 // its options page makes the message speed one step faster; the elder's blessing, Mistwood Road, and a battle
-// there won on the button-driven battle windows. Two runs alike line for line.
+// there won on the button-driven battle windows. Two runs alike line for line; the save the options visit
+// wrote keeps the message speed after a restart on the same folder.
 TEST(LanternRoadPlayTest, TheTouchRoadTapsTheShopTheEquipmentTheOptionsAndWinsABattleTwiceAlike) {
     testing_support::TempFolder temp{"kestrel-lantern-road-touch"};
     std::ostringstream out;
@@ -186,6 +190,24 @@ TEST(LanternRoadPlayTest, TheTouchRoadTapsTheShopTheEquipmentTheOptionsAndWinsAB
     EXPECT_NE(stages[10].find("battle: frame "), std::string::npos) << stages[10];
     EXPECT_NE(stages[10].find("a battle won (battles won: 1;"), std::string::npos) << stages[10];
     EXPECT_NE(log.find("kestrel: playthrough: 11 of 11 stages reached"), std::string::npos) << log;
+
+    // The options kept: the save the options visit wrote in slot 1 holds the faster message speed, and a new
+    // start on the same folder finds it there.
+    const auto speedOf = [](const std::string& save) {
+        std::smatch value;
+        return std::regex_search(save, value, std::regex(R"([\\"]OptionE[\\"]*:([0-9]+))")) ? value[1].str()
+                                                                                            : "<missing>";
+    };
+    EXPECT_NE(log.find("[General] Save: slot 1 saved (result 1)"), std::string::npos) << log;
+    EXPECT_EQ(speedOf(play_script::SavedSlotText(firstSaves, 1)), "3");
+    {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.persistentRoot = firstSaves;
+        eng::EngineHost restarted(config);
+        boot_test::Boot(restarted);
+        ASSERT_TRUE(restarted.RunUntil([] { return boot_test::DataReady(); }, 300));
+        EXPECT_EQ(speedOf(play_script::SavedSlotText(firstSaves, 1)), "3");
+    }
     EXPECT_NE(log.find(", 0 exceptions"), std::string::npos) << log;
 
     std::ostringstream again;
