@@ -75,10 +75,14 @@ void Playthrough::Remember() {
     partyBefore_ = Party();
     victoriesBefore_ = UserDataManager::Instance().GetVictoryCount();
     moneyBefore_ = UserDataManager::Instance().GetMoney();
-    gearBefore_ = PartyGear();
-    optionsBefore_ = Options();
-    if (Stages()[next_ < Stages().size() ? next_ : 0].name == "save")
+    // What only one stage compares with is read for that stage alone (the gear needs the game's rules).
+    const std::string_view waited = Stages()[next_ < Stages().size() ? next_ : 0].name;
+    if (waited == "save")
         saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
+    if (waited == "equipment")
+        gearBefore_ = PartyGear();
+    if (waited == "options")
+        optionsBefore_ = Options();
 }
 
 Playthrough::~Playthrough() = default;
