@@ -49,10 +49,10 @@ constexpr const char* kFirstNoticeShown = "Start-up notice 1 of";
 constexpr const char* kNewGameSetUp = "New game: set up";
 constexpr const char* kFieldEntered = "Field: entered map";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Besides, the events' starts and ends and the shop's lines (its goods and deals), which the road's stages
-// read.
-constexpr const char* kWatched[] = {kTitlePrompt,  kNewGameSetUp, kFieldEntered,
-                                    "Load: slot ", "Event '",     "Shop: "};
+// Besides, the events' starts and ends, the shop's lines (its goods and deals) and the field menu's opening
+// and closing, which the road's stages read.
+constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Load: slot ",
+                                    "Event '",    "Shop: ",      "Menu: "};
 
 }  // namespace
 
@@ -75,8 +75,14 @@ void Playthrough::Remember() {
     partyBefore_ = Party();
     victoriesBefore_ = UserDataManager::Instance().GetVictoryCount();
     moneyBefore_ = UserDataManager::Instance().GetMoney();
-    if (Stages()[next_ < Stages().size() ? next_ : 0].name == "save")
+    // What only one stage compares with is read for that stage alone (the gear needs the game's rules).
+    const std::string_view waited = Stages()[next_ < Stages().size() ? next_ : 0].name;
+    if (waited == "save")
         saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
+    if (waited == "equipment")
+        gearBefore_ = PartyGear();
+    if (waited == "options")
+        optionsBefore_ = Options();
 }
 
 Playthrough::~Playthrough() = default;

@@ -120,6 +120,20 @@ private:
         std::string name;
         std::int32_t count = 0;
     };
+    // A party member's equipment: the item in each slot that holds one (by slot id), and the attack the
+    // equipment rules compute with it.
+    struct Gear {
+        std::string name;
+        std::map<std::int32_t, std::string> slots;
+        std::int32_t attack = 0;
+    };
+    // The options the road's options stage compares: the message speed (the user record's settings) and the
+    // keyboard's bindings (as the options file writes them).
+    struct OptionValues {
+        std::int32_t messageSpeed = 0;
+        std::string bindings;
+        bool operator==(const OptionValues&) const = default;
+    };
     using Observer = std::optional<std::string> (Playthrough::*)();
 
     // A stage list with the detector of each of its stages, in its order.
@@ -185,6 +199,13 @@ private:
     // The whole road's own stages (RoadPlaythrough.cpp).
     std::optional<std::string> InnRested();
     std::optional<std::string> ShopVisited();
+    std::optional<std::string> EquipmentChanged();
+    std::optional<std::string> OptionsChanged();
+    static std::vector<Gear> PartyGear();
+    static OptionValues Options();
+    // Whether the field menu is closed: no "Menu: opened" line after the last "Menu: closed" (none at all
+    // counts as closed).
+    bool MenuClosed() const;
     // The party's HP and MP against what the stage before left: "Ada 100 -> 120/120 HP, 4 -> 10/10 MP, ...".
     std::string DescribeRest(const std::vector<Member>& party) const;
 
@@ -203,6 +224,8 @@ private:
     std::vector<Member> partyBefore_;
     std::int32_t victoriesBefore_ = 0;
     std::int32_t moneyBefore_ = 0;
+    std::vector<Gear> gearBefore_;
+    OptionValues optionsBefore_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

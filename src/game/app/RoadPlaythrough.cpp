@@ -10,8 +10,18 @@
 #include <fmt/format.h>
 
 #include "game/app/Playthrough.h"
+#include "game/data/master/UserSettings.h"
 #include "game/event/manager/EventManager.h"
+#include "game/state/owned/EquipRules.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/owned/ParamRules.h"
+#include "game/state/owned/ParameterKind.h"
+#include "game/state/party/CharacterEquipment.h"
+#include "game/state/save/OptionsFile.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/messages/FixedText.h"
 
 namespace game {
 
@@ -20,6 +30,16 @@ namespace {
 // A stage of the playthrough's twelve, as the road plays it too.
 const PlaythroughStage& SharedStage(std::string_view name) {
     return PlaythroughStage::All()[PlaythroughStage::Find(name).value()];
+}
+
+// The weapon slot (the first hand), which the equipment stage waits to see change.
+constexpr std::int32_t kWeaponSlot = 1;
+
+// The slot's caption ("Right Hand"), or "slot N" where the messages name none.
+std::string SlotName(std::int32_t slot) {
+    const std::string key = EquipRules::GetSlotTypeNameKey(slot);
+    std::string text = key.empty() ? std::string() : FixedText::OfKey(key);
+    return text.empty() || text == key ? fmt::format("slot {}", slot) : text;
 }
 
 }  // namespace
@@ -35,6 +55,14 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
         {{"inn", "the inn", "the inn's keeper's event to end with its price paid", 2400},
          &Playthrough::InnRested},
         {{"shop", "the shop", "the shop's keeper's event to end", 3600}, &Playthrough::ShopVisited},
+        {{"equipment", "the equipment", "a member's weapon slot to take another weapon", 3600},
+         &Playthrough::EquipmentChanged},
+        {{"options", "the options", "the message speed or a key binding to change and the menu to close",
+          3600},
+         &Playthrough::OptionsChanged},
+        {SharedStage("elder"), &Playthrough::JourneyFlagSet},
+        {SharedStage("mistwood"), &Playthrough::RoadEntered},
+        {SharedStage("battle"), &Playthrough::BattleWon},
     };
     return stages;
 }
@@ -108,6 +136,88 @@ std::optional<std::string> Playthrough::ShopVisited() {
     return fmt::format("{}: {}; items changed: {}; money {} -> {}", shop,
                        deals.empty() ? std::string("nothing bought or sold") : Joined(deals),
                        changed.empty() ? std::string("none") : Joined(changed), moneyBefore_, now);
+}
+
+std::vector<Playthrough::Gear> Playthrough::PartyGear() {
+    std::vector<Gear> party;
+    for (const auto& character : UserDataManager::Instance().GetPartyCharacters()) {
+        if (character == nullptr)
+            continue;
+        Gear gear{
+            character->GetName(), {}, ParamRules::GetValue(character.get(), ParameterKind::Attack, true)};
+        for (std::int32_t slot = EquipRules::kFirstSlotType; slot <= EquipRules::kLastSlotType; ++slot)
+            if (const OwnedItem* item = CharacterEquipment::InSlot(*character, slot)) {
+                std::string name = item->GetPlainName();
+                gear.slots[slot] = name.empty() ? fmt::format("item {}", item->GetItemId()) : std::move(name);
+            }
+        party.push_back(std::move(gear));
+    }
+    return party;
+}
+
+std::optional<std::string> Playthrough::EquipmentChanged() {
+    const std::vector<Gear> party = PartyGear();
+    for (const Gear& gear : party) {
+        const auto before = std::find_if(gearBefore_.begin(), gearBefore_.end(),
+                                         [&](const Gear& was) { return was.name == gear.name; });
+        if (before == gearBefore_.end())
+            continue;
+        const auto slotText = [](const Gear& of, std::int32_t slot) {
+            const auto item = of.slots.find(slot);
+            return item == of.slots.end() ? std::string("empty") : item->second;
+        };
+        const std::string was = slotText(*before, kWeaponSlot);
+        const std::string now = slotText(gear, kWeaponSlot);
+        if (was == now)
+            continue;
+        // The other slots as they stand, so that a swap that moved a piece elsewhere shows too.
+        std::vector<std::string> slots;
+        for (std::int32_t slot = EquipRules::kFirstSlotType; slot <= EquipRules::kLastSlotType; ++slot)
+            slots.push_back(fmt::format("{} {}", SlotName(slot), slotText(gear, slot)));
+        return fmt::format(
+            "{}'s {} {} -> {}; attack {} -> {} (the equipment rules' value); {}'s slots now: {}", gear.name,
+            SlotName(kWeaponSlot), was, now, before->attack, gear.attack, gear.name, Joined(slots));
+    }
+    return std::nullopt;
+}
+
+Playthrough::OptionValues Playthrough::Options() {
+    OptionValues values;
+    const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings();
+    values.messageSpeed = settings != nullptr ? settings->GetMessageSpeed() : 0;
+    values.bindings = OptionsFile::WriteBindings(ConfigManager::Instance().KeyBindings());
+    return values;
+}
+
+bool Playthrough::MenuClosed() const {
+    for (auto line = lines_.rbegin(); line != lines_.rend(); ++line) {
+        if (line->second.find("Menu: closed") != std::string::npos)
+            return true;
+        if (line->second.find("Menu: opened") != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Playthrough::OptionsChanged() {
+    const OptionValues now = Options();
+    if (now == optionsBefore_ || !MenuClosed())
+        return std::nullopt;
+    // The options file as last written or read: the bindings in use are the ones it holds when its text
+    // writes them the same.
+    const std::string& file = OptionsFile::Instance().GetJsonText();
+    const bool fileHolds =
+        !file.empty() && OptionsFile::WriteBindings(OptionsFile::ReadBindings(file)) == now.bindings;
+    const std::string speed =
+        now.messageSpeed == optionsBefore_.messageSpeed
+            ? fmt::format("message speed {} (unchanged)", now.messageSpeed)
+            : fmt::format("message speed {} -> {}", optionsBefore_.messageSpeed, now.messageSpeed);
+    const std::string keys =
+        now.bindings == optionsBefore_.bindings ? "the key bindings unchanged" : "the key bindings changed";
+    const std::string fileText = file.empty() ? "no options file written (the default bindings in use)"
+                                 : fileHolds  ? "the options file holds the bindings in use"
+                                              : "the options file does not hold the bindings in use";
+    return fmt::format("{} (the user record's settings, kept by a save); {}; {}", speed, keys, fileText);
 }
 
 }  // namespace game

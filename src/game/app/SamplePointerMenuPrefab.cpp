@@ -1,11 +1,17 @@
 #include "game/app/SamplePointerMenuPrefab.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/app/SampleMemberCategoryPrefab.h"
 #include "game/app/UiChild.h"
+#include "game/menu/items/EquipmentCandidateList.h"
+#include "game/menu/items/EquipmentMemberPage.h"
+#include "game/menu/items/EquipmentScreen.h"
 #include "game/menu/items/FieldMenuController.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemMenuController.h"
@@ -14,6 +20,7 @@
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/items/MenuFramePage.h"
 #include "game/menu/items/MenuFramePrefabs.h"
+#include "game/menu/items/MenuItemGroup.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/items/OptionPage.h"
 #include "game/menu/items/OptionPageSet.h"
@@ -43,6 +50,36 @@ constexpr float kCommandHeight = 40.0f;
 // with the frame, hides and waits for.
 constexpr const char* kSidePageKey = "PointerMenuSidePage";
 constexpr const char* kLastSidePageKey = "PointerMenuSideLayer";
+
+// The frame's common layer, before the equipment page (where a member picker would stand; the sample builds
+// none): the equipment command hands the page its first member at once, and the page's own arrows step
+// through the party. A step back to this layer stays on it (the back button then leaves it).
+class PointerMenuMemberLayer final : public items::MenuPageLayer {
+public:
+    static constexpr std::int32_t kEquipmentKind = 3;
+
+    void SetFocus(bool on) override {
+        focused_ = on;
+        MenuPageLayer::SetFocus(on);
+    }
+    void SetMode(std::int32_t mode) override {
+        MenuPageLayer::SetMode(mode);
+        // The layer is shared by the frame's groups, so the equipment group is asked to step on itself.
+        if (mode != kEquipmentKind || !focused_)
+            return;
+        auto* frame = gameObject()->GetComponentInParent<items::MenuFrame>();
+        items::MenuItemGroup* group = frame != nullptr ? frame->GroupOf(kEquipmentKind) : nullptr;
+        if (group == nullptr)
+            return;
+        auto chosen = std::make_shared<items::EquipmentScreenResult>();
+        chosen->memberIndex = 0;
+        group->Next(chosen);
+    }
+    std::string TypeName() const override { return "PointerMenuMemberLayer"; }
+
+private:
+    bool focused_ = false;
+};
 
 // A part standing in a column by its place among its siblings: the first at (x, top), each next one pitch
 // lower.
@@ -151,6 +188,26 @@ void BuildPlacedOptionsPage(eng::GameObject* root) {
     }
 }
 
+// The equipment page: the member's slot rows from (400, 800) down, as the save page's slots; the slot's
+// candidates in a list at (1000, 800), whose rows stand from (1005, 795) down as the item page's do, and the
+// list's decide button at (1200, 300).
+constexpr float kEquipCandidatesX = 1000.0f;
+constexpr float kEquipDecideX = 1200.0f;
+
+void BuildPlacedEquipmentPage(eng::GameObject* root) {
+    items::MenuFramePrefabs::BuildEquipmentPage(root);
+    auto* screen = root->GetComponent<items::EquipmentScreen>();
+    float y = kPanelY;
+    for (const auto& row : screen->memberPage->slotRows) {
+        PlaceUiObject(row->gameObject(), kListX, y, kSlotWidth, kSlotPitch - 10.0f);
+        y -= kSlotPitch;
+    }
+    screen->candidateList->transform()->set_localPosition({kEquipCandidatesX, kPanelY, 0.0f});
+    if (screen->candidateList->decideButton)
+        PlaceUiObject(screen->candidateList->decideButton->gameObject(), kEquipDecideX - kEquipCandidatesX,
+                      kPopupButtonY - kPanelY, kCommandWidth, kPopupButtonHeight);
+}
+
 }  // namespace
 
 void BuildPointerFieldMenu(eng::GameObject* root) {
@@ -159,10 +216,13 @@ void BuildPointerFieldMenu(eng::GameObject* root) {
     parts.Register(items::MenuCommandBar::kButtonKey, BuildPlacedCommandButton);
     parts.Register(items::MenuFrame::PageKey(1), BuildPlacedItemPage);
     parts.Register(items::MenuFrame::PageKey(2), BuildMemberCategoryPage);
+    parts.Register(items::MenuFrame::PageKey(3), BuildPlacedEquipmentPage);
     parts.Register(items::ItemTargetPanel::kRowKey, BuildPlacedMemberRow);
     parts.Register(items::MenuFrame::PageKey(7), BuildPlacedOptionsPage);
     parts.Register(items::MenuFrame::PageKey(9), BuildPlacedSavePage);
     parts.Register(SaveSlotList::kRowKey, BuildPlacedSlotRow);
+    parts.Register(items::MenuFrame::kCommonLayerKey,
+                   [](eng::GameObject* layer) { layer->AddComponent<PointerMenuMemberLayer>(); });
     for (const char* key : {kSidePageKey, kLastSidePageKey})
         parts.Register(key, [](eng::GameObject* page) { page->AddComponent<items::MenuPageLayer>(); });
     auto* controller = root->AddComponent<items::FieldMenuController>();

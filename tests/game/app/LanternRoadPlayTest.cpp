@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineHost.h"
+#include "game/app/BootTestSupport.h"
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
 #include "game/app/Playthrough.h"
 #include "game/app/PlaythroughStage.h"
+#include "game/app/SavedSlotText.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -150,6 +153,71 @@ TEST(LanternRoadPlayTest, TheInnPaysNothingAndGivesNoRestToAPartyTooPoor) {
     EXPECT_EQ(log.find("story.inn.rest"), std::string::npos) << log;
     EXPECT_EQ(log.find("FadeFromClear over 0.5 s"), std::string::npos) << log;
     EXPECT_NE(log.find(", 0 exceptions"), std::string::npos) << log;
+}
+
+// The road on a touch device (`lantern_road_touch.txt`): the inn and the shop by taps, the pointer field
+// menu's equipment page puts the Bronze Sword on Ada in place of her Hunting Knife (her attack rises), and
+// its options page makes the message speed one step faster; the elder's blessing, Mistwood Road, and a battle
+// there won on the button-driven battle windows. Two runs alike line for line; the save the options visit
+// wrote keeps the message speed after a restart on the same folder.
+TEST(LanternRoadPlayTest, TheTouchRoadTapsTheShopTheEquipmentTheOptionsAndWinsABattleTwiceAlike) {
+    testing_support::TempFolder temp{"kestrel-lantern-road-touch"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::filesystem::path firstSaves = temp.Path() / "first";
+    ASSERT_EQ(play_script::Play("lantern_road_touch.txt", firstSaves, out, err), game::HostRun::kSucceeded)
+        << out.str() << err.str();
+    EXPECT_EQ(err.str().find("[Error]"), std::string::npos) << err.str();
+    const std::string log = out.str();
+    const std::vector<std::string> stages = RoadLines(log, "kestrel: stage ");
+    ASSERT_EQ(stages.size(), 11u) << log;
+    EXPECT_NE(stages[4].find("the inn: "), std::string::npos) << stages[4];
+    EXPECT_NE(stages[5].find("bought 2 x Clearwater for 50, bought 1 x Bronze Sword for 120, sold 1 x Herb "
+                             "Tonic for 15;"),
+              std::string::npos)
+        << stages[5];
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(stages[6], match,
+                                  std::regex(R"(the equipment: frame \d+: Ada's Right Hand Hunting Knife -> )"
+                                             R"(Bronze Sword; attack (\d+) -> (\d+))")))
+        << stages[6];
+    EXPECT_GT(std::stoi(match[2].str()), std::stoi(match[1].str())) << "the sword raises her attack";
+    EXPECT_NE(stages[7].find("the options: frame "), std::string::npos) << stages[7];
+    EXPECT_NE(stages[7].find("message speed 2 -> 3"), std::string::npos) << stages[7];
+    EXPECT_NE(stages[7].find("the key bindings unchanged"), std::string::npos) << stages[7];
+    EXPECT_NE(stages[8].find("the elder: frame "), std::string::npos) << stages[8];
+    EXPECT_NE(stages[9].find("Mistwood Road: frame "), std::string::npos) << stages[9];
+    EXPECT_NE(stages[10].find("battle: frame "), std::string::npos) << stages[10];
+    EXPECT_NE(stages[10].find("a battle won (battles won: 1;"), std::string::npos) << stages[10];
+    EXPECT_NE(log.find("kestrel: playthrough: 11 of 11 stages reached"), std::string::npos) << log;
+
+    // The options kept: the save the options visit wrote in slot 1 holds the faster message speed, and a new
+    // start on the same folder finds it there.
+    const auto speedOf = [](const std::string& save) {
+        std::smatch value;
+        return std::regex_search(save, value, std::regex(R"([\\"]OptionE[\\"]*:([0-9]+))")) ? value[1].str()
+                                                                                            : "<missing>";
+    };
+    EXPECT_NE(log.find("[General] Save: slot 1 saved (result 1)"), std::string::npos) << log;
+    EXPECT_EQ(speedOf(play_script::SavedSlotText(firstSaves, 1)), "3");
+    {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.persistentRoot = firstSaves;
+        eng::EngineHost restarted(config);
+        boot_test::Boot(restarted);
+        ASSERT_TRUE(restarted.RunUntil([] { return boot_test::DataReady(); }, 300));
+        EXPECT_EQ(speedOf(play_script::SavedSlotText(firstSaves, 1)), "3");
+    }
+    EXPECT_NE(log.find(", 0 exceptions"), std::string::npos) << log;
+
+    std::ostringstream again;
+    std::ostringstream againErr;
+    const std::filesystem::path secondSaves = temp.Path() / "second";
+    ASSERT_EQ(play_script::Play("lantern_road_touch.txt", secondSaves, again, againErr),
+              game::HostRun::kSucceeded)
+        << again.str() << againErr.str();
+    EXPECT_EQ(RoadLines(RoadNormalised(again.str(), secondSaves.string())),
+              RoadLines(RoadNormalised(log, firstSaves.string())));
 }
 
 }  // namespace

@@ -83,6 +83,15 @@ FieldActor* FieldControlHandler::FindTargetAt(const eng::Vector2& point, const T
     return nullptr;
 }
 
+FieldActor* FieldControlHandler::FindObjectAtActor() const {
+    if (actor_ == nullptr)
+        return nullptr;
+    const eng::Vector3 p = actor_->transform()->localPosition();
+    return FindTargetAt({p.x, p.y}, [&p](FieldActor& candidate) {
+        return FieldActor::IsObjectActive(&candidate) && SamePoint(candidate.transform()->localPosition(), p);
+    });
+}
+
 std::array<std::int32_t, 4> FieldControlHandler::GetReachCounts(const eng::Vector3& position) const {
     std::array<std::int32_t, 4> counts = kDefaultReach;
     if (!extentSource)
@@ -146,9 +155,7 @@ FieldActor* PadWalkHandler::Check() {
     if (eventRunner_ != nullptr && eventRunner_->EventEndedThisFrame())
         return nullptr;
     const eng::Vector3 p = actor_->transform()->localPosition();
-    FieldActor* target = FindTargetAt({p.x, p.y}, [&p](FieldActor& candidate) {
-        return FieldActor::IsObjectActive(&candidate) && SamePoint(candidate.transform()->localPosition(), p);
-    });
+    FieldActor* target = FindObjectAtActor();
     if (target == nullptr) {
         const std::array<std::int32_t, 4> counts = GetReachCounts(p);
         const eng::Vector3 f = actor_->GetFacing();

@@ -66,6 +66,9 @@ public:
     // The tiles an interaction reaches up, right, down and left of the position: the defaults, plus the width
     // (across) or height (along) of each extent covering the tile next to it.
     std::array<std::int32_t, 4> GetReachCounts(const eng::Vector3& position) const;
+    // The active object standing on the actor's own point (as a keeper placed on the tile the player talks
+    // from), which an interaction takes before what the actor faces; null when none or without an actor.
+    FieldActor* FindObjectAtActor() const;
     // The objects GetReachCounts looks at (none unless set).
     std::function<std::vector<ReachExtent>()> extentSource;
 

@@ -41,6 +41,9 @@ eng::Vector2 FieldTouchInteractController::ToStepDirection(const eng::Vector2& d
 FieldActor* FieldTouchInteractController::FindFacedObject() const {
     if (actor_ == nullptr || mapContext_ == nullptr)
         return nullptr;
+    // As the pad's confirm: an object on the player's own point first, then the one a tile ahead.
+    if (FieldActor* here = FindObjectAtActor())
+        return here;
     const eng::Vector3 p = actor_->transform()->localPosition();
     const eng::Vector3 f = actor_->GetFacing();
     return FindTargetAt({p.x + f.x * kFacedProbeTile, p.y + f.y * kFacedProbeTile},

@@ -43,8 +43,8 @@ public:
     // The eight-way step of a drag vector: each axis the sign of its share when the drag leans over 0.7
     // towards it, else 0.
     static eng::Vector2 ToStepDirection(const eng::Vector2& drag);
-    // The object the player faces: the first active object one tile ahead; none without a player or map
-    // context.
+    // The object the player faces, as the pad's confirm finds it: an active object on the player's own point
+    // first, else the first active object one tile ahead; none without a player or map context.
     FieldActor* FindFacedObject() const;
 
     FieldActor* GetTapTarget() const { return tapTarget_.get(); }

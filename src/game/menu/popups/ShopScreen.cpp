@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/MasterData.h"
@@ -74,6 +75,12 @@ std::int32_t OwnedCount(std::int32_t itemId) {
 
 bool IsBuyAndEquipOn() {
     return ConfigManager::IsVariantRuleC();
+}
+
+// A deal done, in the key shop's form of the line: what, how many of what, and the money it left.
+void LogPointerDeal(const char* what, const std::string& name, std::int32_t count) {
+    Log::Instance().Write(LogLevel::General, fmt::format("Shop: {} {} x {}, money {}", what, count, name,
+                                                         UserDataManager::Instance().GetMoney()));
 }
 
 }  // namespace
@@ -528,6 +535,7 @@ void ShopScreen::EnterBuyQuantity() {
         [self, entry](std::int32_t count) {
             if (!self || !ShopRules::Buy(&entry, count))
                 return;
+            LogPointerDeal("bought", entry.GetName(), count);
             self->PlaySe(kTradeSound);
             SetShown(self->quantityPopup_.get(), false);
             self->requestedState_ = kBuy;
@@ -642,6 +650,7 @@ void ShopScreen::EnterPurchaseEquipment() {
                          : ShopRules::Buy(&entry, 1);
             if (!ok)
                 return;
+            LogPointerDeal("bought", entry.GetName(), 1);
             self->PlaySe(kTradeSound);
             self->requestedState_ = kBuy;
         },
@@ -724,8 +733,10 @@ void ShopScreen::EnterSellQuantity() {
         item->GetDisplayName(), item->GetStatG(), maximum, 0, true, kSellPromptKey, kCancelCaptionKey,
         kSellCaptionKey,
         [self, item](std::int32_t count) {
+            const std::string name = item != nullptr ? item->GetPlainName() : std::string();
             if (!self || !ShopRules::Sell(item.get(), count))
                 return;
+            LogPointerDeal("sold", name, count);
             self->PlaySe(kTradeSound);
             self->requestedState_ = kSell;
             SetShown(self->quantityPopup_.get(), false);
