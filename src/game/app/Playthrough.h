@@ -185,6 +185,11 @@ private:
     // The whole road's own stages (RoadPlaythrough.cpp).
     std::optional<std::string> InnRested();
     std::optional<std::string> ShopVisited();
+    // A member of the party poisoned in battle, the poison gone from that member while the battle runs, and
+    // the battle won with its result window closed on the field.
+    std::optional<std::string> MemberPoisoned();
+    std::optional<std::string> PoisonCured();
+    std::optional<std::string> ResultClosed();
     // The party's HP and MP against what the stage before left: "Ada 100 -> 120/120 HP, 4 -> 10/10 MP, ...".
     std::string DescribeRest(const std::vector<Member>& party) const;
 
@@ -203,6 +208,8 @@ private:
     std::vector<Member> partyBefore_;
     std::int32_t victoriesBefore_ = 0;
     std::int32_t moneyBefore_ = 0;
+    // The member the road's battle poisoned.
+    std::string poisonedMember_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

@@ -10,7 +10,12 @@
 #include <fmt/format.h>
 
 #include "game/app/Playthrough.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/event/manager/EventManager.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace game {
@@ -20,6 +25,22 @@ namespace {
 // A stage of the playthrough's twelve, as the road plays it too.
 const PlaythroughStage& SharedStage(std::string_view name) {
     return PlaythroughStage::All()[PlaythroughStage::Find(name).value()];
+}
+
+// The poison's condition record.
+constexpr std::int32_t kPoison = 407;
+
+// The party's battle units with their names, in the roster's order.
+std::vector<std::pair<std::string, const BattleUnit*>> PartyUnits() {
+    std::vector<std::pair<std::string, const BattleUnit*>> units;
+    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (unit != nullptr && unit->GetCharacter() != nullptr && unit->GetParameters() != nullptr)
+            units.emplace_back(unit->GetCharacter()->GetName(), unit);
+    return units;
+}
+
+bool Poisoned(const BattleUnit& unit) {
+    return BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kPoison);
 }
 
 }  // namespace
@@ -35,6 +56,14 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
         {{"inn", "the inn", "the inn's keeper's event to end with its price paid", 2400},
          &Playthrough::InnRested},
         {{"shop", "the shop", "the shop's keeper's event to end", 3600}, &Playthrough::ShopVisited},
+        {SharedStage("elder"), &Playthrough::JourneyFlagSet},
+        {SharedStage("mistwood"), &Playthrough::RoadEntered},
+        {{"poisoned", "poisoned", "a member of the party to be poisoned in battle", 3600},
+         &Playthrough::MemberPoisoned},
+        {{"cured", "cured", "the poison to leave the member while the battle runs", 3600},
+         &Playthrough::PoisonCured},
+        {{"result", "the result", "the battle won and its result window closed on the field", 5400},
+         &Playthrough::ResultClosed},
     };
     return stages;
 }
@@ -108,6 +137,75 @@ std::optional<std::string> Playthrough::ShopVisited() {
     return fmt::format("{}: {}; items changed: {}; money {} -> {}", shop,
                        deals.empty() ? std::string("nothing bought or sold") : Joined(deals),
                        changed.empty() ? std::string("none") : Joined(changed), moneyBefore_, now);
+}
+
+std::optional<std::string> Playthrough::MemberPoisoned() {
+    const std::vector<std::pair<std::string, const BattleUnit*>> units = PartyUnits();
+    std::vector<std::string> poisoned;
+    for (const auto& [name, unit] : units)
+        if (Poisoned(*unit))
+            poisoned.push_back(name);
+    if (poisoned.empty())
+        return std::nullopt;
+    poisonedMember_ = poisoned.front();
+    return fmt::format("in the battle with formation {}: {} poisoned (condition {})",
+                       BattleManager::Instance().GetFormationId(), Joined(poisoned), kPoison);
+}
+
+std::optional<std::string> Playthrough::PoisonCured() {
+    const std::vector<std::pair<std::string, const BattleUnit*>> units = PartyUnits();
+    const auto member = std::find_if(units.begin(), units.end(),
+                                     [&](const auto& unit) { return unit.first == poisonedMember_; });
+    if (member == units.end()) {
+        Stop(fmt::format("failed: {} left the battle poisoned", poisonedMember_));
+        return std::nullopt;
+    }
+    if (Poisoned(*member->second))
+        return std::nullopt;
+    std::vector<std::string> still;
+    for (const auto& [name, unit] : units)
+        if (Poisoned(*unit))
+            still.push_back(name);
+    return fmt::format("the poison left {} while the battle runs (formation {}); poisoned now: {}",
+                       poisonedMember_, BattleManager::Instance().GetFormationId(),
+                       still.empty() ? std::string("none") : Joined(still));
+}
+
+std::optional<std::string> Playthrough::ResultClosed() {
+    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
+    const std::optional<FieldSpot> spot = Spot();
+    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
+        !Seen("Result: the gain page shows"))
+        return std::nullopt;
+    // What the result window showed: its gain page, then its list (what the members learned).
+    std::string gains = "no gain page";
+    std::vector<std::string> learned;
+    static const std::regex page(R"(Result: the gain page shows (\d+) experience and (\d+) money)");
+    static const std::regex listed(R"re(Result: the list shows "(.+)")re");
+    for (const auto& [frame, line] : lines_) {
+        if (frame < stageFrame_)
+            continue;
+        std::smatch match;
+        if (std::regex_search(line, match, page))
+            gains = fmt::format("{} experience and {} money", match[1].str(), match[2].str());
+        else if (std::regex_search(line, match, listed))
+            learned.push_back(fmt::format("\"{}\"", match[1].str()));
+    }
+    std::vector<std::string> levels;
+    for (const Member& member : Party()) {
+        const auto before = std::find_if(partyBefore_.begin(), partyBefore_.end(),
+                                         [&](const Member& was) { return was.name == member.name; });
+        if (before != partyBefore_.end() && before->level != member.level)
+            levels.push_back(fmt::format("{} level {} -> {}", member.name, before->level, member.level));
+    }
+    // The battle's items are settled with the bag when it ends: the cure's Clearwater shows here.
+    const std::vector<std::string> changed = ItemChanges(Items());
+    return fmt::format(
+        "battles won: {}; the result showed {}; its list: {}; levels: {}; items changed: {}; money {} -> {}; {}",
+        victories, gains, learned.empty() ? std::string("nothing") : Joined(learned),
+        levels.empty() ? std::string("none") : Joined(levels),
+        changed.empty() ? std::string("none") : Joined(changed), moneyBefore_,
+        UserDataManager::Instance().GetMoney(), Describe(spot));
 }
 
 }  // namespace game
