@@ -51,8 +51,8 @@ constexpr const char* kFieldEntered = "Field: entered map";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Besides, the events' starts and ends and the shop's lines (its goods and deals), which the road's stages
 // read.
-constexpr const char* kWatched[] = {kTitlePrompt,  kNewGameSetUp, kFieldEntered,
-                                    "Load: slot ", "Event '",     "Shop: ", "Battle: ", "Result: "};
+constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Load: slot ",
+                                    "Event '",    "Shop: ",      "Battle: ",    "Result: "};
 
 }  // namespace
 

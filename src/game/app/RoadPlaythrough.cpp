@@ -201,7 +201,8 @@ std::optional<std::string> Playthrough::ResultClosed() {
     // The battle's items are settled with the bag when it ends: the cure's Clearwater shows here.
     const std::vector<std::string> changed = ItemChanges(Items());
     return fmt::format(
-        "battles won: {}; the result showed {}; its list: {}; levels: {}; items changed: {}; money {} -> {}; {}",
+        "battles won: {}; the result showed {}; its list: {}; levels: {}; items changed: {}; money {} -> {}; "
+        "{}",
         victories, gains, learned.empty() ? std::string("nothing") : Joined(learned),
         levels.empty() ? std::string("none") : Joined(levels),
         changed.empty() ? std::string("none") : Joined(changed), moneyBefore_,

@@ -97,8 +97,9 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
         std::regex(R"(kestrel: stage \d+ of \d+, Mistwood Road: frame \d+: map 2 \(mistwood_road\) .*)"),
         std::regex(R"(kestrel: stage \d+ of \d+, poisoned: frame \d+: in the battle with formation 2: )"
                    R"(Ada poisoned \(condition 407\))"),
-        std::regex(R"(kestrel: stage \d+ of \d+, cured: frame \d+: the poison left Ada while the battle runs )"
-                   R"(\(formation 2\); poisoned now: .*)"),
+        std::regex(
+            R"(kestrel: stage \d+ of \d+, cured: frame \d+: the poison left Ada while the battle runs )"
+            R"(\(formation 2\); poisoned now: .*)"),
         // The result: the gain page, Cela's new ability on its list, her level; the Clearwater used.
         std::regex(R"(kestrel: stage \d+ of \d+, the result: frame \d+: battles won: 1; the result showed )"
                    R"(\d+ experience and \d+ money; its list: "Cela learned Spark\."; levels: .*)"
@@ -142,14 +143,14 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
 
     // The equipment and options pages on keys, the battle's poison and cure, the result's list, in order.
     std::size_t at = 0;
-    for (const char* line : {"[General] Equip: Ada puts on Bronze Sword in slot 1 in place of Hunting Knife",
-                             "[General] Options: row 6 set to value 3",
-                             "[General] KeyConfigPanel: E bound to Decide (keyboard)",
-                             "[General] Field: battle mode with formation 2", "[General] Battle: Ada is poisoned",
-                             "[General] Battle: the poison leaves Ada",
-                             "[General] Rewards: Cela gains 4 experience: 20 -> 24, level 1 -> 2",
-                             "[General] Result: the list shows \"Cela learned Spark.\"",
-                             "[General] Result: Cela's page shows Level 1 -> 2"}) {
+    for (const char* line :
+         {"[General] Equip: Ada puts on Bronze Sword in slot 1 in place of Hunting Knife",
+          "[General] Options: row 6 set to value 3", "[General] KeyConfigPanel: E bound to Decide (keyboard)",
+          "[General] Field: battle mode with formation 2", "[General] Battle: Ada is poisoned",
+          "[General] Battle: the poison leaves Ada",
+          "[General] Rewards: Cela gains 4 experience: 20 -> 24, level 1 -> 2",
+          "[General] Result: the list shows \"Cela learned Spark.\"",
+          "[General] Result: Cela's page shows Level 1 -> 2"}) {
         const std::size_t next = log.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << " after the line before it\n" << log;
         at = next;
