@@ -417,15 +417,17 @@ std::optional<std::string> Playthrough::RoadEntered() {
     const std::optional<FieldSpot> spot = Spot();
     if (!spot || spot->map != kRoadMap)
         return std::nullopt;
+    return fmt::format("{}; picture planes: {}; {}; {}", Describe(spot), DescribePlanes(), DescribeParty(Party()),
+                       DescribeHud());
+}
+
+std::string Playthrough::DescribePlanes() {
     const FieldMapController* camera = FieldCapture::Instance().GetMapController();
     const FieldEntity* map = camera != nullptr ? camera->GetCurrentMap() : nullptr;
     const MapPlaneSet* planes = map != nullptr && map->GetRootObject() != nullptr
                                     ? map->GetRootObject()->GetComponent<MapPlaneSet>()
                                     : nullptr;
-    const std::string planeText =
-        planes != nullptr && !planes->Planes().empty() ? planes->Describe() : "none";
-    return fmt::format("{}; picture planes: {}; {}; {}", Describe(spot), planeText, DescribeParty(Party()),
-                       DescribeHud());
+    return planes != nullptr && !planes->Planes().empty() ? planes->Describe() : "none";
 }
 
 std::optional<std::string> Playthrough::BattleWon() {

@@ -154,6 +154,8 @@ private:
     // The chest's map flag and, against the items at the stage's start, what it gave.
     // The field HUD's state: its mode once it is ready.
     static std::string DescribeHud();
+    // The current map's picture planes ("none" without any).
+    static std::string DescribePlanes();
     std::string DescribeChest() const;
     // The user record's treasure count (its rule count, the flag counter's kind-1 count).
     static std::string DescribeTreasures(std::int32_t count);
@@ -190,6 +192,9 @@ private:
     std::optional<std::string> MemberPoisoned();
     std::optional<std::string> PoisonCured();
     std::optional<std::string> ResultClosed();
+    // The road's signpost read (its event ended), and the party past the road's gate the elder's flag opens.
+    std::optional<std::string> SignpostRead();
+    std::optional<std::string> GatePassed();
     // The party's HP and MP against what the stage before left: "Ada 100 -> 120/120 HP, 4 -> 10/10 MP, ...".
     std::string DescribeRest(const std::vector<Member>& party) const;
 
