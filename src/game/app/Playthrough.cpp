@@ -417,8 +417,8 @@ std::optional<std::string> Playthrough::RoadEntered() {
     const std::optional<FieldSpot> spot = Spot();
     if (!spot || spot->map != kRoadMap)
         return std::nullopt;
-    return fmt::format("{}; picture planes: {}; {}; {}", Describe(spot), DescribePlanes(), DescribeParty(Party()),
-                       DescribeHud());
+    return fmt::format("{}; picture planes: {}; {}; {}", Describe(spot), DescribePlanes(),
+                       DescribeParty(Party()), DescribeHud());
 }
 
 std::string Playthrough::DescribePlanes() {

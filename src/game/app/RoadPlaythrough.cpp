@@ -12,11 +12,11 @@
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/event/manager/EventManager.h"
-#include "game/state/script/ScriptVariables.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 
 namespace game {
@@ -69,7 +69,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
          &Playthrough::PoisonCured},
         {{"result", "the result", "the battle won and its result window closed on the field", 5400},
          &Playthrough::ResultClosed},
-        {{"signpost", "the signpost", "the road's signpost's event to end", 1800}, &Playthrough::SignpostRead},
+        {{"signpost", "the signpost", "the road's signpost's event to end", 1800},
+         &Playthrough::SignpostRead},
         {{"gate", "the gate", "the party to pass the road's gate east of column 20", 1800},
          &Playthrough::GatePassed},
     };
@@ -221,17 +222,18 @@ std::optional<std::string> Playthrough::SignpostRead() {
     const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
     if (!idle || !Seen(fmt::format("Event '{}' ended", kSignpostEvent)))
         return std::nullopt;
-    return fmt::format("the signpost's event ended; {}; picture planes: {}", Describe(Spot()), DescribePlanes());
+    return fmt::format("the signpost's event ended; {}; picture planes: {}", Describe(Spot()),
+                       DescribePlanes());
 }
 
 std::optional<std::string> Playthrough::GatePassed() {
     const std::optional<FieldSpot> spot = Spot();
     if (!spot || spot->map != kRoadMap || spot->x <= kGateColumn)
         return std::nullopt;
-    return fmt::format("past the gate at column {} with script flag FlagA0 {} {}; {}", kGateColumn, kJourneyFlag,
-                       ScriptVariables::Instance().Get(ScriptVariableKind::VFlagA0, kJourneyFlag) != 0 ? "set"
-                                                                                                      : "clear",
-                       Describe(spot));
+    return fmt::format(
+        "past the gate at column {} with script flag FlagA0 {} {}; {}", kGateColumn, kJourneyFlag,
+        ScriptVariables::Instance().Get(ScriptVariableKind::VFlagA0, kJourneyFlag) != 0 ? "set" : "clear",
+        Describe(spot));
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 // its opening scene as the playthrough plays them, Emberford's inn (its price refused once, then paid: the
 // party's HP and MP full) and its shop (two Clearwater and a Bronze Sword bought, a Herb Tonic sold), the
 // Bronze Sword put on and the options set on keys (E becomes decide's key), the elder's blessing, Mistwood
-// Road, the Thornling's poison on Ada and a Clearwater's cure, and the result window. It plays twice through
-// the host, alike line for line.
+// Road, the Thornling's poison on Ada and a Clearwater's cure, the result window, the road's signpost and
+// its gate. It plays twice through the host, alike line for line.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -105,6 +105,14 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
                    R"(\d+ experience and \d+ money; its list: "Cela learned Spark\."; levels: .*)"
                    R"(Cela level 1 -> 2.*; items changed: .*Clearwater 2 -> 1.*; money 25 -> \d+; )"
                    R"(map 2 \(mistwood_road\) .*)"),
+        // Beside the signpost at (11, 3) its event has run, while the mist's veil thickens (above its scale
+        // 1).
+        std::regex(
+            R"(kestrel: stage \d+ of \d+, the signpost: frame \d+: the signpost's event ended; )"
+            R"(map 2 \(mistwood_road\) at tile \(10, 3\) .*; picture planes: mist \(overlay at scale 1\.[1-9].*)"),
+        std::regex(
+            R"(kestrel: stage \d+ of \d+, the gate: frame \d+: past the gate at column 20 with script flag )"
+            R"(FlagA0 10 set; map 2 \(mistwood_road\) at tile \(2\d, [3-5]\) .*)"),
     };
     // The script plays the road's whole list so far: its `until` is the list's last stage.
     ASSERT_EQ(stages.size(), game::Playthrough::FindStages(game::Playthrough::kRoadStages)->stages.size())
