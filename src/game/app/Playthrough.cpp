@@ -49,10 +49,10 @@ constexpr const char* kFirstNoticeShown = "Start-up notice 1 of";
 constexpr const char* kNewGameSetUp = "New game: set up";
 constexpr const char* kFieldEntered = "Field: entered map";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Besides, the events' starts and ends, the shop's lines (its goods and deals) and the field menu's opening
-// and closing, which the road's stages read.
-constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Load: slot ",
-                                    "Event '",    "Shop: ",      "Menu: "};
+// Besides, the events' starts and ends, the shop's lines (its goods and deals), the field menu's opening
+// and closing and the battle's and result's lines, which the road's stages read.
+constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Load: slot ", "Event '",
+                                    "Shop: ",     "Menu: ",      "Battle: ",    "Result: "};
 
 }  // namespace
 
@@ -98,12 +98,15 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
     static const std::vector<Course> courses = [] {
         std::vector<Course> made;
         made.push_back({{kDefaultStages, PlaythroughStage::All()}, Observers()});
-        Course road{{kRoadStages, {}}, {}};
-        for (const RoadStage& row : RoadStages()) {
-            road.list.stages.push_back(row.stage);
-            road.observers.push_back(row.observe);
+        for (const auto& [name, rows] : {std::pair{kRoadStages, &RoadStages()},
+                                         std::pair{kTouchRoadStages, &TouchRoadStages()}}) {
+            Course road{{name, {}}, {}};
+            for (const RoadStage& row : *rows) {
+                road.list.stages.push_back(row.stage);
+                road.observers.push_back(row.observe);
+            }
+            made.push_back(std::move(road));
         }
-        made.push_back(std::move(road));
         return made;
     }();
     return courses;
@@ -423,15 +426,17 @@ std::optional<std::string> Playthrough::RoadEntered() {
     const std::optional<FieldSpot> spot = Spot();
     if (!spot || spot->map != kRoadMap)
         return std::nullopt;
+    return fmt::format("{}; picture planes: {}; {}; {}", Describe(spot), DescribePlanes(),
+                       DescribeParty(Party()), DescribeHud());
+}
+
+std::string Playthrough::DescribePlanes() {
     const FieldMapController* camera = FieldCapture::Instance().GetMapController();
     const FieldEntity* map = camera != nullptr ? camera->GetCurrentMap() : nullptr;
     const MapPlaneSet* planes = map != nullptr && map->GetRootObject() != nullptr
                                     ? map->GetRootObject()->GetComponent<MapPlaneSet>()
                                     : nullptr;
-    const std::string planeText =
-        planes != nullptr && !planes->Planes().empty() ? planes->Describe() : "none";
-    return fmt::format("{}; picture planes: {}; {}; {}", Describe(spot), planeText, DescribeParty(Party()),
-                       DescribeHud());
+    return planes != nullptr && !planes->Planes().empty() ? planes->Describe() : "none";
 }
 
 std::optional<std::string> Playthrough::BattleWon() {

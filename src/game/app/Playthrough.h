@@ -33,7 +33,8 @@ class SaveFolderSnapshot;
 // `opening` event once the field has had a moment to start it (OpeningSceneDemo).
 //
 // A script plays one stage list: the twelve of PlaythroughStage::All() (kDefaultStages), or the list its
-// `stages` line names, such as the whole road's (kRoadStages, the rows of RoadStages()).
+// `stages` line names, such as the whole road's (kRoadStages, the rows of RoadStages()) and its touch stretch's
+// (kTouchRoadStages, TouchRoadStages()).
 class Playthrough {
 public:
     // The mark set on the frame the first start-up notice shows (during the boot stage), so a script can
@@ -57,6 +58,8 @@ public:
     // The stage list of a script without a `stages` line, and the whole road's.
     static constexpr std::string_view kDefaultStages = "playthrough";
     static constexpr std::string_view kRoadStages = "lantern-road";
+    // The road's first stretch as a touch device plays it: as far as Mistwood Road, then a battle won.
+    static constexpr std::string_view kTouchRoadStages = "lantern-road-touch";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -65,7 +68,7 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road": the names a `stages` line may give.
+    // "playthrough, lantern-road, lantern-road-touch": the names a `stages` line may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -150,6 +153,7 @@ private:
     // The twelve stages' detectors, one for each stage of PlaythroughStage::All(), in its order.
     static const std::vector<Observer>& Observers();
     static const std::vector<RoadStage>& RoadStages();
+    static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -168,6 +172,8 @@ private:
     // The chest's map flag and, against the items at the stage's start, what it gave.
     // The field HUD's state: its mode once it is ready.
     static std::string DescribeHud();
+    // The current map's picture planes ("none" without any).
+    static std::string DescribePlanes();
     std::string DescribeChest() const;
     // The user record's treasure count (its rule count, the flag counter's kind-1 count).
     static std::string DescribeTreasures(std::int32_t count);
@@ -206,6 +212,14 @@ private:
     // Whether the field menu is closed: no "Menu: opened" line after the last "Menu: closed" (none at all
     // counts as closed).
     bool MenuClosed() const;
+    // A member of the party poisoned in battle, the poison gone from that member while the battle runs, and
+    // the battle won with its result window closed on the field.
+    std::optional<std::string> MemberPoisoned();
+    std::optional<std::string> PoisonCured();
+    std::optional<std::string> ResultClosed();
+    // The road's signpost read (its event ended), and the party past the road's gate the elder's flag opens.
+    std::optional<std::string> SignpostRead();
+    std::optional<std::string> GatePassed();
     // The party's HP and MP against what the stage before left: "Ada 100 -> 120/120 HP, 4 -> 10/10 MP, ...".
     std::string DescribeRest(const std::vector<Member>& party) const;
 
@@ -226,6 +240,8 @@ private:
     std::int32_t moneyBefore_ = 0;
     std::vector<Gear> gearBefore_;
     OptionValues optionsBefore_;
+    // The member the road's battle poisoned.
+    std::string poisonedMember_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

@@ -1,5 +1,6 @@
-// The whole road's stage list (a script with the line `stages lantern-road`) and the detectors of its own
-// stages; the stages it shares with the playthrough keep their rows and detectors.
+// The whole road's stage list (a script with the line `stages lantern-road`), its first stretch played on a
+// touch device (`stages lantern-road-touch`) and the detectors of their own stages; the stages they share with
+// the playthrough keep their rows and detectors.
 #include <algorithm>
 #include <optional>
 #include <regex>
@@ -10,8 +11,12 @@
 #include <fmt/format.h>
 
 #include "game/app/Playthrough.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/data/master/UserSettings.h"
 #include "game/event/manager/EventManager.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/EquipRules.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -19,6 +24,7 @@
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/save/OptionsFile.h"
+#include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/FixedText.h"
@@ -42,6 +48,26 @@ std::string SlotName(std::int32_t slot) {
     return text.empty() || text == key ? fmt::format("slot {}", slot) : text;
 }
 
+// The road's signpost's event, and the column of the road's gate (at (20, 5)).
+constexpr const char* kSignpostEvent = "signpost_road";
+constexpr std::int32_t kGateColumn = 20;
+
+// The poison's condition record.
+constexpr std::int32_t kPoison = 407;
+
+// The party's battle units with their names, in the roster's order.
+std::vector<std::pair<std::string, const BattleUnit*>> PartyUnits() {
+    std::vector<std::pair<std::string, const BattleUnit*>> units;
+    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (unit != nullptr && unit->GetCharacter() != nullptr && unit->GetParameters() != nullptr)
+            units.emplace_back(unit->GetCharacter()->GetName(), unit);
+    return units;
+}
+
+bool Poisoned(const BattleUnit& unit) {
+    return BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kPoison);
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
@@ -62,8 +88,33 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
          &Playthrough::OptionsChanged},
         {SharedStage("elder"), &Playthrough::JourneyFlagSet},
         {SharedStage("mistwood"), &Playthrough::RoadEntered},
-        {SharedStage("battle"), &Playthrough::BattleWon},
+        {{"poisoned", "poisoned", "a member of the party to be poisoned in battle", 3600},
+         &Playthrough::MemberPoisoned},
+        {{"cured", "cured", "the poison to leave the member while the battle runs", 3600},
+         &Playthrough::PoisonCured},
+        {{"result", "the result", "the battle won and its result window closed on the field", 5400},
+         &Playthrough::ResultClosed},
+        {{"signpost", "the signpost", "the road's signpost's event to end", 1800},
+         &Playthrough::SignpostRead},
+        {{"gate", "the gate", "the party to pass the road's gate east of column 20", 1800},
+         &Playthrough::GatePassed},
     };
+    return stages;
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::TouchRoadStages() {
+    // The road's stages as far as Mistwood Road, then the playthrough's battle won: the inn, the shop, the
+    // equipment, the options and one battle, played on a touch device.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made;
+        for (const RoadStage& row : RoadStages()) {
+            made.push_back(row);
+            if (row.stage.name == "mistwood")
+                break;
+        }
+        made.push_back({SharedStage("battle"), &Playthrough::BattleWon});
+        return made;
+    }();
     return stages;
 }
 
@@ -218,6 +269,94 @@ std::optional<std::string> Playthrough::OptionsChanged() {
                                  : fileHolds  ? "the options file holds the bindings in use"
                                               : "the options file does not hold the bindings in use";
     return fmt::format("{} (the user record's settings, kept by a save); {}; {}", speed, keys, fileText);
+}
+
+std::optional<std::string> Playthrough::MemberPoisoned() {
+    const std::vector<std::pair<std::string, const BattleUnit*>> units = PartyUnits();
+    std::vector<std::string> poisoned;
+    for (const auto& [name, unit] : units)
+        if (Poisoned(*unit))
+            poisoned.push_back(name);
+    if (poisoned.empty())
+        return std::nullopt;
+    poisonedMember_ = poisoned.front();
+    return fmt::format("in the battle with formation {}: {} poisoned (condition {})",
+                       BattleManager::Instance().GetFormationId(), Joined(poisoned), kPoison);
+}
+
+std::optional<std::string> Playthrough::PoisonCured() {
+    const std::vector<std::pair<std::string, const BattleUnit*>> units = PartyUnits();
+    const auto member = std::find_if(units.begin(), units.end(),
+                                     [&](const auto& unit) { return unit.first == poisonedMember_; });
+    if (member == units.end()) {
+        Stop(fmt::format("failed: {} left the battle poisoned", poisonedMember_));
+        return std::nullopt;
+    }
+    if (Poisoned(*member->second))
+        return std::nullopt;
+    std::vector<std::string> still;
+    for (const auto& [name, unit] : units)
+        if (Poisoned(*unit))
+            still.push_back(name);
+    return fmt::format("the poison left {} while the battle runs (formation {}); poisoned now: {}",
+                       poisonedMember_, BattleManager::Instance().GetFormationId(),
+                       still.empty() ? std::string("none") : Joined(still));
+}
+
+std::optional<std::string> Playthrough::ResultClosed() {
+    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
+    const std::optional<FieldSpot> spot = Spot();
+    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
+        !Seen("Result: the gain page shows"))
+        return std::nullopt;
+    // What the result window showed: its gain page, then its list (what the members learned).
+    std::string gains = "no gain page";
+    std::vector<std::string> learned;
+    static const std::regex page(R"(Result: the gain page shows (\d+) experience and (\d+) money)");
+    static const std::regex listed(R"re(Result: the list shows "(.+)")re");
+    for (const auto& [frame, line] : lines_) {
+        if (frame < stageFrame_)
+            continue;
+        std::smatch match;
+        if (std::regex_search(line, match, page))
+            gains = fmt::format("{} experience and {} money", match[1].str(), match[2].str());
+        else if (std::regex_search(line, match, listed))
+            learned.push_back(fmt::format("\"{}\"", match[1].str()));
+    }
+    std::vector<std::string> levels;
+    for (const Member& member : Party()) {
+        const auto before = std::find_if(partyBefore_.begin(), partyBefore_.end(),
+                                         [&](const Member& was) { return was.name == member.name; });
+        if (before != partyBefore_.end() && before->level != member.level)
+            levels.push_back(fmt::format("{} level {} -> {}", member.name, before->level, member.level));
+    }
+    // The battle's items are settled with the bag when it ends: the cure's Clearwater shows here.
+    const std::vector<std::string> changed = ItemChanges(Items());
+    return fmt::format(
+        "battles won: {}; the result showed {}; its list: {}; levels: {}; items changed: {}; money {} -> {}; "
+        "{}",
+        victories, gains, learned.empty() ? std::string("nothing") : Joined(learned),
+        levels.empty() ? std::string("none") : Joined(levels),
+        changed.empty() ? std::string("none") : Joined(changed), moneyBefore_,
+        UserDataManager::Instance().GetMoney(), Describe(spot));
+}
+
+std::optional<std::string> Playthrough::SignpostRead() {
+    const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
+    if (!idle || !Seen(fmt::format("Event '{}' ended", kSignpostEvent)))
+        return std::nullopt;
+    return fmt::format("the signpost's event ended; {}; picture planes: {}", Describe(Spot()),
+                       DescribePlanes());
+}
+
+std::optional<std::string> Playthrough::GatePassed() {
+    const std::optional<FieldSpot> spot = Spot();
+    if (!spot || spot->map != kRoadMap || spot->x <= kGateColumn)
+        return std::nullopt;
+    return fmt::format(
+        "past the gate at column {} with script flag FlagA0 {} {}; {}", kGateColumn, kJourneyFlag,
+        ScriptVariables::Instance().Get(ScriptVariableKind::VFlagA0, kJourneyFlag) != 0 ? "set" : "clear",
+        Describe(spot));
 }
 
 }  // namespace game

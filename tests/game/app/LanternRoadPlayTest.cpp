@@ -1,7 +1,10 @@
 // The whole road of the sample game (`lantern_road.txt`, its own stage list): boot, the title, a new game and
 // its opening scene as the playthrough plays them, Emberford's inn (its price refused once, then paid: the
-// party's HP and MP full) and its shop (two Clearwater and a Bronze Sword bought, a Herb Tonic sold). It
-// plays twice through the host, alike line for line.
+// party's HP and MP full) and its shop (two Clearwater and a Bronze Sword bought, a Herb Tonic sold), the
+// Bronze Sword put on and the options set on keys (E becomes decide's key), the elder's blessing, Mistwood
+// Road, the Thornling's poison on Ada and a Clearwater's cure, the result window, the road's signpost and
+// its gate. It plays twice through the host, alike line for line.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -64,7 +67,7 @@ TEST(LanternRoadPlayTest, EachStageListNamesEachOfItsStagesOnce) {
               game::PlaythroughStage::All().size());
 }
 
-TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesToTheShopInOrderAndTwiceAlike) {
+TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
     testing_support::TempFolder temp{"kestrel-lantern-road"};
     std::ostringstream out;
     std::ostringstream err;
@@ -75,7 +78,8 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesToTheShopInOrderAndTwiceAlike) {
     EXPECT_EQ(err.str().find("[Error]"), std::string::npos) << err.str();
     const std::string log = out.str();
 
-    // The road's list (six stages so far, more as the road's later stages come), every one reached in order.
+    // The road's list, every one reached in order: the first six by their numbers, the later ones by their
+    // names (rows of their own may come between them).
     const std::vector<std::string> stages = RoadLines(log, "kestrel: stage ");
     const std::vector<std::regex> expected = {
         std::regex(R"(kestrel: stage 1 of \d+, boot: frame \d+: start-up finished .*)"),
@@ -90,13 +94,46 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesToTheShopInOrderAndTwiceAlike) {
         std::regex(R"(kestrel: stage 6 of \d+, the shop: frame \d+: 'Emberford's Goods' \(shop type 1, )"
                    R"(7 goods\): bought 2 x Clearwater for 50, bought 1 x Bronze Sword for 120, )"
                    R"(sold 1 x Herb Tonic for 15; items changed: .*; money 180 -> 25)"),
+        // The elder's blessing, then the road; the wait before the walk to her brings formation 2.
+        std::regex(R"(kestrel: stage \d+ of \d+, the elder: frame \d+: script flag FlagA0 10 set; .*)"
+                   R"(map 1 \(emberford\) at tile \(6, 5\) facing 1)"),
+        std::regex(R"(kestrel: stage \d+ of \d+, Mistwood Road: frame \d+: map 2 \(mistwood_road\) .*)"),
+        std::regex(R"(kestrel: stage \d+ of \d+, poisoned: frame \d+: in the battle with formation 2: )"
+                   R"(Ada poisoned \(condition 407\))"),
+        std::regex(
+            R"(kestrel: stage \d+ of \d+, cured: frame \d+: the poison left Ada while the battle runs )"
+            R"(\(formation 2\); poisoned now: .*)"),
+        // The result: the gain page, Cela's new ability on its list, her level; the Clearwater used.
+        std::regex(R"(kestrel: stage \d+ of \d+, the result: frame \d+: battles won: 1; the result showed )"
+                   R"(\d+ experience and \d+ money; its list: "Cela learned Spark\."; levels: .*)"
+                   R"(Cela level 1 -> 2.*; items changed: .*Clearwater 2 -> 1.*; money 25 -> \d+; )"
+                   R"(map 2 \(mistwood_road\) .*)"),
+        // Beside the signpost at (11, 3) its event has run, while the mist's veil thickens (above its scale
+        // 1).
+        std::regex(
+            R"(kestrel: stage \d+ of \d+, the signpost: frame \d+: the signpost's event ended; )"
+            R"(map 2 \(mistwood_road\) at tile \(10, 3\) .*; picture planes: mist \(overlay at scale 1\.[1-9].*)"),
+        std::regex(
+            R"(kestrel: stage \d+ of \d+, the gate: frame \d+: past the gate at column 20 with script flag )"
+            R"(FlagA0 10 set; map 2 \(mistwood_road\) at tile \(2\d, [3-5]\) .*)"),
     };
-    ASSERT_EQ(stages.size(), expected.size()) << log;
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(std::regex_match(stages[i], expected[i])) << stages[i];
+    // The script plays the road's whole list so far: its `until` is the list's last stage.
+    ASSERT_EQ(stages.size(), game::Playthrough::FindStages(game::Playthrough::kRoadStages)->stages.size())
+        << log;
+    std::size_t found = 0;
+    for (const std::regex& stage : expected) {
+        while (found < stages.size() && !std::regex_match(stages[found], stage))
+            ++found;
+        ASSERT_LT(found, stages.size()) << "no stage line matches after the one before it\n" << log;
+        ++found;
+    }
+    for (std::size_t i = 0; i < stages.size(); ++i)
+        EXPECT_NE(stages[i].find(fmt::format("kestrel: stage {} of {}, ", i + 1, stages.size())),
+                  std::string::npos)
+            << stages[i];
     // The shop's items: each count moved by what was bought and sold.
     std::smatch match;
-    const std::string& shop = stages.back();
+    const std::string& shop = stages[5];
     ASSERT_TRUE(std::regex_search(shop, match, std::regex(R"(Herb Tonic (\d+) -> (\d+))"))) << shop;
     EXPECT_EQ(std::stoi(match[1].str()) - std::stoi(match[2].str()), 1) << shop;
     ASSERT_TRUE(std::regex_search(shop, match, std::regex(R"(Bronze Sword (\d+) -> (\d+))"))) << shop;
@@ -115,7 +152,23 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesToTheShopInOrderAndTwiceAlike) {
     EXPECT_EQ(RoadLines(log, "[General] Price: ").size(), 1u) << log;
     EXPECT_EQ(RoadLines(log, "[General] Price: 20 paid (key 1), money 200 -> 180").size(), 1u) << log;
 
-    const std::vector<std::string> summary = RoadLines(log, "kestrel: playthrough: 6 of ");
+    // The equipment and options pages on keys, the battle's poison and cure, the result's list, in order.
+    std::size_t at = 0;
+    for (const char* line :
+         {"[General] Equip: Ada puts on Bronze Sword in slot 1 in place of Hunting Knife",
+          "[General] Options: row 6 set to value 3", "[General] KeyConfigPanel: E bound to Decide (keyboard)",
+          "[General] Field: battle mode with formation 2", "[General] Battle: Ada is poisoned",
+          "[General] Battle: the poison leaves Ada",
+          "[General] Rewards: Cela gains 4 experience: 20 -> 24, level 1 -> 2",
+          "[General] Result: the list shows \"Cela learned Spark.\"",
+          "[General] Result: Cela's page shows Level 1 -> 2"}) {
+        const std::size_t next = log.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << " after the line before it\n" << log;
+        at = next;
+    }
+
+    const std::vector<std::string> summary =
+        RoadLines(log, fmt::format("kestrel: playthrough: {} of {} ", stages.size(), stages.size()));
     ASSERT_EQ(summary.size(), 1u) << log;
     EXPECT_NE(summary[0].find("stages reached"), std::string::npos) << summary[0];
     EXPECT_NE(log.find(", 0 exceptions"), std::string::npos) << log;
