@@ -1,5 +1,5 @@
-// The Hollow Warden wins (`warden_defeat.txt`): a new game saves into slot 2 at the shrine's save point, talks
-// to the Warden and does not fight back; his blows fell the party, the game over's continue screen is
+// The Hollow Warden wins (`warden_defeat.txt`): a new game saves into slot 2 at the shrine's save point,
+// talks to the Warden and does not fight back; his blows fell the party, the game over's continue screen is
 // answered by giving up, and the title's Continue loads slot 2: the party stands at the save point with the
 // HP and items it was saved with, and the Warden is still there (his event starts his battle again, so his
 // flag FlagA0 20 is clear and his object stands). The lost battle's return event never runs, and nothing
