@@ -1151,6 +1151,9 @@ bool HostRun::RunPlaythrough(eng::EngineHost& host, int& ran) {
             StepFrame(host);
             ++ran;
         }
+        // What the frames after the stages led to: the stages' own lines no longer say it.
+        Out(fmt::format("kestrel: playthrough: the run's frames end at frame {}: {}", ran,
+                        Playthrough::DescribeStanding()));
     }
     return true;
 }

@@ -345,6 +345,10 @@ std::string Playthrough::DescribeBelongings() {
                        UserDataManager::Instance().GetMoney());
 }
 
+std::string Playthrough::DescribeStanding() {
+    return fmt::format("{}; {}", Describe(Spot()), DescribeBelongings());
+}
+
 void Playthrough::DriveOpening(std::int64_t frame) {
     if (opening_ != nullptr) {
         if (!openingTried_ && !opening_->Running()) {

@@ -99,6 +99,8 @@ public:
 
     // The party's members with their HP, the items owned and the money, as the stages write them.
     static std::string DescribeBelongings();
+    // Where the player stands (the map, tile and facing, or no field) and then the belongings.
+    static std::string DescribeStanding();
 
 private:
     struct FieldSpot {

@@ -9,9 +9,11 @@
 #include "engine/core/Errors.h"
 #include "engine/core/GC.h"
 #include "engine/core/Time.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/MapRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/field/events/IFieldEventManager.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/render/MapHistoryStack.h"
@@ -141,8 +143,17 @@ eng::Routine FieldMapController::MapStartRoutine(std::shared_ptr<TaskRunner> run
             trigger->Dispose();
             ResumeFieldActivity();
         } else {
-            // Otherwise the map's own event, run to its end before the loading's remainder.
             trigger->Dispose();
+            // A waiting event that could not start here (its script is not on this map) is dropped: left
+            // waiting it would refuse every later event that waits (a fixed battle's return event).
+            if (IFieldEventManager* manager = FieldEventSeams::Current().manager;
+                manager != nullptr && manager->HasPendingEvent() && !manager->IsEventRunning()) {
+                manager->ClearPendingEvent();
+                Log::Instance().Write(
+                    LogLevel::General,
+                    "Field: the waiting event did not start on this map and no longer waits");
+            }
+            // Otherwise the map's own event, run to its end before the loading's remainder.
             const FieldEntity* map = GetCurrentMap();
             const std::optional<std::string> name = map != nullptr ? map->GetEventName() : std::nullopt;
             trigger = host_->CreateEventTrigger();

@@ -297,6 +297,34 @@ TEST_F(StoryFieldPlayTest, TheNewGamesArrivalPlaysTheOpeningOnceAndTheFieldWalks
         WalkUntil(eng::KeyCode::A, [startX](const eng::Vector3& p) { return p.x <= startX - 16.0f; }));
 }
 
+// An arrival's event the entered map has no script for (a continued save's opening, loaded on a map away
+// from the town) does not start; it no longer waits once the map has started, so a later event may wait (a
+// fixed battle's return event), and the map's start is not held.
+TEST_F(StoryFieldPlayTest, AnArrivalEventWithoutAScriptOnTheMapNoLongerWaitsOnceTheMapStarts) {
+    EnterTown();
+    ASSERT_FALSE(HasFailure());
+    events->ClearPendingEvent();
+    events->SetPendingEvent("no_such_arrival");
+    owner->state = game::FieldEventHost::kStateEvent;
+    ASSERT_TRUE(RunMapStart(120));
+    EXPECT_FALSE(events->IsEventRunning());
+    EXPECT_FALSE(events->HasPendingEvent());
+    EXPECT_EQ(
+        engine().console().Count(eng::LogType::Error, "There is no script for the event 'no_such_arrival'"),
+        1u);
+    EXPECT_EQ(
+        engine().console().Count(eng::LogType::Error,
+                                 "Field: the waiting event did not start on this map and no longer waits"),
+        1u);
+    EXPECT_NO_THROW(events->SetPendingEvent("shrine_guardian_won")) << "a return event may wait again";
+    EXPECT_TRUE(events->HasPendingEvent());
+
+    // A map start with nothing waiting says nothing of it.
+    events->ClearPendingEvent();
+    ASSERT_TRUE(RunMapStart(120));
+    EXPECT_EQ(engine().console().Count(eng::LogType::Error, "no longer waits"), 1u);
+}
+
 // Mistwood Road's gate (object 4, on the one open tile of the wall across the road) is shut while the
 // elder's blessing, script flag FlagA0 10, is clear: it stands on its tile and no one may step there. With
 // the flag set at the map's entry it is open; an event that sets the flag on the map opens it when it ends,
