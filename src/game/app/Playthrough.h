@@ -33,8 +33,8 @@ class SaveFolderSnapshot;
 // `opening` event once the field has had a moment to start it (OpeningSceneDemo).
 //
 // A script plays one stage list: the twelve of PlaythroughStage::All() (kDefaultStages), or the list its
-// `stages` line names, such as the whole road's (kRoadStages, the rows of RoadStages()) and its touch stretch's
-// (kTouchRoadStages, TouchRoadStages()).
+// `stages` line names, such as the whole road's (kRoadStages, the rows of RoadStages()) and its touch
+// stretch's (kTouchRoadStages, TouchRoadStages()).
 class Playthrough {
 public:
     // The mark set on the frame the first start-up notice shows (during the boot stage), so a script can

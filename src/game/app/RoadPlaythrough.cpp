@@ -1,6 +1,6 @@
 // The whole road's stage list (a script with the line `stages lantern-road`), its first stretch played on a
-// touch device (`stages lantern-road-touch`) and the detectors of their own stages; the stages they share with
-// the playthrough keep their rows and detectors.
+// touch device (`stages lantern-road-touch`) and the detectors of their own stages; the stages they share
+// with the playthrough keep their rows and detectors.
 #include <algorithm>
 #include <optional>
 #include <regex>
