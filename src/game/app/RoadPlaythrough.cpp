@@ -2,6 +2,7 @@
 // touch device (`stages lantern-road-touch`) and the detectors of their own stages; the stages they share
 // with the playthrough keep their rows and detectors.
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <regex>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonMapping.h"
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/data/master/UserSettings.h"
@@ -23,6 +25,7 @@
 #include "game/state/owned/ParamRules.h"
 #include "game/state/owned/ParameterKind.h"
 #include "game/state/party/CharacterEquipment.h"
+#include "game/state/save/OptionsData.h"
 #include "game/state/save/OptionsFile.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -254,11 +257,18 @@ std::optional<std::string> Playthrough::OptionsChanged() {
     const OptionValues now = Options();
     if (now == optionsBefore_ || !MenuClosed())
         return std::nullopt;
-    // The options file as last written or read: the bindings in use are the ones it holds when its text
-    // writes them the same.
+    // The options file as last written or read: the bindings in use are the ones its key bindings field
+    // holds when they write the same.
     const std::string& file = OptionsFile::Instance().GetJsonText();
-    const bool fileHolds =
-        !file.empty() && OptionsFile::WriteBindings(OptionsFile::ReadBindings(file)) == now.bindings;
+    bool fileHolds = false;
+    try {
+        if (!file.empty())
+            if (const std::optional<OptionsData> data = eng::Json::FromJson<OptionsData>(file))
+                fileHolds = OptionsFile::WriteBindings(OptionsFile::ReadBindings(data->KeyBindingsJson)) ==
+                            now.bindings;
+    } catch (const std::exception&) {
+        fileHolds = false;  // a file text that does not read holds nothing
+    }
     const std::string speed =
         now.messageSpeed == optionsBefore_.messageSpeed
             ? fmt::format("message speed {} (unchanged)", now.messageSpeed)

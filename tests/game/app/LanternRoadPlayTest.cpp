@@ -139,6 +139,12 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
     ASSERT_TRUE(std::regex_search(shop, match, std::regex(R"(Bronze Sword (\d+) -> (\d+))"))) << shop;
     EXPECT_EQ(std::stoi(match[2].str()) - std::stoi(match[1].str()), 1) << shop;
     EXPECT_NE(shop.find("Clearwater 0 -> 2"), std::string::npos) << shop;
+    // The options on keys: the faster message speed, and the changed binding kept in the options file.
+    const std::string& options = stages[7];
+    EXPECT_NE(options.find("message speed 2 -> 3"), std::string::npos) << options;
+    EXPECT_NE(options.find("the key bindings changed; the options file holds the bindings in use"),
+              std::string::npos)
+        << options;
 
     // The inn's price refused first: its line, and the event ends with nothing paid (the rest's stage still
     // starts from 200).
