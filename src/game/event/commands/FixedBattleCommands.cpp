@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/StaticReset.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -21,9 +22,11 @@ namespace game {
 
 namespace {
 
-// The victory count when the last fixed battle began; none before the first.
+// The victory count when the last fixed battle began; none before the first (and none again when the engine
+// shuts down, so a new world starts without one).
 std::optional<std::int32_t>& VictoriesAtStart() {
     static std::optional<std::int32_t> count;
+    ENG_REGISTER_STATIC_RESET([] { count.reset(); });
     return count;
 }
 
