@@ -72,9 +72,7 @@ std::int32_t ScriptFormationIndex(const char* command, std::int32_t number) {
 const PricedEntryRecord& FindPricedEntry(const char* command, std::int32_t key) {
     const auto* entries = RecordLookup::All<PricedEntryRecord>();
     const PricedEntryRecord* found =
-        entries != nullptr
-            ? entries->FindFirst(RecordFilters::IsRecordColumn2Equal(key))
-            : nullptr;
+        entries != nullptr ? entries->FindFirst(RecordFilters::IsRecordColumn2Equal(key)) : nullptr;
     if (found == nullptr)
         throw ScriptException(fmt::format("{}: no priced entry has the key {}", command, key));
     return *found;
