@@ -13,6 +13,7 @@
 #include "engine/math/Random.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/FormationEntry.h"
+#include "game/data/master/RecordFilters.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/event/interpreter/CharacterScriptHelper.h"
@@ -71,9 +72,7 @@ std::int32_t ScriptFormationIndex(const char* command, std::int32_t number) {
 const PricedEntryRecord& FindPricedEntry(const char* command, std::int32_t key) {
     const auto* entries = RecordLookup::All<PricedEntryRecord>();
     const PricedEntryRecord* found =
-        entries != nullptr
-            ? entries->FindFirst([key](const PricedEntryRecord& r) { return r.GetInt(2) == key; })
-            : nullptr;
+        entries != nullptr ? entries->FindFirst(RecordFilters::IsRecordColumn2Equal(key)) : nullptr;
     if (found == nullptr)
         throw ScriptException(fmt::format("{}: no priced entry has the key {}", command, key));
     return *found;

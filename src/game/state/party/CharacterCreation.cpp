@@ -27,6 +27,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/ProgressEntry.h"
+#include "game/data/master/RecordFilters.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
 #include "game/data/rules/LevelCurve.h"
@@ -93,8 +94,7 @@ const CommandGrantRecord* FindGrant(std::int32_t commandId) {
     const auto* grants = RecordLookup::All<CommandGrantRecord>();
     if (grants == nullptr)
         return nullptr;
-    return grants->FindFirst(
-        [commandId](const CommandGrantRecord& row) { return row.GetInt02() == commandId; });
+    return grants->FindFirst(RecordFilters::IsRecordColumn2Equal(commandId));
 }
 
 // Mode 1 grants always, mode 2 in the ordinary edition, mode 3 in the other one; other modes never.
