@@ -33,8 +33,8 @@ constexpr const char* kPointerSavePlay = "shrine_save_pointer.txt";
 
 // The stored bytes of a slot's file under the save folder, empty when there is none.
 std::string PointerSaveSlotBytes(const fs::path& saves, int slot) {
-    const std::string name = game::SaveFileCodec::HashName(game::SaveManager::kSlotFilePrefix +
-                                                           std::to_string(slot) + game::SaveManager::kFileSuffix);
+    const std::string name = game::SaveFileCodec::HashName(
+        game::SaveManager::kSlotFilePrefix + std::to_string(slot) + game::SaveManager::kFileSuffix);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(saves))
         if (entry.is_regular_file() && entry.path().filename() == name) {
             std::ifstream in(entry.path(), std::ios::binary);
@@ -80,7 +80,8 @@ protected:
     fs::path Base() const { return temp.Path() / "base"; }
 
     // The play on a copy of the base folder, to its own frames (none: the play's), with what it printed.
-    fs::path PlayOnCopy(const std::string& name, const std::vector<std::string>& extra, std::string& printed) {
+    fs::path PlayOnCopy(const std::string& name, const std::vector<std::string>& extra,
+                        std::string& printed) {
         const fs::path saves = temp.Path() / name;
         fs::copy(Base(), saves, fs::copy_options::recursive);
         std::ostringstream out;
