@@ -25,7 +25,6 @@
 #include "game/menu/grids/MapScreenPresenter.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/items/MemberCardPage.h"
-#include "game/menu/items/MenuFramePrefabs.h"
 #include "game/menu/items/MenuPartMaker.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/lists/MemberPanelParts.h"
@@ -484,7 +483,7 @@ void BuildEventPanel(eng::GameObject* root) {
 // pointer-driven one, the key form otherwise. The manager sees only the panel view either way.
 void BuildEventPanelForInterface(eng::GameObject* root) {
     if (InterfaceFamily::IsPointerDriven())
-        items::MenuFramePrefabs::BuildSaveFlow(root);
+        BuildPointerSaveFlow(root);
     else
         BuildEventPanel(root);
 }

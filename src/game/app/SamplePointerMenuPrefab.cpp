@@ -29,6 +29,7 @@
 #include "game/menu/items/OptionTab.h"
 #include "game/menu/items/OptionsHeader.h"
 #include "game/menu/items/OptionsScreen.h"
+#include "game/menu/items/PointerSaveFlowParts.h"
 #include "game/menu/items/SaveScreen.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotList.h"
@@ -44,6 +45,8 @@ constexpr float kFirstCommandY = 950.0f;
 constexpr float kCommandPitch = 60.0f;
 constexpr float kCommandWidth = 200.0f;
 constexpr float kCommandHeight = 40.0f;
+// The back button, beneath the column.
+constexpr float kBackButtonY = 150.0f;
 
 // The menu's three side pages: the first two of one page type, the third of its own key. The sample's
 // screens all live on the frame's command pages, so its side pages are plain layers the set-up makes, sets up
@@ -124,14 +127,17 @@ constexpr float kPopupSecondX = 800.0f;
 constexpr float kPopupFirstX = 1100.0f;
 constexpr float kPopupButtonHeight = 60.0f;
 
+// A slot dialog's question answers: yes at (800, 300), the other (no, or the result's close) at (1100, 300).
+void PlaceSlotDialogButtons(LabeledButton* yes, LabeledButton* other) {
+    PlaceUiObject(yes->gameObject(), kPopupSecondX, kPopupButtonY, kCommandWidth, kPopupButtonHeight);
+    PlaceUiObject(other->gameObject(), kPopupFirstX, kPopupButtonY, kCommandWidth, kPopupButtonHeight);
+}
+
 void BuildPlacedSavePage(eng::GameObject* root) {
     items::MenuFramePrefabs::BuildSavePage(root);
     auto* screen = root->GetComponent<SaveScreen>();
     screen->slotList->rowContent->transform()->set_localPosition({kListX, kPanelY, 0.0f});
-    PlaceUiObject(screen->popup->secondButton->gameObject(), kPopupSecondX, kPopupButtonY, kCommandWidth,
-                  kPopupButtonHeight);
-    PlaceUiObject(screen->popup->firstButton->gameObject(), kPopupFirstX, kPopupButtonY, kCommandWidth,
-                  kPopupButtonHeight);
+    PlaceSlotDialogButtons(screen->popup->secondButton.get(), screen->popup->firstButton.get());
 }
 
 // A slot row standing in the save page's column by its place.
@@ -210,6 +216,18 @@ void BuildPlacedEquipmentPage(eng::GameObject* root) {
 
 }  // namespace
 
+void BuildPointerSaveFlow(eng::GameObject* root) {
+    // The flow's rows come from the part maker when its list first opens, which may come before the field
+    // menu has ever been built: the placed row is registered here too.
+    items::MenuPartMaker::Instance().Register(SaveSlotList::kRowKey, BuildPlacedSlotRow);
+    items::MenuFramePrefabs::BuildSaveFlow(root);
+    auto* parts = root->GetComponent<PointerSaveFlowParts>();
+    parts->slotList->rowContent->transform()->set_localPosition({kListX, kPanelY, 0.0f});
+    // The flow asks its yes on the panel's first button and closes its result on the second.
+    PlaceSlotDialogButtons(parts->confirmPanel->firstButton.get(), parts->confirmPanel->secondButton.get());
+    PlaceUiObject(parts->backButton->gameObject(), kCommandX, kBackButtonY, kCommandWidth, kCommandHeight);
+}
+
 void BuildPointerFieldMenu(eng::GameObject* root) {
     items::MenuFramePrefabs::Register();
     items::MenuPartMaker& parts = items::MenuPartMaker::Instance();
@@ -232,7 +250,7 @@ void BuildPointerFieldMenu(eng::GameObject* root) {
     items::MenuFrame* frame = items::MenuFramePrefabs::BuildFrame(frameObject);
     controller->frame = frame;
     if (frame->parts && frame->parts->backButton)
-        PlaceUiObject(frame->parts->backButton->gameObject(), kCommandX, 150.0f, kCommandWidth,
+        PlaceUiObject(frame->parts->backButton->gameObject(), kCommandX, kBackButtonY, kCommandWidth,
                       kCommandHeight);
 }
 

@@ -14,4 +14,10 @@ namespace game {
 // side pages as plain layers.
 void BuildPointerFieldMenu(eng::GameObject* root);
 
+// The event panel's save dialog in its pointer form (PointerSaveFlow, a save point's), laid out as the
+// menu's save page: its slot rows from (400, 800) down, its confirmation panel's yes at (800, 300) and no (or
+// the result's close) at (1100, 300) as on the page, and its back button at (1700, 150), beneath the menu's
+// command column.
+void BuildPointerSaveFlow(eng::GameObject* root);
+
 }  // namespace game

@@ -178,6 +178,11 @@ void PointerSaveFlow::ConfirmOverwriteEnter() {
         });
         panel->SetSecondButton(FixedText::Get(MessageKeys::OverwriteNo), [this] {
             PlaySe(CommonSe::Cancel);
+            const SaveSlotList* slots = parts ? parts->slotList.get() : nullptr;
+            Log::Instance().Write(LogLevel::General,
+                                  "Save dialog: slot " +
+                                      std::to_string(slots != nullptr ? slots->selectedRecord().slotId : 0) +
+                                      " kept as it was; back to the slot list");
             SetFresh(false);
             SetPanelAndBlockerActive(false);
             RequestState(SaveFlowState::SelectSlot);
