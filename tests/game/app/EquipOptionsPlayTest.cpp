@@ -16,6 +16,8 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/app/BootTestSupport.h"
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
@@ -127,6 +129,10 @@ TEST_F(EquipOptionsGlyphPlayTest, TheKeyListsRowsShowTheirKeysAsGlyphLabels) {
     EXPECT_FALSE(view->caption->text().empty()) << "the action's caption";
     EXPECT_FALSE(row->keyGlyph->keyText().empty()) << "the decide key's name on its cap";
     EXPECT_EQ(view->keyNameTexts.at(0)->text(), row->keyGlyph->keyText());
+    EXPECT_TRUE(view->keyNameTexts.at(0)->gameObject()->activeSelf()) << "the name shows on the cap";
+    EXPECT_FALSE(view->secondImage->gameObject()->activeSelf()) << "one action, one glyph";
+    EXPECT_TRUE(view->firstImage->gameObject()->activeSelf()) << "the key cap";
+    EXPECT_NE(view->firstImage->sprite(), nullptr);
 
     ASSERT_TRUE(host.RunUntil([&] { return Logged("KeyConfigPanel: E bound to Decide (keyboard)"); }, 3000));
     ASSERT_TRUE(host.RunUntil([&] { return decideRow()->keyGlyph->keyText() == "E"; }, 120))

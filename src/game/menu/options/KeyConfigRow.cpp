@@ -37,13 +37,14 @@ eng::GameObject* AddChild(eng::GameObject* parent, const std::string& name) {
     return object;
 }
 
-// A glyph image inside its frame object, with the key name written over it.
+// A glyph image inside its frame object, and the key name written over it (beside the frame, so that a key
+// without a cap sprite still shows its name).
 eng::Image* AddGlyphImage(eng::GameObject* parent, const std::string& frameName, InputGlyphView& view) {
     eng::GameObject* frame = AddChild(parent, frameName);
     auto* image = AddChild(frame, "Glyph")->AddComponent<eng::Image>();
     image->set_raycastTarget(false);
     view.images.emplace_back(image);
-    view.keyNameTexts.emplace_back(AddText(frame, "KeyName"));
+    view.keyNameTexts.emplace_back(AddText(parent, frameName + "KeyName"));
     return image;
 }
 
