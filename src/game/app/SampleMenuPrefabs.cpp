@@ -44,6 +44,7 @@
 #include "game/menu/options/TabChoiceRow.h"
 #include "game/menu/owned/CommandListPanel.h"
 #include "game/menu/owned/CommandRowView.h"
+#include "game/menu/owned/InfoTextPanel.h"
 #include "game/menu/owned/ItemDetailPager.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemParameterPanel.h"
@@ -327,14 +328,20 @@ void BuildEquipScreen(eng::GameObject* root) {
     screen->captionLabel = caption;
 }
 
-// The item page: the command bar (use, arrange, key items, with the arrange command's four options), the
-// owned item list with its description and empty message, the help line, and the target picker with its
-// header row and one member panel per party place.
+// The item page: the command bar (use, arrange, key items, with the arrange command's four options and their
+// description window), the owned item list with its description and empty message, the help line, and the
+// target picker with its header row and one member panel per party place.
 void BuildItemScreen(eng::GameObject* root) {
     auto* screen = root->AddComponent<owned::ItemMenuScreen>();
     eng::GameObject* barObject = UiChild(root, "Commands");
     auto* bar = barObject->AddComponent<owned::CommandListPanel>();
-    bar->description = TextChild(barObject, "Description");
+    // The description window under the option list: the highlighted sort kind's description, its empty
+    // marker on the main list.
+    eng::GameObject* windowObject = UiChild(barObject, "DescriptionWindow");
+    auto* window = windowObject->AddComponent<owned::InfoTextPanel>();
+    window->label = TextChild(windowObject, "Text");
+    window->emptyMarker = UiChild(windowObject, "Empty");
+    bar->descriptionWindow = window;
     for (int i = 0; i < 3; ++i) {
         eng::GameObject* rowObject = UiChild(barObject, "Command");
         auto* row = rowObject->AddComponent<owned::CommandRowView>();

@@ -3,16 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
 #include "game/menu/options/InputGlyphLabel.h"
+#include "game/menu/options/InputGlyphView.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputBinding.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/KeyTables.h"
 #include "game/system/input/PlatformInfo.h"
 #include "game/system/messages/FixedText.h"
+#include "game/ui/widgets/DpadGlyphView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 
 namespace game::options {
@@ -26,6 +29,51 @@ eng::Text* AddText(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* object = eng::GameObject::CreateUI(name);
     object->transform()->SetParent(parent->transform(), false);
     return object->AddComponent<eng::Text>();
+}
+
+eng::GameObject* AddChild(eng::GameObject* parent, const std::string& name) {
+    eng::GameObject* object = eng::GameObject::CreateUI(name);
+    object->transform()->SetParent(parent->transform(), false);
+    return object;
+}
+
+// A glyph image inside its frame object, and the key name written over it (beside the frame, so that a key
+// without a cap sprite still shows its name).
+eng::Image* AddGlyphImage(eng::GameObject* parent, const std::string& frameName, InputGlyphView& view) {
+    eng::GameObject* frame = AddChild(parent, frameName);
+    auto* image = AddChild(frame, "Glyph")->AddComponent<eng::Image>();
+    image->set_raycastTarget(false);
+    view.images.emplace_back(image);
+    view.keyNameTexts.emplace_back(AddText(parent, frameName + "KeyName"));
+    return image;
+}
+
+// The input glyph label of a value cell: the caption, the glyphs of one or two actions with the join mark
+// between them, and in the pad's cell the D-pad picture that a direction action lights.
+InputGlyphLabel* AddGlyphLabel(eng::GameObject* cell, bool pad) {
+    eng::GameObject* object = AddChild(cell, "Glyph");
+    auto* view = object->AddComponent<InputGlyphView>();
+    view->caption = AddText(object, "Caption");
+    view->firstImage = AddGlyphImage(object, "FirstFrame", *view);
+    view->secondImage = AddGlyphImage(object, "SecondFrame", *view);
+    view->joinMark = AddText(object, "JoinMark");
+    auto* label = object->AddComponent<InputGlyphLabel>();
+    label->view = view;
+    if (pad) {
+        eng::GameObject* dpadObject = AddChild(object, "Dpad");
+        auto* parts = dpadObject->AddComponent<DpadGlyphParts>();
+        parts->base = AddChild(dpadObject, "Base")->AddComponent<eng::Image>();
+        parts->up = AddChild(dpadObject, "Up")->AddComponent<eng::Image>();
+        parts->down = AddChild(dpadObject, "Down")->AddComponent<eng::Image>();
+        parts->left = AddChild(dpadObject, "Left")->AddComponent<eng::Image>();
+        parts->right = AddChild(dpadObject, "Right")->AddComponent<eng::Image>();
+        auto* dpad = dpadObject->AddComponent<DpadGlyphView>();
+        dpad->parts = parts;
+        label->directionGlyph = dpad;
+        dpadObject->SetActive(false);
+    }
+    view->Reset();
+    return label;
 }
 
 void KeyConfigRowResetText(eng::Text* text) {
@@ -54,6 +102,8 @@ KeyConfigRow* KeyConfigRow::Create(eng::GameObject* parent, const std::string& n
     row->keyValue = key;
     row->padCell = pad->gameObject();
     row->keyCell = key->gameObject();
+    row->padGlyph = AddGlyphLabel(row->padCell.get(), true);
+    row->keyGlyph = AddGlyphLabel(row->keyCell.get(), false);
     eng::GameObject* frame = eng::GameObject::CreateUI("BindingFrame");
     frame->transform()->SetParent(object->transform(), false);
     row->bindingFrame = frame;

@@ -56,7 +56,8 @@ public:
     // The row's place in its list (set by the panel).
     std::int32_t position = 0;
 
-    // Builds a row in code with a caption, two description texts and both value cells.
+    // Builds a row in code with a caption, two description texts and both value cells, each cell with its
+    // input glyph label (the pad's with its D-pad picture).
     static KeyConfigRow* Create(eng::GameObject* parent, const std::string& name, std::int32_t kind,
                                 bool mouse);
 
