@@ -82,6 +82,20 @@ eng::Text* MenuLabel(eng::GameObject* parent, const std::string& text) {
     return label;
 }
 
+// A part of a page that the pointer works, placed on the screen (the headless engine lays nothing out): a
+// 300 x 40 graphic the pointer hits at the position, under a label the pointer passes through.
+constexpr eng::Vector2 kPointerPartSize = {300.0f, 40.0f};
+
+eng::GameObject* PointerPart(eng::GameObject* parent, const std::string& name, const eng::Vector3& position) {
+    eng::GameObject* object = UiChild(parent, name);
+    auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
+    rect->set_sizeDelta(kPointerPartSize);
+    rect->set_position(position);
+    object->AddComponent<eng::Image>();
+    MenuLabel(object, name)->set_raycastTarget(false);
+    return object;
+}
+
 // A cursor that follows its target through its own constraint (no prefab).
 MenuCursor* MenuCursorFor(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* object = UiChild(parent, name);
@@ -446,14 +460,21 @@ eng::Button* AddPressedButton(DebugListPage& page, const std::string& label) {
 }
 
 // The system page: its view's controls under the page, the buttons each reached through an action button
-// of the page's list that presses it.
+// of the page's list that presses it. Its text fields are worked by the pointer (a click, the keys' text,
+// Enter): a column of them at x 250 from y 900 down, 50 apart (speed, numbers 1 to 3, field of view, time
+// scale, blend, layer scale).
 void BuildSystemPage(SystemDebugPage& page) {
+    static constexpr float kFieldX = 250.0f;
+    static constexpr float kFieldTop = 900.0f;
+    static constexpr float kFieldStep = 50.0f;
     eng::GameObject* root = page.gameObject();
     auto* view = root->AddComponent<SystemDebugPageView>();
     page.pageView = view;
     const auto addButton = [&page](const std::string& label) { return AddPressedButton(page, label); };
-    const auto field = [root](const std::string& name) {
-        return UiChild(root, name)->AddComponent<eng::InputField>();
+    int fields = 0;
+    const auto field = [root, &fields](const std::string& name) {
+        const float y = kFieldTop - kFieldStep * static_cast<float>(fields++);
+        return PointerPart(root, name, {kFieldX, y, 0.0f})->AddComponent<eng::InputField>();
     };
     const auto slider = [root](const std::string& name, float low, float high, float value) {
         auto* made = UiChild(root, name)->AddComponent<eng::Slider>();
@@ -636,7 +657,6 @@ void BuildPartyPage(PartyDebugPage& page) {
     static constexpr float kTop = 900.0f;
     static constexpr float kStep = 50.0f;
     static constexpr float kListOffset = 350.0f;
-    static constexpr eng::Vector2 kSize = {300.0f, 40.0f};
     eng::GameObject* root = page.gameObject();
     auto* view = root->AddComponent<PartyDebugView>();
     page.pageView = view;
@@ -648,16 +668,11 @@ void BuildPartyPage(PartyDebugPage& page) {
         made->set_raycastTarget(false);
         return made;
     };
-    // A part of the page at the next place of its column: a graphic the pointer hits, under its label.
+    // A part of the page at the next place of its column.
     const auto place = [&](const std::string& name, bool left) {
-        eng::GameObject* object = UiChild(root, name);
-        auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
-        rect->set_sizeDelta(kSize);
         int& row = left ? rowsLeft : rowsRight;
-        rect->set_position({left ? kLeft : kRight, kTop - kStep * static_cast<float>(row++), 0.0f});
-        object->AddComponent<eng::Image>();
-        label(object, name);
-        return object;
+        return PointerPart(root, name,
+                           {left ? kLeft : kRight, kTop - kStep * static_cast<float>(row++), 0.0f});
     };
     const auto button = [&](const std::string& name, bool left) {
         return place(name, left)->AddComponent<eng::Button>();
@@ -674,7 +689,7 @@ void BuildPartyPage(PartyDebugPage& page) {
         eng::GameObject* content = UiChild(list, "Content");
         scroll->content = content->GetComponent<eng::RectTransform>();
         eng::GameObject* item = UiChild(content, "Item");
-        dynamic_cast<eng::RectTransform*>(item->transform())->set_sizeDelta(kSize);
+        dynamic_cast<eng::RectTransform*>(item->transform())->set_sizeDelta(kPointerPartSize);
         item->AddComponent<eng::Image>();
         item->AddComponent<eng::DropdownItem>()->label = label(item, "");
         list->SetActive(false);

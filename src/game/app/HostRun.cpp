@@ -59,6 +59,7 @@
 #include "game/data/master/MasterData.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/ProgressEntry.h"
+#include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/debug/FieldDebugPage.h"
 #include "game/field/debug/FieldViewDebugPanel.h"
 #include "game/field/debug/SystemDebugPage.h"
@@ -947,12 +948,15 @@ void HostRun::ReportDeveloperOverlay() {
             system != nullptr && system->pageView && system->pageView->controllerTypeLabel &&
             !system->pageView->controllerTypeLabel->text().empty()) {
             const auto& entry = TimerManager::Instance().GetMainEntry();
-            Out(fmt::format("kestrel: system page: controller \"{}\", {}, countdown {}",
+            // The field view's blend, which the page's blend field and slider set.
+            const PerspectiveFieldCamera* view = eng::FindObjectOfType<PerspectiveFieldCamera>();
+            Out(fmt::format("kestrel: system page: controller \"{}\", {}, countdown {}, view blend {}",
                             system->pageView->controllerTypeLabel->text(),
                             system->pageView->screenLabel ? system->pageView->screenLabel->text() : "",
                             entry != nullptr && entry->timer != nullptr
                                 ? fmt::format("{} s", entry->timer->GetRemainingSeconds())
-                                : std::string("none")));
+                                : std::string("none"),
+                            view != nullptr ? fmt::format("{:.2f}", view->GetBlend()) : std::string("none")));
         }
     ReportFieldPages(*menu);
     // The font page's result line and the clipboard, once a measurement or a font choice wrote the line.

@@ -10,13 +10,14 @@ namespace {
 using game::HostRun;
 
 // developer_system_page.txt: the title's New Game, then the developer menu's chord and five page turns to
-// its System page, whose rows the keys run: the controller type's cycle and the main countdown's start.
+// its System page, whose rows the keys run: the controller type's cycle and the main countdown's start; its
+// blend field, clicked and typed into, sets the field view's blend.
 class SystemDebugPagePlayTest : public play_script::PlayFixture {
 protected:
     int Run(bool developerTools) { return PlayScript("developer_system_page.txt", developerTools); }
 };
 
-TEST_F(SystemDebugPagePlayTest, TheKeysCycleTheControllerTypeAndStartTheCountdown) {
+TEST_F(SystemDebugPagePlayTest, TheKeysCycleTheControllerTypeStartTheCountdownAndSetTheViewBlend) {
     ASSERT_EQ(Run(true), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
     EXPECT_NE(printed.find("kestrel: developer menu: closed, page \"System\" (6 of 14)"), std::string::npos)
@@ -26,6 +27,8 @@ TEST_F(SystemDebugPagePlayTest, TheKeysCycleTheControllerTypeAndStartTheCountdow
     EXPECT_NE(printed.find("kestrel: system page: controller \"PlayStation\", Screen "), std::string::npos)
         << printed;
     EXPECT_NE(printed.find(", countdown 17"), std::string::npos) << printed;
+    // 0.5 typed into the blend field and ended with Enter reaches the field view's camera.
+    EXPECT_NE(printed.find(" s, view blend 0.50\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
