@@ -78,7 +78,9 @@ TEST(ThornlingPoisonHostTest, TheLogShowsThePoisonItsCureFromTheItemCommandAndTh
           "kestrel: stage 7 of 12, battle: ",
           "[General] Result: the gain page shows 16 experience and 32 money",
           "[General] Result: the list shows \"Cela learned Spark.\"",
-          "[General] Result: Cela's page shows Level 1 -> 2", "kestrel: stage 8 of 12, Herb Tonic: ",
+          "[General] Result: Cela's page shows Level 1 -> 2, Max HP 85 -> 91",
+          "[General] Result: Dorn's page shows Level 1 -> 2, Max HP 80 -> 85",
+          "kestrel: stage 8 of 12, Herb Tonic: ",
           "played as far as the input script goes (stage 8, tonic)"}) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;

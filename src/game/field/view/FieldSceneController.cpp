@@ -599,6 +599,8 @@ void FieldSceneController::EnterField() {
         battleLost = fromBattle && parameters->GetInt(BattleParameters::kReturnFlag, 1) == 0;
     }
     IFieldEventManager* events = FieldEventSeams::Current().manager;
+    if (fromBattle && !battleLost)
+        RevealAfterBattle();
     if (battleLost) {
         EnterGameOver();
     } else if (arrival > 0) {
@@ -617,6 +619,16 @@ void FieldSceneController::EnterField() {
         const bool busy = fieldCamera_ != nullptr && fieldCamera_->IsSequenceActive();
         fieldStates_->ChangeState(busy ? kWaitForCamera : kWalking);
     }
+}
+
+// The battle's end covered the screen and no map load follows to fade it in: the field is revealed here,
+// as its own fades are, unless the field event host skips fades.
+void FieldSceneController::RevealAfterBattle() {
+    if (!UiFader::HasInstance() || AreFadesSkipped())
+        return;
+    UiFader& fader = *UiFader::Instance();
+    if (!fader.IsTransparent())
+        fader.CrossFade(kBattleRevealSeconds, std::nullopt);
 }
 
 void FieldSceneController::EnterGameOver() {

@@ -281,6 +281,8 @@ protected:
     // shows while the host is not busy.
     eng::Routine FadeRoutine(float seconds, bool useGate);
     static constexpr std::int32_t kFadeGatePreset = 2;
+    // The reveal of the field a won (or carried-on) battle comes back to, as long as the battle's fade-out.
+    static constexpr float kBattleRevealSeconds = 0.5f;
     eng::Routine ColorFadeRoutine(float seconds);
     bool AreFadesSkipped() const;
     eng::Routine ArrivalFadeRoutine();
@@ -315,6 +317,8 @@ private:
     // the continue screen opens (the newest save, or the title); without a loaded continue screen, one
     // warning and the title.
     void EnterGameOver();
+    // Back from a battle the party carries on from: the screen the battle's end covered fades back in.
+    void RevealAfterBattle();
     void StartArrival();
     void StartReturn();
     void EnterWalking();

@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/core/MessageKeys.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/LocationRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/TableRecords.h"
@@ -206,6 +207,11 @@ void FieldSceneController::RequestSceneState6(bool flag) {
 void FieldSceneController::RequestMapOverview() {
     if (!IsOperable())
         return;
+    if (!MapOverviewData::Instance().HasScreen()) {
+        Log::Instance().Write(LogLevel::General,
+                              "Field: the map overview has no screen, so its key does nothing");
+        return;
+    }
     DeferOrRun(DeferredFieldCommand::CreateKind1([this] { OpenMapOverview(); }));
 }
 

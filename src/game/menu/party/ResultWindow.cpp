@@ -19,8 +19,9 @@
 #include "game/menu/title/ResultTexts.h"
 #include "game/menu/title/StatChangeRow.h"
 #include "game/state/owned/BattleRewardResult.h"
-#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/ParamRules.h"
+#include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/InputManager.h"
@@ -85,8 +86,11 @@ void LevelUpDetailPanel::SetEntry(const MemberChange* entry) {
             continue;
         const bool shown = row->GetParameterType() != kMpKind || (before != nullptr && ShowsMp(*before));
         if (before != nullptr && after != nullptr) {
-            const std::int32_t was = GameRules::GetValueForKind(before, row->GetParameterType());
-            const std::int32_t now = GameRules::GetValueForKind(after, row->GetParameterType());
+            // The parameter's own value: kinds 2 and 3 are the maxima the level raised, not the current HP
+            // and MP a battle left.
+            const auto kind = static_cast<ParameterKind>(row->GetParameterType());
+            const std::int32_t was = ParamRules::GetValue(before, kind, true);
+            const std::int32_t now = ParamRules::GetValue(after, kind, true);
             row->SetValues(was, now);
             if (shown && now != was)
                 raised +=

@@ -26,11 +26,17 @@ public:
     const eng::Vector3& GetPlayerFacing() const { return playerFacing_; }
     const std::vector<std::int32_t>& GetList() const { return list_; }
 
+    // Whether a screen shows main state 7: its owner says so when it is installed. Without one the field's
+    // overview key does nothing, since the state would leave the player with no screen and no way back.
+    bool HasScreen() const { return hasScreen_; }
+    void SetHasScreen(bool value) { hasScreen_ = value; }
+
 private:
     eng::Ref<eng::Texture2D> texture_;
     eng::Vector2Int playerPosition_{0, 0};
     eng::Vector3 playerFacing_{};
     std::vector<std::int32_t> list_;
+    bool hasScreen_ = false;
 };
 
 }  // namespace game

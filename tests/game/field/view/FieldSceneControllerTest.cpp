@@ -324,6 +324,40 @@ TEST_F(FieldSceneTest, ABattleLostWithoutTheReturnFlagOpensTheContinueScreenAndE
     EXPECT_EQ(owner->state, game::ContinueScreenHost::kTitleState);
 }
 
+// The battle's end covers the screen and no map load follows it: a return the party walks on from fades the
+// field back in (half a second), and leaves a screen already clear, or one the host skips fades for, alone.
+TEST_F(FieldSceneTest, AReturnFromABattleRevealsTheScreenTheBattlesEndCovered) {
+    SetUpScene();
+    eng::GameObject* faderObject = eng::GameObject::CreateUI("Fader");
+    auto* fader = faderObject->AddComponent<game::UiFader>();
+    fader->graphic = faderObject->AddComponent<eng::Image>();
+    fader->Init();
+    const auto cover = [&] {
+        fader->CrossFadeToColor(0.0f);
+        host.RunFrames(1);
+        ASSERT_TRUE(fader->IsAtTarget() && !fader->IsTransparent());
+    };
+
+    cover();
+    Enter(3, game::BattleParameters::CreateFieldReturn(1, 1));
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+    EXPECT_TRUE(fader->IsFading()) << "the field fades in";
+    EXPECT_TRUE(host.RunUntil([&] { return fader->IsTransparent(); }, 40)) << "the field never showed";
+
+    Enter(3, game::BattleParameters::CreateFieldReturn(1, 1));
+    EXPECT_FALSE(fader->IsFading()) << "a clear screen is left alone";
+
+    cover();
+    owner->host.SetFadesSkipped(true);
+    Enter(3, game::BattleParameters::CreateFieldReturn(1, 1));
+    EXPECT_FALSE(fader->IsFading()) << "the host skips fades";
+    owner->host.SetFadesSkipped(false);
+
+    // Entered without the battle's return (a menu closing, say), the field leaves the fader to its owner.
+    Enter(3, nullptr);
+    EXPECT_FALSE(fader->IsFading());
+}
+
 TEST_F(FieldSceneTest, WithoutKeysAnActiveSequenceIsWaitedForAndWalkingStartsOnTheFirstFrameAfterIt) {
     SetUpScene();
     scene->Map()->sequenceActive = true;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/PrefabCatalog.h"
+#include "engine/core/Console.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldSceneSeams.h"
@@ -70,6 +74,7 @@ protected:
 
 TEST_F(FieldWalkingDriverTest, ARequestMidStepIsParkedAndANewerOneReplacesIt) {
     Walk();
+    game::MapOverviewData::Instance().SetHasScreen(true);
     field_scene_test::TestPlayer* player = StepRight();
     scene->RequestMapOverview();
     ASSERT_TRUE(scene->GetPendingRequest()->HasPending());
@@ -90,6 +95,7 @@ TEST_F(FieldWalkingDriverTest, TheMapOverviewIsHandedWhereThePlayerStandsAndFace
     player->Place({40.5f, -23.75f, 0.0f}, 10, 4);
     scene->Map()->SetPlayer(player);
     game::MapOverviewData::Instance().Set(nullptr, {}, {}, {1, 2});
+    game::MapOverviewData::Instance().SetHasScreen(true);
     scene->RequestMapOverview();
     EXPECT_EQ(owner->state, 7);
     const game::MapOverviewData& overview = game::MapOverviewData::Instance();
@@ -97,6 +103,28 @@ TEST_F(FieldWalkingDriverTest, TheMapOverviewIsHandedWhereThePlayerStandsAndFace
     EXPECT_EQ(overview.GetPlayerFacing(), player->GetFacing());
     EXPECT_TRUE(overview.GetList().empty()) << "the earlier list is cleared";
     EXPECT_EQ(overview.GetTexture(), nullptr) << "no layer cameras here, so no picture";
+}
+
+// Main state 7 shows nothing until a screen for it is installed: entered, it would leave the player with no
+// screen and no way back. Until then the key does nothing but say so: no state change, nothing parked
+// mid-step, the overview's data as it was.
+TEST_F(FieldWalkingDriverTest, WithoutAScreenForTheMapOverviewItsKeyDoesNothing) {
+    Walk();
+    game::MapOverviewData::Instance().Set(nullptr, {3, 4, 0}, {}, {1, 2});
+    scene->RequestMapOverview();
+    EXPECT_EQ(owner->state, 3);
+    EXPECT_EQ(std::count(owner->changes.begin(), owner->changes.end(), 7), 0);
+    EXPECT_EQ(game::MapOverviewData::Instance().GetList(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(console().Count(eng::LogType::Error,
+                              "Field: the map overview has no screen, so its key does nothing"),
+              1u);
+
+    field_scene_test::TestPlayer* player = StepRight();
+    scene->RequestMapOverview();
+    EXPECT_FALSE(scene->GetPendingRequest()->HasPending()) << "nothing waits for the step to end";
+    ASSERT_TRUE(host.RunUntil([&] { return !player->IsMoving(); }, 30));
+    scene->StepEnded(false);
+    EXPECT_EQ(owner->state, 3);
 }
 
 TEST_F(FieldWalkingDriverTest, ABusyHostOrAnotherMainStateIgnoresRequests) {
@@ -148,6 +176,7 @@ TEST_F(FieldWalkingDriverTest, ThePanelModeDecidesWhatTheFourthAndEleventhAction
         {0, &InputAction::Special1, 3, 0, 1},
     };
     Walk();
+    game::MapOverviewData::Instance().SetHasScreen(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action->name()) + " with panel mode " + std::to_string(c.panelMode));
         if (owner->state != 3)

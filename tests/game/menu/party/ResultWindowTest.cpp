@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -14,9 +16,12 @@
 #include "game/core/UiColorTable.h"
 #include "game/data/hooks/RecordTextRule.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/CharacterRecord.h"
 #include "game/menu/party/GainRowsPanel.h"
 #include "game/menu/party/ResultWindowFixture.h"
 #include "game/menu/title/StatChangeRow.h"
+#include "game/state/owned/ParameterKind.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/GameLanguage.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
@@ -190,6 +195,31 @@ TEST_F(ResultWindowTest, ARiseShowsTheNewValueInTheIncreaseColourTiltedAndOtherw
         EXPECT_TRUE(view.riseIndicator->transform()->localRotation() ==
                     eng::Quaternion::Euler(0.0f, 0.0f, c.rises ? 45.0f : 0.0f));
     }
+}
+
+// The detail page's Max HP and Max MP rows show the maxima a level raised, not the HP and MP the battle
+// left the member with.
+TEST_F(ResultWindowTest, TheDetailRowsOfHpAndMpShowTheMaximaNotTheCurrentValues) {
+    auto member = Member("Cela", 1, 2, true);
+    for (const auto& side : {member.before, member.after})
+        side->SetCharacterRecord(data->Get<game::CharacterRecord>(3), true);
+    for (const auto& [side, maxHp, maxMp, hp, mp] :
+         {std::tuple{member.before, 85, 40, 30, 12}, std::tuple{member.after, 91, 43, 30, 12}}) {
+        side->GetParameters()->SetBaseValue(game::ParameterKind::MaxHp, maxHp);
+        side->GetParameters()->SetBaseValue(game::ParameterKind::MaxMp, maxMp);
+        side->GetParameters()->SetCurrentHp(hp);
+        side->GetParameters()->SetCurrentMp(mp);
+    }
+    page->ShowLevelUpPages(Result({member}), false, [] {});
+    const auto values = [&](std::int32_t kind) {
+        for (const auto& row : page->detailPanel->rows)
+            if (row->GetParameterType() == kind)
+                return std::pair{row->view->oldValueLabel->text(), row->view->newValueLabel->text()};
+        return std::pair{std::string("no row"), std::string()};
+    };
+    EXPECT_EQ(values(2), (std::pair<std::string, std::string>{"85", "91"}));
+    EXPECT_EQ(values(3), (std::pair<std::string, std::string>{"40", "43"}));
+    EXPECT_TRUE(console().Contains("Result: Cela's page shows Max HP 85 -> 91, Max MP 40 -> 43"));
 }
 
 // The detail page's rule text: hidden for a member without kind, and for a kind the hub's rule names no key
