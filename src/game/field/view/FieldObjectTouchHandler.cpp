@@ -49,9 +49,9 @@ std::vector<SetUpObject> ActiveMapActors(const FieldActor& except) {
 }
 
 // Whether the hide pass may hide the object: a still map object (its data the still object's) is what a saved
-// place can stand in (an open door, say). Walkers and the objects the player talks to or touches (a save
-// point, a townsperson, a chest) stay where the map put them, or the party would load beside an object that
-// no longer answers.
+// place can stand in (an open door, say). The map's walker actors (townspeople, and the save point, chests
+// and signs built as actors) stay where the map put them: a party saved on a save point's tile would
+// otherwise load beside a save point that no longer answers.
 bool IsHideable(const SetUpObject& object) {
     return dynamic_cast<const MapObjectActor*>(object.actor) != nullptr &&
            dynamic_cast<const MovingActorData*>(object.mapObject->data.get()) != nullptr;
