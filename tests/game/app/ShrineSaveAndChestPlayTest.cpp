@@ -2,7 +2,7 @@
 // a new game walks into the shrine; the save point's event opens its party panel and then the save dialog's
 // slot list, where the player saves into slot 2, and again over it after the dialog asks; the chest in the
 // treasure room gives Smelling Salts. A second run of the host on the same save folder loads slot 2 from the
-// title and stands where the game saved.
+// title, stands where the game saved, on the save point's tile, and the save point answers decide there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,14 +80,19 @@ TEST(ShrineSaveAndChestPlayTest, TheSavePointSavesIntoSlot2WhichLoadsAgainAndThe
     EXPECT_FALSE(ShrineSlotStored(saves, 22)) << "the party panel was left without its quick save";
 
     // The host again on the same folder: the title's Load takes the newest save, slot 2, back to the save
-    // point's tile.
+    // point's tile, where the save point still stands with the party and answers decide.
     std::ostringstream again;
     std::ostringstream againErr;
-    ASSERT_EQ(play_script::Play("title_load.txt", saves, again, againErr), game::HostRun::kSucceeded)
+    ASSERT_EQ(play_script::Play("shrine_save_point_load.txt", saves, again, againErr),
+              game::HostRun::kSucceeded)
         << again.str() << againErr.str();
-    ShrineExpectInOrder(again.str() + againErr.str(),
+    const std::string loaded = again.str() + againErr.str();
+    ShrineExpectInOrder(loaded,
                         {"[General] Load: slot 2 loaded; map 3 requested",
-                         "[General] Field: entered map 3 (lantern_shrine_1f) at tile (10, 4) facing 2"});
+                         "[General] Field: entered map 3 (lantern_shrine_1f) at tile (10, 4) facing 2",
+                         "[General] Event 'shrine_save_point' started",
+                         "[General] Save point: the panel opens, member rows: Ada, Brann, Cela, Dorn"});
+    EXPECT_NE(loaded.find(", 0 errors), 0 exceptions"), std::string::npos) << loaded;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/MapObjectActor.h"
+#include "game/field/render/MovingActorData.h"
 #include "game/field/view/FieldEventRunner.h"
 #include "game/field/view/FieldMapQueries.h"
 #include "game/field/view/FieldStepController.h"
@@ -46,13 +48,23 @@ std::vector<SetUpObject> ActiveMapActors(const FieldActor& except) {
     return objects;
 }
 
+// Whether the hide pass may hide the object: a still map object (its data the still object's) is what a saved
+// place can stand in (an open door, say). The map's walker actors (townspeople, and the save point, chests
+// and signs built as actors) stay where the map put them: a party saved on a save point's tile would
+// otherwise load beside a save point that no longer answers.
+bool IsHideable(const SetUpObject& object) {
+    return dynamic_cast<const MapObjectActor*>(object.actor) != nullptr &&
+           dynamic_cast<const MovingActorData*>(object.mapObject->data.get()) != nullptr;
+}
+
 void RunHidePass(FieldActor& player) {
     const std::vector<SetUpObject> objects = ActiveMapActors(player);
     const eng::Vector3 at = player.transform()->position();
     // The data id of each hidden object and the link id it names (a later object of the same id wins).
     std::map<std::int32_t, std::int32_t> hidden;
     for (const SetUpObject& object : objects) {
-        if (!eng::Alive(object.actor) || !(object.actor->transform()->position() == at))
+        if (!eng::Alive(object.actor) || !IsHideable(object) ||
+            !(object.actor->transform()->position() == at))
             continue;
         object.actor->gameObject()->SetActive(false);
         hidden[object.mapObject->data->id] = object.mapObject->record->linkId;

@@ -73,10 +73,11 @@ public:
     static void ArmKind30Guard(FieldActor& target, eng::Component* object);
 
     // The object passes a map set-up runs over the registered objects with the player. Mode 1, the hide
-    // pass: the active map objects with settings that stand exactly where the actor stands are hidden, and
-    // the animated objects their link ids name (1 or more) have their motion reset (map links are never
-    // hidden). Mode 3, the touch pass: boarding objects (kind 9) at the actor's cell are set off (and made
-    // touchable when their second flag says so), occupied objects there are kept and those elsewhere dropped.
+    // pass: the active still map objects (a MapObjectActor with its MovingActorData) that stand exactly
+    // where the actor stands are hidden, and the objects their link ids name (1 or more) have their motion
+    // reset (map links and the map's walker actors, such as a save point, are never hidden). Mode 3, the
+    // touch pass: boarding objects (kind 9) at the actor's cell are set off (and made touchable when their
+    // second flag says so), occupied objects there are kept and those elsewhere dropped.
     // Every other mode does nothing; nothing for a missing or destroyed actor.
     static constexpr std::int32_t kNoPass = 2;
     static constexpr std::int32_t kHidePass = 1;

@@ -32,6 +32,8 @@
 #include "game/field/render/FieldMapMarker.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/FieldStepListener.h"
+#include "game/field/render/MapObjectActor.h"
+#include "game/field/render/MovingActorData.h"
 #include "game/field/render/TransportEntry.h"
 #include "game/field/render/TransportManager.h"
 #include "game/field/view/EncounterChecker.h"
@@ -122,12 +124,12 @@ protected:
         controller.Release();
     }
 
-    template <class Actor>
+    template <class Actor, class Data = game::FieldObjectData>
     static Actor* Make(int id, std::shared_ptr<game::MapObjectDef> record) {
         eng::GameObject* object = eng::GameObject::Create("Object" + std::to_string(id));
         auto* actor = object->AddComponent<Actor>();
         game::FieldObjectMember::Ensure(*actor);
-        auto data = std::make_shared<game::FieldObjectData>();
+        auto data = std::make_shared<Data>();
         data->id = id;
         auto* mapObject = object->AddComponent<game::MapObjectComponent>();
         mapObject->record = std::move(record);
@@ -331,21 +333,27 @@ TEST_F(FieldMapControllerGroupsTest, TheCurrentAreasGridReplacesThePlayersFloorO
     EXPECT_EQ(map->combinedCellFlagGrids[0].cells[0], 9) << "another floor keeps what it had";
 }
 
-TEST_F(FieldMapControllerGroupsTest, FinishingTheSetUpHidesWhatStandsOnThePlayerOnlyAtASavedPlace) {
-    // The bystander (linked to the object 12) stands where the player is put.
-    // The bystander's link names the object 12, shown and registered (the pass reads the registry).
-    MapObjectOf(bystander)->record->linkId = 12;
+TEST_F(FieldMapControllerGroupsTest, FinishingTheSetUpHidesTheStillObjectOnThePlayerOnlyAtASavedPlace) {
+    // A still object (a door, linked to the object 12) and the bystander, a walker, stand where the player is
+    // put. The door and the object 12 are shown and registered (the pass reads the registry).
+    auto doorRecord = std::make_shared<game::MapObjectDef>(15);
+    doorRecord->linkId = 12;
+    auto* door = Make<game::MapObjectActor, game::MovingActorData>(15, doorRecord);
     cellarHidden = false;
     game::ObjectGroupRegistry::Instance().Register(linked->gameObject()->GetComponent<game::GroupMember>());
+    game::ObjectGroupRegistry::Instance().Register(door->gameObject()->GetComponent<game::GroupMember>());
     EnterMap();
     ASSERT_TRUE(controller.FinishObjectSetUp());
-    EXPECT_TRUE(bystander->gameObject()->activeSelf()) << "entered at an entrance: no pass";
+    EXPECT_TRUE(door->gameObject()->activeSelf()) << "entered at an entrance: no pass";
 
     const eng::Vector3 saved = controller.GetPlayer()->transform()->position();
+    door->transform()->set_position(saved);
     bystander->transform()->set_position(saved);
     EnterMap(saved);
-    EXPECT_FALSE(bystander->gameObject()->activeSelf()) << "it stands on the player";
+    EXPECT_FALSE(door->gameObject()->activeSelf()) << "it stands on the player";
     EXPECT_EQ(linked->resets, 1) << "the object its link names resets its motion";
+    EXPECT_TRUE(bystander->gameObject()->activeSelf())
+        << "a walker on the saved place stays (a save point the party saved on still answers)";
     EXPECT_TRUE(controller.GetPlayer()->gameObject()->activeSelf());
 }
 

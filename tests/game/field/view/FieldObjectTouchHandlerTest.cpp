@@ -11,6 +11,9 @@
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/map/FieldMoveContext.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/render/MapObjectActor.h"
+#include "game/field/render/MovingActorData.h"
+#include "game/field/render/WalkerData.h"
 #include "game/field/view/FieldEventRunner.h"
 #include "game/field/view/FieldStepController.h"
 #include "game/system/input/GroupMember.h"
@@ -21,7 +24,11 @@ namespace {
 
 using game::FieldObjectTouchHandler;
 
-class TouchTestActor : public game::FieldActor {};
+class TouchTestActor : public game::FieldActor {
+public:
+    void ResetMotion() override { ++motionResets; }
+    int motionResets = 0;
+};
 
 class TouchTestMember : public game::GroupMember {
 public:
@@ -69,11 +76,17 @@ protected:
     // A registered map object of the kind and id at the position (touchable unless said otherwise).
     game::MapObjectComponent* Object(const std::string& name, std::int32_t kind, std::int32_t id,
                                      const eng::Vector3& at, bool touchable = true, std::int32_t value = 1) {
+        return Placed<TouchTestActor, game::FieldObjectData>(name, kind, id, at, touchable, value);
+    }
+    // The same with the actor and data types the map builder gives an object of its sort.
+    template <class Actor, class Data>
+    game::MapObjectComponent* Placed(const std::string& name, std::int32_t kind, std::int32_t id,
+                                     const eng::Vector3& at, bool touchable = true, std::int32_t value = 1) {
         eng::GameObject* object = eng::GameObject::Create(name);
         object->transform()->set_position(at);
-        auto* actor = object->AddComponent<TouchTestActor>();
+        auto* actor = object->AddComponent<Actor>();
         auto* mapObject = object->AddComponent<game::MapObjectComponent>();
-        auto data = std::make_shared<game::FieldObjectData>();
+        auto data = std::make_shared<Data>();
         data->kind = kind;
         data->id = id;
         data->extraValue = value;
@@ -167,7 +180,7 @@ TEST_F(FieldObjectTouchHandlerTest, AnArmedObjectFiresFromAfarOncePerArming) {
     EXPECT_TRUE(unguarded->armingCounter == nullptr) << "a disarmed object guards nothing";
 }
 
-TEST_F(FieldObjectTouchHandlerTest, TheTouchPassSetsOffWhatTheHidePassWouldHide) {
+TEST_F(FieldObjectTouchHandlerTest, TheTouchPassSetsOffTheBoatAtTheActorsCellAndKeepsTheSeat) {
     auto* boat = Object("Boat", 9, 1, here, false);
     boat->touchableAgain = true;
     Object("Seat", 21, 2, here);
@@ -183,7 +196,30 @@ TEST_F(FieldObjectTouchHandlerTest, TheTouchPassSetsOffWhatTheHidePassWouldHide)
     EXPECT_EQ(runner.started.size(), 1u) << "other modes and a missing actor do nothing";
 
     FieldObjectTouchHandler::RunObjectPass(&handler, FieldObjectTouchHandler::kHidePass, player, &sink);
-    EXPECT_FALSE(boat->gameObject()->activeSelf()) << "the same object the hide pass hides";
+    EXPECT_TRUE(boat->gameObject()->activeSelf()) << "a boarding object is no still object: never hidden";
+}
+
+// A load that puts the party on a saved place hides the still objects standing there (an open door), and
+// only those: a save point the party saved on stays, or it would no longer answer after the load.
+TEST_F(FieldObjectTouchHandlerTest, TheHidePassHidesOnlyTheStillObjectsStandingWhereThePlayerStands) {
+    auto* door = Placed<game::MapObjectActor, game::MovingActorData>("Door", 0, 1, here);
+    door->record->linkId = 5;
+    auto* farDoor = Placed<game::MapObjectActor, game::MovingActorData>("FarDoor", 0, 2, elsewhere);
+    auto* savePoint = Placed<TouchTestActor, game::WalkerData>("SavePoint", 0, 3, here);
+    savePoint->record->triggerKind = "talk";
+    auto* plainStill = Placed<game::MapObjectActor, game::FieldObjectData>("PlainStill", 0, 4, here);
+    auto* frame = Object("Frame", 0, 5, elsewhere);
+    auto* unlinked = Object("Unlinked", 0, 6, elsewhere);
+
+    FieldObjectTouchHandler::RunObjectPass(&handler, FieldObjectTouchHandler::kHidePass, player, &sink);
+    EXPECT_FALSE(door->gameObject()->activeSelf()) << "the still object on the player's place";
+    EXPECT_TRUE(farDoor->gameObject()->activeSelf()) << "elsewhere";
+    EXPECT_TRUE(savePoint->gameObject()->activeSelf()) << "the talk object the party stands on stays";
+    EXPECT_TRUE(plainStill->gameObject()->activeSelf()) << "without the still object's data";
+    EXPECT_TRUE(player->gameObject()->activeSelf()) << "the player itself";
+    EXPECT_EQ(frame->GetComponent<TouchTestActor>()->motionResets, 1) << "the hidden door's link";
+    EXPECT_EQ(unlinked->GetComponent<TouchTestActor>()->motionResets, 0);
+    EXPECT_TRUE(runner.started.empty()) << "hiding starts no event";
 }
 
 }  // namespace
