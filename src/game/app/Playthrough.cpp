@@ -49,10 +49,12 @@ constexpr const char* kFirstNoticeShown = "Start-up notice 1 of";
 constexpr const char* kNewGameSetUp = "New game: set up";
 constexpr const char* kFieldEntered = "Field: entered map";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Besides, the formation an encounter meets, the events' starts and ends, the shop's lines (its goods and deals), the field menu's opening
-// and closing and the battle's and result's lines, which the road's stages read.
-constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Field: battle mode", "Load: slot ",
-                                    "Event '",    "Shop: ",      "Menu: ",      "Battle: ",           "Result: "};
+// Besides, the formation an encounter meets, the events' starts and ends, the shop's lines (its goods and
+// deals), the field menu's opening and closing and the battle's and result's lines, which the road's stages
+// read.
+constexpr const char* kWatched[] = {
+    kTitlePrompt, kNewGameSetUp, kFieldEntered, "Field: battle mode", "Load: slot ",
+    "Event '",    "Shop: ",      "Menu: ",      "Battle: ",           "Result: "};
 
 }  // namespace
 

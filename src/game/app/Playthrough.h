@@ -239,7 +239,8 @@ private:
     std::int32_t FormationMet() const;
     // A stored save file read back through the stored-file codec: its record, or a stop naming the slot and
     // the file (a file that does not decode or holds no record).
-    std::optional<SaveSlotRecord> ReadStoredSlot(const std::string& slotName, const std::filesystem::path& path);
+    std::optional<SaveSlotRecord> ReadStoredSlot(const std::string& slotName,
+                                                 const std::filesystem::path& path);
 
     const Course* course_;
     std::size_t lastStage_;

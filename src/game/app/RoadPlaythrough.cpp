@@ -131,7 +131,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
          &Playthrough::SavePointWritten},
         {{"chest", "the chest", "the treasure room's chest to give its Smelling Salts", 1800},
          &Playthrough::ShrineChestOpened},
-        {{"shrine-again", "the shrine again", "the party in the Lantern Shrine's first floor at (8, 4) again", 3600},
+        {{"shrine-again", "the shrine again", "the party in the Lantern Shrine's first floor at (8, 4) again",
+          3600},
          &Playthrough::ShrineAgain},
     };
     return stages;
@@ -401,7 +402,8 @@ std::optional<std::string> Playthrough::GatePassed() {
         Describe(spot));
 }
 
-// --- from the gate into the Lantern Shrine ------------------------------------------------------------------
+// --- from the gate into the Lantern Shrine
+// ------------------------------------------------------------------
 
 std::int32_t Playthrough::FormationMet() const {
     static const std::regex met(R"(Field: battle mode with formation (\d+))");
@@ -475,7 +477,8 @@ std::optional<std::string> Playthrough::SavePointWritten() {
                                           : fmt::format("{} (no saved level)", character->GetName()));
     }
     return fmt::format(
-        "{} written by the save point's dialog (file {}): its header names slot {} and the place {}{}; the party "
+        "{} written by the save point's dialog (file {}): its header names slot {} and the place {}{}; the "
+        "party "
         "it holds: {}; the game stands at {}",
         slotName, file, record->slotId, record->locationKeyA,
         record->locationKeyB.empty() ? std::string() : fmt::format(" ({})", record->locationKeyB),

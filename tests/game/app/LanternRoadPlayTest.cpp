@@ -180,20 +180,24 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
     // flag 40) and the entry tile again.
     {
         const std::vector<std::regex> shrine = {
-            std::regex(R"(kestrel: stage \d+ of \d+, the battle past the gate: frame \d+: the road's encounter )"
-                       R"(past the gate met formation 3; battles won: 2; .*map 2 \(mistwood_road\) .*)"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, the battle past the gate: frame \d+: the road's encounter )"
+                R"(past the gate met formation 3; battles won: 2; .*map 2 \(mistwood_road\) .*)"),
             std::regex(R"(kestrel: stage \d+ of \d+, the shrine: frame \d+: through the road's east exit: )"
                        R"(map 3 \(lantern_shrine_1f\) at tile \(8, 4\) facing \d; party: .*)"),
-            std::regex(R"(kestrel: stage \d+ of \d+, the save point: frame \d+: slot 2 written by the save )"
-                       R"(point's dialog \(file .+\): its header names slot 2 and the place map\.lantern_shrine; )"
-                       R"(the party it holds: Ada level 1, Brann level 1, Cela level 2, Dorn level 2; the game )"
-                       R"(stands at map 3 \(lantern_shrine_1f\) at tile \(10, 4\) .*)"),
-            std::regex(R"(kestrel: stage \d+ of \d+, the chest: frame \d+: the treasure room's chest opened: )"
-                       R"(items changed: Smelling Salts 0 -> 1; map flag 40 on; map 3 \(lantern_shrine_1f\) at )"
-                       R"(tile \(4, 5\) facing 8)"),
-            std::regex(R"(kestrel: stage \d+ of \d+, the shrine again: frame \d+: map 3 \(lantern_shrine_1f\) )"
-                       R"(at tile \(8, 4\) facing \d; party: Ada \d+/\d+ HP, Brann \d+/\d+ HP, Cela \d+/\d+ HP, )"
-                       R"(Dorn \d+/\d+ HP)"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, the save point: frame \d+: slot 2 written by the save )"
+                R"(point's dialog \(file .+\): its header names slot 2 and the place map\.lantern_shrine; )"
+                R"(the party it holds: Ada level 1, Brann level 1, Cela level 2, Dorn level 2; the game )"
+                R"(stands at map 3 \(lantern_shrine_1f\) at tile \(10, 4\) .*)"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, the chest: frame \d+: the treasure room's chest opened: )"
+                R"(items changed: Smelling Salts 0 -> 1; map flag 40 on; map 3 \(lantern_shrine_1f\) at )"
+                R"(tile \(4, 5\) facing 8)"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, the shrine again: frame \d+: map 3 \(lantern_shrine_1f\) )"
+                R"(at tile \(8, 4\) facing \d; party: Ada \d+/\d+ HP, Brann \d+/\d+ HP, Cela \d+/\d+ HP, )"
+                R"(Dorn \d+/\d+ HP)"),
         };
         std::size_t next = 0;
         for (const std::regex& stage : shrine) {
@@ -202,16 +206,17 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
             ASSERT_LT(next, stages.size()) << "no stage line of the shrine's stretch matches\n" << log;
             ++next;
         }
-        const game::PlaythroughStageList& road = *game::Playthrough::FindStages(game::Playthrough::kRoadStages);
+        const game::PlaythroughStageList& road =
+            *game::Playthrough::FindStages(game::Playthrough::kRoadStages);
         EXPECT_EQ(road.Find("gate-battle"), road.Find("gate").value() + 1);
         EXPECT_EQ(road.Find("shrine-again"), road.stages.size() - 1) << "the stretch's last stage, for now";
         // The save point's own lines: its panel, slot 2 saved, the event ended; the chest's message once.
         std::size_t from = 0;
-        for (const char* line : {"[General] Event 'shrine_save_point' started",
-                                 "[General] Save point: the panel opens, member rows: Ada, Brann, Cela, Dorn",
-                                 "[General] Save: slot 2 saved (result 1)",
-                                 "[General] Event 'shrine_save_point' ended",
-                                 "[General] Message field.pickup.found: Found Smelling Salts."}) {
+        for (const char* line :
+             {"[General] Event 'shrine_save_point' started",
+              "[General] Save point: the panel opens, member rows: Ada, Brann, Cela, Dorn",
+              "[General] Save: slot 2 saved (result 1)", "[General] Event 'shrine_save_point' ended",
+              "[General] Message field.pickup.found: Found Smelling Salts."}) {
             const std::size_t seen = log.find(line, from);
             ASSERT_NE(seen, std::string::npos) << line << " after the line before it\n" << log;
             from = seen;
