@@ -15,13 +15,20 @@
 #include <fmt/format.h>
 
 #include "engine/json/JsonMapping.h"
+#include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/ConditionUnitParts.h"
 #include "game/data/master/UserSettings.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/view/ItemPickupTrigger.h"
+#include "game/menu/lists/BattleCommandMenu.h"
+#include "game/menu/lists/BattleMenuRoot.h"
+#include "game/menu/lists/PartyStatusPanel.h"
+#include "game/menu/lists/PartyStatusRows.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -41,6 +48,8 @@
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/FixedText.h"
+#include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/widgets/StatusLine.h"
 
 namespace game {
 
@@ -92,6 +101,37 @@ constexpr const char* kSavePointEvent = "shrine_save_point";
 constexpr std::int32_t kSavePointSlot = 2;
 constexpr std::int32_t kShrineChestFlag = 40;
 constexpr std::int32_t kSmellingSalts = 4;
+// The clearing's Lantern Shades, and the blind their Dim Glare gives.
+constexpr std::int32_t kShadesFormation = 5;
+constexpr std::int32_t kBlind = 681;
+
+bool Blinded(const BattleUnit& unit) {
+    return BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kBlind);
+}
+
+// The battle menu's status row bound to the unit (on the command window host's status panel), or null.
+const lists::PartyStatusRow* StatusRowOf(const BattleUnit* unit) {
+    if (!MenuWindowHost::HasInstance())
+        return nullptr;
+    auto* root = dynamic_cast<lists::BattleMenuRoot*>(MenuWindowHost::Instance()->GetController());
+    lists::BattleCommandMenu* menu = root != nullptr ? root->commandMenu() : nullptr;
+    const lists::PartyStatusPanel* panel = menu != nullptr ? menu->statusPanel.get() : nullptr;
+    if (panel != nullptr)
+        for (const auto& row : panel->rows())
+            if (row && row->Data() == unit)
+                return row.get();
+    return nullptr;
+}
+
+// What the row's condition line names while it shows a condition (its state 2), or empty.
+std::string StatusLineText(const lists::PartyStatusRow* row) {
+    constexpr std::int32_t kShowsCondition = 2;
+    const StatusLine* line = row != nullptr ? row->conditionLine.get() : nullptr;
+    if (line == nullptr || line->CurrentState() != kShowsCondition || line->label.text.get() == nullptr)
+        return {};
+    return line->label.text->text();
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
@@ -124,13 +164,39 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
          &Playthrough::GatePassed},
         {{"gate-battle", "the battle past the gate",
           "the road's encounter past the gate won and its result window closed on the field", 5400},
-         &Playthrough::GateBattleWon},
+         &Playthrough::EncounterWon},
         {{"shrine", "the shrine", "the party to warp into the Lantern Shrine's first floor at (8, 4)", 1800},
          &Playthrough::ShrineEntered},
         {{"save-point", "the save point", "the shrine's save point to write slot 2", 2400},
          &Playthrough::SavePointWritten},
         {{"chest", "the chest", "the treasure room's chest to give its Smelling Salts", 1800},
          &Playthrough::ShrineChestOpened},
+        {{"road-again", "the road again", "the party back on Mistwood Road through the shrine's stairs",
+          1800},
+         &Playthrough::RoadReentered},
+        {{"road-battle", "the battle below the entrance",
+          "the road's encounter below its entrance won and its result window closed on the field", 5400},
+         &Playthrough::EncounterWon},
+        {{"shades", "the Shades", "the clearing's encounter to meet the Lantern Shades (formation 5)", 1800},
+         &Playthrough::ShadesMet},
+        {{"blinded", "blinded",
+          "a member blinded, with the blind's mark on its view and its status row naming it", 3600},
+         &Playthrough::MemberBlinded},
+        {{"sight-back", "sight back",
+          "the blindness gone, the battle won and its result window closed on the field", 7200},
+         &Playthrough::SightBack},
+        {{"way-back", "the battle on the way back",
+          "the road's encounter on the way back from the clearing won and its result window closed on the "
+          "field",
+          5400},
+         &Playthrough::EncounterWon},
+        {{"gate-again", "the battle at the gate again",
+          "the road's encounter at its gate on the way back won and its result window closed on the field",
+          5400},
+         &Playthrough::EncounterWon},
+        {{"exit-battle", "the battle at the east exit",
+          "the road's encounter beside its east exit won and its result window closed on the field", 5400},
+         &Playthrough::EncounterWon},
         {{"shrine-again", "the shrine again", "the party in the Lantern Shrine's first floor at (8, 4) again",
           3600},
          &Playthrough::ShrineAgain},
@@ -402,8 +468,7 @@ std::optional<std::string> Playthrough::GatePassed() {
         Describe(spot));
 }
 
-// --- from the gate into the Lantern Shrine
-// ------------------------------------------------------------------
+// --- from the gate into the shrine and out to the clearing's Shades ---------------------------------------
 
 std::int32_t Playthrough::FormationMet() const {
     static const std::regex met(R"(Field: battle mode with formation (\d+))");
@@ -416,13 +481,22 @@ std::int32_t Playthrough::FormationMet() const {
     return formation;
 }
 
-std::optional<std::string> Playthrough::GateBattleWon() {
-    // The road's step counter reaches its next encounter on the step past the gate: that battle is fought
-    // before the road goes on to the shrine.
+std::vector<std::string> Playthrough::SavedHolders(std::int32_t conditionId) {
+    std::vector<std::string> holders;
+    for (const auto& character : UserDataManager::Instance().GetPartyCharacters())
+        if (character != nullptr && character->GetParameters() != nullptr &&
+            BattleUtility::HasCondition(character->GetParameters()->Conditions(), conditionId))
+            holders.push_back(character->GetName());
+    return holders;
+}
+
+std::optional<std::string> Playthrough::EncounterWon() {
+    // An encounter the road's step counter brings on the way (past the gate, below the entrance), won: the
+    // formation it met and the result's facts.
     const std::optional<std::string> result = ResultClosed();
     if (!result)
         return std::nullopt;
-    return fmt::format("the road's encounter past the gate met formation {}; {}", FormationMet(), *result);
+    return fmt::format("the road's encounter met formation {}; {}", FormationMet(), *result);
 }
 
 std::optional<std::string> Playthrough::ShrineEntered() {
@@ -497,6 +571,75 @@ std::optional<std::string> Playthrough::ShrineChestOpened() {
         return std::nullopt;
     return fmt::format("the treasure room's chest opened: items changed: {}; map flag {} on; {}",
                        Joined(ItemChanges(Items())), kShrineChestFlag, Describe(Spot()));
+}
+
+std::optional<std::string> Playthrough::RoadReentered() {
+    const std::optional<FieldSpot> spot = Spot();
+    if (!spot || spot->map != kRoadMap || !Seen(fmt::format("{} {} ", kMapEntered, kRoadMap)))
+        return std::nullopt;
+    return fmt::format("out of the shrine through its stairs: {}; {}", Describe(spot),
+                       DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::ShadesMet() {
+    // The field names the formation it met as the battle mode starts; the battle holds it once set up.
+    const BattleManager& battle = BattleManager::Instance();
+    const std::int32_t formation = FormationMet();
+    if (formation == 0 || battle.GetPartyUnits().empty() || battle.GetFormationId() != formation)
+        return std::nullopt;
+    if (formation != kShadesFormation) {
+        Stop(fmt::format("failed: the encounter met formation {}, not the Lantern Shades (formation {})",
+                         formation, kShadesFormation));
+        return std::nullopt;
+    }
+    return fmt::format("in the battle with formation {} in the road's clearing ({} foes); {}", formation,
+                       battle.GetEnemyUnits().size(), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::MemberBlinded() {
+    // The blind on a member's unit with its behaviour's mark on the member's view, and the member's row on
+    // the battle menu's status panel naming it (the panel takes the lists again after an action).
+    for (const auto& [name, unit] : PartyUnits()) {
+        if (!Blinded(*unit))
+            continue;
+        const BattleUnitView* view = ConditionUnitParts::View(unit);
+        const std::string panel = StatusLineText(StatusRowOf(unit));
+        if (view == nullptr || !view->statusMarkerShown || view->statusMarkerId != kBlind || panel.empty())
+            continue;
+        blindedMember_ = name;
+        return fmt::format(
+            "{} blinded (condition {}) in the battle with formation {}: the view's mark {} shows \"{}\"; the "
+            "status panel's row names \"{}\"",
+            name, kBlind, BattleManager::Instance().GetFormationId(), view->statusMarkerId,
+            view->statusMarkerText, panel);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::SightBack() {
+    // Blind holds for its battle: it wears off as the battle ends, with no item used on it. The stage waits
+    // for the battle won and the field back.
+    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
+    const std::optional<FieldSpot> spot = Spot();
+    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot)
+        return std::nullopt;
+    const std::string ended = fmt::format("Battle: {}'s blindness ends", blindedMember_);
+    if (!Seen(ended)) {
+        Stop(fmt::format("failed: the battle ended without the line \"{}\"", ended));
+        return std::nullopt;
+    }
+    const std::vector<std::string> still = SavedHolders(kBlind);
+    if (!still.empty()) {
+        Stop(fmt::format("failed: the battle is over, but the saved conditions of {} still hold the blind",
+                         Joined(still)));
+        return std::nullopt;
+    }
+    const std::vector<std::string> changed = ItemChanges(Items());
+    return fmt::format(
+        "{}'s blindness wore off as the battle ended (no item cured it); blinded now: none; battles won: {}; "
+        "items changed: {}; {}; {}",
+        blindedMember_, victories, changed.empty() ? std::string("none") : Joined(changed),
+        DescribeParty(Party()), Describe(spot));
 }
 
 std::optional<std::string> Playthrough::ShrineAgain() {
