@@ -49,10 +49,12 @@ constexpr const char* kFirstNoticeShown = "Start-up notice 1 of";
 constexpr const char* kNewGameSetUp = "New game: set up";
 constexpr const char* kFieldEntered = "Field: entered map";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// Besides, the events' starts and ends, the shop's lines (its goods and deals), the field menu's opening
-// and closing and the battle's and result's lines, which the road's stages read.
-constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Load: slot ", "Event '",
-                                    "Shop: ",     "Menu: ",      "Battle: ",    "Result: "};
+// Besides, the formation an encounter meets, the events' starts and ends, the shop's lines (its goods and
+// deals), the field menu's opening and closing and the battle's and result's lines, which the road's stages
+// read.
+constexpr const char* kWatched[] = {
+    kTitlePrompt, kNewGameSetUp, kFieldEntered, "Field: battle mode", "Load: slot ",
+    "Event '",    "Shop: ",      "Menu: ",      "Battle: ",           "Result: "};
 
 }  // namespace
 
@@ -77,7 +79,7 @@ void Playthrough::Remember() {
     moneyBefore_ = UserDataManager::Instance().GetMoney();
     // What only one stage compares with is read for that stage alone (the gear needs the game's rules).
     const std::string_view waited = Stages()[next_ < Stages().size() ? next_ : 0].name;
-    if (waited == "save")
+    if (waited == "save" || waited == "save-point")
         saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
     if (waited == "equipment")
         gearBefore_ = PartyGear();
@@ -527,26 +529,9 @@ std::optional<std::string> Playthrough::SlotWritten() {
         return std::nullopt;
     // The file must read back through the stored-file codec to what the game held when it saved.
     const std::filesystem::path path = saveFolder_->folder() / file;
-    std::optional<SaveSlotRecord> record;
-    try {
-        std::ifstream in(path, std::ios::binary);
-        std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // A stored file is a byte-order mark and one Base64 line.
-        if (stored.starts_with(kByteOrderMark))
-            stored.erase(0, kByteOrderMark.size());
-        while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r'))
-            stored.pop_back();
-        record = SaveSlotRecord::FromJson(SaveFileCodec::DecryptText(stored, StoredFileSecrets::Password(),
-                                                                     StoredFileSecrets::Salt(),
-                                                                     StoredFileSecrets::Iterations()));
-    } catch (const std::exception& error) {
-        Stop(fmt::format("failed: {} ({}) does not decode: {}", slotName, path.string(), error.what()));
+    std::optional<SaveSlotRecord> record = ReadStoredSlot(slotName, path);
+    if (!record)
         return std::nullopt;
-    }
-    if (!record) {
-        Stop(fmt::format("failed: {} ({}) holds no save record", slotName, path.string()));
-        return std::nullopt;
-    }
     // The play time the file holds is read with its summary.
     record->BuildSummary();
     if (record->userData != SaveRoundTrip::UserDataText(record->playTime)) {
@@ -566,6 +551,29 @@ std::optional<std::string> Playthrough::SlotWritten() {
                        slotName, saveFolder_->folder().string(), file, Describe(savedSpot_),
                        DescribeItems(Items()), DescribeTreasures(treasures),
                        counted == treasures ? "" : fmt::format(", the flags now give {}", counted));
+}
+
+std::optional<SaveSlotRecord> Playthrough::ReadStoredSlot(const std::string& slotName,
+                                                          const std::filesystem::path& path) {
+    std::optional<SaveSlotRecord> record;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // A stored file is a byte-order mark and one Base64 line.
+        if (stored.starts_with(kByteOrderMark))
+            stored.erase(0, kByteOrderMark.size());
+        while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r'))
+            stored.pop_back();
+        record = SaveSlotRecord::FromJson(SaveFileCodec::DecryptText(stored, StoredFileSecrets::Password(),
+                                                                     StoredFileSecrets::Salt(),
+                                                                     StoredFileSecrets::Iterations()));
+    } catch (const std::exception& error) {
+        Stop(fmt::format("failed: {} ({}) does not decode: {}", slotName, path.string(), error.what()));
+        return std::nullopt;
+    }
+    if (!record)
+        Stop(fmt::format("failed: {} ({}) holds no save record", slotName, path.string()));
+    return record;
 }
 
 std::string Playthrough::DescribeTreasures(std::int32_t count) {

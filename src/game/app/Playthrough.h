@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@ namespace game {
 
 class OpeningSceneDemo;
 class SaveFolderSnapshot;
+struct SaveSlotRecord;
 
 // The host's side of the sample game's scripted playthrough. The game is played only through the input
 // script; after every frame the host runs, the playthrough looks at the game (its state and its own log
@@ -224,6 +226,29 @@ private:
     std::optional<std::string> GatePassed();
     // The party's HP and MP against what the stage before left: "Ada 100 -> 120/120 HP, 4 -> 10/10 MP, ...".
     std::string DescribeRest(const std::vector<Member>& party) const;
+    // The road's stretch from the gate into the Lantern Shrine and out to the clearing's Shades: the road's
+    // encounter past the gate won, the shrine entered through the road's east exit, slot 2 written by the
+    // shrine's save point, the treasure room's chest opened, the road again through the shrine's stairs,
+    // the Shades' battle in the road's clearing, a member blinded in it, the blindness gone with the battle
+    // won, and the shrine again.
+    std::optional<std::string> EncounterWon();
+    std::optional<std::string> ShrineEntered();
+    std::optional<std::string> SavePointWritten();
+    std::optional<std::string> ShrineChestOpened();
+    std::optional<std::string> RoadReentered();
+    std::optional<std::string> ShadesMet();
+    std::optional<std::string> MemberBlinded();
+    std::optional<std::string> SightBack();
+    std::optional<std::string> ShrineAgain();
+    // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
+    // none).
+    std::int32_t FormationMet() const;
+    // The names of the party's members whose saved conditions hold `conditionId`.
+    static std::vector<std::string> SavedHolders(std::int32_t conditionId);
+    // A stored save file read back through the stored-file codec: its record, or a stop naming the slot and
+    // the file (a file that does not decode or holds no record).
+    std::optional<SaveSlotRecord> ReadStoredSlot(const std::string& slotName,
+                                                 const std::filesystem::path& path);
 
     const Course* course_;
     std::size_t lastStage_;
@@ -244,6 +269,8 @@ private:
     OptionValues optionsBefore_;
     // The member the road's battle poisoned.
     std::string poisonedMember_;
+    // The member the Shades blinded.
+    std::string blindedMember_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

@@ -3,6 +3,9 @@
 // with the playthrough keep their rows and detectors.
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -12,10 +15,20 @@
 #include <fmt/format.h>
 
 #include "engine/json/JsonMapping.h"
+#include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
+#include "game/app/SaveFolderSnapshot.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/ConditionUnitParts.h"
 #include "game/data/master/UserSettings.h"
 #include "game/event/manager/EventManager.h"
+#include "game/field/events/MapFlagUtil.h"
+#include "game/field/view/ItemPickupTrigger.h"
+#include "game/menu/lists/BattleCommandMenu.h"
+#include "game/menu/lists/BattleMenuRoot.h"
+#include "game/menu/lists/PartyStatusPanel.h"
+#include "game/menu/lists/PartyStatusRows.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -24,13 +37,19 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/ParamRules.h"
 #include "game/state/owned/ParameterKind.h"
+#include "game/state/owned/PartyMemberStatus.h"
+#include "game/state/owned/StatusSaveBlock.h"
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/save/OptionsData.h"
 #include "game/state/save/OptionsFile.h"
+#include "game/state/save/SaveManager.h"
+#include "game/state/save/SaveSlotRecord.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/messages/FixedText.h"
+#include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/widgets/StatusLine.h"
 
 namespace game {
 
@@ -71,6 +90,48 @@ bool Poisoned(const BattleUnit& unit) {
     return BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kPoison);
 }
 
+// The Lantern Shrine's first floor, the tile the road's east exit (and the shrine's entrance) puts the party
+// on, its save point's slot and its treasure room's chest (its map flag and what it gives).
+constexpr const char* kShrineMapName = "lantern_shrine_1f";
+// The field's line as it enters a map: "Field: entered map 3 (lantern_shrine_1f) at ...".
+constexpr const char* kMapEntered = "Field: entered map";
+constexpr std::int32_t kShrineEntryX = 8;
+constexpr std::int32_t kShrineEntryY = 4;
+constexpr const char* kSavePointEvent = "shrine_save_point";
+constexpr std::int32_t kSavePointSlot = 2;
+constexpr std::int32_t kShrineChestFlag = 40;
+constexpr std::int32_t kSmellingSalts = 4;
+// The clearing's Lantern Shades, and the blind their Dim Glare gives.
+constexpr std::int32_t kShadesFormation = 5;
+constexpr std::int32_t kBlind = 681;
+
+bool Blinded(const BattleUnit& unit) {
+    return BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kBlind);
+}
+
+// The battle menu's status row bound to the unit (on the command window host's status panel), or null.
+const lists::PartyStatusRow* StatusRowOf(const BattleUnit* unit) {
+    if (!MenuWindowHost::HasInstance())
+        return nullptr;
+    auto* root = dynamic_cast<lists::BattleMenuRoot*>(MenuWindowHost::Instance()->GetController());
+    lists::BattleCommandMenu* menu = root != nullptr ? root->commandMenu() : nullptr;
+    const lists::PartyStatusPanel* panel = menu != nullptr ? menu->statusPanel.get() : nullptr;
+    if (panel != nullptr)
+        for (const auto& row : panel->rows())
+            if (row && row->Data() == unit)
+                return row.get();
+    return nullptr;
+}
+
+// What the row's condition line names while it shows a condition (its state 2), or empty.
+std::string StatusLineText(const lists::PartyStatusRow* row) {
+    constexpr std::int32_t kShowsCondition = 2;
+    const StatusLine* line = row != nullptr ? row->conditionLine.get() : nullptr;
+    if (line == nullptr || line->CurrentState() != kShowsCondition || line->label.text.get() == nullptr)
+        return {};
+    return line->label.text->text();
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
@@ -101,6 +162,44 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
          &Playthrough::SignpostRead},
         {{"gate", "the gate", "the party to pass the road's gate east of column 20", 1800},
          &Playthrough::GatePassed},
+        {{"gate-battle", "the battle past the gate",
+          "the road's encounter past the gate won and its result window closed on the field", 5400},
+         &Playthrough::EncounterWon},
+        {{"shrine", "the shrine", "the party to warp into the Lantern Shrine's first floor at (8, 4)", 1800},
+         &Playthrough::ShrineEntered},
+        {{"save-point", "the save point", "the shrine's save point to write slot 2", 2400},
+         &Playthrough::SavePointWritten},
+        {{"chest", "the chest", "the treasure room's chest to give its Smelling Salts", 1800},
+         &Playthrough::ShrineChestOpened},
+        {{"road-again", "the road again", "the party back on Mistwood Road through the shrine's stairs",
+          1800},
+         &Playthrough::RoadReentered},
+        {{"road-battle", "the battle below the entrance",
+          "the road's encounter below its entrance won and its result window closed on the field", 5400},
+         &Playthrough::EncounterWon},
+        {{"shades", "the Shades", "the clearing's encounter to meet the Lantern Shades (formation 5)", 1800},
+         &Playthrough::ShadesMet},
+        {{"blinded", "blinded",
+          "a member blinded, with the blind's mark on its view and its status row naming it", 3600},
+         &Playthrough::MemberBlinded},
+        {{"sight-back", "sight back",
+          "the blindness gone, the battle won and its result window closed on the field", 7200},
+         &Playthrough::SightBack},
+        {{"way-back", "the battle on the way back",
+          "the road's encounter on the way back from the clearing won and its result window closed on the "
+          "field",
+          5400},
+         &Playthrough::EncounterWon},
+        {{"gate-again", "the battle at the gate again",
+          "the road's encounter at its gate on the way back won and its result window closed on the field",
+          5400},
+         &Playthrough::EncounterWon},
+        {{"exit-battle", "the battle at the east exit",
+          "the road's encounter beside its east exit won and its result window closed on the field", 5400},
+         &Playthrough::EncounterWon},
+        {{"shrine-again", "the shrine again", "the party in the Lantern Shrine's first floor at (8, 4) again",
+          3600},
+         &Playthrough::ShrineAgain},
     };
     return stages;
 }
@@ -367,6 +466,187 @@ std::optional<std::string> Playthrough::GatePassed() {
         "past the gate at column {} with script flag FlagA0 {} {}; {}", kGateColumn, kJourneyFlag,
         ScriptVariables::Instance().Get(ScriptVariableKind::VFlagA0, kJourneyFlag) != 0 ? "set" : "clear",
         Describe(spot));
+}
+
+// --- from the gate into the shrine and out to the clearing's Shades ---------------------------------------
+
+std::int32_t Playthrough::FormationMet() const {
+    static const std::regex met(R"(Field: battle mode with formation (\d+))");
+    std::int32_t formation = 0;
+    for (const auto& [frame, line] : lines_) {
+        std::smatch match;
+        if (frame >= stageFrame_ && std::regex_search(line, match, met))
+            formation = std::stoi(match[1].str());
+    }
+    return formation;
+}
+
+std::vector<std::string> Playthrough::SavedHolders(std::int32_t conditionId) {
+    std::vector<std::string> holders;
+    for (const auto& character : UserDataManager::Instance().GetPartyCharacters())
+        if (character != nullptr && character->GetParameters() != nullptr &&
+            BattleUtility::HasCondition(character->GetParameters()->Conditions(), conditionId))
+            holders.push_back(character->GetName());
+    return holders;
+}
+
+std::optional<std::string> Playthrough::EncounterWon() {
+    // An encounter the road's step counter brings on the way (past the gate, below the entrance), won: the
+    // formation it met and the result's facts.
+    const std::optional<std::string> result = ResultClosed();
+    if (!result)
+        return std::nullopt;
+    return fmt::format("the road's encounter met formation {}; {}", FormationMet(), *result);
+}
+
+std::optional<std::string> Playthrough::ShrineEntered() {
+    const std::optional<FieldSpot> spot = Spot();
+    if (!spot || spot->mapName != kShrineMapName || spot->x != kShrineEntryX || spot->y != kShrineEntryY ||
+        !Seen(fmt::format("{} {} ({})", kMapEntered, spot->map, kShrineMapName)))
+        return std::nullopt;
+    return fmt::format("through the road's east exit: {}; {}", Describe(spot), DescribeBelongings());
+}
+
+std::optional<std::string> Playthrough::SavePointWritten() {
+    if (saveFolder_ == nullptr)
+        saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
+    const std::string slotName = fmt::format("slot {}", kSavePointSlot);
+    std::string file;
+    for (const std::string& changed : saveFolder_->Changed())
+        if (SaveFolderSnapshot::Describe(changed) == slotName)
+            file = changed;
+    if (file.empty())
+        return std::nullopt;
+    if (!Seen(fmt::format("Event '{}' started", kSavePointEvent))) {
+        Stop(fmt::format("failed: {} was written, but not by the save point's event '{}'", slotName,
+                         kSavePointEvent));
+        return std::nullopt;
+    }
+    // The slot's file read back as the slot list reads it: its header (the slot, the place) and the party
+    // it holds, with their levels.
+    const std::filesystem::path path = saveFolder_->folder() / file;
+    std::optional<SaveSlotRecord> record = ReadStoredSlot(slotName, path);
+    if (!record)
+        return std::nullopt;
+    record->BuildSummary();
+    if (!record->isValid) {
+        Stop(fmt::format("failed: {} ({}) does not read: {}", slotName, path.string(), record->readError));
+        return std::nullopt;
+    }
+    // Each member's level as the saved status block holds it.
+    std::vector<std::string> levels;
+    for (const auto& character : record->party) {
+        if (character == nullptr)
+            continue;
+        std::optional<StatusSaveBlock> status;
+        try {
+            status = eng::Json::FromJson<StatusSaveBlock>(character->GetSaveBlock().ParametersJson);
+        } catch (const std::exception& error) {
+            Stop(fmt::format("failed: {}'s saved status in {} does not read: {}", character->GetName(),
+                             slotName, error.what()));
+            return std::nullopt;
+        }
+        const std::int32_t* level = status ? status->PermanentBonusField(ParameterKind::Level) : nullptr;
+        levels.push_back(level != nullptr ? fmt::format("{} level {}", character->GetName(), *level)
+                                          : fmt::format("{} (no saved level)", character->GetName()));
+    }
+    return fmt::format(
+        "{} written by the save point's dialog (file {}): its header names slot {} and the place {}{}; the "
+        "party "
+        "it holds: {}; the game stands at {}",
+        slotName, file, record->slotId, record->locationKeyA,
+        record->locationKeyB.empty() ? std::string() : fmt::format(" ({})", record->locationKeyB),
+        levels.empty() ? std::string("none") : Joined(levels), Describe(Spot()));
+}
+
+std::optional<std::string> Playthrough::ShrineChestOpened() {
+    const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
+    const std::map<std::int32_t, std::int32_t> counts = ItemCounts();
+    const auto salts = counts.find(kSmellingSalts);
+    const auto before = itemsBefore_.find(kSmellingSalts);
+    const std::int32_t now = salts == counts.end() ? 0 : salts->second;
+    const std::int32_t was = before == itemsBefore_.end() ? 0 : before->second.count;
+    // The chest gives its item, then sets its map flag once its message has closed.
+    if (!idle || now <= was || !MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kShrineChestFlag))
+        return std::nullopt;
+    return fmt::format("the treasure room's chest opened: items changed: {}; map flag {} on; {}",
+                       Joined(ItemChanges(Items())), kShrineChestFlag, Describe(Spot()));
+}
+
+std::optional<std::string> Playthrough::RoadReentered() {
+    const std::optional<FieldSpot> spot = Spot();
+    if (!spot || spot->map != kRoadMap || !Seen(fmt::format("{} {} ", kMapEntered, kRoadMap)))
+        return std::nullopt;
+    return fmt::format("out of the shrine through its stairs: {}; {}", Describe(spot),
+                       DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::ShadesMet() {
+    // The field names the formation it met as the battle mode starts; the battle holds it once set up.
+    const BattleManager& battle = BattleManager::Instance();
+    const std::int32_t formation = FormationMet();
+    if (formation == 0 || battle.GetPartyUnits().empty() || battle.GetFormationId() != formation)
+        return std::nullopt;
+    if (formation != kShadesFormation) {
+        Stop(fmt::format("failed: the encounter met formation {}, not the Lantern Shades (formation {})",
+                         formation, kShadesFormation));
+        return std::nullopt;
+    }
+    return fmt::format("in the battle with formation {} in the road's clearing ({} foes); {}", formation,
+                       battle.GetEnemyUnits().size(), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::MemberBlinded() {
+    // The blind on a member's unit with its behaviour's mark on the member's view, and the member's row on
+    // the battle menu's status panel naming it (the panel takes the lists again after an action).
+    for (const auto& [name, unit] : PartyUnits()) {
+        if (!Blinded(*unit))
+            continue;
+        const BattleUnitView* view = ConditionUnitParts::View(unit);
+        const std::string panel = StatusLineText(StatusRowOf(unit));
+        if (view == nullptr || !view->statusMarkerShown || view->statusMarkerId != kBlind || panel.empty())
+            continue;
+        blindedMember_ = name;
+        return fmt::format(
+            "{} blinded (condition {}) in the battle with formation {}: the view's mark {} shows \"{}\"; the "
+            "status panel's row names \"{}\"",
+            name, kBlind, BattleManager::Instance().GetFormationId(), view->statusMarkerId,
+            view->statusMarkerText, panel);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::SightBack() {
+    // Blind holds for its battle: it wears off as the battle ends, with no item used on it. The stage waits
+    // for the battle won and the field back.
+    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
+    const std::optional<FieldSpot> spot = Spot();
+    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot)
+        return std::nullopt;
+    const std::string ended = fmt::format("Battle: {}'s blindness ends", blindedMember_);
+    if (!Seen(ended)) {
+        Stop(fmt::format("failed: the battle ended without the line \"{}\"", ended));
+        return std::nullopt;
+    }
+    const std::vector<std::string> still = SavedHolders(kBlind);
+    if (!still.empty()) {
+        Stop(fmt::format("failed: the battle is over, but the saved conditions of {} still hold the blind",
+                         Joined(still)));
+        return std::nullopt;
+    }
+    const std::vector<std::string> changed = ItemChanges(Items());
+    return fmt::format(
+        "{}'s blindness wore off as the battle ended (no item cured it); blinded now: none; battles won: {}; "
+        "items changed: {}; {}; {}",
+        blindedMember_, victories, changed.empty() ? std::string("none") : Joined(changed),
+        DescribeParty(Party()), Describe(spot));
+}
+
+std::optional<std::string> Playthrough::ShrineAgain() {
+    const std::optional<FieldSpot> spot = Spot();
+    if (!spot || spot->mapName != kShrineMapName || spot->x != kShrineEntryX || spot->y != kShrineEntryY)
+        return std::nullopt;
+    return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game

@@ -3,7 +3,10 @@
 // party's HP and MP full) and its shop (two Clearwater and a Bronze Sword bought, a Herb Tonic sold), the
 // Bronze Sword put on and the options set on keys (E becomes decide's key), the elder's blessing, Mistwood
 // Road, the Thornling's poison on Ada and a Clearwater's cure, the result window, the road's signpost and
-// its gate. It plays twice through the host, alike line for line.
+// its gate; past it the road's next encounter, the Lantern Shrine, its save point (slot 2) and its treasure
+// room's chest, out through its stairs to the clearing's Lantern Shades (a member blinded, her sight back),
+// the encounters of the way back and the shrine's entry tile again. It plays twice through the host, alike
+// line for line.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -171,6 +174,88 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
         const std::size_t next = log.find(line, at);
         ASSERT_NE(next, std::string::npos) << line << " after the line before it\n" << log;
         at = next;
+    }
+
+    // From the gate into the Lantern Shrine and out to the road's clearing: the road's encounter past the
+    // gate won, the warp through the east exit onto the shrine's entry tile, slot 2 written by the save
+    // point's dialog (its header and its party's levels read back from the file), the treasure room's chest
+    // (Smelling Salts, map flag 40), the road again through the shrine's stairs, the encounter below the
+    // entrance, the clearing's Lantern Shades, a member blinded (her view's mark and her status row) and her
+    // sight back as the battle ends, the encounters of the way back (each won), and the shrine's entry tile
+    // again.
+    {
+        const std::string won = R"(the road's encounter met formation \d; battles won: (\d+); .*)";
+        const std::vector<std::regex> shrine = {
+            std::regex(R"(kestrel: stage \d+ of \d+, the battle past the gate: frame \d+: )" + won +
+                       R"(map 2 \(mistwood_road\) at tile \(21, 5\) .*)"),
+            std::regex(R"(kestrel: stage \d+ of \d+, the shrine: frame \d+: through the road's east exit: )"
+                       R"(map 3 \(lantern_shrine_1f\) at tile \(8, 4\) facing \d; party: .*)"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, the save point: frame \d+: slot 2 written by the save )"
+                R"(point's dialog \(file .+\): its header names slot 2 and the place map\.lantern_shrine; )"
+                R"(the party it holds: Ada level 1, Brann level 1, Cela level 2, Dorn level 2; the game )"
+                R"(stands at map 3 \(lantern_shrine_1f\) at tile \(10, 4\) .*)"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, the chest: frame \d+: the treasure room's chest opened: )"
+                R"(items changed: Smelling Salts 0 -> 1; map flag 40 on; map 3 \(lantern_shrine_1f\) at )"
+                R"(tile \(4, 5\) facing 8)"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, the road again: frame \d+: out of the shrine through its )"
+                R"(stairs: map 2 \(mistwood_road\) at tile \(3, 4\) .*)"),
+            std::regex(R"(kestrel: stage \d+ of \d+, the battle below the entrance: frame \d+: )" + won +
+                       R"(map 2 \(mistwood_road\) at tile \(3, 5\) .*)"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, the Shades: frame \d+: in the battle with formation 5 in )"
+                R"(the road's clearing \(\d foes\); party: .*)"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, blinded: frame \d+: (Ada|Brann|Cela|Dorn) blinded )"
+                R"(\(condition 681\) in the battle with formation 5: the view's mark 681 shows "Blind"; )"
+                R"(the status panel's row names "Blind")"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, sight back: frame \d+: (Ada|Brann|Cela|Dorn)'s blindness )"
+                R"(wore off as the battle ended \(no item cured it\); blinded now: none; .*)"
+                R"(map 2 \(mistwood_road\) at tile \([0-9], (7|8|9|10)\) .*)"),
+            std::regex(R"(kestrel: stage \d+ of \d+, the battle on the way back: frame \d+: )" + won),
+            std::regex(R"(kestrel: stage \d+ of \d+, the battle at the gate again: frame \d+: )" + won),
+            std::regex(R"(kestrel: stage \d+ of \d+, the battle at the east exit: frame \d+: )" + won +
+                       R"(map 2 \(mistwood_road\) at tile \(39, 4\) .*)"),
+            std::regex(
+                R"(kestrel: stage \d+ of \d+, the shrine again: frame \d+: map 3 \(lantern_shrine_1f\) )"
+                R"(at tile \(8, 4\) facing \d; party: Ada \d+/\d+ HP, Brann \d+/\d+ HP, Cela \d+/\d+ HP, )"
+                R"(Dorn \d+/\d+ HP)"),
+        };
+        std::size_t next = 0;
+        for (const std::regex& stage : shrine) {
+            while (next < stages.size() && !std::regex_match(stages[next], stage))
+                ++next;
+            ASSERT_LT(next, stages.size()) << "no stage line of the shrine's stretch matches\n" << log;
+            ++next;
+        }
+        const game::PlaythroughStageList& road =
+            *game::Playthrough::FindStages(game::Playthrough::kRoadStages);
+        EXPECT_EQ(road.Find("gate-battle"), road.Find("gate").value() + 1);
+        EXPECT_EQ(road.Find("shrine-again"), road.stages.size() - 1) << "the stretch's last stage, for now";
+        // The stretch's own lines in order: the save point (its panel, slot 2 saved once, the event ended),
+        // the chest's message, the stairs back to the road, the Shades met, the blind given and ended.
+        std::size_t from = 0;
+        for (const char* line :
+             {"[General] Event 'shrine_save_point' started",
+              "[General] Save point: the panel opens, member rows: Ada, Brann, Cela, Dorn",
+              "[General] Save: slot 2 saved (result 1)", "[General] Event 'shrine_save_point' ended",
+              "[General] Message field.pickup.found: Found Smelling Salts.",
+              "[General] MapLinkAction: the stairs to map 2 plays",
+              "[General] BattleModeAdapter: spawner for formation 5", "[General] Battle: Cela is blinded",
+              "[General] Battle: Cela's blindness ends",
+              "[General] MapLinkAction: the warp to map 3 plays"}) {
+            const std::size_t seen = log.find(line, from);
+            ASSERT_NE(seen, std::string::npos) << line << " after the line before it\n" << log;
+            from = seen;
+        }
+        EXPECT_EQ(RoadLines(log, "[General] Save: slot ").size(), 1u) << "one save, into slot 2\n" << log;
+        // Every battle the road started was set up and won: no battle mode begun without its spawner.
+        EXPECT_EQ(RoadLines(log, "[General] BattleModeController: main state 13 entered").size(),
+                  RoadLines(log, "[General] BattleModeAdapter: spawner for formation").size())
+            << log;
     }
 
     const std::vector<std::string> summary =
