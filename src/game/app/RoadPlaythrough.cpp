@@ -113,7 +113,8 @@ std::string FlagText(std::int32_t flag) {
 
 // The battle's foe in the Warden's formation (the first foe still in the battle), or null outside it.
 const BattleUnit* WardenUnit() {
-    if (!BattleManager::Instance().IsActive() || BattleManager::Instance().GetFormationId() != kWardenFormation)
+    if (BattleManager::Instance().GetPartyUnits().empty() ||
+        BattleManager::Instance().GetFormationId() != kWardenFormation)
         return nullptr;
     for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
         if (unit != nullptr && !unit->IsRemoved() && unit->GetParameters() != nullptr)
@@ -121,9 +122,10 @@ const BattleUnit* WardenUnit() {
     return nullptr;
 }
 
-// The phase the foe's slot script stands in (0 before it set one, or without the event manager).
+// The phase the script of the foe's slot (its slot number, 1 to 9) stands in (0 before it set one, or
+// without the event manager).
 std::int32_t ScriptPhase(const BattleUnit& unit) {
-    const std::int32_t slot = unit.GetSlotIndex() + 1;
+    const std::int32_t slot = unit.GetSlotIndex();
     if (!EventManager::HasInstance() || slot < 1 || slot > EventManager::kSlotCount)
         return 0;
     return EventManager::Instance()->GetSlotContext(slot).Phase;
@@ -132,8 +134,10 @@ std::int32_t ScriptPhase(const BattleUnit& unit) {
 // "The Hollow Warden (slot 1) at 150/150 HP, his script in phase 1".
 std::string DescribeWarden(const BattleUnit& unit) {
     const BattleUnitStatus& status = *unit.GetParameters();
-    return fmt::format("{} (slot {}) at {}/{} HP, his script in phase {}", UnitDisplay::GetDisplayName(&unit),
-                       unit.GetSlotIndex() + 1, status.GetCurrentHp(), status.GetMaxHp(), ScriptPhase(unit));
+    const std::string key = UnitDisplay::GetDisplayName(&unit);
+    const std::string name = FixedText::OfKey(key);
+    return fmt::format("{} (slot {}) at {}/{} HP, his script in phase {}", name.empty() ? key : name,
+                       unit.GetSlotIndex(), status.GetCurrentHp(), status.GetMaxHp(), ScriptPhase(unit));
 }
 
 // Whether the current map's object of that id is shown; nothing when the map holds no such object.
