@@ -555,8 +555,8 @@ std::optional<std::string> Playthrough::HomeReached() {
     const std::optional<FieldSpot> spot = Spot();
     if (!spot || spot->map != 1 || !Seen("Field: entered map 1 "))
         return std::nullopt;
-    return fmt::format("{} (where the road's west door leads); {}; {}", Describe(spot), FlagText(kLanternFlag),
-                       DescribeParty(Party()));
+    return fmt::format("{} (where the road's west door leads); {}; {}", Describe(spot),
+                       FlagText(kLanternFlag), DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::EndingShown() {
