@@ -122,13 +122,15 @@ const BattleUnit* WardenUnit() {
     return nullptr;
 }
 
-// The phase the script of the foe's slot (its slot number, 1 to 9) stands in (0 before it set one, or
-// without the event manager).
+// The phase the script of the foe's slot (its slot number, 1 to 9) stands in: 0 while no script of this
+// battle runs there (the context keeps the phase an earlier battle's script left), or without the event
+// manager.
 std::int32_t ScriptPhase(const BattleUnit& unit) {
     const std::int32_t slot = unit.GetSlotIndex();
     if (!EventManager::HasInstance() || slot < 1 || slot > EventManager::kSlotCount)
         return 0;
-    return EventManager::Instance()->GetSlotContext(slot).Phase;
+    const SlotScriptContext& context = EventManager::Instance()->GetSlotContext(slot);
+    return context.IsIdle() || context.IsEnded() ? 0 : context.Phase;
 }
 
 // "The Hollow Warden (slot 1) at 150/150 HP, his script in phase 1".
