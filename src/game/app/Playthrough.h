@@ -224,6 +224,19 @@ private:
     // The road's signpost read (its event ended), and the party past the road's gate the elder's flag opens.
     std::optional<std::string> SignpostRead();
     std::optional<std::string> GatePassed();
+    // The Hollow Warden's battle (formation 6): his first phase, his line at half HP with his second phase,
+    // and the battle won with the flag of his defeat set and his object gone from the chamber.
+    std::optional<std::string> WardenFought();
+    std::optional<std::string> WardenAtHalf();
+    std::optional<std::string> WardenWon();
+    // The altar's lantern lit by its cut-scene, the walk home into Emberford, the elder's ending with the
+    // credits, and the title again after the ending's fade.
+    std::optional<std::string> LanternLit();
+    std::optional<std::string> HomeReached();
+    std::optional<std::string> EndingShown();
+    std::optional<std::string> TitleAfterEnding();
+    // The text of the last message of `key` shown since the stage before ("" when none was).
+    std::string ShownText(const std::string& key) const;
     // The party's HP and MP against what the stage before left: "Ada 100 -> 120/120 HP, 4 -> 10/10 MP, ...".
     std::string DescribeRest(const std::vector<Member>& party) const;
     // The road's stretch from the gate into the Lantern Shrine and out to the clearing's Shades: the road's

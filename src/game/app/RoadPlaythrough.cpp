@@ -14,6 +14,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Component.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/json/JsonMapping.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
@@ -21,7 +24,10 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionUnitParts.h"
+#include "game/battle/windows/UnitDisplay.h"
+#include "game/core/mapfile/MapObjectDef.h"
 #include "game/data/master/UserSettings.h"
+#include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/view/ItemPickupTrigger.h"
@@ -29,6 +35,11 @@
 #include "game/menu/lists/BattleMenuRoot.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
+#include "game/field/map/MapEntityParts.h"
+#include "game/field/view/FieldCapture.h"
+#include "game/field/view/FieldMapController.h"
+#include "game/menu/title/TitleCommandTable.h"
+#include "game/menu/title/TitleMenu.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -44,6 +55,7 @@
 #include "game/state/save/OptionsFile.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/SaveSlotRecord.h"
+#include "game/state/script/ScriptVariableKind.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
@@ -132,6 +144,75 @@ std::string StatusLineText(const lists::PartyStatusRow* row) {
     return line->label.text->text();
 }
 
+// The Hollow Warden: his formation, his object in the chamber, the flag his defeat sets, the HP at which his
+// script turns to its second phase and the key of the line it speaks then.
+constexpr std::int32_t kWardenFormation = 6;
+constexpr std::int32_t kWardenObject = 94;
+constexpr std::int32_t kWardenFlag = 20;
+constexpr std::int32_t kWardenHalfHp = 75;
+constexpr const char* kWardenLineKey = "battle.warden.half";
+// The lantern's cut-scene and the flag its lighting sets; the elder's ending's lines.
+constexpr std::int32_t kLanternCutscene = 100;
+constexpr std::int32_t kLanternFlag = 21;
+constexpr const char* kEndingKeys[] = {"story.ending.elder", "story.ending.dawn"};
+constexpr const char* kCreditsEnd = "Scroll panel: the roll has reached its end";
+constexpr const char* kTitlePromptLine = "Title menu: press any key";
+constexpr const char* kReturningToTitle = "Main scene: returning to the title";
+
+bool FlagA0(std::int32_t flag) {
+    return ScriptVariables::Instance().Get(ScriptVariableKind::VFlagA0, flag) != 0;
+}
+
+std::string FlagText(std::int32_t flag) {
+    return fmt::format("script flag FlagA0 {} {}", flag, FlagA0(flag) ? "set" : "clear");
+}
+
+// The battle's foe in the Warden's formation (the first foe still in the battle), or null outside it.
+const BattleUnit* WardenUnit() {
+    if (BattleManager::Instance().GetPartyUnits().empty() ||
+        BattleManager::Instance().GetFormationId() != kWardenFormation)
+        return nullptr;
+    for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
+        if (unit != nullptr && !unit->IsRemoved() && unit->GetParameters() != nullptr)
+            return unit;
+    return nullptr;
+}
+
+// The phase the script of the foe's slot (its slot number, 1 to 9) stands in: 0 while no script of this
+// battle runs there (the context keeps the phase an earlier battle's script left), or without the event
+// manager.
+std::int32_t ScriptPhase(const BattleUnit& unit) {
+    const std::int32_t slot = unit.GetSlotIndex();
+    if (!EventManager::HasInstance() || slot < 1 || slot > EventManager::kSlotCount)
+        return 0;
+    const SlotScriptContext& context = EventManager::Instance()->GetSlotContext(slot);
+    return context.IsIdle() || context.IsEnded() ? 0 : context.Phase;
+}
+
+// "The Hollow Warden (slot 1) at 150/150 HP, his script in phase 1".
+std::string DescribeWarden(const BattleUnit& unit) {
+    const BattleUnitStatus& status = *unit.GetParameters();
+    const std::string key = UnitDisplay::GetDisplayName(&unit);
+    const std::string name = FixedText::OfKey(key);
+    return fmt::format("{} (slot {}) at {}/{} HP, his script in phase {}", name.empty() ? key : name,
+                       unit.GetSlotIndex(), status.GetCurrentHp(), status.GetMaxHp(), ScriptPhase(unit));
+}
+
+// Whether the current map's object of that id is shown; nothing when the map holds no such object.
+std::optional<bool> MapObjectShown(std::int32_t objectId) {
+    const FieldMapController* camera = FieldCapture::Instance().GetMapController();
+    if (camera == nullptr)
+        return std::nullopt;
+    for (const eng::Ref<eng::Component>& object : camera->GetMapObjects()) {
+        if (!object)
+            continue;
+        const MapObjectComponent* mapObject = object->gameObject()->GetComponent<MapObjectComponent>();
+        if (mapObject != nullptr && mapObject->record != nullptr && mapObject->record->objectId == objectId)
+            return object->gameObject()->activeSelf();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
@@ -200,6 +281,23 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
         {{"shrine-again", "the shrine again", "the party in the Lantern Shrine's first floor at (8, 4) again",
           3600},
          &Playthrough::ShrineAgain},
+        // The guardian's battle: its limits leave room for a party weaker or stronger than today's.
+        {{"warden", "the Warden", "the Hollow Warden's battle (formation 6) in its first phase", 3600},
+         &Playthrough::WardenFought},
+        {{"warden-half", "the Warden at half HP",
+          "the Warden's line at half HP shown and his script in its second phase", 7200},
+         &Playthrough::WardenAtHalf},
+        {{"warden-won", "the Warden won",
+          "the Warden's battle won, the flag of his defeat set and his object gone from the chamber", 7200},
+         &Playthrough::WardenWon},
+        {{"lantern", "the lantern", "the altar's lantern's cut-scene played and the lantern lit", 3600},
+         &Playthrough::LanternLit},
+        {{"home", "home", "the party back in Emberford after the lantern was lit", 3600},
+         &Playthrough::HomeReached},
+        {{"ending", "the ending", "the elder's ending and the credits' roll to its end", 3600},
+         &Playthrough::EndingShown},
+        {{"title-back", "the title after the ending", "the title's prompt after the ending's fade", 1800},
+         &Playthrough::TitleAfterEnding},
     };
     return stages;
 }
@@ -647,6 +745,113 @@ std::optional<std::string> Playthrough::ShrineAgain() {
     if (!spot || spot->mapName != kShrineMapName || spot->x != kShrineEntryX || spot->y != kShrineEntryY)
         return std::nullopt;
     return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
+}
+
+std::string Playthrough::ShownText(const std::string& key) const {
+    const std::string shown = fmt::format("Message {}: ", key);
+    std::string text;
+    for (const auto& [frame, line] : lines_) {
+        const std::size_t at = line.find(shown);
+        if (frame >= stageFrame_ && at != std::string::npos)
+            text = line.substr(at + shown.size());
+    }
+    return text;
+}
+
+std::optional<std::string> Playthrough::WardenFought() {
+    const BattleUnit* warden = WardenUnit();
+    if (warden == nullptr || ScriptPhase(*warden) != 1)
+        return std::nullopt;
+    return fmt::format("in the battle with formation {}: {}; {}", kWardenFormation, DescribeWarden(*warden),
+                       DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::WardenAtHalf() {
+    const BattleUnit* warden = WardenUnit();
+    const std::string line = ShownText(kWardenLineKey);
+    if (warden == nullptr || line.empty() || ScriptPhase(*warden) != 2)
+        return std::nullopt;
+    if (warden->GetParameters()->GetCurrentHp() > kWardenHalfHp) {
+        Stop(fmt::format("failed: the Warden's line at half HP showed while he holds {} HP (above {})",
+                         warden->GetParameters()->GetCurrentHp(), kWardenHalfHp));
+        return std::nullopt;
+    }
+    return fmt::format("his line at half HP shown: {} \"{}\"; {} (at or below {})", kWardenLineKey, line,
+                       DescribeWarden(*warden), kWardenHalfHp);
+}
+
+std::optional<std::string> Playthrough::WardenWon() {
+    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
+    const std::optional<FieldSpot> spot = Spot();
+    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
+        spot->mapName != kShrineMapName || !FlagA0(kWardenFlag))
+        return std::nullopt;
+    // The flag hides his object as the field sees it change.
+    const std::optional<bool> shown = MapObjectShown(kWardenObject);
+    if (!shown || *shown)
+        return std::nullopt;
+    std::string gains = "no gain page";
+    static const std::regex page(R"(Result: the gain page shows (\d+) experience and (\d+) money)");
+    for (const auto& [frame, line] : lines_) {
+        std::smatch match;
+        if (frame >= stageFrame_ && std::regex_search(line, match, page))
+            gains = fmt::format("{} experience and {} money", match[1].str(), match[2].str());
+    }
+    std::vector<std::string> levels;
+    for (const Member& member : Party()) {
+        const auto before = std::find_if(partyBefore_.begin(), partyBefore_.end(),
+                                         [&](const Member& was) { return was.name == member.name; });
+        if (before != partyBefore_.end() && before->level != member.level)
+            levels.push_back(fmt::format("{} level {} -> {}", member.name, before->level, member.level));
+    }
+    return fmt::format(
+        "battles won: {}; the result showed {}; levels: {}; money {} -> {}; {}; his object {} hidden; {}; {}",
+        victories, gains, levels.empty() ? std::string("none") : Joined(levels), moneyBefore_,
+        UserDataManager::Instance().GetMoney(), FlagText(kWardenFlag), kWardenObject, Describe(spot),
+        DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::LanternLit() {
+    if (!Seen(fmt::format("Cut-scene {}: played to its end", kLanternCutscene)) || !FlagA0(kLanternFlag))
+        return std::nullopt;
+    return fmt::format("cut-scene {} played to its end on the cut-scene screen; {} (the lantern lit); {}",
+                       kLanternCutscene, FlagText(kLanternFlag), Describe(Spot()));
+}
+
+std::optional<std::string> Playthrough::HomeReached() {
+    const std::optional<FieldSpot> spot = Spot();
+    if (!spot || spot->map != 1 || !Seen("Field: entered map 1 "))
+        return std::nullopt;
+    return fmt::format("{} (where the road's west door leads); {}; {}", Describe(spot),
+                       FlagText(kLanternFlag), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::EndingShown() {
+    std::vector<std::string> said;
+    for (const char* key : kEndingKeys) {
+        const std::string text = ShownText(key);
+        if (text.empty())
+            return std::nullopt;
+        said.push_back(fmt::format("{} \"{}\"", key, text));
+    }
+    if (!Seen(kCreditsEnd))
+        return std::nullopt;
+    return fmt::format("the elder's ending: {}; the credits rolled on the scroll panel to their end",
+                       Joined(said));
+}
+
+std::optional<std::string> Playthrough::TitleAfterEnding() {
+    if (!Seen(kReturningToTitle) || !Seen(kTitlePromptLine))
+        return std::nullopt;
+    const TitleMenu* title = eng::FindObjectOfType<TitleMenu>();
+    if (title == nullptr || title->state() != TitleMenu::kPressAnyKey)
+        return std::nullopt;
+    std::vector<std::string> offered;
+    for (const title::TitleCommandRecord& record : title->commandTable().records())
+        if (title::GroupOf(record.command) == title::TitleCommandGroup::Main && !record.label.empty())
+            offered.push_back(record.label);
+    return fmt::format("the title shows its prompt (press any key); its menu offers {}; {}",
+                       offered.empty() ? std::string("nothing") : Joined(offered), FlagText(kLanternFlag));
 }
 
 }  // namespace game

@@ -5,15 +5,18 @@
 // Road, the Thornling's poison on Ada and a Clearwater's cure, the result window, the road's signpost and
 // its gate; past it the road's next encounter, the Lantern Shrine, its save point (slot 2) and its treasure
 // room's chest, out through its stairs to the clearing's Lantern Shades (a member blinded, her sight back),
-// the encounters of the way back and the shrine's entry tile again. It plays twice through the host, alike
+// the encounters of the way back and the shrine's entry tile again; then the Hollow Warden's battle, the
+// lantern lit, the walk home, the elder's ending and the title. It plays twice through the host, alike
 // line for line.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/EngineHost.h"
@@ -234,7 +237,6 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
         const game::PlaythroughStageList& road =
             *game::Playthrough::FindStages(game::Playthrough::kRoadStages);
         EXPECT_EQ(road.Find("gate-battle"), road.Find("gate").value() + 1);
-        EXPECT_EQ(road.Find("shrine-again"), road.stages.size() - 1) << "the stretch's last stage, for now";
         // The stretch's own lines in order: the save point (its panel, slot 2 saved once, the event ended),
         // the chest's message, the stairs back to the road, the Shades met, the blind given and ended.
         std::size_t from = 0;
@@ -272,6 +274,68 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
         << again.str() << againErr.str();
     EXPECT_EQ(RoadLines(RoadNormalised(again.str(), secondSaves.string())),
               RoadLines(RoadNormalised(log, firstSaves.string())));
+
+    // From the shrine again to the title: the Hollow Warden's two phases, his line at half HP and the win
+    // with the flag of his defeat, the lantern lit by its cut-scene, the walk home, the ending, the title.
+    const game::PlaythroughStageList& list = *game::Playthrough::FindStages(game::Playthrough::kRoadStages);
+    const auto stageLine = [&](std::string_view name) {
+        const std::optional<std::size_t> place = list.Find(name);
+        return place && *place < stages.size() ? stages[*place]
+                                               : std::string("<no stage ") + std::string(name) + ">";
+    };
+    EXPECT_EQ(list.Find("shrine-again").value_or(0) + 1, list.Find("warden").value_or(0));
+    EXPECT_TRUE(
+        std::regex_search(stageLine("shrine-again"),
+                          std::regex(R"(, the shrine again: frame \d+: map 3 \(lantern_shrine_1f\) at tile )"
+                                     R"(\(8, 4\) facing \d+; party: Ada \d+/\d+ HP, )")))
+        << stageLine("shrine-again");
+    EXPECT_TRUE(
+        std::regex_search(stageLine("warden"),
+                          std::regex(R"(, the Warden: frame \d+: in the battle with formation 6: The Hollow )"
+                                     R"(Warden \(slot 1\) at 150/150 HP, his script in phase 1; party: )")))
+        << stageLine("warden");
+    const std::string half = stageLine("warden-half");
+    ASSERT_TRUE(
+        std::regex_search(half, match,
+                          std::regex(R"(his line at half HP shown: battle\.warden\.half "The lantern\.\.\. )"
+                                     R"(will not\.\.\. burn again!"; The Hollow Warden \(slot 1\) at )"
+                                     R"((\d+)/150 HP, his script in phase 2)")))
+        << stageLine("warden-half");
+    EXPECT_LE(std::stoi(match[1].str()), 75) << stageLine("warden-half");
+    EXPECT_TRUE(
+        std::regex_search(stageLine("warden-won"),
+                          std::regex(R"(, the Warden won: frame \d+: battles won: \d+; the result showed )"
+                                     R"([1-9]\d* experience and [1-9]\d* money; levels: .*; money \d+ -> )"
+                                     R"(\d+; script flag FlagA0 20 set; his object 94 hidden; map 3 )"
+                                     R"(\(lantern_shrine_1f\) )")))
+        << stageLine("warden-won");
+    EXPECT_NE(
+        stageLine("lantern").find("cut-scene 100 played to its end on the cut-scene screen; script flag "
+                                  "FlagA0 21 set (the lantern lit); map 3 (lantern_shrine_1f)"),
+        std::string::npos)
+        << stageLine("lantern");
+    EXPECT_NE(stageLine("home").find("home: frame "), std::string::npos) << stageLine("home");
+    EXPECT_NE(stageLine("home").find(": map 1 (emberford) at tile (12, 14) "), std::string::npos)
+        << stageLine("home");
+    EXPECT_NE(
+        stageLine("ending").find("the elder's ending: story.ending.elder \"The lantern burns on the hill "
+                                 "again."),
+        std::string::npos)
+        << stageLine("ending");
+    EXPECT_NE(stageLine("ending").find("story.ending.dawn \""), std::string::npos) << stageLine("ending");
+    EXPECT_NE(stageLine("ending").find("the credits rolled on the scroll panel to their end"),
+              std::string::npos)
+        << stageLine("ending");
+    EXPECT_NE(stageLine("title-back").find("the title shows its prompt (press any key); its menu offers "),
+              std::string::npos)
+        << stageLine("title-back");
+    EXPECT_NE(stageLine("title-back").find("New Game"), std::string::npos) << stageLine("title-back");
+    // His line once, though Gloom may come again; the lantern lit once.
+    EXPECT_EQ(RoadLines(log, "[General] Message battle.warden.half: ").size(), 1u) << log;
+    EXPECT_EQ(RoadLines(log, "[General] Cut-scene 100: ").size(), 1u) << log;
+    EXPECT_EQ(
+        RoadLines(log, "[General] Field: the map object 94 is hidden: its flag FlagA0 20 is set").size(), 1u)
+        << log;
 }
 
 // The shop before the inn (`inn_too_poor.txt`): a Bronze Sword and a Mana Draught spend all 200, and the inn
