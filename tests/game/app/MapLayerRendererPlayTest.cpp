@@ -1,7 +1,8 @@
 // The field map view's layer renderers in the running game: entering the town builds the flat view's
 // object-layer renderer and the tilted view's wide one for the town's tile layers (a first and a second chunk
-// per tile layer, on a window of quads just larger than each view), and walking the town moves the flat
-// view's window with the camera so that its centre quad shows the tile under the camera.
+// per tile layer, made by the map builder's object factory, on a window of quads just larger than each view),
+// and walking the town keeps the flat view's window on the camera so that its centre quad draws the tile
+// under the camera.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,10 +29,10 @@
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapView.h"
 #include "game/field/map/TileGroup.h"
-#include "game/field/render/MapLayerChunk.h"
 #include "game/field/render/MapLayerRenderer.h"
 #include "game/field/render/MapObjectLayerRenderer.h"
 #include "game/field/render/MapObjectLayerView.h"
+#include "game/field/render/TileLayerMesh.h"
 #include "game/field/render/WideMapObjectLayerRenderer.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldSceneController.h"
@@ -97,7 +98,8 @@ protected:
     }
 };
 
-TEST_F(MapLayerRendererPlayTest, EnteringTheTownBuildsBothViewsRenderersAndWalkingMovesTheFlatWindow) {
+TEST_F(MapLayerRendererPlayTest,
+       EnteringTheTownBuildsBothViewsRenderersOnTheFactorysChunksAndTheFlatWindowFollowsTheWalk) {
     BootIntoTown();
     game::FieldMapController* map = WaitForField();
     ASSERT_NE(map, nullptr) << "the new game never entered the field";
@@ -119,14 +121,35 @@ TEST_F(MapLayerRendererPlayTest, EnteringTheTownBuildsBothViewsRenderersAndWalki
     for (const game::MapLayerRenderer* renderer :
          {static_cast<game::MapLayerRenderer*>(flat), static_cast<game::MapLayerRenderer*>(tilted)}) {
         SCOPED_TRACE(renderer->TypeName());
-        EXPECT_EQ(renderer->GetMapWidth(), document.width);
-        EXPECT_EQ(renderer->GetMapHeight(), document.height);
+        // The tile grid covers the town's area (its object map cuts the tile map's border), and so does the
+        // window: its tiles are counted in the area's columns and rows.
+        EXPECT_EQ(renderer->GetMapWidth(), view->area.width);
+        EXPECT_EQ(renderer->GetMapHeight(), view->area.height);
+        EXPECT_LE(view->area.width, document.width);
         EXPECT_EQ(renderer->GetChunks().size(), 2 * tileLayers)
             << "a first and a second chunk per tile layer";
         EXPECT_EQ(renderer->GetTileIndices().size() * 4, renderer->GetVertices().size());
-        for (const eng::Ref<game::MapLayerChunk>& chunk : renderer->GetChunks()) {
-            ASSERT_TRUE(chunk);
-            EXPECT_TRUE(chunk->gameObject()->activeSelf());
+        const auto& chunks = renderer->GetChunks();
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            ASSERT_TRUE(chunks[i]);
+            EXPECT_TRUE(chunks[i]->gameObject()->activeSelf());
+            // The map object factory's tile-layer parts: a first chunk and a second sharing its mesh, both
+            // drawing the town's tileset with the layer's draw style.
+            const game::TileLayerMesh& chunk = *chunks[i];
+            const bool first = i % 2 == 0;
+            ASSERT_NE(chunk.GetLayer(), nullptr);
+            EXPECT_EQ(chunk.gameObject()->name(),
+                      game::TileLayerMesh::ObjectName(
+                          chunk.GetLayer()->name,
+                          first ? game::TileLayerMesh::kMarker : game::TileLayerMesh::kSecondMarker));
+            EXPECT_EQ(chunk.SharesMesh(), !first);
+            if (!first)
+                EXPECT_EQ(chunk.GetMesh(), chunks[i - 1]->GetMesh());
+            ASSERT_NE(chunk.GetMaterial(), nullptr);
+            EXPECT_EQ(chunk.GetMaterial()->shader(), first ? chunk.GetLayer()->drawProperties.nameA
+                                                           : chunk.GetLayer()->drawProperties.nameB);
+            EXPECT_EQ(chunk.GetMaterial()->GetTexture(game::TileLayerMesh::kTextureProperty),
+                      view->tileMap.TileMesh->texture.get());
         }
     }
     EXPECT_EQ(flat->GetViewSize(), map->GetFlatMapView()->GetSize());
@@ -135,10 +158,18 @@ TEST_F(MapLayerRendererPlayTest, EnteringTheTownBuildsBothViewsRenderersAndWalki
 
     // The player walks right, down, up and left (the keys end by frame 1059). The town is larger than the
     // view, so the window follows the camera the rig follows, held inside the map.
-    const eng::Vector3 before = flat->GetCameraPosition();
-    ASSERT_TRUE(host.RunUntil([] { return eng::Time::frameCount() > 1090; }, 1200));
+    // The town's area is only a little larger than the view, so the walk, which keeps to its south-east,
+    // holds the window in that corner while the point the rig follows moves.
+    const eng::Vector3 before = map->GetFlatMapView()->GetFollowPoint();
+    bool moved = false;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+            moved = moved || !(map->GetFlatMapView()->GetFollowPoint() == before);
+            return eng::Time::frameCount() > 1090;
+        },
+        1200));
     const eng::Vector3 camera = flat->GetCameraPosition();
-    EXPECT_FALSE(camera == before) << "the window moved as the town was walked";
+    EXPECT_TRUE(moved) << "the rig followed the walk through the town";
     const eng::Vector3 follow = map->GetFlatMapView()->GetFollowPoint();
     const float halfX = (flat->GetMapWidth() * 16.0f - flat->GetViewSize().x) / 2.0f;
     const float halfY = (flat->GetMapHeight() * 16.0f - flat->GetViewSize().y) / 2.0f;
@@ -155,6 +186,17 @@ TEST_F(MapLayerRendererPlayTest, EnteringTheTownBuildsBothViewsRenderersAndWalki
     const std::size_t centre = static_cast<std::size_t>(flat->GetTileIndices().size() / 2);
     if (flat->GetMapWidth() >= flat->GetWindowWidth() && flat->GetMapHeight() >= flat->GetWindowHeight())
         EXPECT_EQ(flat->GetTileIndices()[centre], flat->GetCenterColumn() + flat->GetMapWidth() * row);
+    // The first chunk of the ground draws that tile: its mesh's coordinates of the centre quad are those of
+    // the tile id the town's ground shows there.
+    const game::TileLayerMesh& ground = *flat->GetChunks().front();
+    const game::MapTileGrid& grid = *view->tileMap.TileMesh;
+    ASSERT_EQ(ground.GetAnimatedQuads(), flat->GetTileIndices()) << "the first chunk took the window's tiles";
+    const std::int32_t tile = ground.GetShownTiles()[centre];
+    ASSERT_LT(static_cast<std::size_t>(tile) * 4 + 3, grid.uvs.size());
+    const std::vector<eng::Vector2>& uvs = ground.GetMesh()->uv();
+    ASSERT_EQ(uvs.size(), flat->GetVertices().size());
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(uvs[4 * centre + k], grid.uvs[static_cast<std::size_t>(tile) * 4 + k]) << "corner " << k;
 }
 
 // Mistwood Road's tile layer "effect_1" is an effect layer above the map: the road's flat view makes an

@@ -48,7 +48,7 @@ TEST_F(TallyTintPlayTest, TheTallyStoneGlowsAndTintsThePlayerLightGreenOverTwoSe
     game::MapLayerRenderer* layers = map->GetFlatMapView()->GetLayerRenderer();
     ASSERT_NE(layers, nullptr);
     ASSERT_FALSE(layers->GetChunks().empty());
-    eng::Material& chunk = layers->GetChunks().front()->GetMaterial();
+    eng::Material& chunk = *layers->GetChunks().front()->GetMaterial();
     const eng::Color white{1.0f, 1.0f, 1.0f, 1.0f};
     EXPECT_NE(chunk.GetColor(game::MapLayerRenderer::kLayerColorProperty), white) << "no fade has run yet";
     const auto screenColour = [](int id) { return game::ScreenEffect::GetMaterial()->GetColor(id); };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Transform.h"
+#include "game/core/mapfile/MapLayer.h"
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/field/map/FieldPrefabCopies.h"
 #include "game/field/render/MapObjectLayerView.h"
@@ -200,10 +201,17 @@ eng::GameObject* MapObjectFactory::CreateTileLayer(const Part& part, const std::
     if (material == nullptr)
         throw eng::InvalidOperationException("MapObjectFactory: the tile layer '" + part.name +
                                              "' needs its tile material, which is not set");
-    eng::GameObject* object =
-        eng::GameObject::Create(part.name + kNameSeparator + (suffix.empty() ? kDefaultSuffix : suffix));
+    eng::GameObject* object = eng::GameObject::Create(TileLayerMesh::ObjectName(part.name, suffix));
     object->AddComponent<TileLayerMesh>()->Setup(*material, source);
     return object;
+}
+
+TileLayerMesh* MapObjectFactory::CreateChunk(const MapLayer& layer, const eng::Vector2& size,
+                                             const std::string& suffix, const TileLayerMesh* source) {
+    Part part;
+    part.name = layer.name;
+    part.kind = 2;
+    return CreateObject(part, size, suffix, source)->GetComponent<TileLayerMesh>();
 }
 
 eng::GameObject* MapObjectFactory::CreatePlaced(const Part& part, const eng::Vector2& size) {

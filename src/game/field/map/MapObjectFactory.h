@@ -18,6 +18,7 @@
 
 namespace game {
 
+class MapLayer;
 struct MapTileEntry;
 class TileLayerMesh;
 
@@ -32,10 +33,6 @@ class MapObjectFactory {
 public:
     // The texture property of the layer material.
     static constexpr const char* kTextureProperty = "_MainTex";
-    // What a tile layer part's object is named after its part: the separator and, without a suffix, the
-    // default suffix.
-    static constexpr const char* kNameSeparator = "_";
-    static constexpr const char* kDefaultSuffix = "layer";
     static constexpr std::size_t kTileMaterialA = 0;
     static constexpr std::size_t kTileMaterialB = 1;
     static constexpr std::size_t kSharedMaterial = 2;
@@ -147,6 +144,10 @@ public:
     // 0-2 an IndexOutOfRangeException.
     eng::GameObject* CreateObject(const Part& part, const eng::Vector2& size, const std::string& suffix,
                                   const TileLayerMesh* source);
+    // A layer renderer's chunk of a tile layer: the object of the layer's tile-layer part (its name, kind
+    // 2) with the suffix, sharing the source's mesh when one is given; answers its TileLayerMesh.
+    TileLayerMesh* CreateChunk(const MapLayer& layer, const eng::Vector2& size, const std::string& suffix,
+                               const TileLayerMesh* source);
 
     // Makes the map current, its texture table made when missing.
     void SelectMap(std::int32_t mapId);

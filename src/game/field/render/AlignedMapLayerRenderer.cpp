@@ -20,9 +20,9 @@ void AlignedMapLayerRenderer::Initialize(const eng::Vector2& viewSize) {
 void AlignedMapLayerRenderer::CreateChunkPair(const ChunkFactory& factory, const MapLayer& layer,
                                               std::int32_t k) {
     MapLayerRenderer::CreateChunkPair(factory, layer, k);
-    const std::vector<eng::Ref<MapLayerChunk>>& chunks = GetChunks();
+    const std::vector<eng::Ref<TileLayerMesh>>& chunks = GetChunks();
     for (std::int32_t i = k; i < k + 2 && i < static_cast<std::int32_t>(chunks.size()); ++i)
-        if (MapLayerChunk* chunk = chunks[static_cast<std::size_t>(i)].get())
+        if (TileLayerMesh* chunk = chunks[static_cast<std::size_t>(i)].get())
             chunk->gameObject()->set_layer(kEngineLayer);
 }
 

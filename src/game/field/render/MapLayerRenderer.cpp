@@ -54,21 +54,20 @@ std::int32_t OrderIndex(const std::string& name) {
 }  // namespace
 
 MapLayerRenderer::MapLayerRenderer()
-    : chunkNames_{std::string(MapLayerNames::kGround) + MapLayerChunk::kFirstSuffix,
-                  std::string(MapLayerNames::kGround) + MapLayerChunk::kSecondSuffix,
-                  std::string(MapLayerNames::kMiddle) + MapLayerChunk::kFirstSuffix,
-                  std::string(MapLayerNames::kMiddle) + MapLayerChunk::kSecondSuffix,
-                  std::string(MapLayerNames::kUpper) + MapLayerChunk::kFirstSuffix,
-                  std::string(MapLayerNames::kUpper) + MapLayerChunk::kSecondSuffix,
-                  std::string(MapLayerNames::kTop) + MapLayerChunk::kFirstSuffix,
-                  std::string(MapLayerNames::kTop) + MapLayerChunk::kSecondSuffix},
+    : chunkNames_{TileLayerMesh::ObjectName(MapLayerNames::kGround, TileLayerMesh::kMarker),
+                  TileLayerMesh::ObjectName(MapLayerNames::kGround, TileLayerMesh::kSecondMarker),
+                  TileLayerMesh::ObjectName(MapLayerNames::kMiddle, TileLayerMesh::kMarker),
+                  TileLayerMesh::ObjectName(MapLayerNames::kMiddle, TileLayerMesh::kSecondMarker),
+                  TileLayerMesh::ObjectName(MapLayerNames::kUpper, TileLayerMesh::kMarker),
+                  TileLayerMesh::ObjectName(MapLayerNames::kUpper, TileLayerMesh::kSecondMarker),
+                  TileLayerMesh::ObjectName(MapLayerNames::kTop, TileLayerMesh::kMarker),
+                  TileLayerMesh::ObjectName(MapLayerNames::kTop, TileLayerMesh::kSecondMarker)},
       cameraPosition_(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
                       std::numeric_limits<float>::infinity()) {
     layerColour_.SetCurrentColor(eng::Color::white());
     layerColour_.SetChangeCallback([this](const eng::Color& colour) {
-        for (const eng::Ref<MapLayerChunk>& chunk : chunks_)
-            if (chunk != nullptr)
-                chunk->GetMaterial().SetColor(kLayerColorProperty, colour);
+        ForEachChunkMaterial(
+            [&colour](eng::Material& material) { material.SetColor(kLayerColorProperty, colour); });
     });
 }
 
@@ -133,8 +132,8 @@ void MapLayerRenderer::Rebuild(const eng::Vector2& viewSize, const eng::Vector3&
     BuildWindowMesh();
     ResetLayerStates();
     for (std::int32_t layer = 0; layer < 4; ++layer)
-        if (MapLayerChunk* chunk = FirstChunkOf(layer); chunk != nullptr && chunk->isActiveAndEnabled())
-            chunk->SetMesh(&vertices_, &triangles_);
+        if (TileLayerMesh* chunk = FirstChunkOf(layer); chunk != nullptr && chunk->isActiveAndEnabled())
+            chunk->SetGeometry(vertices_, triangles_);
     SetCameraPosition(eng::Vector3(0.0f, 0.0f, 0.0f), position, flag);
 }
 
@@ -224,50 +223,53 @@ void MapLayerRenderer::BuildChunks(const ChunkFactory& factory, MapLayerEffects*
 }
 
 void MapLayerRenderer::CreateChunkPair(const ChunkFactory& factory, const MapLayer& layer, std::int32_t k) {
-    const std::string firstName = layer.name + MapLayerChunk::kFirstSuffix;
-    const std::string secondName = layer.name + MapLayerChunk::kSecondSuffix;
     if (k < static_cast<std::int32_t>(chunks_.size())) {
         // A chunk of an earlier map is used again.
         for (std::int32_t i = 0; i < 2 && k + i < static_cast<std::int32_t>(chunks_.size()); ++i)
-            ReuseChunk(static_cast<std::size_t>(k + i), layer, i == 0 ? firstName : secondName);
+            ReuseChunk(static_cast<std::size_t>(k + i), layer,
+                       i == 0 ? TileLayerMesh::kMarker : TileLayerMesh::kSecondMarker);
         return;
     }
-    MapLayerChunk* first = MakeChunk(factory, layer, firstName, nullptr);
-    MakeChunk(factory, layer, secondName, first);
+    TileLayerMesh* first = MakeChunk(factory, layer, TileLayerMesh::kMarker, nullptr);
+    MakeChunk(factory, layer, TileLayerMesh::kSecondMarker, first);
 }
 
-MapLayerChunk* MapLayerRenderer::ReuseChunk(std::size_t index, const MapLayer& layer,
-                                            const std::string& name) {
-    MapLayerChunk* chunk = chunks_[index].get();
+void MapLayerRenderer::SetUpChunk(TileLayerMesh& chunk, const MapLayer& layer) {
+    chunk.ResetAnimation();
+    chunk.Init(mapData_, &layer, vertices_, triangles_);
+}
+
+TileLayerMesh* MapLayerRenderer::ReuseChunk(std::size_t index, const MapLayer& layer,
+                                            const std::string& suffix) {
+    TileLayerMesh* chunk = chunks_[index].get();
     if (chunk == nullptr)
         return nullptr;
-    chunk->Setup(mapData_, &layer, &vertices_, &triangles_);
-    chunk->gameObject()->set_name(name);
+    // The name first: the set-up reads the marker in it.
+    chunk->gameObject()->set_name(TileLayerMesh::ObjectName(layer.name, suffix));
+    SetUpChunk(*chunk, layer);
     chunk->gameObject()->SetActive(true);
     return chunk;
 }
 
-MapLayerChunk* MapLayerRenderer::MakeChunk(const ChunkFactory& factory, const MapLayer& layer,
-                                           const std::string& name, MapLayerChunk* first) {
-    MapLayerChunk* chunk = nullptr;
-    if (factory) {
-        chunk = factory(layer, name, first);
-    } else {
-        eng::GameObject* object = eng::GameObject::Create(name);
-        chunk = object->AddComponent<MapLayerChunk>();
-    }
-    chunk->gameObject()->set_name(name);
-    chunk->linkedFirst = first;
+TileLayerMesh* MapLayerRenderer::MakeChunk(const ChunkFactory& factory, const MapLayer& layer,
+                                           const std::string& suffix, const TileLayerMesh* first) {
+    if (!factory)
+        throw eng::InvalidOperationException(
+            fmt::format("The tile layer '{}' needs the map object factory to make its chunk", layer.name));
+    TileLayerMesh* chunk = factory(layer, eng::Vector2(kNativeWidth, kNativeHeight), suffix, first);
+    if (chunk == nullptr)
+        throw eng::InvalidOperationException(
+            fmt::format("The map object factory made no chunk for the tile layer '{}'", layer.name));
     if (chunkRoot_ != nullptr)
         chunk->transform()->SetParent(chunkRoot_->transform(), false);
-    chunk->Setup(mapData_, &layer, &vertices_, &triangles_);
+    SetUpChunk(*chunk, layer);
     chunks_.emplace_back(chunk);
     return chunk;
 }
 
 void MapLayerRenderer::AssignChunkEffects(std::int32_t count, MapLayerEffects* effects) {
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
-        MapLayerChunk* chunk = chunks_[i].get();
+        TileLayerMesh* chunk = chunks_[i].get();
         if (chunk == nullptr)
             continue;
         if (static_cast<std::int32_t>(i) >= count) {
@@ -278,38 +280,41 @@ void MapLayerRenderer::AssignChunkEffects(std::int32_t count, MapLayerEffects* e
             continue;
         const std::int32_t j = IndexOfChunkName(chunk->gameObject()->name());
         effects->RegisterChunk(j, *chunk->GetLayer());
-        effects->TakeMaterial(chunk->GetMaterial(), *this, j);
+        if (eng::Material* material = chunk->GetMaterial())
+            effects->TakeMaterial(*material, *this, j);
     }
 }
 
 void MapLayerRenderer::ClearChunks() {
-    for (const eng::Ref<MapLayerChunk>& chunk : chunks_)
-        if (chunk != nullptr)
+    for (const eng::Ref<TileLayerMesh>& chunk : chunks_)
+        if (chunk != nullptr) {
             chunk->Release();
+            eng::Object::Destroy(chunk->gameObject());
+        }
     chunks_.clear();
     chunks_.shrink_to_fit();
 }
 
-MapLayerChunk* MapLayerRenderer::FirstChunkOf(std::int32_t layerIndex) const {
-    for (const eng::Ref<MapLayerChunk>& chunk : chunks_)
+TileLayerMesh* MapLayerRenderer::FirstChunkOf(std::int32_t layerIndex) const {
+    for (const eng::Ref<TileLayerMesh>& chunk : chunks_)
         if (chunk != nullptr && chunk->Matches(layerIndex, false))
             return chunk.get();
     return nullptr;
 }
 
 bool MapLayerRenderer::SetLayerVisible(std::int32_t layer, bool visible, bool second) {
-    for (const eng::Ref<MapLayerChunk>& chunk : chunks_)
+    for (const eng::Ref<TileLayerMesh>& chunk : chunks_)
         if (chunk != nullptr && chunk->Matches(layer, second)) {
-            chunk->SetRendererEnabled(visible);
+            chunk->SetVisible(visible);
             return true;
         }
     return false;
 }
 
 bool MapLayerRenderer::IsLayerVisible(std::int32_t layer, bool second) const {
-    for (const eng::Ref<MapLayerChunk>& chunk : chunks_)
+    for (const eng::Ref<TileLayerMesh>& chunk : chunks_)
         if (chunk != nullptr && chunk->Matches(layer, second))
-            return chunk->IsRendererEnabled();
+            return chunk->IsVisible();
     return false;
 }
 
@@ -387,10 +392,10 @@ void MapLayerRenderer::UpdateWindow() {
     windowCenterRow_ = row;
     FillTileIndices(column, row, tileIndices_);
     for (std::int32_t layer = 0; layer < 4; ++layer) {
-        MapLayerChunk* chunk = FirstChunkOf(layer);
+        TileLayerMesh* chunk = FirstChunkOf(layer);
         if (chunk != nullptr && chunk->isActiveAndEnabled() &&
             layerStates_[static_cast<std::size_t>(layer)].offset == eng::Vector3(0.0f, 0.0f, 0.0f))
-            chunk->SetTiles(tileIndices_);
+            chunk->ApplyAnimatedTiles(tileIndices_);
     }
 }
 
@@ -406,12 +411,10 @@ void MapLayerRenderer::ApplyWindowOffset(std::int32_t column, std::int32_t row) 
         x += 8.0f;
     if (mapHeight_ % 2 == 0)
         y -= 8.0f;
-    for (const eng::Ref<MapLayerChunk>& chunk : chunks_)
-        if (chunk != nullptr) {
-            eng::Material& material = chunk->GetMaterial();
-            material.SetFloat(kWindowOffsetXProperty, x);
-            material.SetFloat(kWindowOffsetYProperty, y);
-        }
+    ForEachChunkMaterial([x, y](eng::Material& material) {
+        material.SetFloat(kWindowOffsetXProperty, x);
+        material.SetFloat(kWindowOffsetYProperty, y);
+    });
 }
 
 MapLayerRenderer::LayerState& MapLayerRenderer::StateAt(std::int32_t index) {
@@ -439,11 +442,11 @@ void MapLayerRenderer::UpdateLayerWindow(std::int32_t index) {
     ClampColumn(column);
     ClampRow(row);
     const eng::Vector3 b = chunkRoot_ != nullptr ? chunkRoot_->transform()->localPosition() : eng::Vector3{};
-    MapLayerChunk* first = FirstChunkOf(index);
+    TileLayerMesh* first = FirstChunkOf(index);
     if (first != nullptr) {
         auto found = std::find_if(chunks_.begin(), chunks_.end(),
-                                  [first](const eng::Ref<MapLayerChunk>& c) { return c.get() == first; });
-        const auto place = [&](MapLayerChunk* chunk) {
+                                  [first](const eng::Ref<TileLayerMesh>& c) { return c.get() == first; });
+        const auto place = [&](TileLayerMesh* chunk) {
             const eng::Vector3 local = chunk->transform()->localPosition();
             chunk->transform()->set_localPosition(
                 eng::Vector3(q.x - (static_cast<float>(column) - halfWidth) * 16.0f + b.x,
@@ -457,7 +460,7 @@ void MapLayerRenderer::UpdateLayerWindow(std::int32_t index) {
     s.centerRow = row;
     FillTileIndices(column, row, s.layerTiles);
     if (first != nullptr)
-        first->SetTiles(s.layerTiles);
+        first->ApplyAnimatedTiles(s.layerTiles);
 }
 
 void MapLayerRenderer::SetLayerOffset(std::int32_t index, float x, float y) {
@@ -474,17 +477,17 @@ void MapLayerRenderer::SetLayerScroll(std::int32_t index, std::int32_t speedX, s
 void MapLayerRenderer::RefreshTiles() {
     FillTileIndices(windowCenterColumn_, windowCenterRow_, tileIndices_);
     for (std::int32_t layer = 0; layer < 4; ++layer) {
-        MapLayerChunk* chunk = FirstChunkOf(layer);
+        TileLayerMesh* chunk = FirstChunkOf(layer);
         if (chunk != nullptr && chunk->isActiveAndEnabled() &&
             layerStates_[static_cast<std::size_t>(layer)].offset == eng::Vector3(0.0f, 0.0f, 0.0f))
-            chunk->SetTiles(tileIndices_);
+            chunk->ApplyAnimatedTiles(tileIndices_);
     }
 }
 
 void MapLayerRenderer::RefreshLayerTiles(std::int32_t index, LayerState& state) {
     FillTileIndices(state.centerColumn, state.centerRow, state.layerTiles);
-    if (MapLayerChunk* chunk = FirstChunkOf(index))
-        chunk->SetTiles(state.layerTiles);
+    if (TileLayerMesh* chunk = FirstChunkOf(index))
+        chunk->ApplyAnimatedTiles(state.layerTiles);
 }
 
 void MapLayerRenderer::UpdateFrame() {
@@ -500,46 +503,48 @@ void MapLayerRenderer::UpdateFrame() {
         state.offset.y += dt * static_cast<float>(state.speedY);
         UpdateLayerWindow(i);
     }
-    for (std::int32_t layer = 0; layer < 4; ++layer)
-        if (MapLayerChunk* chunk = FirstChunkOf(layer); chunk != nullptr && chunk->isActiveAndEnabled())
-            chunk->Tick(dt);
 }
 
 void MapLayerRenderer::RefreshAnimatedTiles() {
-    for (const eng::Ref<MapLayerChunk>& chunk : chunks_)
+    for (const eng::Ref<TileLayerMesh>& chunk : chunks_)
         if (chunk != nullptr && chunk->isActiveAndEnabled())
-            chunk->RefreshTiles();
+            chunk->UpdateAnimation();
 }
 
-void MapLayerRenderer::ForEachSecondChunk(const std::function<void(MapLayerChunk&)>& action) const {
+void MapLayerRenderer::ForEachSecondChunk(const std::function<void(eng::Material&)>& action) const {
     for (std::size_t i = 1; i < chunks_.size(); i += 2)
         if (chunks_[i] != nullptr)
-            action(*chunks_[i]);
+            if (eng::Material* material = chunks_[i]->GetMaterial())
+                action(*material);
+}
+
+void MapLayerRenderer::ForEachChunkMaterial(const std::function<void(eng::Material&)>& action) const {
+    for (const eng::Ref<TileLayerMesh>& chunk : chunks_)
+        if (chunk != nullptr)
+            if (eng::Material* material = chunk->GetMaterial())
+                action(*material);
 }
 
 void MapLayerRenderer::ResetAll() {
-    for (const eng::Ref<MapLayerChunk>& chunk : chunks_)
+    for (const eng::Ref<TileLayerMesh>& chunk : chunks_)
         if (chunk != nullptr)
-            chunk->ResetClock();
+            chunk->ResetAnimation();
     windowCenterColumn_ = kUnset;
     windowCenterRow_ = kUnset;
     cameraPosition_ =
         eng::Vector3(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
                      std::numeric_limits<float>::infinity());
     if (isActiveAndEnabled())
-        ForEachSecondChunk(
-            [](MapLayerChunk& chunk) { chunk.GetMaterial().SetColor(kColorProperty, kClearColor); });
+        ForEachSecondChunk([](eng::Material& material) { material.SetColor(kColorProperty, kClearColor); });
 }
 
 void MapLayerRenderer::SetSecondColor(const eng::Color& color) {
     if (isActiveAndEnabled())
-        ForEachSecondChunk(
-            [&color](MapLayerChunk& chunk) { chunk.GetMaterial().SetColor(kColorProperty, color); });
+        ForEachSecondChunk([&color](eng::Material& material) { material.SetColor(kColorProperty, color); });
 }
 
 void MapLayerRenderer::SetOverlaySource(eng::Texture* source) {
-    ForEachSecondChunk([source](MapLayerChunk& chunk) {
-        eng::Material& material = chunk.GetMaterial();
+    ForEachSecondChunk([source](eng::Material& material) {
         material.SetTexture(kOverlayTextureProperty, source);
         material.SetFloat(kOverlaySwitchProperty, source != nullptr ? 1.0f : 0.0f);
     });
@@ -548,11 +553,10 @@ void MapLayerRenderer::SetOverlaySource(eng::Texture* source) {
 void MapLayerRenderer::SetTint(const eng::Color& color, float value) {
     if (!isActiveAndEnabled())
         return;
-    for (const eng::Ref<MapLayerChunk>& chunk : chunks_)
-        if (chunk != nullptr) {
-            chunk->GetMaterial().SetColor(kTintColorProperty, color);
-            chunk->GetMaterial().SetFloat(kTintValueProperty, value);
-        }
+    ForEachChunkMaterial([&color, value](eng::Material& material) {
+        material.SetColor(kTintColorProperty, color);
+        material.SetFloat(kTintValueProperty, value);
+    });
 }
 
 void MapLayerRenderer::FadeColor(const eng::Color& colour, float seconds) {
@@ -584,26 +588,29 @@ void MapLayerRenderer::SetMaterialCallback(std::function<void(eng::Material*)> c
 void MapLayerRenderer::Refresh() {
     if (replacedMaterial_ == nullptr)
         return;
-    for (const eng::Ref<MapLayerChunk>& chunk : chunks_) {
+    for (const eng::Ref<TileLayerMesh>& chunk : chunks_) {
         if (chunk == nullptr)
             continue;
-        eng::Material& material = chunk->TakeMaterialCopy(*replacedMaterial_);
-        if (materialCallback_)
-            materialCallback_(&material);
+        eng::Material* material = chunk->ReplaceMaterial(*replacedMaterial_);
+        if (material != nullptr && materialCallback_)
+            materialCallback_(material);
     }
 }
 
 std::vector<MapMeshObject::DrawnLayer> MapLayerRenderer::GetDrawnLayers() {
     std::vector<DrawnLayer> drawn;
-    for (const eng::Ref<MapLayerChunk>& chunk : chunks_) {
+    for (const eng::Ref<TileLayerMesh>& chunk : chunks_) {
         if (chunk == nullptr || !chunk->gameObject()->activeSelf())
             continue;
-        const std::int32_t layer = chunk->gameObject()->layer();
+        eng::Material* material = chunk->GetMaterial();
+        if (material == nullptr)
+            continue;
+        const std::int32_t layer = chunk->GetLayerNumber();
         auto it =
             std::find_if(drawn.begin(), drawn.end(), [&](const DrawnLayer& d) { return d.layer == layer; });
         if (it == drawn.end())
             it = drawn.insert(drawn.end(), DrawnLayer{layer, {}});
-        it->materials.push_back(&chunk->GetMaterial());
+        it->materials.push_back(material);
     }
     return drawn;
 }

@@ -14,8 +14,8 @@
 #include "engine/math/Vector.h"
 #include "game/field/actors/ColorFade.h"
 #include "game/field/actors/FieldActor.h"
-#include "game/field/render/MapLayerChunk.h"
 #include "game/field/render/MapLayerMaterials.h"
+#include "game/field/render/TileLayerMesh.h"
 #include "game/system/input/WrapTracker.h"
 
 namespace eng {
@@ -91,9 +91,14 @@ public:
         std::int32_t loopKind = 0;
         std::string name;
     };
-    // Makes the object of a chunk (name; the first chunk a second chunk is linked to, or null). The default
-    // makes a plain object with a chunk component.
-    using ChunkFactory = std::function<MapLayerChunk*(const MapLayer&, const std::string&, MapLayerChunk*)>;
+    // The native view the map object factory sizes a chunk's part by (an object layer's, times its scale).
+    static constexpr float kNativeWidth = 320.0f;
+    static constexpr float kNativeHeight = 180.0f;
+    // Makes the object of a chunk through the map object factory: the tile-layer part of the layer at the
+    // size with the name suffix (the first chunk's marker or the second's), sharing the mesh of the first
+    // chunk a second chunk is linked to (null for a first chunk). A renderer builds no chunk without it.
+    using ChunkFactory = std::function<TileLayerMesh*(const MapLayer& layer, const eng::Vector2& size,
+                                                      const std::string& suffix, const TileLayerMesh* first)>;
 
     MapLayerRenderer();
 
@@ -116,7 +121,8 @@ public:
 
     // Clamps the target to the map (unless it loops or noClamp), adds the offset and moves the window.
     virtual void SetCameraPosition(eng::Vector3 target, const eng::Vector3& offset, bool noClamp);
-    // The scrolling layers move by the frame's time; the first chunks advance their tile animation.
+    // The scrolling layers move by the frame's time (the chunks advance their tile animation in their own
+    // per-frame update).
     virtual void UpdateFrame();
     void RefreshAnimatedTiles();
     virtual void ResetAll();
@@ -155,7 +161,7 @@ public:
     const std::vector<eng::Vector3>& GetVertices() const { return vertices_; }
     const std::vector<std::int32_t>& GetTriangles() const { return triangles_; }
     const std::vector<std::int32_t>& GetTileIndices() const { return tileIndices_; }
-    const std::vector<eng::Ref<MapLayerChunk>>& GetChunks() const { return chunks_; }
+    const std::vector<eng::Ref<TileLayerMesh>>& GetChunks() const { return chunks_; }
     const LayerState& GetLayerState(std::int32_t index) const;
     eng::GameObject* GetChunkRoot() const { return chunkRoot_.get(); }
     const eng::Vector3& GetCameraPosition() const { return cameraPosition_; }
@@ -171,7 +177,7 @@ public:
     // Every chunk takes its own copy of the replaced material and the callback runs on it; chunks built
     // later take it too. Nothing before a material was replaced.
     void Refresh() override;
-    // Per tile layer drawn (the chunks' engine layer), the materials of its first and second chunk.
+    // Per tile layer drawn (the chunks' layer number), the materials of its first and second chunk.
     std::vector<DrawnLayer> GetDrawnLayers() override;
     eng::Material* GetReplacedMaterial() const { return replacedMaterial_.get(); }
 
@@ -188,11 +194,13 @@ protected:
     virtual std::vector<const MapLayer*> SelectLayers(const MapTileGrid& map) const;
     virtual void BuildChunks(const ChunkFactory& factory, MapLayerEffects* effects, bool flag);
     virtual void CreateChunkPair(const ChunkFactory& factory, const MapLayer& layer, std::int32_t k);
-    // The chunk at the index set up again for the layer under the name and shown (null for a dead one).
-    MapLayerChunk* ReuseChunk(std::size_t index, const MapLayer& layer, const std::string& name);
-    // A new chunk for the layer (from the factory, else a plain object) under the chunk root, appended.
-    MapLayerChunk* MakeChunk(const ChunkFactory& factory, const MapLayer& layer, const std::string& name,
-                             MapLayerChunk* first);
+    // The chunk at the index set up again for the layer under its name with the suffix and shown (null for
+    // a dead one).
+    TileLayerMesh* ReuseChunk(std::size_t index, const MapLayer& layer, const std::string& suffix);
+    // A new chunk for the layer from the factory, under the chunk root, set up and appended. No factory, or
+    // one that makes no chunk, is an InvalidOperationException naming the layer.
+    TileLayerMesh* MakeChunk(const ChunkFactory& factory, const MapLayer& layer, const std::string& suffix,
+                             const TileLayerMesh* first);
 
 private:
     void ComputeWindowSize();
@@ -204,14 +212,17 @@ private:
     void ApplyWindowOffset(std::int32_t column, std::int32_t row);
     void ClampColumn(std::int32_t& column) const;
     std::int32_t ClampRow(std::int32_t& row) const;
-    MapLayerChunk* FirstChunkOf(std::int32_t layerIndex) const;
+    TileLayerMesh* FirstChunkOf(std::int32_t layerIndex) const;
     LayerState& StateAt(std::int32_t index);
-    void ForEachSecondChunk(const std::function<void(MapLayerChunk&)>& action) const;
+    void ForEachSecondChunk(const std::function<void(eng::Material&)>& action) const;
+    void ForEachChunkMaterial(const std::function<void(eng::Material&)>& action) const;
+    // The chunk's set-up on the window mesh for the layer; its tiles and clock start again.
+    void SetUpChunk(TileLayerMesh& chunk, const MapLayer& layer);
 
     std::array<LayerState, 4> layerStates_;
     std::array<std::string, 8> chunkNames_;
     eng::Ref<eng::GameObject> chunkRoot_;
-    std::vector<eng::Ref<MapLayerChunk>> chunks_;
+    std::vector<eng::Ref<TileLayerMesh>> chunks_;
     eng::Vector2 viewSize_{0.0f, 0.0f};
     std::int32_t windowCenterColumn_ = kUnset;
     std::int32_t windowCenterRow_ = kUnset;

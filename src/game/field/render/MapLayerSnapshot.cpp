@@ -62,14 +62,14 @@ void MapLayerSnapshot::RenderLayer(std::int32_t width, std::int32_t height, std:
 }
 
 bool MapLayerSnapshot::IsLayerVisible(std::int32_t layer, bool second) const {
-    for (const eng::Ref<MapLayerChunk>& chunk : GetChunks())
+    for (const eng::Ref<TileLayerMesh>& chunk : GetChunks())
         if (chunk != nullptr && chunk->Matches(layer, second))
             return chunk->gameObject()->activeSelf();
     return false;
 }
 
 bool MapLayerSnapshot::SetLayerVisible(std::int32_t layer, bool visible, bool second) {
-    for (const eng::Ref<MapLayerChunk>& chunk : GetChunks())
+    for (const eng::Ref<TileLayerMesh>& chunk : GetChunks())
         if (chunk != nullptr && chunk->Matches(layer, second)) {
             chunk->gameObject()->SetActive(visible);
             return true;
@@ -78,10 +78,9 @@ bool MapLayerSnapshot::SetLayerVisible(std::int32_t layer, bool visible, bool se
 }
 
 void MapLayerSnapshot::CreateChunkPair(const ChunkFactory& factory, const MapLayer& layer, std::int32_t k) {
-    const std::string name = layer.name + kChunkSuffix;
-    MapLayerChunk* chunk = k < static_cast<std::int32_t>(GetChunks().size())
-                               ? ReuseChunk(static_cast<std::size_t>(k), layer, name)
-                               : MakeChunk(factory, layer, name, nullptr);
+    TileLayerMesh* chunk = k < static_cast<std::int32_t>(GetChunks().size())
+                               ? ReuseChunk(static_cast<std::size_t>(k), layer, kChunkSuffix)
+                               : MakeChunk(factory, layer, kChunkSuffix, nullptr);
     if (chunk != nullptr)
         chunk->gameObject()->set_layer(kChunkObjectLayer);
 }

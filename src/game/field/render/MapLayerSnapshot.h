@@ -14,7 +14,8 @@ namespace game {
 // by activating them. The field view owns it; main thread only.
 class MapLayerSnapshot : public MapLayerRenderer {
 public:
-    // The suffix of a chunk's object name (after the layer's name) and the chunks' object layer.
+    // The suffix of a chunk's object name (after the layer's name and the separator; it holds the first
+    // chunk's marker) and the chunks' object layer.
     static constexpr const char* kChunkSuffix = "#1snapshot";
     static constexpr std::int32_t kChunkObjectLayer = 4;
 
@@ -26,8 +27,8 @@ public:
 
     // Only with the map's snapshot flag: shows itself, builds the map, sets its view to the whole map and
     // renders tile layers 0 to 3 in order, each alone, repeating when the map loops on either axis. It is
-    // hidden again in every case.
-    void RenderAll(const MapSource& map, bool snapshotFlag, const ChunkFactory& factory = nullptr);
+    // hidden again in every case. Its chunks come from the factory.
+    void RenderAll(const MapSource& map, bool snapshotFlag, const ChunkFactory& factory);
     // The layer camera of the index renders the whole map once into a new width x height texture (point
     // filtered; repeating when looping, clamped otherwise); the texture it drew into before is destroyed.
     void RenderLayer(std::int32_t width, std::int32_t height, std::int32_t layerIndex, bool looping);

@@ -232,18 +232,15 @@ void MapObjectLayerRenderer::SetObjectLayerFloat(const std::string& shaderName, 
 void MapObjectLayerRenderer::ForEachPassingChunk(const std::string& shaderName,
                                                  const std::optional<std::vector<std::int32_t>>& layers,
                                                  const std::function<void(eng::Material&)>& action) const {
-    const std::vector<eng::Ref<MapLayerChunk>>& chunks = GetChunks();
+    const std::vector<eng::Ref<TileLayerMesh>>& chunks = GetChunks();
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         if (layers && std::none_of(layers->begin(), layers->end(), [i](std::int32_t layer) {
                 return static_cast<std::int32_t>(i) == 2 * layer - 18;
             }))
             continue;
-        MapLayerChunk* chunk = chunks[i].get();
-        if (chunk == nullptr)
-            continue;
-        eng::Material& material = chunk->GetMaterial();
-        if (material.shader() == shaderName)
-            action(material);
+        eng::Material* material = chunks[i] != nullptr ? chunks[i]->GetMaterial() : nullptr;
+        if (material != nullptr && material->shader() == shaderName)
+            action(*material);
     }
 }
 

@@ -30,9 +30,6 @@ public:
     static constexpr const char* kRootAName = "ObjectLayersA";
     static constexpr const char* kRootBName = "ObjectLayersB";
     static constexpr std::int32_t kBaseRenderQueue = 2000;
-    // The native view the object layers are sized by (times GetObjectLayerScale).
-    static constexpr float kNativeWidth = 320.0f;
-    static constexpr float kNativeHeight = 180.0f;
 
     // Makes the object layer of a record at a size (none: a plain object with an object layer component).
     using ObjectLayerFactory =

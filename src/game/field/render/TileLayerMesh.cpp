@@ -6,9 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
+#include "game/core/mapfile/MapLayer.h"
+#include "game/core/mapfile/MapTileGrid.h"
+#include "game/core/mapfile/TileAnimation.h"
 #include "game/field/actors/SortingLayerUtil.h"
 
 namespace game {
+
+std::string TileLayerMesh::ObjectName(const std::string& partName, const std::string& suffix) {
+    return partName + kNameSeparator + (suffix.empty() ? std::string(kDefaultSuffix) : suffix);
+}
 
 void TileLayerMesh::Setup(const eng::Material& material, const TileLayerMesh* source) {
     meshFilter_ = gameObject()->AddComponent<eng::MeshFilter>();
@@ -24,30 +32,29 @@ void TileLayerMesh::Setup(const eng::Material& material, const TileLayerMesh* so
     meshFilter_->set_sharedMesh(mesh_.get());
 }
 
-void TileLayerMesh::Init(std::shared_ptr<const TileSet> tileSet, std::shared_ptr<LayerData> layer,
+void TileLayerMesh::Init(std::shared_ptr<MapTileGrid> map, const MapLayer* layer,
                          const std::vector<eng::Vector3>& vertices,
                          const std::vector<std::int32_t>& triangles) {
-    tileSet_ = std::move(tileSet);
-    layer_ = std::move(layer);
-    eng::Material* material = meshRenderer_ ? meshRenderer_->sharedMaterial() : nullptr;
+    map_ = std::move(map);
+    layer_ = layer;
+    eng::Material* material = GetMaterial();
     const std::size_t at = gameObject()->name().find(kMarker);
     int objectLayer = 8;
-    // A name that starts with the marker is the layer itself, not its plain part.
+    layer = Layer();
+    // A name that starts with the marker is the layer itself, not its first chunk.
     if (at != std::string::npos && at > 0) {
-        if (material != nullptr && layer_ != nullptr)
-            material->set_shader(layer_->shaderA);
+        if (material != nullptr && layer != nullptr)
+            material->set_shader(layer->drawProperties.nameA);
     } else {
-        if (material != nullptr && layer_ != nullptr)
-            material->set_shader(layer_->shaderB);
-        const std::int32_t sorting = layer_ != nullptr ? SortingLayerUtil::NameToLayer(layer_->name) : 0;
+        if (material != nullptr && layer != nullptr)
+            material->set_shader(layer->drawProperties.nameB);
+        const std::int32_t sorting = layer != nullptr ? SortingLayerUtil::NameToLayer(layer->name) : 0;
         objectLayer = sorting == 11 ? 24 : sorting == 12 ? 25 : 8;
     }
     gameObject()->set_layer(objectLayer);
     if (material != nullptr)
-        material->SetTexture(kTextureProperty, tileSet_ != nullptr ? tileSet_->texture.get() : nullptr);
-    const eng::Vector3 local = transform()->localPosition();
-    transform()->set_localPosition(
-        eng::Vector3{local.x, local.y, layer_ != nullptr ? layer_->depth : local.z});
+        material->SetTexture(kTextureProperty,
+                             map_ != nullptr ? dynamic_cast<eng::Texture*>(map_->texture.get()) : nullptr);
     SetGeometry(vertices, triangles);
 }
 
@@ -66,26 +73,40 @@ void TileLayerMesh::SetGeometry(const std::vector<eng::Vector3>& vertices,
     mesh_->RecalculateBounds();
 }
 
-void TileLayerMesh::WriteQuadUvs(std::size_t quad, const TileAnimation& tile) {
-    const std::int32_t id = tile.CurrentTileId(time_ * 1000.0f);
+void TileLayerMesh::WriteQuadUvs(std::size_t quad, const TileAnimation* tile) {
     const std::size_t first = quad * 4;
-    if (tileSet_ == nullptr || id < 0 || static_cast<std::size_t>(id) * 4 + 4 > tileSet_->uvs.size() ||
-        first + 4 > uvs_.size())
+    if (first + 4 > uvs_.size())
         throw eng::IndexOutOfRangeException(
-            fmt::format("TileLayerMesh: quad {} of layer '{}' shows tile {}, outside its tileset or its mesh",
-                        quad, layer_ != nullptr ? layer_->name : std::string(), id));
+            fmt::format("TileLayerMesh: quad {} of layer '{}' is outside its mesh", quad,
+                        Layer() != nullptr ? Layer()->name : ""));
+    if (tile == nullptr) {
+        for (std::size_t k = 0; k < 4; ++k)
+            uvs_[first + k] = eng::Vector2{0.0f, 0.0f};
+        return;
+    }
+    const std::int32_t id = tile->CurrentTileId(time_ * 1000.0f);
+    if (map_ == nullptr || id < 0 || static_cast<std::size_t>(id) * 4 + 4 > map_->uvs.size())
+        throw eng::IndexOutOfRangeException(
+            fmt::format("TileLayerMesh: quad {} of layer '{}' shows tile {}, outside its tileset", quad,
+                        Layer() != nullptr ? Layer()->name : std::string(), id));
     for (std::size_t k = 0; k < 4; ++k)
-        uvs_[first + k] = tileSet_->uvs[static_cast<std::size_t>(id) * 4 + k];
+        uvs_[first + k] = map_->uvs[static_cast<std::size_t>(id) * 4 + k];
 }
 
 void TileLayerMesh::SetAnimatedTiles(const std::vector<std::int32_t>& indices) {
+    const MapLayer* layer = Layer();
+    // Without a layer (not set up, or its map released) there is nothing to show.
+    if (layer == nullptr) {
+        animatedQuads_.clear();
+        return;
+    }
     for (std::size_t i = 0; i < indices.size(); ++i) {
         const std::int32_t index = indices[i];
-        if (layer_ == nullptr || index < 0 || static_cast<std::size_t>(index) >= layer_->tiles.size() ||
-            layer_->tiles[static_cast<std::size_t>(index)] == nullptr)
-            throw eng::IndexOutOfRangeException(
-                fmt::format("TileLayerMesh: quad {} names tile entry {}, which the layer lacks", i, index));
-        WriteQuadUvs(i, *layer_->tiles[static_cast<std::size_t>(index)]);
+        if (index < 0 || static_cast<std::size_t>(index) >= layer->tiles.size())
+            throw eng::IndexOutOfRangeException(fmt::format(
+                "TileLayerMesh: quad {} names tile entry {}, which the layer '{}' of {} entries lacks", i,
+                index, layer->name, layer->tiles.size()));
+        WriteQuadUvs(i, layer->tiles[static_cast<std::size_t>(index)].get());
     }
     animatedQuads_ = indices;
 }
@@ -97,13 +118,14 @@ void TileLayerMesh::ApplyAnimatedTiles(const std::vector<std::int32_t>& indices)
 }
 
 void TileLayerMesh::UpdateAnimation() {
-    if (animatedQuads_.empty() || layer_ == nullptr)
+    const MapLayer* layer = Layer();
+    if (animatedQuads_.empty() || layer == nullptr)
         return;
     for (std::size_t i = 0; i < animatedQuads_.size(); ++i) {
         const std::shared_ptr<TileAnimation>& tile =
-            layer_->tiles[static_cast<std::size_t>(animatedQuads_[i])];
+            layer->tiles[static_cast<std::size_t>(animatedQuads_[i])];
         if (tile != nullptr && tile->animated)
-            WriteQuadUvs(i, *tile);
+            WriteQuadUvs(i, tile.get());
     }
     if (mesh_)
         mesh_->set_uv(uvs_);
@@ -115,7 +137,8 @@ void TileLayerMesh::ResetAnimation() {
 }
 
 void TileLayerMesh::Update() {
-    if (layer_ == nullptr || !layer_->animate)
+    const MapLayer* layer = Layer();
+    if (layer == nullptr || !layer->hasAnimatedTiles)
         return;
     time_ += eng::Time::deltaTime();
     UpdateAnimation();
@@ -131,11 +154,45 @@ bool TileLayerMesh::IsVisible() const {
 }
 
 bool TileLayerMesh::WithMaterial(const std::function<bool(eng::Material*)>& callback) const {
-    return callback ? callback(meshRenderer_ ? meshRenderer_->sharedMaterial() : nullptr) : false;
+    return callback ? callback(GetMaterial()) : false;
+}
+
+eng::Material* TileLayerMesh::GetMaterial() const {
+    return meshRenderer_ ? meshRenderer_->sharedMaterial() : nullptr;
+}
+
+eng::Material* TileLayerMesh::ReplaceMaterial(const eng::Material& source) {
+    if (!meshRenderer_)
+        return nullptr;
+    if (eng::Material* previous = meshRenderer_->sharedMaterial())
+        eng::Object::Destroy(previous);
+    eng::Material* copy = eng::Material::CreateCopy(source);
+    meshRenderer_->set_material(copy);
+    return copy;
+}
+
+const MapLayer* TileLayerMesh::Layer() const {
+    // A released map has dropped its layers: the chunk shows and animates nothing until it is set up again.
+    return map_ != nullptr && map_->released ? nullptr : layer_;
+}
+
+std::int32_t TileLayerMesh::GetLayerNumber() const {
+    return Layer() != nullptr ? Layer()->sortingLayer : 0;
+}
+
+std::vector<std::int32_t> TileLayerMesh::GetShownTiles() const {
+    const MapLayer* layer = Layer();
+    std::vector<std::int32_t> shown(animatedQuads_.size(), 0);
+    for (std::size_t i = 0; i < animatedQuads_.size(); ++i) {
+        const auto index = static_cast<std::size_t>(animatedQuads_[i]);
+        if (layer != nullptr && index < layer->tiles.size() && layer->tiles[index] != nullptr)
+            shown[i] = layer->tiles[index]->CurrentTileId(time_ * 1000.0f);
+    }
+    return shown;
 }
 
 bool TileLayerMesh::Matches(std::int32_t level, bool withoutMarker) const {
-    return layer_ != nullptr && layer_->layer == level + 9 &&
+    return Layer() != nullptr && Layer()->sortingLayer == level + 9 &&
            withoutMarker == (gameObject()->name().find(kMarker) == std::string::npos);
 }
 

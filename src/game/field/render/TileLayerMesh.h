@@ -11,44 +11,46 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
-#include "game/core/mapfile/TileAnimation.h"
 
 namespace game {
 
+class MapLayer;
+class TileAnimation;
+struct MapTileGrid;
+
 // Draws one tile layer of a field map as a single mesh of quads with a material of its own, and animates the
 // layer's animated tiles by rewriting only their texture coordinates. Quad q uses vertices 4q to 4q + 3 and
-// shows the four texture coordinates of the tile id its tile entry shows at the current time.
+// shows the four texture coordinates of the tile id its tile entry shows at the current time. The map
+// object factory makes it for a tile-layer part; a layer renderer makes a pair per tile layer on its window
+// mesh, a first chunk (its object's name holds the marker) that takes the window's tiles and a second one
+// sharing the first's mesh.
 class TileLayerMesh : public eng::MonoBehaviour {
 public:
-    // The marker a layer object's name carries when it is the layer's plain part.
-    static constexpr const char* kMarker = "tile_";
+    // The marker a layer renderer's first chunk carries in its object's name (after the layer's name), and
+    // what the second chunk carries instead.
+    static constexpr const char* kMarker = "#1";
+    static constexpr const char* kSecondMarker = "#2";
     static constexpr const char* kTextureProperty = "_MainTex";
+    // What a tile layer part's object is named after its part: the separator and, without a suffix, the
+    // default suffix.
+    static constexpr const char* kNameSeparator = "_";
+    static constexpr const char* kDefaultSuffix = "layer";
 
-    // The layer's tileset: its texture and four texture coordinates per tile id.
-    struct TileSet {
-        eng::Ref<eng::Texture> texture;
-        std::vector<eng::Vector2> uvs;
-    };
-    // The layer record: its tile entries, layer number, name, depth, its two shaders and whether it animates.
-    struct LayerData {
-        std::vector<std::shared_ptr<TileAnimation>> tiles;
-        std::int32_t layer = 0;
-        std::string name;
-        float depth = 0.0f;
-        std::string shaderA;
-        std::string shaderB;
-        bool animate = false;
-    };
+    // The object name of a tile layer part with the suffix (empty: the default suffix).
+    static std::string ObjectName(const std::string& partName, const std::string& suffix);
 
     // Adds the mesh filter and renderer; the mesh is the live source's (shared, never destroyed here) or a
     // new one; the renderer takes a copy of the material.
     void Setup(const eng::Material& material, const TileLayerMesh* source);
-    void Init(std::shared_ptr<const TileSet> tileSet, std::shared_ptr<LayerData> layer,
+    // Keeps the map (its tileset's texture and four texture coordinates per tile id) and its tile layer (its
+    // tiles, layer number, name, two draw style names as the two shaders and whether it animates); the
+    // shader, engine layer and texture by the object's name, then the geometry.
+    void Init(std::shared_ptr<MapTileGrid> map, const MapLayer* layer,
               const std::vector<eng::Vector3>& vertices, const std::vector<std::int32_t>& triangles);
     void SetGeometry(const std::vector<eng::Vector3>& vertices, const std::vector<std::int32_t>& triangles);
     // Quad i shows the current tile of entry indices[i]; the indices become the animated quads. An index
-    // outside the layer's entries, or a tile id outside the tileset, is an IndexOutOfRangeException.
+    // outside the layer's entries, or a tile id outside the tileset, is an IndexOutOfRangeException; an empty
+    // entry shows no tile (zero coordinates).
     void SetAnimatedTiles(const std::vector<std::int32_t>& indices);
     void ApplyAnimatedTiles(const std::vector<std::int32_t>& indices);
     void UpdateAnimation();
@@ -57,21 +59,34 @@ public:
     void SetVisible(bool on);
     bool IsVisible() const;
     bool WithMaterial(const std::function<bool(eng::Material*)>& callback) const;
+    // The renderer's material (null before Setup).
+    eng::Material* GetMaterial() const;
+    // The renderer's material becomes a copy of the source (the previous one is destroyed); answers the copy.
+    eng::Material* ReplaceMaterial(const eng::Material& source);
     bool Matches(std::int32_t level, bool withoutMarker) const;
     void Release();
 
     eng::Mesh* GetMesh() const { return mesh_.get(); }
     bool SharesMesh() const { return sharesMesh_; }
     float GetTime() const { return time_; }
+    // The tile layer, null before Init and once its map is released.
+    const MapLayer* GetLayer() const { return Layer(); }
+    // The layer's number (9 to 12 for a tile layer), 0 before Init.
+    std::int32_t GetLayerNumber() const;
+    // The tile entry index of every quad, as last given.
+    const std::vector<std::int32_t>& GetAnimatedQuads() const { return animatedQuads_; }
+    // Per quad, the tile id its entry shows at the current time (0 for an empty entry).
+    std::vector<std::int32_t> GetShownTiles() const;
     const std::vector<eng::Vector2>& GetUvs() const { return uvs_; }
 
     std::string TypeName() const override { return "TileLayerMesh"; }
 
 private:
-    void WriteQuadUvs(std::size_t quad, const TileAnimation& tile);
+    void WriteQuadUvs(std::size_t quad, const TileAnimation* tile);
+    const MapLayer* Layer() const;
 
-    std::shared_ptr<const TileSet> tileSet_;
-    std::shared_ptr<LayerData> layer_;
+    std::shared_ptr<MapTileGrid> map_;
+    const MapLayer* layer_ = nullptr;
     eng::Ref<eng::MeshFilter> meshFilter_;
     eng::Ref<eng::MeshRenderer> meshRenderer_;
     bool sharesMesh_ = false;

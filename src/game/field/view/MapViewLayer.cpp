@@ -16,39 +16,49 @@
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapView.h"
+#include "game/field/map/MapObjectFactory.h"
 #include "game/field/render/MapLayerSettings.h"
 #include "game/field/render/MapTileMaterials.h"
 #include "game/field/render/MaterialPropertyAnimator.h"
 
 namespace game {
 
-void MapViewLayer::SetUp(FieldEntity* map, FieldMapBuilder* /*layerSource*/,
-                         std::shared_ptr<MapViewData> data) {
+void MapViewLayer::SetUp(FieldEntity* map, FieldMapBuilder* layerSource, std::shared_ptr<MapViewData> data) {
     map_ = map;
     data_ = std::move(data);
     ready_ = false;
     markersActive_ = false;
     if (map != nullptr)
-        BuildLayerRenderer(*map);
+        BuildLayerRenderer(*map, layerSource);
 }
 
 void MapViewLayer::SetLayerRenderer(MapLayerRenderer* renderer) {
     layerRenderer_ = eng::Ref<MapLayerRenderer>(renderer);
 }
 
-void MapViewLayer::BuildLayerRenderer(const FieldEntity& map) {
+void MapViewLayer::BuildLayerRenderer(const FieldEntity& map, FieldMapBuilder* builder) {
     MapLayerRenderer* renderer = layerRenderer_.get();
     const FieldMapView* view = map.GetMapView().get();
     if (renderer == nullptr || view == nullptr || view->tileMap.TileMesh == nullptr ||
         view->GetMapData() == nullptr)
         return;
+    if (builder == nullptr) {
+        eng::Debug::LogErrorFormat(
+            "map '{}': the view's layer renderer has no map builder to make its chunks", map.GetName());
+        return;
+    }
     bool loopX = false;
     bool loopY = false;
     map.GetFlip(loopX, loopY);
-    const TileMapDocument& document = *view->GetMapData();
-    renderer->Build({view->tileMap.TileMesh, document.width, document.height,
-                     (loopX ? 1 : 0) | (loopY ? 2 : 0), map.GetName()},
-                    nullptr, nullptr, false);
+    MapObjectFactory& factory = builder->GetObjectFactory();
+    // The tile grid covers the map's area (the whole tile map unless its object map cuts it): its tiles are
+    // indexed by the area's columns and rows.
+    renderer->Build(
+        {view->tileMap.TileMesh, view->area.width, view->area.height, (loopX ? 1 : 0) | (loopY ? 2 : 0),
+         map.GetName()},
+        [&factory](const MapLayer& layer, const eng::Vector2& size, const std::string& suffix,
+                   const TileLayerMesh* first) { return factory.CreateChunk(layer, size, suffix, first); },
+        nullptr, false);
 }
 
 void MapViewLayer::UpdateLayerRenderer() {

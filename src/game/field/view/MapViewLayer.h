@@ -196,8 +196,10 @@ public:
     eng::Component* GetEffectObject() const { return effect_.get(); }
 
 private:
-    // The renderer takes the map's tile grid, size and loop axes (a map without tile data builds nothing).
-    void BuildLayerRenderer(const FieldEntity& map);
+    // The renderer takes the map's tile grid, size and loop axes and makes its chunks through the builder's
+    // map object factory (a map without tile data builds nothing; without a builder, nothing is built and an
+    // error names the map).
+    void BuildLayerRenderer(const FieldEntity& map, FieldMapBuilder* builder);
 
     eng::Ref<MapLayerRenderer> layerRenderer_;
     eng::Vector2 size_;

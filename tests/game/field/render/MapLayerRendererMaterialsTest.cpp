@@ -16,6 +16,7 @@
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileAnimation.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/render/ChunkFactoryTestSupport.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/render/MapLayerRenderer.h"
 #include "game/field/render/MapLayerSettings.h"
@@ -38,10 +39,11 @@ std::shared_ptr<game::MapTileGrid> MakeMap(const std::vector<std::string>& names
             tiles.push_back(std::make_shared<game::TileAnimation>(i + 1, frames));
         grid->layers.emplace_back(record, std::move(tiles), nullptr, "", "");
     }
+    testing_support::AddTileCoordinates(*grid, 16 * 16);
     return grid;
 }
 
-// A layer renderer built on a map of three tile layers (engine layers 9, 10 and 11) and the map's layer
+// A layer renderer built on a map of three tile layers (layer numbers 9, 10 and 11) and the map's layer
 // settings: layer 9 takes its field camera's target, layer 10 the fallback with an overridden lookup, layer
 // 11 has no slot.
 class MapLayerRendererMaterialsTest : public EngineTest {
@@ -56,7 +58,8 @@ protected:
 
         renderer = eng::GameObject::Create("Layers")->AddComponent<MapLayerRenderer>();
         renderer->Initialize({320.0f, 180.0f});
-        renderer->Build({MakeMap({"ground", "middle", "upper"}), 16, 16, 0, "test"}, nullptr, nullptr, false);
+        renderer->Build({MakeMap({"ground", "middle", "upper"}), 16, 16, 0, "test"}, chunks.Chunks(), nullptr,
+                        false);
 
         settings.mapWidth = 16.0f;
         settings.mapHeight = 12.0f;
@@ -77,11 +80,12 @@ protected:
     std::vector<eng::Material*> MaterialsOn(int layer) const {
         std::vector<eng::Material*> found;
         for (const auto& chunk : renderer->GetChunks())
-            if (chunk->gameObject()->layer() == layer)
-                found.push_back(&chunk->GetMaterial());
+            if (chunk->GetLayerNumber() == layer)
+                found.push_back(chunk->GetMaterial());
         return found;
     }
 
+    testing_support::ChunkFactoryFixture chunks;
     MapLayerRenderer* renderer = nullptr;
     eng::RenderTexture* groundTarget = nullptr;
     eng::Texture2D* lookupD = nullptr;
@@ -169,8 +173,8 @@ TEST_F(MapLayerRendererMaterialsTest, AReplacedMaterialReachesEveryChunkAndChunk
         }
 
     called.clear();
-    renderer->Build({MakeMap({"ground", "middle", "upper", "top"}), 16, 16, 0, "next"}, nullptr, nullptr,
-                    false);
+    renderer->Build({MakeMap({"ground", "middle", "upper", "top"}), 16, 16, 0, "next"}, chunks.Chunks(),
+                    nullptr, false);
     EXPECT_EQ(called.size(), 8u);
     for (eng::Material* material : MaterialsOn(12))
         EXPECT_FLOAT_EQ(material->GetFloat("_Mark"), 3.0f) << "a chunk made by the later build";
@@ -191,7 +195,7 @@ TEST_F(MapLayerRendererMaterialsTest, TheLayerColourFadesOnEveryChunkClampedAndA
     eng::Time::set_maximumDeltaTime(10.0f);
     const auto everyChunkHas = [this](const eng::Color& colour) {
         for (const auto& chunk : renderer->GetChunks())
-            if (chunk->GetMaterial().GetColor(MapLayerRenderer::kLayerColorProperty) != colour)
+            if (chunk->GetMaterial()->GetColor(MapLayerRenderer::kLayerColorProperty) != colour)
                 return false;
         return !renderer->GetChunks().empty();
     };

@@ -14,6 +14,7 @@
 #include "game/core/mapfile/MapLayerRecord.h"
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileAnimation.h"
+#include "game/field/render/ChunkFactoryTestSupport.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -32,8 +33,9 @@ std::shared_ptr<game::MapTileGrid> MapLayerRendererMakeMap(int width, int height
         std::vector<std::shared_ptr<game::TileAnimation>> tiles;
         for (int i = 0; i < width * height; ++i)
             tiles.push_back(std::make_shared<game::TileAnimation>(i + 1, frames));
-        grid->layers.emplace_back(record, std::move(tiles), nullptr, "", "");
+        grid->layers.emplace_back(record, std::move(tiles), nullptr, "tile_base", "tile_detail");
     }
+    testing_support::AddTileCoordinates(*grid, width * height);
     return grid;
 }
 
@@ -42,16 +44,20 @@ protected:
     MapLayerRenderer& Make(int width, int height, int loopKind = 0, eng::Vector2 view = {320.0f, 180.0f}) {
         auto* renderer = eng::GameObject::Create("Layers")->AddComponent<MapLayerRenderer>();
         renderer->Initialize(view);
-        renderer->Build({MapLayerRendererMakeMap(width, height), width, height, loopKind, "test"}, nullptr,
-                        nullptr, false);
+        renderer->Build({MapLayerRendererMakeMap(width, height), width, height, loopKind, "test"},
+                        chunks.Chunks(), nullptr, false);
         return *renderer;
     }
     static float OffsetX(const MapLayerRenderer& renderer) {
-        return renderer.GetChunks().front()->GetMaterial().GetFloat(MapLayerRenderer::kWindowOffsetXProperty);
+        return renderer.GetChunks().front()->GetMaterial()->GetFloat(
+            MapLayerRenderer::kWindowOffsetXProperty);
     }
     static float OffsetY(const MapLayerRenderer& renderer) {
-        return renderer.GetChunks().front()->GetMaterial().GetFloat(MapLayerRenderer::kWindowOffsetYProperty);
+        return renderer.GetChunks().front()->GetMaterial()->GetFloat(
+            MapLayerRenderer::kWindowOffsetYProperty);
     }
+
+    testing_support::ChunkFactoryFixture chunks;
 };
 
 TEST_F(MapLayerRendererTest, TheWindowIsOddAndWiderThanTheView) {
@@ -83,9 +89,13 @@ TEST_F(MapLayerRendererTest, AMapNarrowerThanTheWindowKeepsItsCentreAndItsTilesL
             const int windowColumn = static_cast<int>((vertices[4 * k].x + 8.0f) / 16.0f) + 11;
             EXPECT_EQ(tiles[k] % width, firstColumn + windowColumn) << "quad " << k;
         }
-        const auto& shown = renderer.GetChunks().front()->GetShownTiles();
+        const game::TileLayerMesh& first = *renderer.GetChunks().front();
+        const std::vector<std::int32_t> shown = first.GetShownTiles();
         ASSERT_EQ(shown.size(), tiles.size());
         EXPECT_EQ(shown[5], tiles[5] + 1) << "the first chunk shows the tiles it was given";
+        ASSERT_EQ(first.GetUvs().size(), vertices.size());
+        EXPECT_EQ(first.GetUvs()[4 * 5].x, static_cast<float>(tiles[5] + 1)) << "its quad draws that tile";
+        EXPECT_EQ(first.GetMesh()->uv(), first.GetUvs()) << "the mesh takes the coordinates";
     }
 }
 
@@ -140,12 +150,12 @@ TEST_F(MapLayerRendererTest, AnOffsetLayerKeepsItsOwnWindowAndTiles) {
     renderer.SetLayerOffset(1, 64.0f, 0.0f);
     const auto& chunks = renderer.GetChunks();
     EXPECT_EQ(renderer.GetLayerState(1).centerColumn, renderer.GetCenterColumn() + 4);
-    EXPECT_EQ(chunks[2]->GetTileIndices()[0], chunks[0]->GetTileIndices()[0] + 4);
+    EXPECT_EQ(chunks[2]->GetAnimatedQuads()[0], chunks[0]->GetAnimatedQuads()[0] + 4);
 
     renderer.SetCameraPosition({40.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, false);
-    EXPECT_EQ(chunks[2]->GetTileIndices(), renderer.GetLayerState(1).layerTiles)
+    EXPECT_EQ(chunks[2]->GetAnimatedQuads(), renderer.GetLayerState(1).layerTiles)
         << "the shared window skips the offset layer";
-    EXPECT_NE(chunks[0]->GetTileIndices(), chunks[2]->GetTileIndices());
+    EXPECT_NE(chunks[0]->GetAnimatedQuads(), chunks[2]->GetAnimatedQuads());
     EXPECT_THROW(renderer.SetLayerOffset(4, 0.0f, 0.0f), eng::IndexOutOfRangeException);
     EXPECT_THROW(renderer.SetLayerScroll(-1, 1, 0), eng::IndexOutOfRangeException);
 }
@@ -156,14 +166,44 @@ TEST_F(MapLayerRendererTest, LayerVisibilityAndASmallerMapReusingChunks) {
     EXPECT_FALSE(renderer.IsLayerVisible(1, true));
     EXPECT_TRUE(renderer.IsLayerVisible(1, false));
     EXPECT_FALSE(renderer.SetLayerVisible(3, false, false)) << "the map has no top layer";
-    EXPECT_EQ(renderer.IndexOfChunkName("middle#2"), 3);
+    EXPECT_EQ(renderer.IndexOfChunkName("middle_#2"), 3);
     EXPECT_EQ(renderer.IndexOfChunkName("other"), -1);
 
-    renderer.Build({MapLayerRendererMakeMap(20, 20, {"ground"}), 20, 20, 0, "small"}, nullptr, nullptr,
-                   false);
+    renderer.Build({MapLayerRendererMakeMap(20, 20, {"ground"}), 20, 20, 0, "small"}, chunks.Chunks(),
+                   nullptr, false);
     ASSERT_EQ(renderer.GetChunks().size(), 4u);
     EXPECT_TRUE(renderer.GetChunks()[0]->gameObject()->activeSelf());
     EXPECT_FALSE(renderer.GetChunks()[2]->gameObject()->activeSelf()) << "chunks left over are switched off";
+}
+
+// The chunks are the map object factory's tile-layer parts: a first chunk on a copy of tile material A, named
+// with the first chunk's marker, and a second on tile material B sharing the first's mesh; each takes its
+// layer's draw style as its shader. Without the factory no chunk is made.
+TEST_F(MapLayerRendererTest, TheChunksComeFromTheMapObjectFactory) {
+    MapLayerRenderer& renderer = Make(30, 30);
+    const auto& made = renderer.GetChunks();
+    ASSERT_EQ(made.size(), 4u);
+    const game::TileLayerMesh& first = *made[0];
+    const game::TileLayerMesh& second = *made[1];
+    EXPECT_EQ(first.gameObject()->name(), "ground_#1");
+    EXPECT_EQ(second.gameObject()->name(), "ground_#2");
+    EXPECT_TRUE(first.Matches(0, false));
+    EXPECT_TRUE(second.Matches(0, true));
+    EXPECT_EQ(first.gameObject()->transform()->parent(), renderer.GetChunkRoot()->transform());
+    EXPECT_FALSE(first.SharesMesh());
+    EXPECT_TRUE(second.SharesMesh());
+    EXPECT_EQ(second.GetMesh(), first.GetMesh()) << "the second chunk draws the first's mesh";
+    ASSERT_NE(first.GetMaterial(), nullptr);
+    EXPECT_NE(first.GetMaterial(), chunks.Factory().GetMaterial(game::MapObjectFactory::kTileMaterialA))
+        << "a copy of its own";
+    EXPECT_EQ(first.GetMaterial()->shader(), "tile_base");
+    EXPECT_EQ(second.GetMaterial()->shader(), "tile_detail");
+    EXPECT_EQ(first.GetLayerNumber(), 9);
+
+    auto* bare = eng::GameObject::Create("Bare")->AddComponent<MapLayerRenderer>();
+    bare->Initialize({320.0f, 180.0f});
+    EXPECT_THROW(bare->Build({MapLayerRendererMakeMap(20, 20), 20, 20, 0, "bare"}, nullptr, nullptr, false),
+                 eng::InvalidOperationException);
 }
 
 }  // namespace

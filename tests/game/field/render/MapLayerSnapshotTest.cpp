@@ -14,6 +14,7 @@
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileAnimation.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/render/ChunkFactoryTestSupport.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -43,17 +44,19 @@ protected:
                 tiles.push_back(std::make_shared<game::TileAnimation>(1, frames));
             grid->layers.emplace_back(record, std::move(tiles), nullptr, "", "").kind = 2;
         }
+        testing_support::AddTileCoordinates(*grid, 1);
         return {grid, width, height, loopKind, "snap"};
     }
 
     eng::Camera* LayerCamera(int i) const { return manager->GetLayerCamera(i).get(); }
 
+    testing_support::ChunkFactoryFixture chunks;
     game::CameraManager* manager = nullptr;
     MapLayerSnapshot* snapshot = nullptr;
 };
 
 TEST_F(MapLayerSnapshotTest, EachTileLayerIsRenderedOnceOverTheWholeMap) {
-    snapshot->RenderAll(Map(30, 20, 0), true);
+    snapshot->RenderAll(Map(30, 20, 0), true, chunks.Chunks());
     EXPECT_FALSE(snapshot->gameObject()->activeSelf()) << "hidden again after the renders";
     ASSERT_EQ(snapshot->GetChunks().size(), 4u) << "one chunk per tile layer";
     for (int i = 0; i < 4; ++i) {
@@ -74,18 +77,18 @@ TEST_F(MapLayerSnapshotTest, EachTileLayerIsRenderedOnceOverTheWholeMap) {
 
 TEST_F(MapLayerSnapshotTest, ALoopingMapRepeatsAndASecondRenderDestroysTheFirstTextures) {
     for (int loopKind : {1, 2, 3}) {
-        snapshot->RenderAll(Map(16, 16, loopKind), true);
+        snapshot->RenderAll(Map(16, 16, loopKind), true, chunks.Chunks());
         EXPECT_EQ(LayerCamera(0)->targetTexture()->wrapMode(), eng::TextureWrapMode::Repeat) << loopKind;
     }
     eng::Ref<eng::RenderTexture> first = LayerCamera(2)->targetTexture();
-    snapshot->RenderAll(Map(10, 10, 0), true);
+    snapshot->RenderAll(Map(10, 10, 0), true, chunks.Chunks());
     EXPECT_FALSE(first) << "the earlier texture is gone";
     EXPECT_EQ(LayerCamera(2)->targetTexture()->width(), 160);
     EXPECT_EQ(snapshot->GetChunks().size(), 4u) << "the chunks are set up again, not added";
 }
 
 TEST_F(MapLayerSnapshotTest, WithoutTheSnapshotFlagNothingRendersAndTheRendererStaysHidden) {
-    snapshot->RenderAll(Map(30, 20, 0), false);
+    snapshot->RenderAll(Map(30, 20, 0), false, chunks.Chunks());
     EXPECT_FALSE(snapshot->gameObject()->activeSelf());
     EXPECT_TRUE(snapshot->GetChunks().empty());
     for (int i = 0; i < 4; ++i) {

@@ -56,7 +56,7 @@ protected:
                 return layer;
             },
             [this](const game::MapLayer& record, MapObjectLayerView&) { finished.push_back(record.name); });
-        renderer->Build({ObjectLayerMap(entries), 20, 20, 0, "test"}, nullptr, nullptr, false);
+        renderer->Build({ObjectLayerMap(entries), 20, 20, 0, "test"}, chunks.Chunks(), nullptr, false);
         return *renderer;
     }
 
@@ -72,6 +72,7 @@ protected:
     }
     static int QueueOf(const MapObjectLayerView& layer) { return layer.GetMaterials().front()->renderQueue; }
 
+    testing_support::ChunkFactoryFixture chunks;
     std::vector<eng::Vector2> sizes;
     std::vector<std::string> finished;
 };
@@ -96,7 +97,7 @@ TEST_F(MapObjectLayerRendererTest, KindOneLayersStackInRecordOrderAroundTheTileC
     for (const eng::Vector2& size : sizes)
         EXPECT_EQ(size, (eng::Vector2{320.0f, 180.0f}));
 
-    renderer.Build({ObjectLayerMap({{"only", 3, 1}}), 20, 20, 0, "next"}, nullptr, nullptr, false);
+    renderer.Build({ObjectLayerMap({{"only", 3, 1}}), 20, 20, 0, "next"}, chunks.Chunks(), nullptr, false);
     EXPECT_EQ(renderer.GetObjectLayers().size(), 1u) << "a new build removes the old layers";
 }
 
@@ -110,10 +111,10 @@ TEST_F(MapObjectLayerRendererTest, ChunkPropertiesFollowTheLayerFilterAndTheShad
     MapObjectLayerRenderer& renderer = Make({{"ground", 2}, {"middle", 2}, {"upper", 2}, {"top", 2}});
     ASSERT_EQ(renderer.GetChunks().size(), 8u);
     for (const auto& chunk : renderer.GetChunks())
-        chunk->GetMaterial().set_shader("Tiles");
-    renderer.GetChunks()[2]->GetMaterial().set_shader("Other");
+        chunk->GetMaterial()->set_shader("Tiles");
+    renderer.GetChunks()[2]->GetMaterial()->set_shader("Other");
     const auto valueOf = [&renderer](std::size_t i) {
-        return renderer.GetChunks()[i]->GetMaterial().GetFloat("_V");
+        return renderer.GetChunks()[i]->GetMaterial()->GetFloat("_V");
     };
 
     renderer.SetChunkFloats("Tiles", {{eng::Shader::PropertyToID("_V"), 1.0f}},
@@ -126,9 +127,9 @@ TEST_F(MapObjectLayerRendererTest, ChunkPropertiesFollowTheLayerFilterAndTheShad
         EXPECT_EQ(valueOf(i), i == 2 ? 0.0f : 2.0f) << "chunk " << i << ": every matching shader";
 
     renderer.SetChunkKeyword("Tiles", "WAVE", true, std::vector<std::int32_t>{10});
-    EXPECT_FALSE(renderer.GetChunks()[2]->GetMaterial().IsKeywordEnabled("WAVE")) << "its shader differs";
+    EXPECT_FALSE(renderer.GetChunks()[2]->GetMaterial()->IsKeywordEnabled("WAVE")) << "its shader differs";
     renderer.SetChunkKeyword("Other", "WAVE", true, std::vector<std::int32_t>{10});
-    EXPECT_TRUE(renderer.GetChunks()[2]->GetMaterial().IsKeywordEnabled("WAVE"));
+    EXPECT_TRUE(renderer.GetChunks()[2]->GetMaterial()->IsKeywordEnabled("WAVE"));
 }
 
 TEST_F(MapObjectLayerRendererTest, ObjectLayersAreFoundByIdAndKindAndAMissingOneIsAnErrorNamingBoth) {
@@ -204,8 +205,8 @@ TEST_F(MapObjectLayerRendererTest, TheAlignedRendererTakesTheGraphicsCameraHeigh
     aligned->transform()->set_localPosition({1.0f, 2.0f, 3.0f});
     aligned->Initialize({320.0f, 180.0f});
     EXPECT_EQ(aligned->transform()->localPosition(), (eng::Vector3{1.0f, 42.0f, 3.0f}));
-    aligned->Build({ObjectLayerMap({{"ground", 2}, {"back", 1, 1}}), 20, 20, 0, "test"}, nullptr, nullptr,
-                   false);
+    aligned->Build({ObjectLayerMap({{"ground", 2}, {"back", 1, 1}}), 20, 20, 0, "test"}, chunks.Chunks(),
+                   nullptr, false);
     ASSERT_EQ(aligned->GetChunks().size(), 2u) << "a plain tile renderer ignores object layers";
     for (const auto& chunk : aligned->GetChunks())
         EXPECT_EQ(chunk->gameObject()->layer(), game::AlignedMapLayerRenderer::kEngineLayer);

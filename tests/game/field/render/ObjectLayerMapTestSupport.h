@@ -10,6 +10,7 @@
 #include "game/core/mapfile/MapLayerRecord.h"
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileAnimation.h"
+#include "game/field/render/ChunkFactoryTestSupport.h"
 
 namespace testing_support {
 
@@ -36,6 +37,7 @@ inline std::shared_ptr<game::MapTileGrid> ObjectLayerMap(const std::vector<Objec
         layer.source = record;
         layer.kind = entry.kind;
     }
+    AddTileCoordinates(*grid, 1);
     return grid;
 }
 

@@ -7,6 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
+#include "game/core/mapfile/MapLayer.h"
+#include "game/core/mapfile/MapLayerRecord.h"
+#include "game/core/mapfile/MapTileGrid.h"
+#include "game/core/mapfile/TileAnimation.h"
 #include "game/field/render/MapMeshUtil.h"
 #include "game/field/render/TileLayerMesh.h"
 #include "support/EngineTest.h"
@@ -63,23 +67,25 @@ class TileLayerMeshTest : public EngineTest {
 protected:
     TileLayerMeshTest() {
         material = eng::Material::Create("Field/Tile");
-        tileSet = std::make_shared<TileLayerMesh::TileSet>();
-        tileSet->texture = eng::Texture2D::Create(32, 16);
+        map = std::make_shared<game::MapTileGrid>();
+        texture = eng::Texture2D::Create(32, 16);
+        map->texture = texture;
         // Ids 0 to 2: four coordinates each, u = id.
         for (int id = 0; id < 3; ++id)
             for (int k = 0; k < 4; ++k)
-                tileSet->uvs.emplace_back(static_cast<float>(id), static_cast<float>(k));
-        layer = std::make_shared<TileLayerMesh::LayerData>();
-        layer->layer = 10;
-        layer->name = "floor1";
-        layer->depth = 249.0f;
-        layer->shaderA = "Field/TilePlain";
-        layer->shaderB = "Field/TileLayer";
-        // Entry 0 shows tile 1 always; entry 1 alternates tiles 1 and 2 every 100 ms.
-        layer->tiles.push_back(std::make_shared<game::TileAnimation>(1, nullptr));
-        layer->tiles.push_back(
+                map->uvs.emplace_back(static_cast<float>(id), static_cast<float>(k));
+        game::MapLayerRecord record;
+        record.name = "floor1";
+        // Entry 0 shows tile 1 always; entry 1 alternates tiles 1 and 2 every 100 ms; entry 2 is empty.
+        std::vector<std::shared_ptr<game::TileAnimation>> tiles{
+            std::make_shared<game::TileAnimation>(1, nullptr),
             std::make_shared<game::TileAnimation>(1, std::make_shared<std::vector<game::TileFrame>>(
-                                                         std::vector<game::TileFrame>{{100, 1}, {100, 2}})));
+                                                         std::vector<game::TileFrame>{{100, 1}, {100, 2}})),
+            nullptr};
+        layer = &map->layers.emplace_back(record, std::move(tiles), nullptr, "Field/TilePlain",
+                                          "Field/TileLayer");
+        layer->sortingLayer = 10;
+        layer->hasAnimatedTiles = false;
     }
 
     TileLayerMesh* MakeMesh(const std::string& name, const TileLayerMesh* source = nullptr) {
@@ -91,27 +97,27 @@ protected:
     static std::vector<V3> TwoQuads() { return MapMeshUtil::BuildVertexGrid(2, 1, 16, 16); }
 
     eng::Material* material = nullptr;
-    std::shared_ptr<TileLayerMesh::TileSet> tileSet;
-    std::shared_ptr<TileLayerMesh::LayerData> layer;
+    eng::Texture2D* texture = nullptr;
+    std::shared_ptr<game::MapTileGrid> map;
+    game::MapLayer* layer = nullptr;
 };
 
 TEST_F(TileLayerMeshTest, InitTakesTheShaderAndLayerByTheMarkersPlace) {
-    TileLayerMesh* plain = MakeMesh("floor1_tile_a");
-    plain->Init(tileSet, layer, TwoQuads(), {0, 1, 2, 2, 1, 3});
+    TileLayerMesh* plain = MakeMesh("floor1_#1");
+    plain->Init(map, layer, TwoQuads(), {0, 1, 2, 2, 1, 3});
     eng::Material* own = plain->gameObject()->GetComponent<eng::MeshRenderer>()->sharedMaterial();
     EXPECT_NE(own, material) << "a copy";
     EXPECT_EQ(own->shader(), "Field/TilePlain");
-    EXPECT_EQ(own->GetTexture(TileLayerMesh::kTextureProperty), tileSet->texture.get());
+    EXPECT_EQ(own->GetTexture(TileLayerMesh::kTextureProperty), texture);
     EXPECT_EQ(plain->gameObject()->layer(), 8);
-    EXPECT_EQ(plain->transform()->localPosition().z, 249.0f);
     EXPECT_EQ(plain->GetMesh()->vertices().size(), 8u);
     EXPECT_TRUE(plain->Matches(1, false));
     EXPECT_FALSE(plain->Matches(1, true));
 
     // At position 0 the marker does not count for Init, but does for Matches.
-    TileLayerMesh* leading = MakeMesh("tile_floor1");
+    TileLayerMesh* leading = MakeMesh("#1floor1");
     layer->name = "floor2";
-    leading->Init(tileSet, layer, TwoQuads(), {});
+    leading->Init(map, layer, TwoQuads(), {});
     EXPECT_EQ(leading->gameObject()->GetComponent<eng::MeshRenderer>()->sharedMaterial()->shader(),
               "Field/TileLayer");
     EXPECT_EQ(leading->gameObject()->layer(), 24);
@@ -121,7 +127,7 @@ TEST_F(TileLayerMeshTest, InitTakesTheShaderAndLayerByTheMarkersPlace) {
 
 TEST_F(TileLayerMeshTest, AnimatedQuadsFollowTheirEntriesOnlyWhileTheLayerAnimates) {
     TileLayerMesh* mesh = MakeMesh("floor1");
-    mesh->Init(tileSet, layer, TwoQuads(), {});
+    mesh->Init(map, layer, TwoQuads(), {});
     mesh->ApplyAnimatedTiles({0, 1});
     EXPECT_EQ(mesh->GetMesh()->uv()[0], (V2{1, 0}));
     EXPECT_EQ(mesh->GetMesh()->uv()[4], (V2{1, 0}));
@@ -130,21 +136,37 @@ TEST_F(TileLayerMeshTest, AnimatedQuadsFollowTheirEntriesOnlyWhileTheLayerAnimat
     EXPECT_EQ(mesh->GetTime(), 0.0f);
     EXPECT_EQ(mesh->GetMesh()->uv()[4], (V2{1, 0}));
 
-    layer->animate = true;
+    layer->hasAnimatedTiles = true;
     Frames(9);  // 150 ms at 60 frames a second
     EXPECT_GT(mesh->GetTime(), 0.1f);
     EXPECT_EQ(mesh->GetMesh()->uv()[4], (V2{2, 0})) << "the animated entry moved on";
     EXPECT_EQ(mesh->GetMesh()->uv()[0], (V2{1, 0})) << "the still one kept its tile";
 
+    EXPECT_EQ(mesh->GetShownTiles(), (std::vector<std::int32_t>{1, 2}));
+
+    mesh->ApplyAnimatedTiles({2, 0});
+    EXPECT_EQ(mesh->GetMesh()->uv()[0], (V2{0, 0})) << "an empty entry shows no tile";
+    EXPECT_EQ(mesh->GetShownTiles(), (std::vector<std::int32_t>{0, 1}));
     EXPECT_THROW(mesh->SetAnimatedTiles({5}), eng::IndexOutOfRangeException);
+    EXPECT_THROW(mesh->SetAnimatedTiles({0, 0, 0}), eng::IndexOutOfRangeException)
+        << "a third quad the mesh lacks";
     mesh->ResetAnimation();
     EXPECT_EQ(mesh->GetTime(), 0.0f);
+
+    // A released map drops its layers: the mesh no longer reads them, animating or given tiles.
+    mesh->ApplyAnimatedTiles({0, 1});
+    map->Release();
+    EXPECT_EQ(mesh->GetLayer(), nullptr);
+    Frames(3);
+    EXPECT_NO_THROW(mesh->ApplyAnimatedTiles({0, 1}));
+    EXPECT_TRUE(mesh->GetAnimatedQuads().empty());
+    EXPECT_FALSE(mesh->Matches(1, false));
 }
 
 TEST_F(TileLayerMeshTest, ASharedMeshOutlivesTheLayerThatBorrowedIt) {
     TileLayerMesh* owner = MakeMesh("floor1");
-    owner->Init(tileSet, layer, TwoQuads(), {});
-    TileLayerMesh* borrower = MakeMesh("floor1_tile_b", owner);
+    owner->Init(map, layer, TwoQuads(), {});
+    TileLayerMesh* borrower = MakeMesh("floor1_#2", owner);
     EXPECT_TRUE(borrower->SharesMesh());
     EXPECT_EQ(borrower->GetMesh(), owner->GetMesh());
     eng::Ref<eng::Mesh> shared = owner->GetMesh();
@@ -154,6 +176,13 @@ TEST_F(TileLayerMeshTest, ASharedMeshOutlivesTheLayerThatBorrowedIt) {
     borrower->SetVisible(false);
     EXPECT_FALSE(borrower->IsVisible());
     EXPECT_TRUE(borrower->WithMaterial([&](eng::Material* m) { return m == borrowed.get(); }));
+    // A replaced material is a copy of the source; the one before it is destroyed.
+    eng::Material* replaced = borrower->ReplaceMaterial(*material);
+    EXPECT_NE(replaced, material);
+    EXPECT_EQ(borrower->GetMaterial(), replaced);
+    Frames(1);
+    EXPECT_FALSE(borrowed);
+    borrowed = replaced;
     borrower->Release();
     Frames(1);
     EXPECT_TRUE(shared) << "not the borrower's to destroy";

@@ -19,7 +19,6 @@
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapGraphics.h"
-#include "game/field/render/MapLayerChunk.h"
 #include "game/field/render/MapObjectLayerRenderer.h"
 #include "game/field/render/MapObjectLayerView.h"
 #include "game/field/render/ObjectLayerMapTestSupport.h"
@@ -44,7 +43,7 @@ protected:
         ASSERT_NE(controller.GetLayerRendererA(), nullptr);
         ASSERT_NE(controller.GetLayerRendererB(), nullptr);
     }
-    static void Build(game::MapObjectLayerRenderer& renderer, const std::vector<ObjectLayerEntry>& entries) {
+    void Build(game::MapObjectLayerRenderer& renderer, const std::vector<ObjectLayerEntry>& entries) {
         renderer.SetObjectLayerFactory([](const game::MapLayer& record, const eng::Vector2&) {
             eng::GameObject* object = eng::GameObject::Create(record.name);
             auto* layer = object->AddComponent<game::MapObjectLayerView>();
@@ -53,12 +52,13 @@ protected:
             layer->renderers.emplace_back(mesh);
             return layer;
         });
-        renderer.Build({testing_support::ObjectLayerMap(entries), 20, 20, 0, "test"}, nullptr, nullptr,
-                       false);
+        renderer.Build({testing_support::ObjectLayerMap(entries), 20, 20, 0, "test"}, chunks.Chunks(),
+                       nullptr, false);
         for (const auto& chunk : renderer.GetChunks())
-            chunk->GetMaterial().set_shader("FieldLayer");
+            chunk->GetMaterial()->set_shader("FieldLayer");
     }
 
+    testing_support::ChunkFactoryFixture chunks;
     FieldMapController controller;
     const eng::Color red{1.0f, 0.0f, 0.0f, 1.0f};
     const int colourId = 5;
@@ -75,18 +75,18 @@ TEST_F(FieldMapControllerForwardersTest, ShaderValuesReachOnlyTheirShaderOnTheLi
         fresh.CreateMapViews(eng::GameObject::Create("Views")->transform());
         for (game::MapObjectLayerRenderer* half : {fresh.GetLayerRendererA(), fresh.GetLayerRendererB()})
             Build(*half, {{"ground", 2}, {"middle", 2}, {"upper", 2}});
-        eng::Material& other = fresh.GetLayerRendererB()->GetChunks()[0]->GetMaterial();
+        eng::Material& other = *fresh.GetLayerRendererB()->GetChunks()[0]->GetMaterial();
         other.set_shader("Other");
         fresh.SetShaderColours("FieldLayer", {{colourId, red}}, c.filter);
         for (std::size_t i = 0; i < c.reached.size(); ++i) {
-            EXPECT_EQ(fresh.GetLayerRendererA()->GetChunks()[2 * i]->GetMaterial().HasProperty(colourId),
+            EXPECT_EQ(fresh.GetLayerRendererA()->GetChunks()[2 * i]->GetMaterial()->HasProperty(colourId),
                       c.reached[i])
                 << "layer " << 9 + i;
-            EXPECT_EQ(fresh.GetLayerRendererA()->GetChunks()[2 * i + 1]->GetMaterial().HasProperty(colourId),
+            EXPECT_EQ(fresh.GetLayerRendererA()->GetChunks()[2 * i + 1]->GetMaterial()->HasProperty(colourId),
                       !c.filter.has_value())
                 << "a listed layer is its first chunk; without a list every chunk of the shader";
         }
-        EXPECT_TRUE(fresh.GetLayerRendererB()->GetChunks()[4]->GetMaterial().HasProperty(colourId))
+        EXPECT_TRUE(fresh.GetLayerRendererB()->GetChunks()[4]->GetMaterial()->HasProperty(colourId))
             << "the second half too";
         EXPECT_FALSE(other.HasProperty(colourId)) << "another shader is untouched";
     }
@@ -134,13 +134,13 @@ TEST_F(FieldMapControllerForwardersTest, LayerEntriesValuesAndTintReachBothHalve
     }
 
     controller.ApplyLayerTint(red);
-    EXPECT_EQ(a.GetChunks()[1]->GetMaterial().GetColor(game::MapLayerRenderer::kColorProperty), red);
-    EXPECT_FALSE(a.GetChunks()[0]->GetMaterial().HasProperty(
+    EXPECT_EQ(a.GetChunks()[1]->GetMaterial()->GetColor(game::MapLayerRenderer::kColorProperty), red);
+    EXPECT_FALSE(a.GetChunks()[0]->GetMaterial()->HasProperty(
         eng::Shader::PropertyToID(game::MapLayerRenderer::kColorProperty)))
         << "only the second chunks";
     b.set_enabled(false);
     controller.ApplyLayerTint(eng::Color{0.0f, 1.0f, 0.0f, 1.0f});
-    EXPECT_EQ(b.GetChunks()[1]->GetMaterial().GetColor(game::MapLayerRenderer::kColorProperty), red)
+    EXPECT_EQ(b.GetChunks()[1]->GetMaterial()->GetColor(game::MapLayerRenderer::kColorProperty), red)
         << "a disabled half keeps its colour";
 }
 

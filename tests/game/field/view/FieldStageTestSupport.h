@@ -11,12 +11,14 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ScreenManager.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldMapLoader.h"
 #include "game/field/map/FieldProxyActor.h"
 #include "game/field/map/MapEntityParts.h"
+#include "game/field/map/MapObjectFactory.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/system/input/InputManager.h"
 #include "game/system/input/PadConfig.h"
@@ -66,6 +68,13 @@ inline std::shared_ptr<game::FieldMapBuilder> SetUpFieldStage(eng::Engine& engin
     prefabs.cursorActor = engine.assets().LoadPrefab(actor);
     for (std::int32_t type : {0, 2, 3, 13, 14})
         prefabs.byType[type] = engine.assets().LoadPrefab(object);
+    // The map object factory's two tile materials, which the builder's resources give the running game: the
+    // map views' layer renderers make their chunks on them.
+    game::MapObjectFactory& factory = builder->GetObjectFactory();
+    factory.SetMaterial(game::MapObjectFactory::kTileMaterialA,
+                        eng::Material::Create("Field/MapLayer", "tiles_a"));
+    factory.SetMaterial(game::MapObjectFactory::kTileMaterialB,
+                        eng::Material::Create("Field/MapLayerOverlay", "tiles_b"));
     return builder;
 }
 
