@@ -65,6 +65,7 @@
 #include "game/battle/units/UnitCountdownDigits.h"
 #include "game/core/log/Log.h"
 #include "game/core/sprites/SpriteClip.h"
+#include "game/field/actors/FieldActorCopy.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldActorView.h"
 #include "game/field/actors/FieldEffect.h"
@@ -77,6 +78,7 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/map/MapRootComponent.h"
+#include "game/field/render/FieldNpcActor.h"
 #include "game/field/render/MapObjectLayerView.h"
 #include "game/field/render/OnceSpriteEffect.h"
 #include "game/menu/grids/MenuFramePrefabCopies.h"
@@ -353,13 +355,73 @@ void BuildMapRoot(eng::GameObject* root) {
     root->AddComponent<MapRootComponent>();
 }
 
-// A townsperson or other map actor: a tile-sized trigger box, so that the player's confirm check (a box cast
-// on the tile it faces) finds it and starts its talk.
-void BuildFieldActor(eng::GameObject* root) {
-    root->AddComponent<FieldProxyActor>();
+// A tile-sized trigger box, so that the player's confirm check (a box cast on the tile it faces) finds the
+// actor and starts its talk.
+eng::BoxCollider2D* AddTalkBox(eng::GameObject* root) {
     auto* box = root->AddComponent<eng::BoxCollider2D>();
     box->size = {16.0f, 16.0f};
     box->isTrigger = true;
+    return box;
+}
+
+// The vehicle and the extra actors the field controller keeps: plain actors with the talk box, which stand in
+// for a transport or a scripted figure and are no map character of their own.
+void BuildStandInActor(eng::GameObject* root) {
+    root->AddComponent<FieldProxyActor>();
+    AddTalkBox(root);
+}
+
+// Until an appearance is set up, a character's four facing walks are looping clips of one frame without a
+// sprite (the sample has no character sheets).
+std::shared_ptr<SpriteClipTable> PlainWalks() {
+    auto walks = std::make_shared<SpriteClipTable>();
+    for (const char* name : {"down", "right", "left", "up"}) {
+        SpriteClip clip;
+        clip.name = name;
+        clip.duration = 0.48f;
+        clip.mode = 1;
+        clip.frames.emplace_back();
+        walks->clips.push_back(std::move(clip));
+    }
+    return walks;
+}
+
+void BuildActorMarker(eng::GameObject* root);
+
+// A townsperson or other map character (map object types 6 and 17): the walking character with its body and
+// twin renderer under a visual root, the plain walks, the marker above it, the copy of its sprites a record
+// with the copy flag shows, and the talk box.
+void BuildMapCharacter(eng::GameObject* root) {
+    auto* character = root->AddComponent<FieldNpcActor>();
+    eng::GameObject* visual = eng::GameObject::Create("Visual");
+    visual->transform()->SetParent(root->transform(), false);
+    character->visualRoot = visual;
+    eng::GameObject* body = eng::GameObject::Create("Body");
+    body->transform()->SetParent(visual->transform(), false);
+    character->renderer = body->AddComponent<eng::SpriteRenderer>();
+    eng::GameObject* twin = eng::GameObject::Create("Twin");
+    twin->transform()->SetParent(visual->transform(), false);
+    character->twinRenderer = twin->AddComponent<eng::SpriteRenderer>();
+    character->LoadMotionSet(PlainWalks(), nullptr);
+    eng::GameObject* marker = eng::GameObject::Create("Marker");
+    marker->transform()->SetParent(root->transform(), false);
+    BuildActorMarker(marker);
+    character->marker = marker->GetComponent<FieldActorMarker>();
+    eng::GameObject* copyObject = eng::GameObject::Create("Copy");
+    copyObject->transform()->SetParent(root->transform(), false);
+    auto* copy = copyObject->AddComponent<FieldActorCopy>();
+    eng::GameObject* copyRoot = eng::GameObject::Create("Root");
+    copyRoot->transform()->SetParent(copyObject->transform(), false);
+    copy->root = copyRoot;
+    for (auto [name, slot] :
+         {std::pair{"First", &copy->primarySprite}, std::pair{"Second", &copy->secondarySprite}}) {
+        eng::GameObject* part = eng::GameObject::Create(name);
+        part->transform()->SetParent(copyRoot->transform(), false);
+        *slot = part->AddComponent<eng::SpriteRenderer>();
+    }
+    character->actorCopy = copy;
+    // The talk box is also the collider its steps are resolved with.
+    character->collider = AddTalkBox(root);
 }
 
 // The player: the walking character, turning with its steps, with a collider a little smaller than its tile
@@ -373,18 +435,7 @@ void BuildPlayerActor(eng::GameObject* root) {
     eng::GameObject* body = eng::GameObject::Create("Body");
     body->transform()->SetParent(visual->transform(), false);
     player->renderer = body->AddComponent<eng::SpriteRenderer>();
-    // Until an appearance is set up, the four facing walks are looping clips of one frame without a sprite
-    // (the sample has no character sheets).
-    auto walks = std::make_shared<SpriteClipTable>();
-    for (const char* name : {"down", "right", "left", "up"}) {
-        SpriteClip clip;
-        clip.name = name;
-        clip.duration = 0.48f;
-        clip.mode = 1;
-        clip.frames.emplace_back();
-        walks->clips.push_back(std::move(clip));
-    }
-    player->LoadMotionSet(std::move(walks), nullptr);
+    player->LoadMotionSet(PlainWalks(), nullptr);
     player->collider = root->AddComponent<eng::BoxCollider2D>();
     player->collider->size = {14.0f, 14.0f};
 }
@@ -452,8 +503,10 @@ eng::PrefabCatalog::Builder FieldBuilderOf(const std::string& name) {
         return BuildMapRoot;
     if (name == "cursor_actor")
         return BuildPlayerActor;
-    if (name == "actor" || name == "factory_a" || name == "factory_b")
-        return BuildFieldActor;
+    if (name == "actor")
+        return BuildMapCharacter;
+    if (name == "factory_a" || name == "factory_b")
+        return BuildStandInActor;
     if (name == "actor_view")
         return BuildActorView;
     if (name == "map_object_5")

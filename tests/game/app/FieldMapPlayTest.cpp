@@ -23,6 +23,8 @@
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/ContactTracker.h"
+#include "game/field/actors/FieldActorCopy.h"
+#include "game/field/actors/FieldActorHandle.h"
 #include "game/field/actors/FieldEffectRenderActor.h"
 #include "game/field/actors/FieldPlayerActor.h"
 #include "game/field/map/BandMeshOwner.h"
@@ -40,6 +42,7 @@
 #include "game/field/map/MapPlaneSet.h"
 #include "game/field/map/MapRootComponent.h"
 #include "game/field/map/OverlayMapPlane.h"
+#include "game/field/render/FieldNpcActor.h"
 #include "game/field/render/FieldObjectSeams.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapObjectActor.h"
@@ -344,9 +347,23 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
     for (const auto& component : *town->GetChildren()) {
         if (component->dataType != 6)
             continue;
-        auto* actor = component->GetComponent<game::FieldProxyActor>();
-        ASSERT_NE(actor, nullptr) << "the sample's actor prefab";
+        auto* actor = component->GetComponent<game::FieldNpcActor>();
+        ASSERT_NE(actor, nullptr) << "the sample's actor prefab makes map characters";
         EXPECT_NE(dynamic_cast<const game::WalkerData*>(actor->GetEntityData().get()), nullptr);
+        // A map character of its own: its marker set up above it, its home where it was placed, the copy of
+        // its sprites among its parts, and a talk handle on itself exactly when its record talks.
+        ASSERT_NE(actor->GetMarker(), nullptr);
+        EXPECT_EQ(actor->GetMarker()->transform()->parent(), actor->transform());
+        EXPECT_EQ(actor->GetHomePosition(), actor->transform()->localPosition());
+        ASSERT_NE(actor->actorCopy.get(), nullptr);
+        EXPECT_EQ(actor->actorCopy->transform()->parent(), actor->transform())
+            << "the copy is the clone's own";
+        if (component->record->triggerKind == game::FieldNpcActor::kTriggerName) {
+            ASSERT_NE(actor->triggerHandle, nullptr) << "character " << component->record->linkId;
+            EXPECT_EQ(actor->triggerHandle->actor, actor);
+        } else {
+            EXPECT_EQ(actor->triggerHandle, nullptr) << "character " << component->record->linkId;
+        }
         // The map entry registers only objects that are group members: the townspeople must be, or the
         // step triggers and occupancy queries would walk straight through them.
         EXPECT_NE(component->gameObject()->GetComponent<game::FieldObjectMember>(), nullptr);

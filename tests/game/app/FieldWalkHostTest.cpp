@@ -458,6 +458,11 @@ TEST_F(FieldWalkHostTest, KnockingOnTheWellLetsTheFrogJumpToItsPlace) {
     EXPECT_TRUE(well->gameObject()->activeSelf()) << "the well is back";
     EXPECT_FALSE(frog->gameObject()->activeSelf()) << "the frog is gone into it";
     EXPECT_EQ(frog->transform()->position(), well->transform()->position()) << "after jumping to its place";
+    // The frog is a map character: its jump onto the player's tile went with its collisions off, and they are
+    // back once it landed.
+    const auto* frogActor = frog->gameObject()->GetComponent<game::FieldActor>();
+    ASSERT_NE(frogActor, nullptr);
+    EXPECT_TRUE(frogActor->GetCollisionEnabled());
     EXPECT_EQ(seen.back().tile, (Tile{11, 13})) << "the step left ends on the well's tile, as on the bell's";
     EXPECT_EQ(seen.back().facing, kLeft);
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);

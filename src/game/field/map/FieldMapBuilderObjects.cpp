@@ -8,10 +8,12 @@
 #include "engine/render/Renderer.h"
 #include "game/core/mapfile/MapTileGrid.h"
 #include "game/core/mapfile/TileAnimation.h"
+#include "game/core/sprites/SpriteAnimationPlayer.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/MasterData.h"
 #include "game/field/actors/ContactTracker.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldCharacterObject.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/FieldMapBuilder.h"
@@ -21,6 +23,7 @@
 #include "game/field/map/MapObjectLayer.h"
 #include "game/field/map/MapObjectViewRecord.h"
 #include "game/field/movement/FieldActorViewPool.h"
+#include "game/field/render/FieldNpcActor.h"
 #include "game/field/render/FieldRegisteredObjects.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/render/MapLinkPoint.h"
@@ -260,10 +263,18 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
                 component->StartWithoutCharacter();
             break;
         case 6:
-        case 17:
-            component->AttachCharacter(
-                characterOf(record->linkId == 0 ? 1 : record->linkId, view.group, view.name), flag);
+        case 17: {
+            std::shared_ptr<FieldCharacterObject> character =
+                characterOf(record->linkId == 0 ? 1 : record->linkId, view.group, view.name);
+            // A map character with a motion set of its own takes it with its placement (and its sprites'
+            // copy when its record asks for one); one without keeps the prefab's plain walks.
+            auto* mapCharacter = dynamic_cast<FieldNpcActor*>(actor);
+            if (mapCharacter != nullptr && character != nullptr && character->animationPlayer != nullptr &&
+                character->animationPlayer->clips != nullptr)
+                mapCharacter->PlaceWithAppearance(position, layer->layer, data->direction, character);
+            component->AttachCharacter(std::move(character), flag);
             break;
+        }
         case 7:
             component->StartWithoutCharacter();
             break;

@@ -1,5 +1,7 @@
 #include "game/field/map/FieldPrefabCopies.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -14,11 +16,41 @@
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/map/MapRootComponent.h"
+#include "game/field/render/FieldNpcActor.h"
 #include "game/field/render/MapObjectLayerView.h"
 
 namespace game {
 
 namespace {
+
+template <class T, class... Parts>
+void RegisterCharacter(Parts... parts) {
+    eng::ComponentCopiers::Register<T>(
+        [parts...](const T& original, T& copy) {
+            copy.renderer = original.renderer;
+            copy.subRenderer = original.subRenderer;
+            copy.collider = original.collider;
+            copy.visualRoot = original.visualRoot;
+            ((copy.*parts = original.*parts), ...);
+            if (original.motionPlayer != nullptr && original.motionPlayer->GetClipTable() != nullptr) {
+                // Held unbound until the renderer points into the copy.
+                copy.motionPlayer = std::make_shared<SpriteClipAnimator>();
+                copy.motionPlayer->Setup(original.motionPlayer->GetClipTable(),
+                                         original.motionPlayer->GetSpriteSource());
+            }
+            copy.set_enabled(original.enabled());
+        },
+        [parts...](T& copy, const eng::CloneContext& context) {
+            context.RemapRef(copy.renderer);
+            context.RemapRef(copy.subRenderer);
+            context.RemapRef(copy.collider);
+            context.RemapRef(copy.visualRoot);
+            (context.RemapRef(copy.*parts), ...);
+            if (copy.motionPlayer != nullptr)
+                copy.LoadMotionSet(copy.motionPlayer->GetClipTable(), copy.motionPlayer->GetSpriteSource());
+        });
+}
+
 void RegisterCopiers() {
     static const bool registered = [] {
         // The map root and map objects carry nothing of their own in a prefab: the builder gives them their
@@ -50,32 +82,16 @@ void RegisterCopiers() {
                 copy.controllers = original.controllers;
             },
             &FieldActorMarker::animator, &FieldActorMarker::emphasisAnimator, &FieldActorMarker::renderer);
-        // The player's renderers, visual root and collider are its own parts; its motion set is loaded again
-        // onto the copy's renderer (the clip table is shared), and everything it walks, rides and faces is
-        // run-time state.
-        eng::ComponentCopiers::Register<FieldPlayerActor>(
-            [](const FieldPlayerActor& original, FieldPlayerActor& copy) {
-                copy.renderer = original.renderer;
-                copy.subRenderer = original.subRenderer;
-                copy.collider = original.collider;
-                copy.visualRoot = original.visualRoot;
-                if (original.motionPlayer != nullptr && original.motionPlayer->GetClipTable() != nullptr) {
-                    // Held unbound until the renderer points into the copy.
-                    copy.motionPlayer = std::make_shared<SpriteClipAnimator>();
-                    copy.motionPlayer->Setup(original.motionPlayer->GetClipTable(),
-                                             original.motionPlayer->GetSpriteSource());
-                }
-                copy.set_enabled(original.enabled());
-            },
-            [](FieldPlayerActor& copy, const eng::CloneContext& context) {
-                context.RemapRef(copy.renderer);
-                context.RemapRef(copy.subRenderer);
-                context.RemapRef(copy.collider);
-                context.RemapRef(copy.visualRoot);
-                if (copy.motionPlayer != nullptr)
-                    copy.LoadMotionSet(copy.motionPlayer->GetClipTable(),
-                                       copy.motionPlayer->GetSpriteSource());
-            });
+        // A walking character's renderers, visual root and collider are its own parts; its motion set is
+        // loaded again onto the copy's renderer (the clip table is shared), and everything it walks, rides
+        // and faces is run-time state. A map character's marker, twin renderer and sprite copy are its parts
+        // too.
+        RegisterCharacter<FieldPlayerActor>();
+        RegisterCharacter<FieldNpcActor>(&FieldNpcActor::marker, &FieldNpcActor::twinRenderer,
+                                         &FieldNpcActor::actorCopy);
+        eng::ComponentCopiers::RegisterParts<FieldActorCopy>(
+            {}, &FieldActorCopy::primarySprite, &FieldActorCopy::secondarySprite,
+            &FieldActorCopy::meshRenderer, &FieldActorCopy::meshFilter, &FieldActorCopy::root);
         return true;
     }();
     (void)registered;

@@ -41,6 +41,9 @@ void FlybyBehaviour::Init(FieldActor* actor, FieldMapServices* mapServices,
     soundHandle = -1;
     FieldMoveBehaviour::Init(actor, mapServices, objectServices);
     steppingFlag = false;
+    // It flies: its legs cross walls and the party, so no collider stops its steps.
+    if (actor_ != nullptr)
+        actor_->SetCollisionEnabled(false);
     soundId = FlybySoundOf(Record()->id);
     states.AddState(kOff, [this] {
         actor_->ClearPath(true);

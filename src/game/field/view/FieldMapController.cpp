@@ -191,7 +191,10 @@ void FieldMapController::CreateMapViews(eng::Transform* parent) {
 }
 
 FieldActor* FieldMapController::MakeObjectActor(const std::string& name, bool hide) {
-    FieldActor* actor = builder_->CreateActorObject();
+    return NameActor(builder_->CreateActorObject(), name, hide);
+}
+
+FieldActor* FieldMapController::NameActor(FieldActor* actor, const std::string& name, bool hide) {
     actor->gameObject()->set_name(name);
     if (hide)
         actor->gameObject()->SetActive(false);
@@ -210,11 +213,14 @@ void FieldMapController::CreateActors() {
         return;
     CreatePlayer();
     CreateKeyedActors();
-    vehicle_ = builder_->CreateActorObject();
+    // The vehicle and the extra actors come from prefabs of their own: they carry no map record, so they are
+    // no map characters (the talk target tracker takes them only when they are).
+    vehicle_ = builder_->CreateFactoryAObject();
     ridingVehicle_ = MakeObjectActor(kRidingVehicleName, true);
     extraActors_.clear();
     for (std::int32_t i = 0; i < kExtraActorCount; ++i)
-        extraActors_.emplace_back(MakeObjectActor(fmt::format(kExtraActorNameFormat, i), true));
+        extraActors_.emplace_back(
+            NameActor(builder_->CreateFactoryBObject(), fmt::format(kExtraActorNameFormat, i), true));
     CreatePartyActors();
     CreateLeaderObject();
     if (layerTargets_ != nullptr)

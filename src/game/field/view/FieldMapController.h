@@ -1851,7 +1851,9 @@ private:
     // A layer renderer on an object of its own under the parent, initialised with the view size.
     template <class Renderer>
     Renderer* CreateLayerRenderer(eng::Transform* parent, const eng::Vector2& viewSize);
+    // An actor of the builder's actor prefab, or the given actor, named and (when hide) hidden.
     FieldActor* MakeObjectActor(const std::string& name, bool hide);
+    FieldActor* NameActor(FieldActor* actor, const std::string& name, bool hide);
     // Entering at a saved place: a saved leader slot outside the formation is named once and falls back.
     void CheckSavedLeaderSlot();
     // The second half of SetUpMap: where the player and the vehicle stand.

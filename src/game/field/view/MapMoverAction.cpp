@@ -56,6 +56,18 @@ public:
     eng::GameObject* GetLinkedObject() override {
         return linked_ != nullptr && linked_->activeInHierarchy() ? linked_.get() : nullptr;
     }
+    // While the routine moves an actor, its steps go where the routine sends them (a jump lands on the tile
+    // the player stands on): its collisions are off, and back as they were afterwards.
+    void SetControlEnabled(FieldActor& actor, bool enabled) override {
+        if (!enabled) {
+            if (!moved_.has_value())
+                moved_ = actor.GetCollisionEnabled();
+            actor.SetCollisionEnabled(false);
+        } else if (moved_.has_value()) {
+            actor.SetCollisionEnabled(*moved_);
+            moved_.reset();
+        }
+    }
 
     // MapActionField: the entry's event is the object's script event, fired on the host; an event runs
     // while the field is in its event state. The rest is not the mover's.
@@ -111,6 +123,8 @@ private:
     eng::Ref<eng::GameObject> linked_;
     std::shared_ptr<const FieldObjectData> data_;
     MapActionObjectEntry entry_;
+    // The moved actor's collisions before the routine turned them off.
+    std::optional<bool> moved_;
 };
 
 // Where a pushed mover goes: one tile on from its place the way the player faces; none (a line naming the

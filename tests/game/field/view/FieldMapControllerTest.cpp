@@ -788,6 +788,8 @@ TEST_F(FieldMapControllerTest, ThePlacedObjectsCompanionsAreThePerspectiveCamera
     builder->SetHolder(eng::GameObject::Create("Holder")->transform());
     builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/view_plain_actor");
     builder->GetPrefabs().cursorActor = builder->GetPrefabs().actor;
+    builder->GetPrefabs().factoryA = builder->GetPrefabs().actor;
+    builder->GetPrefabs().factoryB = builder->GetPrefabs().actor;
     auto context = std::make_shared<game::RunContext>();
     context->actorPlacements = {{31, 1, 0, 0}};
     game::SharedContext::Instance().SetCurrent(context);

@@ -26,6 +26,8 @@ inline std::shared_ptr<game::FieldMapBuilder> MakeProxyActorBuilder(eng::Engine&
     builder->SetHolder(eng::GameObject::Create("Holder")->transform());
     builder->GetPrefabs().actor = engine.assets().LoadPrefab(prefab);
     builder->GetPrefabs().cursorActor = engine.assets().LoadPrefab(prefab);
+    builder->GetPrefabs().factoryA = engine.assets().LoadPrefab(prefab);
+    builder->GetPrefabs().factoryB = engine.assets().LoadPrefab(prefab);
     return builder;
 }
 
