@@ -220,7 +220,8 @@ void FieldSceneController::RequestSceneState16() {
     if (!IsOperable())
         return;
     if (!SceneState16Data::Instance().HasScreen()) {
-        Log::Instance().Write(LogLevel::General, "Field: main state 16 has no screen, so its key does nothing");
+        Log::Instance().Write(LogLevel::General,
+                              "Field: main state 16 has no screen, so its key does nothing");
         return;
     }
     DeferOrRun(DeferredFieldCommand::Create([this] { OpenSceneState16(); }));
