@@ -86,8 +86,10 @@ eng::Routine SaveRoundTrip::Run(std::int32_t slot, SaveRoundTripResult& result) 
     SaveManager& saves = SaveManager::Instance();
     result.folder = SaveManager::GetSaveDirectory();
 
-    // The save manager writes only once it knows its slots.
-    co_yield saves.LoadAll();
+    // The save manager writes only once it knows its slots: read them unless a read has already run to its
+    // end (the title's), which saves since have kept current.
+    if (!saves.HasReadAll())
+        co_yield saves.LoadAll();
     const double savedPlayTime = user.GetPlayTime();
     Snapshot before = Snapshot::Take(savedPlayTime);
     result.saveCode = saves.SaveToSlot(slot, nullptr, false);

@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "engine/core/Console.h"
 #include "engine/platform/Application.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/state/save/SaveManager.h"
 #include "game/state/save/UserDataRestore.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/storage/SaveFileCodec.h"
 
 namespace {
 
@@ -46,6 +49,36 @@ TEST_F(SaveRoundTripTest, TheGameComesBackFromItsFile) {
     EXPECT_EQ(game::UserDataManager::Instance().GetMoney(), 321);
     EXPECT_EQ(result.folder, game::SaveManager::GetSaveDirectory());
     EXPECT_FALSE(std::filesystem::is_empty(result.folder)) << "the slot was written to the printed folder";
+}
+
+eng::Routine ReadEverySlot(bool& done) {
+    co_yield game::SaveManager::Instance().LoadAll();
+    done = true;
+}
+
+// The title has read every slot before the field starts: the trip does not read them all again before its
+// save, only after it, for the load that must come from the files alone. A slot whose file does not read is
+// reported once per read of the slots, so it shows how many there were.
+TEST_F(SaveRoundTripTest, AfterTheTitlesReadTheTripReadsTheSlotsOnlyForItsLoad) {
+    SaveRoundTrip::EnsureParty(2);
+    const std::filesystem::path damaged =
+        game::SaveManager::GetSaveDirectory() +
+        game::SaveFileCodec::HashName(std::string(game::SaveManager::kSlotFilePrefix) + "5" +
+                                      game::SaveManager::kFileSuffix);
+    std::filesystem::create_directories(damaged.parent_path());
+    std::ofstream(damaged) << "not a save";
+    const auto reports = [this] { return console().Count(eng::LogType::Error, "The save in slot 5 "); };
+
+    bool read = false;
+    data->StartCoroutine(ReadEverySlot(read));
+    ASSERT_TRUE(host.RunUntil([&] { return read; }, 600));
+    ASSERT_EQ(reports(), 1u);
+
+    const SaveRoundTripResult result = RunTrip(2);
+    EXPECT_EQ(result.saveCode, 1);
+    EXPECT_TRUE(result.loaded);
+    EXPECT_TRUE(result.equal) << result.difference;
+    EXPECT_EQ(reports(), 2u) << "one read of every slot for the load, none before the save";
 }
 
 TEST_F(SaveRoundTripTest, AFailedSaveEndsTheTripWithoutLoadingAnything) {

@@ -25,6 +25,7 @@
 #include "game/field/view/FieldSceneController.h"
 #include "game/field/view/FieldSceneOwner.h"
 #include "game/state/field/MapOverviewData.h"
+#include "game/state/field/SceneState16Data.h"
 #include "game/system/debug/FieldRunLists.h"
 #include "game/system/input/InputAction.h"
 #include "game/system/input/ObjectGroupRegistry.h"
@@ -218,6 +219,11 @@ void FieldSceneController::RequestMapOverview() {
 void FieldSceneController::RequestSceneState16() {
     if (!IsOperable())
         return;
+    if (!SceneState16Data::Instance().HasScreen()) {
+        Log::Instance().Write(LogLevel::General,
+                              "Field: main state 16 has no screen, so its key does nothing");
+        return;
+    }
     DeferOrRun(DeferredFieldCommand::Create([this] { OpenSceneState16(); }));
 }
 

@@ -395,6 +395,7 @@ eng::Routine SaveManager::LoadIndex(
 }
 
 eng::Routine SaveManager::LoadAll() {
+    readAll_ = false;
     slots_.clear();
     std::optional<SaveSlotRecord> read;
     const auto take = [&read](std::optional<SaveSlotRecord> record) { read = std::move(record); };
@@ -427,6 +428,7 @@ eng::Routine SaveManager::LoadAll() {
     for (auto step = LoadIndex([&index](auto value) { index = std::move(value); }); step.MoveNext();)
         co_yield nullptr;
     SetIndex(index ? &*index : nullptr);
+    readAll_ = true;
 }
 
 bool SaveManager::CanRead(std::int32_t slot, const SaveSlotRecord* record) const {

@@ -51,6 +51,8 @@ public:
 
     // Reads the two special slots, slots 1 to 20 and the index, one read per step.
     eng::Routine LoadAll();
+    // Whether a LoadAll has run to its end (the list and the index are in memory; saves keep them current).
+    bool HasReadAll() const { return readAll_; }
     // Reads one slot; the callback gets the record, or none for a missing or empty file. A file that is there
     // but does not read gives a record that is not valid and says why (SaveSlotRecord::readError).
     eng::Routine LoadSlot(std::int32_t slot, std::function<void(std::optional<SaveSlotRecord>)> callback);
@@ -133,6 +135,7 @@ private:
     std::map<std::int32_t, bool> index_;
     std::int32_t recentSlot_ = 0;
     std::vector<SaveSlotRecord> slots_;
+    bool readAll_ = false;
     SaveSlotRecord specialRecordA_;
     SaveSlotRecord specialRecordB_;
 };

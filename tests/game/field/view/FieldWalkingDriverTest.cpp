@@ -13,6 +13,7 @@
 #include "game/field/view/FieldSceneSeams.h"
 #include "game/field/view/FieldSceneTestSupport.h"
 #include "game/state/field/MapOverviewData.h"
+#include "game/state/field/SceneState16Data.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
@@ -75,6 +76,7 @@ protected:
 TEST_F(FieldWalkingDriverTest, ARequestMidStepIsParkedAndANewerOneReplacesIt) {
     Walk();
     game::MapOverviewData::Instance().SetHasScreen(true);
+    game::SceneState16Data::Instance().SetHasScreen(true);
     field_scene_test::TestPlayer* player = StepRight();
     scene->RequestMapOverview();
     ASSERT_TRUE(scene->GetPendingRequest()->HasPending());
@@ -127,8 +129,33 @@ TEST_F(FieldWalkingDriverTest, WithoutAScreenForTheMapOverviewItsKeyDoesNothing)
     EXPECT_EQ(owner->state, 3);
 }
 
+// Main state 16 shows nothing until a screen for it is installed, as the overview's state 7: its key (the
+// field's PageDown) does nothing but say so, also mid-step, and the field walks on.
+TEST_F(FieldWalkingDriverTest, WithoutAScreenForMainState16ItsKeyDoesNothing) {
+    Walk();
+    Press(InputAction::PageDown);
+    EXPECT_EQ(owner->state, 3);
+    EXPECT_EQ(std::count(owner->changes.begin(), owner->changes.end(), 16), 0);
+    EXPECT_EQ(scene->GetFieldState(), FieldSceneController::kWalking);
+    EXPECT_EQ(
+        console().Count(eng::LogType::Error, "Field: main state 16 has no screen, so its key does nothing"),
+        1u);
+
+    field_scene_test::TestPlayer* player = StepRight();
+    scene->RequestSceneState16();
+    EXPECT_FALSE(scene->GetPendingRequest()->HasPending()) << "nothing waits for the step to end";
+    ASSERT_TRUE(host.RunUntil([&] { return !player->IsMoving(); }, 30));
+    scene->StepEnded(false);
+    EXPECT_EQ(owner->state, 3);
+
+    game::SceneState16Data::Instance().SetHasScreen(true);
+    Press(InputAction::PageDown);
+    EXPECT_EQ(owner->state, 16) << "with a screen the key opens the state";
+}
+
 TEST_F(FieldWalkingDriverTest, ABusyHostOrAnotherMainStateIgnoresRequests) {
     Walk();
+    game::SceneState16Data::Instance().SetHasScreen(true);
     owner->host.SetBusy(true);
     EXPECT_FALSE(scene->IsOperable());
     scene->RequestSceneState16();
