@@ -11,6 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "game/core/mapfile/MapDocument.h"
+#include "game/core/mapfile/MapLayer.h"
+#include "game/core/mapfile/MapLayerRecord.h"
+#include "game/core/mapfile/MapTileGrid.h"
+#include "game/core/mapfile/TileAnimation.h"
 #include "game/field/map/CollisionShapeUtil.h"
 #include "game/field/map/MapRect.h"
 #include "game/field/render/MapMeshUtil.h"
@@ -70,26 +74,29 @@ void BM_CollisionShapesOfGeneratedLayer(benchmark::State& state) {
 void BM_TileLayerAnimationFrame(benchmark::State& state) {
     eng::EngineHost host;
     constexpr std::int32_t kQuads = 2000;
-    auto tileSet = std::make_shared<game::TileLayerMesh::TileSet>();
+    auto map = std::make_shared<game::MapTileGrid>();
     game::MapTileset tiles;
     tiles.image = "bench.png";
     tiles.imagewidth = tiles.imageheight = 256;
     tiles.tilewidth = tiles.tileheight = 16;
-    tileSet->uvs = game::MapMeshUtil::BuildTileUvs({tiles}, "bench");
-    auto layer = std::make_shared<game::TileLayerMesh::LayerData>();
-    layer->name = "floor0";
-    layer->animate = true;
+    map->uvs = game::MapMeshUtil::BuildTileUvs({tiles}, "bench");
     auto frames = std::make_shared<std::vector<game::TileFrame>>(
         std::vector<game::TileFrame>{{120, 1}, {120, 2}, {120, 3}, {120, 4}});
+    std::vector<std::shared_ptr<game::TileAnimation>> entries;
     std::vector<std::int32_t> indices;
     for (std::int32_t i = 0; i < kQuads; ++i) {
-        layer->tiles.push_back(std::make_shared<game::TileAnimation>(1, frames));
+        entries.push_back(std::make_shared<game::TileAnimation>(1, frames));
         indices.push_back(i);
     }
+    game::MapLayerRecord record;
+    record.name = "floor0";
+    game::MapLayer* layer =
+        &map->layers.emplace_back(record, std::move(entries), nullptr, "Field/TilePlain", "Field/TileLayer");
+    layer->hasAnimatedTiles = true;
     eng::Material* material = eng::Material::Create("Field/Tile");
     auto* mesh = eng::GameObject::Create("floor0")->AddComponent<game::TileLayerMesh>();
     mesh->Setup(*material, nullptr);
-    mesh->Init(tileSet, layer, game::MapMeshUtil::BuildVertexGrid(50, 40, 16, 16), {});
+    mesh->Init(map, layer, game::MapMeshUtil::BuildVertexGrid(50, 40, 16, 16), {});
     mesh->ApplyAnimatedTiles(indices);
     for (auto _ : state) {
         mesh->UpdateAnimation();
