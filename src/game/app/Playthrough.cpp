@@ -520,13 +520,8 @@ std::optional<std::string> Playthrough::TonicUsed() {
 }
 
 std::optional<std::string> Playthrough::SlotWritten() {
-    if (saveFolder_ == nullptr)
-        saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
     const std::string slotName = fmt::format("slot {}", kSaveSlot);
-    std::string file;
-    for (const std::string& changed : saveFolder_->Changed())
-        if (SaveFolderSnapshot::Describe(changed) == slotName)
-            file = changed;
+    const std::string file = ChangedSlotFile(slotName);
     if (file.empty())
         return std::nullopt;
     // The file must read back through the stored-file codec to what the game held when it saved.
@@ -553,6 +548,16 @@ std::optional<std::string> Playthrough::SlotWritten() {
                        slotName, saveFolder_->folder().string(), file, Describe(savedSpot_),
                        DescribeItems(Items()), DescribeTreasures(treasures),
                        counted == treasures ? "" : fmt::format(", the flags now give {}", counted));
+}
+
+std::string Playthrough::ChangedSlotFile(const std::string& slotName) {
+    if (saveFolder_ == nullptr)
+        saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
+    std::string file;
+    for (const std::string& changed : saveFolder_->Changed())
+        if (SaveFolderSnapshot::Describe(changed) == slotName)
+            file = changed;
+    return file;
 }
 
 std::optional<SaveSlotRecord> Playthrough::ReadStoredSlot(const std::string& slotName,

@@ -258,6 +258,9 @@ private:
     std::int32_t FormationMet() const;
     // The names of the party's members whose saved conditions hold `conditionId`.
     static std::vector<std::string> SavedHolders(std::int32_t conditionId);
+    // The save folder's file of the slot ("slot N") that is new or changed since the folder's snapshot (taken
+    // at the first ask), or "" when none is.
+    std::string ChangedSlotFile(const std::string& slotName);
     // A stored save file read back through the stored-file codec: its record, or a stop naming the slot and
     // the file (a file that does not decode or holds no record).
     std::optional<SaveSlotRecord> ReadStoredSlot(const std::string& slotName,

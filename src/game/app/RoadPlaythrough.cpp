@@ -53,7 +53,6 @@
 #include "game/state/party/CharacterEquipment.h"
 #include "game/state/save/OptionsData.h"
 #include "game/state/save/OptionsFile.h"
-#include "game/state/save/SaveManager.h"
 #include "game/state/save/SaveSlotRecord.h"
 #include "game/state/script/ScriptVariableKind.h"
 #include "game/state/script/ScriptVariables.h"
@@ -606,13 +605,8 @@ std::optional<std::string> Playthrough::ShrineEntered() {
 }
 
 std::optional<std::string> Playthrough::SavePointWritten() {
-    if (saveFolder_ == nullptr)
-        saveFolder_ = std::make_unique<SaveFolderSnapshot>(SaveManager::GetSaveDirectory());
     const std::string slotName = fmt::format("slot {}", kSavePointSlot);
-    std::string file;
-    for (const std::string& changed : saveFolder_->Changed())
-        if (SaveFolderSnapshot::Describe(changed) == slotName)
-            file = changed;
+    const std::string file = ChangedSlotFile(slotName);
     if (file.empty())
         return std::nullopt;
     if (!Seen(fmt::format("Event '{}' started", kSavePointEvent))) {
