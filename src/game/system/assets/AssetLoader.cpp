@@ -232,6 +232,17 @@ void AssetLoader::LoadGroup(const std::string& group) {
         LoadAs<eng::TextAsset>(address);
 }
 
+std::optional<std::string> AssetLoader::AddressOf(const std::string& group, const std::string& name) const {
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    if (registry.GetGroup(group) == nullptr) {
+        eng::Debug::LogWarning(
+            fmt::format("AssetLoader: '{}' of group '{}' is not loaded: the registry has no group '{}'", name,
+                        group, group));
+        return std::nullopt;
+    }
+    return registry.GetAddress(group, name);
+}
+
 eng::Object* AssetLoader::FindLoaded(const std::string& address) const {
     RequireTables();
     auto it = loaded_.find(address);

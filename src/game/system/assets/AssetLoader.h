@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -111,12 +112,13 @@ public:
         return nullptr;
     }
 
-    // Get of the address the registry gives for the pair. A group the registry does not have reads as the
-    // empty address (so: null and the not-loaded warning); a name missing from a known group throws
+    // Get of the address the registry gives for the pair. A group the registry does not have gives null and
+    // a warning naming the group and the name; a name missing from a known group throws
     // FileNotFoundException.
     template <class T>
     T* GetByName(const std::string& group, const std::string& name) const {
-        return Get<T>(ObjectRegistry::Instance().GetAddress(group, name));
+        const std::optional<std::string> address = AddressOf(group, name);
+        return address ? Get<T>(*address) : nullptr;
     }
 
     // Starts loading the pair as T: true when the registry knew the name. Otherwise false; `quiet` writes
@@ -188,6 +190,9 @@ public:
 
 private:
     void RequireTables() const;
+    // The registry's address of the pair; none (and a warning naming both) when the registry has no such
+    // group.
+    std::optional<std::string> AddressOf(const std::string& group, const std::string& name) const;
     eng::Object* FindLoaded(const std::string& address) const;
     static std::shared_ptr<SteppedLoadTask> CreateAssetRequest(const AssetOperationHandle& handle);
     std::shared_ptr<SteppedLoadTask> CreateSceneRequest(const std::string& address) const;

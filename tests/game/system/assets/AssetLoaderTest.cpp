@@ -67,9 +67,12 @@ TEST_F(AssetLoaderTest, GetWarnsAndAnswersNoneForWhatIsNotThereOrOfAnotherType) 
     console().Clear();
     EXPECT_EQ(loader->Get<eng::TextAsset>("master/item"), nullptr);
     EXPECT_EQ(console().Count(eng::LogType::Warning, "'master/item' is not loaded"), 1u);
-    // A group the registry does not have reads as the empty address.
+    // A group the registry does not have: the one warning names the name and the group.
     EXPECT_EQ(loader->GetByName<eng::TextAsset>("maps", "town"), nullptr);
-    EXPECT_EQ(console().Count(eng::LogType::Warning, "'' is not loaded"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning,
+                              "'town' of group 'maps' is not loaded: the registry has no group 'maps'"),
+              1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "'' is not loaded"), 0u);
     EXPECT_THROW(loader->GetByName<eng::TextAsset>("master", "nothing"), game::FileNotFoundException);
 
     loader->LoadAs<eng::TextAsset>("master/item");
