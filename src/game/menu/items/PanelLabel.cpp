@@ -2,7 +2,7 @@
 
 #include "game/menu/items/PlainLabel.h"
 
-namespace game {
+namespace game::items {
 
 void PanelLabel::Clear() {
     if (PlainLabel* label = parts.get())
@@ -14,4 +14,4 @@ void PanelLabel::ClearAndShow() {
         label->ClearAndShow();
 }
 
-}  // namespace game
+}  // namespace game::items

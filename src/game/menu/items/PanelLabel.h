@@ -6,11 +6,13 @@
 #include "engine/core/Object.h"
 
 namespace game {
-
 class PlainLabel;
+}
+
+namespace game::items {
 
 // A caption label reached through the panel's parts: the panel's own label part does the work. Main thread
-// only.
+// only. (The one-label widget the popups' screens carry is game::PanelLabel.)
 class PanelLabel : public eng::MonoBehaviour {
 public:
     // Prefab settings.
@@ -19,7 +21,7 @@ public:
     void Clear();
     void ClearAndShow();
 
-    std::string TypeName() const override { return "PanelLabel"; }
+    std::string TypeName() const override { return "items::PanelLabel"; }
 };
 
-}  // namespace game
+}  // namespace game::items

@@ -203,7 +203,7 @@ TEST_F(EngineTest, LabelsClearInTheNormalColourAndShowOnRequest) {
     eng::GameObject* root = eng::GameObject::CreateUI("Labels");
     auto* plain = root->AddComponent<game::PlainLabel>();
     plain->caption = MakeText(root, "Plain", "text");
-    auto* panel = root->AddComponent<game::PanelLabel>();
+    auto* panel = root->AddComponent<game::items::PanelLabel>();
     panel->parts = plain;
     plain->caption->set_color(UiColorTable::GetColor(UiColorTable::kWarning));
     panel->Clear();
@@ -220,7 +220,7 @@ TEST_F(EngineTest, LabelsClearInTheNormalColourAndShowOnRequest) {
     notice->Refresh();
     EXPECT_TRUE(notice->caption->gameObject()->activeSelf());
     EXPECT_EQ(notice->caption->text(), "kept") << "no message table yet";
-    root->AddComponent<game::PanelLabel>()->ClearAndShow();  // no parts: nothing happens
+    root->AddComponent<game::items::PanelLabel>()->ClearAndShow();  // no parts: nothing happens
 }
 
 }  // namespace
