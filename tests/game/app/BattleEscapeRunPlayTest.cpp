@@ -30,7 +30,7 @@ namespace {
 
 class BattleEscapeRunPlayTest : public EngineTest {
 protected:
-    bool Logged(const std::string& text) { return play_probe::Logged(console(), text); }
+    bool Logged(const std::string& text) { return console().Contains(text); }
     bool RunUntil(const std::function<bool()>& test, int frames) {
         return play_probe::RunUntil(host, *playthrough, test, frames);
     }

@@ -90,12 +90,7 @@ TEST(EquipOptionsPlayTest, TheSwordRaisesAdasAttackAndTheKeyAndMessageSpeedHoldA
 
 class EquipOptionsGlyphPlayTest : public EngineTest {
 protected:
-    bool Logged(const std::string& text) {
-        for (const eng::LogEntry& entry : console().entries())
-            if (entry.text.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& text) { return console().Contains(text); }
 };
 
 // The keyboard's key list shows each binding through its row's glyph label: the caption of the action and

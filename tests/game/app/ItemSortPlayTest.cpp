@@ -33,12 +33,7 @@ protected:
                 lines.push_back(entry.text.substr(at + start.size()));
         return lines;
     }
-    bool Logged(const std::string& text) {
-        for (const eng::LogEntry& entry : console().entries())
-            if (entry.text.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& text) { return console().Contains(text); }
 };
 
 TEST_F(ItemSortPlayTest, ThePlaySortsTheOwnedItemsByNameFromTheItemPageAndLeavesTheMenu) {

@@ -44,12 +44,7 @@ using game::MemberCommandScreen;
 
 class MemberCommandPagePlayTest : public EngineTest {
 protected:
-    bool Logged(const std::string& text) {
-        for (const eng::LogEntry& entry : console().entries())
-            if (entry.text.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& text) { return console().Contains(text); }
     // Steps until the screen is in the state (at most `frames` frames).
     bool RunUntilState(std::int32_t state, int frames = 200) {
         return host.RunUntil([&] { return screen->state() == state; }, frames);

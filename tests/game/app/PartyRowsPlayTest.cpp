@@ -23,12 +23,7 @@ namespace {
 
 class PartyRowsPlayTest : public EngineTest {
 protected:
-    bool Logged(const std::string& text) {
-        for (const eng::LogEntry& entry : console().entries())
-            if (entry.text.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& text) { return console().Contains(text); }
     // The formation's members by name, each with its battle row.
     static std::vector<std::string> Formation() {
         const game::UserDataManager& data = game::UserDataManager::Instance();

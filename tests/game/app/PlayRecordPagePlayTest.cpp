@@ -52,12 +52,7 @@ protected:
         }
         return false;
     }
-    bool Logged(const std::string& text) {
-        for (const eng::LogEntry& entry : console().entries())
-            if (entry.text.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& text) { return console().Contains(text); }
     // Taps the key on the next frame and steps until the line is logged (at most 120 frames).
     bool TapUntil(eng::KeyCode key, const std::string& line) {
         eng::InputScript::Current().Tap(key, eng::Time::frameCount() + 1);

@@ -1,14 +1,12 @@
 #pragma once
 
-// Small looks into the running game that several play tests share: a line the console has logged, frames
-// stepped beside the playthrough until a test holds, a unit's row on the battle menu's status panel, and the
-// keys bound to decide on the keyboard.
+// Small looks into the running game that several play tests share: frames stepped beside the playthrough until
+// a test holds, a unit's row on the battle menu's status panel, and the keys bound to decide on the keyboard.
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Console.h"
 #include "engine/core/EngineHost.h"
 #include "game/app/Playthrough.h"
 #include "game/menu/lists/BattleCommandMenu.h"
@@ -21,13 +19,6 @@
 #include "game/ui/managers/MenuWindowHost.h"
 
 namespace play_probe {
-
-inline bool Logged(const eng::Console& console, const std::string& text) {
-    for (const eng::LogEntry& entry : console.entries())
-        if (entry.text.find(text) != std::string::npos)
-            return true;
-    return false;
-}
 
 // Frames, each followed by the playthrough's look at it, until the test holds (at most `frames`).
 inline bool RunUntil(eng::EngineHost& host, game::Playthrough& playthrough, const std::function<bool()>& test,

@@ -21,12 +21,7 @@ namespace {
 
 class RoadMilestonePlayTest : public EngineTest {
 protected:
-    bool Logged(const std::string& text) {
-        for (const eng::LogEntry& entry : console().entries())
-            if (entry.text.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& text) { return console().Contains(text); }
 };
 
 TEST_F(RoadMilestonePlayTest, TheMilestoneShowsTheChapterBannerAndItsEventWaitsForTheBannerToClose) {

@@ -75,12 +75,7 @@ public:
 
 class ShopPlayTest : public EngineTest {
 protected:
-    bool Logged(const std::string& text) {
-        for (const eng::LogEntry& entry : console().entries())
-            if (entry.text.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& text) { return console().Contains(text); }
     // The lines that contain one of the texts, in the order logged.
     std::vector<std::string> LinesWith(const std::vector<std::string>& texts) {
         std::vector<std::string> lines;

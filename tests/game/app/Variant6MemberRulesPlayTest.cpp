@@ -52,12 +52,7 @@ protected:
         play_script::Start(host, script, warnings);
         EXPECT_TRUE(warnings.empty());
     }
-    bool Logged(const std::string& text) {
-        for (const eng::LogEntry& entry : console().entries())
-            if (entry.text.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
+    bool Logged(const std::string& text) { return console().Contains(text); }
     static bool Shown(const eng::Component* part) {
         return part != nullptr && part->gameObject()->activeSelf();
     }
