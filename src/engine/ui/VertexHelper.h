@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,23 @@ public:
     }
     void SetUIVertex(const UIVertex& vertex, int index) {
         vertices_.at(static_cast<std::size_t>(index)) = vertex;
+    }
+
+    // The mesh as a triangle stream: one vertex per index, three per triangle, into `stream` (emptied first).
+    void GetUIVertexStream(std::vector<UIVertex>& stream) const {
+        stream.clear();
+        stream.reserve(indices_.size());
+        for (const int index : indices_)
+            stream.push_back(vertices_.at(static_cast<std::size_t>(index)));
+    }
+    // Adds a triangle stream: its vertices as they come, each three of them a triangle (a trailing one or two
+    // make none).
+    void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream) {
+        const int start = currentVertCount();
+        for (const UIVertex& vertex : stream)
+            vertices_.push_back(vertex);
+        for (int i = 0; i + 2 < static_cast<int>(stream.size()); i += 3)
+            AddTriangle(start + i, start + i + 1, start + i + 2);
     }
 
     const std::vector<UIVertex>& vertices() const { return vertices_; }

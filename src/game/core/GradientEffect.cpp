@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/ui/Graphic.h"
+#include "game/core/ListPool.h"
+#include "game/core/PooledLists.h"
 
 namespace game {
 
@@ -17,16 +20,13 @@ float GradientParameter(float value, float start, float extent) {
 void GradientEffect::ModifyMesh(eng::VertexHelper& vh) {
     if (!isActiveAndEnabled())
         return;
-    std::vector<eng::UIVertex> stream;
-    stream.reserve(vh.indices().size());
-    for (int index : vh.indices())
-        stream.push_back(vh.vertices().at(static_cast<std::size_t>(index)));
-    ModifyVertices(stream);
+    // Every rebuild borrows its vertex list from the pool rather than allocating one.
+    ListPool<eng::UIVertex>::List stream = PooledLists::Get<eng::UIVertex>();
+    vh.GetUIVertexStream(*stream);
+    ModifyVertices(*stream);
     vh.Clear();
-    for (const eng::UIVertex& vertex : stream)
-        vh.AddVert(vertex);
-    for (int i = 0; i + 2 < static_cast<int>(stream.size()); i += 3)
-        vh.AddTriangle(i, i + 1, i + 2);
+    vh.AddUIVertexTriangleStream(*stream);
+    PooledLists::Release<eng::UIVertex>(std::move(stream));
 }
 
 void GradientEffect::ComputeBounds(const std::vector<eng::UIVertex>& vertices) {

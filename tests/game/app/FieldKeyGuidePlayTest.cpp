@@ -1,6 +1,6 @@
 // The field screen's button guides in the running game: the game boots into Emberford, the field scene has
-// handed its map view the two guides of its prefab, and the map view drives the decide guide through the
-// field's own interface: the default entry, then another entry, then hidden.
+// handed its map view the two guides of its prefab, and the decide guide answers the field's own interface
+// the map view holds: the default entry, then another entry, then hidden.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +28,7 @@ namespace {
 
 class FieldKeyGuidePlayTest : public EngineTest {};
 
-TEST_F(FieldKeyGuidePlayTest, TheMapViewShowsSwapsAndHidesTheDecideGuideThroughTheFieldsInterface) {
+TEST_F(FieldKeyGuidePlayTest, TheFieldSceneHandsItsMapViewBothGuidesAndTheyAnswerThroughTheFieldsInterface) {
     const std::filesystem::path path =
         testing_support::SourceRoot() / "apps/kestrel/input/walk_emberford.txt";
     std::ifstream in(path, std::ios::binary);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VertexHelper.h"
+#include "game/core/ListPool.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -81,6 +84,28 @@ TEST_F(GradientEffectTest, TheRebuiltQuadIsTintedOverBoundsThatHoldTheOrigin) {
     ExpectColour(corner.color, v * h, "a blend, not the pure bottom and left colours");
     // The top-right corner (40, 60) takes the pure top and right colours.
     ExpectColour(vh.vertices()[2].color, kBlue, "top right");
+}
+
+TEST_F(GradientEffectTest, EveryRebuildBorrowsItsVertexListFromThePoolAndGivesItBackEmpty) {
+    using Pool = game::ListPool<eng::UIVertex>;
+    Place(0.0f, 0.0f, 10.0f, 10.0f);
+    const std::size_t before = Pool::CountFree();
+    Rebuild();
+    ASSERT_EQ(Pool::CountFree(), before + 1) << "the list comes back after the rewrite";
+    const eng::UIVertex* kept = nullptr;
+    {
+        Pool::List list = Pool::Get();
+        EXPECT_TRUE(list->empty()) << "emptied on its way back";
+        EXPECT_GE(list->capacity(), 6u) << "the rebuilt stream's list, not a new one";
+        kept = list->data();
+        Pool::Release(std::move(list));
+    }
+    Rebuild();
+    Rebuild();
+    EXPECT_EQ(Pool::CountFree(), before + 1) << "one list serves every rebuild";
+    Pool::List again = Pool::Get();
+    EXPECT_EQ(again->data(), kept);
+    Pool::Release(std::move(again));
 }
 
 TEST_F(GradientEffectTest, AResizedGraphicKeepsItsBoundsUntilTheEffectIsEnabledAgain) {

@@ -5,7 +5,9 @@
 
 namespace game {
 
-// A two-component tween (a scroll position, a panel offset), straight from `from` to `to`.
+// A two-component tween (a scroll position, a panel offset), straight from `from` to `to`. Driven by its
+// curve it follows the curve past either end (a curve that overshoots carries the value beyond `to`);
+// Evaluate alone stays between the two.
 class Vector2Tween : public ValueTween<eng::Vector2> {
 public:
     // current = the clamped linear interpolation at t; answers current.
@@ -15,7 +17,11 @@ public:
     }
 
 protected:
-    eng::Vector2 ApplyProgress(float value) override { return Evaluate(value); }
+    // current = from + (to - from) x value, value not clamped.
+    eng::Vector2 ApplyProgress(float value) override {
+        current = eng::Vector2::LerpUnclamped(from, to, value);
+        return current;
+    }
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/system/input/MessageRequest.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/MenuCursor.h"
+#include "game/ui/widgets/TwoColumnStep.h"
 
 namespace game::options {
 
@@ -319,21 +320,11 @@ void EquipSlotPanel::OnRepeat() {
     const std::int32_t rowCount = static_cast<std::int32_t>(header.rows.size());
     if (HeldAt(5)) {
         const std::int32_t count = ActiveRowCount();
-        std::int32_t step = 2;
-        if (index - 2 < 0)
-            step = index + 1 + ((count - 1) % 2 != index % 2 ? 1 : 0);
-        cursor_->PageUp(nullptr, count, step, false, wrap);
+        cursor_->PageUp(nullptr, count, TwoColumnStep::Up(index, count), false, wrap);
         MoveCursorToCurrent();
     } else if (HeldAt(6)) {
         const std::int32_t count = ActiveRowCount();
-        std::int32_t step = 2;
-        if (index + 2 >= count) {
-            if (index % 2 == 0)
-                step = count - index;
-            else
-                step = index == count - 1 ? 2 : count - index - 1;
-        }
-        cursor_->PageDown(nullptr, count, step, false, wrap);
+        cursor_->PageDown(nullptr, count, TwoColumnStep::Down(index, count), false, wrap);
         MoveCursorToCurrent();
     } else if (HeldAt(7)) {
         cursor_->Prev(nullptr, rowCount, false);

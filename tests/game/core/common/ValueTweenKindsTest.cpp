@@ -3,11 +3,15 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/math/Slerp.h"
 #include "engine/math/Vector.h"
 #include "game/core/common/FloatTween.h"
 #include "game/core/common/Vector2Tween.h"
 #include "game/core/common/Vector3Tween.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -44,6 +48,46 @@ TEST(ValueTweenKindsTest, TheVectorTweensInterpolateStraightUnlessTheArcIsChosen
     EXPECT_NEAR(half.y, std::sqrt(0.5f), 1e-5f);
     EXPECT_EQ(tween.current, half);
     EXPECT_NEAR(tween.Evaluate(3.0f).y, 1.0f, 1e-5f) << "clamped";
+}
+
+// The three kinds on one curve, stepped in an owner's Update once per frame.
+class KindsOwner final : public eng::MonoBehaviour {
+public:
+    game::Vector2Tween flat;
+    game::FloatTween single;
+    game::Vector3Tween straight;
+    void Update() override {
+        flat.Update();
+        single.Update();
+        straight.Update();
+    }
+};
+
+// Quarter-second frames keep every sum exact.
+class ValueTweenKindsDrivenTest : public EngineTest {
+protected:
+    ValueTweenKindsDrivenTest() { host.SetFrameDuration(0.25); }
+
+    KindsOwner* owner = eng::GameObject::Create("Owner")->AddComponent<KindsOwner>();
+};
+
+TEST_F(ValueTweenKindsDrivenTest, AnOvershootingCurveCarriesOnlyTheTwoFloatTweenPastItsEnd) {
+    // The curve reaches 1.5 at the end.
+    const eng::AnimationCurve overshoot = eng::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.5f);
+    owner->flat.curve = overshoot;
+    owner->flat.Start({0, 0}, {4, 8}, 1.0f);
+    owner->single.curve = overshoot;
+    owner->single.Start(0.0f, 4.0f, 1.0f);
+    owner->straight.curve = overshoot;
+    owner->straight.Start({0, 0, 0}, {4, 0, 0}, 1.0f);
+    Frames(3);
+    // Three quarters of the time: the curve gives 1.125.
+    EXPECT_EQ(owner->flat.current, eng::Vector2(4.5f, 9.0f)) << "past the end, as the curve goes";
+    EXPECT_FLOAT_EQ(owner->single.current, 4.0f) << "the float tween stops at its end";
+    EXPECT_FLOAT_EQ(owner->straight.current.x, 4.0f) << "so does the straight three-float tween";
+    Frames(1);
+    EXPECT_FALSE(owner->flat.playing);
+    EXPECT_EQ(owner->flat.current, eng::Vector2(4, 8)) << "the end value exactly when the time runs out";
 }
 
 TEST(ValueTweenKindsTest, SlerpMovesTheLengthLinearlyAndTurnsOppositeDirectionsAtRightAngles) {
