@@ -142,9 +142,9 @@ TEST_F(Variant6StatusBonusTest, AThingWithTheBoostingDetailInSlotFiveOrSixAddsHa
     EXPECT_FALSE(Variant6StatusBonus::ArrayContains({}, 8));
 }
 
-// Installed in the hub, the provider answers the parameter formulas: the member's effective maximum HP gains
-// and MP the largest share of their sets' learned abilities and the strength sum half again while the booster is
-// worn; before, both stay the natural values.
+// Installed in the hub, the provider answers the parameter formulas: the member's effective maximum HP and MP
+// gain the largest share of their sets' learned abilities, and the strength sum half again while the booster
+// is worn; before, each stays its natural value.
 TEST_F(Variant6StatusBonusTest, TheParameterFormulasAddTheBonusesOnceTheHubHoldsTheProvider) {
     using game::ParameterKind;
     Learn(kTenth);
