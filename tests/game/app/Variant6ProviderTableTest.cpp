@@ -157,7 +157,7 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(kinds["Variant6IdSetA"], (std::vector<std::string>{"MenuHookK"}));
     EXPECT_EQ(kinds["Variant6MemberRules"], (std::vector<std::string>{"MenuHookG"}));
     EXPECT_EQ(kinds["Variant6IdSetB"], (std::vector<std::string>{"MenuHookL"}));
-    EXPECT_EQ(kinds["Variant6StatusBonus"], (std::vector<std::string>{"StatusBonusHook"}));
+    EXPECT_EQ(kinds["Variant6StatusBonus"], (std::vector<std::string>{"PartyHookD"}));
     EXPECT_EQ(kinds["FloatParamsProvider"], (std::vector<std::string>{"FloatParamsRule"}));
     EXPECT_EQ(kinds["ModeRulesProvider"], (std::vector<std::string>{"MenuModeRule"}));
     EXPECT_EQ(kinds["NullProvider"], (std::vector<std::string>{"NullRule"}));

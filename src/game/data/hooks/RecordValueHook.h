@@ -7,19 +7,19 @@
 
 namespace game {
 
-// The hook of hub slot PartyHookD.
+// The hook of hub slot PartyHookD, asked by a party member's parameter formulas.
 class RecordValueHook final : public HookOf<RecordValueProvider> {
 public:
-    // A term added to a value computed from the record; 0 without a provider.
-    std::int32_t ValueFor(const MasterRecord* record, std::int32_t column) const {
-        return Provider() != nullptr ? Provider()->ValueFor(record, column) : 0;
+    // The term added to the owner's parameter of the kind; 0 without a provider.
+    std::int32_t ValueFor(const OwnedCharacter* owner, std::int32_t kind) const {
+        return Provider() != nullptr ? Provider()->ValueFor(owner, kind) : 0;
     }
     std::int32_t ValueForId(std::int32_t id) const {
         return Provider() != nullptr ? Provider()->ValueForId(id) : 0;
     }
     // The value itself without a provider.
-    std::int32_t AdjustValue(std::int32_t id, std::int32_t value) const {
-        return Provider() != nullptr ? Provider()->AdjustValue(id, value) : value;
+    std::int32_t AdjustValue(const OwnedCharacter* owner, std::int32_t value) const {
+        return Provider() != nullptr ? Provider()->AdjustValue(owner, value) : value;
     }
 };
 

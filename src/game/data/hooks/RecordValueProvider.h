@@ -6,15 +6,19 @@
 
 namespace game {
 
-class MasterRecord;
+class OwnedCharacter;
 
-// Provider base of RecordValueHook (hub slot PartyHookD): terms and adjustments of values computed from
-// master records.
+// Provider base of RecordValueHook (hub slot PartyHookD): the terms and adjustments a party member's
+// parameter formulas take from the variant, asked with the member whose parameters they compute.
 class RecordValueProvider : public SlotProvider<HubSlot::PartyHookD> {
 public:
-    virtual std::int32_t ValueFor(const MasterRecord* /*record*/, std::int32_t /*column*/) const { return 0; }
+    // The term added to the owner's parameter of the kind (maximum HP and MP, kind 13).
+    virtual std::int32_t ValueFor(const OwnedCharacter* /*owner*/, std::int32_t /*kind*/) const { return 0; }
     virtual std::int32_t ValueForId(std::int32_t /*id*/) const { return 0; }
-    virtual std::int32_t AdjustValue(std::int32_t /*id*/, std::int32_t value) const { return value; }
+    // The owner's strength sum as the variant adjusts it.
+    virtual std::int32_t AdjustValue(const OwnedCharacter* /*owner*/, std::int32_t value) const {
+        return value;
+    }
 };
 
 }  // namespace game

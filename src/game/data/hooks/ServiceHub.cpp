@@ -156,7 +156,6 @@
 #include "game/data/hooks/ShareStepRule.h"
 #include "game/data/hooks/SpecialEffectRule.h"
 #include "game/data/hooks/StaticTableHook.h"
-#include "game/data/hooks/StatusBonusHook.h"
 #include "game/data/hooks/StatusViewHook.h"
 #include "game/data/hooks/SteeringRule.h"
 #include "game/data/hooks/ValueRulesProviderA.h"
@@ -413,7 +412,6 @@ ServiceHub::ServiceHub() : variantRules_(std::make_shared<DefaultVariantRules>()
     sideHooks_.push_back(std::make_unique<NameSetHook>());
     sideHooks_.push_back(std::make_unique<EntryFilterHook>());
     sideHooks_.push_back(std::make_unique<CharacterOrderHook>());
-    sideHooks_.push_back(std::make_unique<StatusBonusHook>());
     sideHooks_.push_back(std::make_unique<AssetGroupHook>());
 }
 

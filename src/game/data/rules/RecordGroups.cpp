@@ -9,6 +9,7 @@
 #include "engine/core/StaticReset.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordDictionary.h"
+#include "game/data/master/RecordGrouping.h"
 #include "game/data/master/RecordLookup.h"
 
 namespace game {
@@ -33,11 +34,13 @@ Groups& State() {
     return groups;
 }
 
-// One dictionary entry per key of the table (int column 1), made before the action sees the record.
-template <class C, class Dictionary, class Action>
-std::size_t Group(Dictionary& dictionary, Action&& action) {
-    for (const C* record : RecordLookup::Records<C>())
-        action(dictionary[record->GetInt(1)], *record);
+// The generic grouping by int column 1: one dictionary entry per key of the table, made empty before the
+// action puts the record into it.
+template <class C, class Value, class Action>
+std::size_t Group(std::map<std::int32_t, Value>& dictionary, Action&& action) {
+    RecordGrouping::GroupByKey<C, Value>(
+        dictionary, {}, [](const C& record) { return record.GetInt(1); }, [] { return Value{}; },
+        [&dictionary, &action](std::int32_t key, const C& record) { action(dictionary.at(key), record); });
     return dictionary.size();
 }
 

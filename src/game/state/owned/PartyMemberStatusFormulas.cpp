@@ -66,7 +66,7 @@ std::int32_t PartyMemberStatus::HookBonus(ParameterKind kind) const {
     const RecordValueHook* hook = ServiceHub::Instance().Hook<RecordValueHook>();
     if (hook == nullptr)
         return 0;
-    return hook->ValueFor(owner_ != nullptr ? owner_->GetCharacterRecord() : nullptr, ToInt(kind));
+    return hook->ValueFor(owner_, ToInt(kind));
 }
 
 std::int64_t PartyMemberStatus::ApplyHandMultiplier(std::int64_t sum) const {
@@ -148,8 +148,7 @@ std::int32_t PartyMemberStatus::GetEffectiveValue(ParameterKind kind, bool asVal
         case K::Strength: {
             const std::int32_t sum = M::Saturate(m + r + GetNaturalValue(kind));
             const RecordValueHook* hook = ServiceHub::Instance().Hook<RecordValueHook>();
-            const std::int32_t id = owner_ != nullptr ? owner_->GetCharacterId() : 0;
-            return M::Clamp(hook != nullptr ? hook->AdjustValue(id, sum) : sum, Cap(kind));
+            return M::Clamp(hook != nullptr ? hook->AdjustValue(owner_, sum) : sum, Cap(kind));
         }
         case K::Kind5:
         case K::Kind6:

@@ -106,7 +106,7 @@ TEST(OverrideHookDefaults, ListValueAndBuildHooks) {
     const game::RecordValueHook value;
     EXPECT_EQ(value.ValueFor(nullptr, 2), 0);
     EXPECT_EQ(value.ValueForId(2), 0);
-    EXPECT_EQ(value.AdjustValue(2, 40), 40);
+    EXPECT_EQ(value.AdjustValue(nullptr, 40), 40);
 
     const game::CharacterListHook characters;
     EXPECT_EQ(characters.GetList(), Ids{});

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/data/hooks/ServiceHub.h"
-#include "game/data/hooks/StatusBonusHook.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/BonusAbilityRecord.h"
 #include "game/data/master/CharacterRecord.h"
@@ -143,19 +142,25 @@ TEST_F(Variant6StatusBonusTest, AThingWithTheBoostingDetailInSlotFiveOrSixAddsHa
     EXPECT_FALSE(Variant6StatusBonus::ArrayContains({}, 8));
 }
 
-// Through the hub's hook: the provider's answers once installed, none before.
-TEST_F(Variant6StatusBonusTest, TheHookAnswersThroughTheProviderAndNoneWithout) {
-    Learn(kFlat);
+// Installed in the hub, the provider answers the parameter formulas: the member's effective maximum HP and MP
+// gain the largest share of their sets' learned abilities, and the strength sum half again while the booster
+// is worn; before, each stays its natural value.
+TEST_F(Variant6StatusBonusTest, TheParameterFormulasAddTheBonusesOnceTheHubHoldsTheProvider) {
+    using game::ParameterKind;
+    Learn(kTenth);
+    Learn(kQuarter);
     Wear(5, kBoostingThing);
-    game::ServiceHub& hub = game::ServiceHub::Instance();
-    const auto& hook = hub.GetSideHook<game::StatusBonusHook>();
-    EXPECT_EQ(hook.GetBonus(&dorn, 13), 0);
-    EXPECT_EQ(hook.GetLinkedValue(kFlat), 0);
-    EXPECT_EQ(hook.ApplyThingBonus(&dorn, 7), 7);
-    hub.InstallProvider(std::make_shared<Variant6StatusBonus>());
-    EXPECT_EQ(hook.GetBonus(&dorn, 13), 5);
-    EXPECT_EQ(hook.GetLinkedValue(kFlat), 5);
-    EXPECT_EQ(hook.ApplyThingBonus(&dorn, 7), 10);
+    game::PartyMemberStatus& status = *dorn.GetParameters();
+    ASSERT_EQ(status.GetOwner(), &dorn);
+    status.SetBaseValue(ParameterKind::Strength, 20);
+    const std::int32_t naturalStrength = status.GetNaturalValue(ParameterKind::Strength);
+    EXPECT_EQ(status.GetEffectiveValue(ParameterKind::MaxHp), 800);
+    EXPECT_EQ(status.GetEffectiveValue(ParameterKind::MaxMp), 40);
+    EXPECT_EQ(status.GetEffectiveValue(ParameterKind::Strength), naturalStrength);
+    game::ServiceHub::Instance().InstallProvider(std::make_shared<Variant6StatusBonus>());
+    EXPECT_EQ(status.GetEffectiveValue(ParameterKind::MaxHp), 999) << "800 and a quarter of it, capped";
+    EXPECT_EQ(status.GetEffectiveValue(ParameterKind::MaxMp), 50) << "40 and a quarter of it";
+    EXPECT_EQ(status.GetEffectiveValue(ParameterKind::Strength), naturalStrength * 3 / 2);
 }
 
 }  // namespace variant6_status_bonus
