@@ -8,6 +8,7 @@
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/formulas/BattleFormulaRules.h"
 #include "game/core/RandomUtil.h"
+#include "game/data/hooks/ConditionChanceRule.h"
 #include "game/data/hooks/ConditionRuleHook.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/ConditionRecord.h"
@@ -229,6 +230,12 @@ void ConditionEffectHandler::Calculate(CharacterParameter* actor, CharacterParam
     if (ConditionHandlerRules::IsForced(command)) {
         forced_ = true;
     } else if (ConditionHandlerRules::GuardCode(*target, GetParameterA()) == kGuarded) {
+        TakeResult(rules.MakeResult(BasicActionResult::Miss));
+        return;
+    }
+    // The build variant's own success roll of the condition, in battle and unless the command forces it.
+    if (!forced_ && BattleRunning() &&
+        !ServiceHub::Instance().GetSideHook<ConditionChanceRule>().Roll(record)) {
         TakeResult(rules.MakeResult(BasicActionResult::Miss));
         return;
     }

@@ -60,8 +60,9 @@ private:
 };
 
 // Inflicts the condition record of id A: B 1 lands without a roll; a guard code 1 misses unless the command
-// forces it; a target that may not receive it misses. A knock-out (condition 5) that the rules invert heals
-// the target to its maximum instead.
+// forces it; a target that may not receive it misses; in battle, a condition the build variant's success
+// roll (the service hub's condition chance rule) refuses misses unless the command forces it. A knock-out
+// (condition 5) that the rules invert heals the target to its maximum instead.
 class ConditionEffectHandler : public EffectHandler {
 public:
     void Apply() override;

@@ -14,6 +14,7 @@
 #include "game/battle/core/IdBehaviourFactory.h"
 #include "game/core/log/Log.h"
 #include "game/data/hooks/ConditionRuleHook.h"
+#include "game/data/hooks/KnockOutItemRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
@@ -347,7 +348,11 @@ void BattleConditionManager::HandleKnockout(BattleUnit& unit) {
                 AddCondition(unit, kAbsent);
             else if (!unit.HasTrait(kNoKnockoutTrait)) {
                 AddCondition(unit, kKnockedOut);
-                if (!unit.IsPartyUnit())
+                if (unit.IsPartyUnit())
+                    // The build variant's rule for what the member's worn things do when it falls.
+                    ServiceHub::Instance().GetSideHook<KnockOutItemRule>().ApplyKnockOutItems(
+                        &parameters, FirstRecordOf(kKnockedOut));
+                else
                     RecordDefeatedFoe(unit);
             }
             return;

@@ -85,6 +85,8 @@ public:
     // One entry of the record leaves the unit (a party unit's innate conditions come back) and its behaviour
     // ends. A record id missing from the table is an UnknownConditionError naming it.
     void DropCondition(BattleUnit& unit, std::int32_t recordId);
+    // A unit at 0 HP falls by the battle's rules; a party member's fall is told to the service hub's
+    // knock-out item rule (what its worn things do then).
     void HandleKnockout(BattleUnit& unit);
     // The rule condition (408) of a party unit: while the service hub's condition-rule hook answers yes for
     // the party's slot entries and characters, a unit whose equipment carries the rule flag

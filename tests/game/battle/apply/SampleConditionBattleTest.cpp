@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetStore.h"
@@ -29,6 +30,8 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/data/hooks/ConditionChanceRule.h"
+#include "game/data/hooks/KnockOutItemRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/TableRecords.h"
@@ -38,6 +41,29 @@
 #include "game/state/party/PartyTestSupport.h"
 
 namespace {
+
+// A condition chance rule that answers as it is told and keeps the condition ids it was asked about.
+class ScriptedChanceRule final : public game::ConditionChanceRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 6; }
+    bool Roll(const game::MasterRecord* record) const override {
+        asked.push_back(game::MasterRecord::IntOrZero(record, 1));
+        return lands;
+    }
+    bool lands = true;
+    mutable std::vector<int> asked;
+};
+
+// A knock-out item rule that keeps the parameters and condition ids it was told of.
+class RecordingKnockOutRule final : public game::KnockOutItemRuleProvider {
+public:
+    std::int32_t VariantId() const override { return 6; }
+    void ApplyKnockOutItems(game::CharacterParameter* parameters,
+                            const game::MasterRecord* record) const override {
+        told.emplace_back(parameters, game::MasterRecord::IntOrZero(record, 1));
+    }
+    mutable std::vector<std::pair<game::CharacterParameter*, int>> told;
+};
 
 // The sample battle in build variant 6 with its formula rules, task factory and condition behaviours: the
 // party against formation 1's two Mire Rats.
@@ -315,6 +341,52 @@ TEST_F(SampleConditionBattleTest, DornsEmberPlaysItsOwnEffectOnARat) {
     EXPECT_LT(material->GetFloat(game::BattleSpriteRenderer::kFadeSwitchProperty), glow)
         << "the rat fades back to its own colours";
     EXPECT_TRUE(recordSounds.empty()) << "the effect's own track plays its sound; its record names none";
+}
+
+TEST_F(SampleConditionBattleTest, VenomThornLandsOnlyWhenTheVariantsSuccessRollLetsIt) {
+    constexpr int kVenomThorn = 17;
+    constexpr int kPoison = 407;
+    auto rule = std::make_shared<ScriptedChanceRule>();
+    game::ServiceHub::Instance().GetSideHook<game::ConditionChanceRule>().SetProvider(rule);
+    Conditions().StartBattleAsync();
+    while (!Conditions().StepBattleStart()) {
+    }
+    game::BattleUnit& ada = *party[0];
+
+    rule->lands = false;
+    Use(foes[0].get(), kVenomThorn, &ada);
+    EXPECT_FALSE(Holds(ada, kPoison)) << "the roll refused it";
+    ASSERT_FALSE(rule->asked.empty());
+    EXPECT_EQ(rule->asked.back(), kPoison) << "asked with the poison's record";
+
+    rule->lands = true;
+    for (int thorn = 0; thorn < 20 && !Holds(ada, kPoison); ++thorn)
+        Use(foes[0].get(), kVenomThorn, &ada);
+    EXPECT_TRUE(Holds(ada, kPoison)) << "lands once the roll lets it";
+}
+
+TEST_F(SampleConditionBattleTest, AFallenMemberAndNoFallenFoeIsToldToTheKnockOutItemRule) {
+    auto rule = std::make_shared<RecordingKnockOutRule>();
+    game::ServiceHub::Instance().GetSideHook<game::KnockOutItemRule>().SetProvider(rule);
+    Conditions().StartBattleAsync();
+    while (!Conditions().StepBattleStart()) {
+    }
+    game::BattleUnit& brann = *party[1];
+    game::BattleUnit& rat = *foes[0];
+
+    rat.GetParameters()->SetCurrentHp(0);
+    Conditions().UpdateUnit(&rat);
+    ASSERT_TRUE(Holds(rat, 5));
+    EXPECT_TRUE(rule->told.empty()) << "a foe's fall is not the party's";
+
+    brann.GetParameters()->SetCurrentHp(0);
+    Conditions().UpdateUnit(&brann);
+    ASSERT_TRUE(Holds(brann, 5));
+    ASSERT_EQ(rule->told.size(), 1u);
+    EXPECT_EQ(rule->told[0].first, brann.GetParameters());
+    EXPECT_EQ(rule->told[0].second, 5) << "with the knock-out's record";
+    Conditions().UpdateUnit(&brann);
+    EXPECT_EQ(rule->told.size(), 1u) << "once, when it falls";
 }
 
 }  // namespace
