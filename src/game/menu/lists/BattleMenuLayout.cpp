@@ -1,5 +1,7 @@
 #include "game/menu/lists/BattleMenuLayout.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -24,6 +26,7 @@
 #include "game/ui/widgets/GaugeView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconSlotGroup.h"
+#include "game/ui/widgets/IconStrip.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/KeyGuideItemBuilder.h"
 #include "game/ui/widgets/StatusLine.h"
@@ -163,6 +166,24 @@ BattleItemRow* BattleMenuLayout::MakeItemRow(eng::GameObject* parent) {
     return row;
 }
 
+MarkerStrip* BattleMenuLayout::MakeMarkerStrip(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "Markers");
+    auto* strip = object->AddComponent<MarkerStrip>();
+    eng::GameObject* iconParent = Child(object, "Icons");
+    auto* icons = iconParent->AddComponent<IconStrip>();
+    for (int i = 0; i < kMarkerIcons; ++i) {
+        IconStrip::Icon icon;
+        icon.object = Child(iconParent, "Icon");
+        icon.object->AddComponent<eng::Image>();
+        icon.firstMark = Child(icon.object.get(), "FirstMark");
+        icon.mark = Child(icon.object.get(), "Mark");
+        icon.extra = Child(icon.object.get(), "Extra");
+        icons->icons.push_back(std::move(icon));
+    }
+    strip->icons = icons;
+    return strip;
+}
+
 void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     eng::GameObject* root = menu.gameObject();
     menu.mainFrame = Child(root, "Frame");
@@ -242,9 +263,7 @@ BattleMenuRoot* BattleMenuLayout::BuildRoot(eng::GameObject* object) {
     root->captionMaker = [](eng::GameObject* parent) {
         return Child(parent, "Caption")->AddComponent<CaptionWidget>();
     };
-    root->markerMaker = [](eng::GameObject* parent) {
-        return Child(parent, "Markers")->AddComponent<MarkerStrip>();
-    };
+    root->markerMaker = [](eng::GameObject* parent) { return MakeMarkerStrip(parent); };
     return root;
 }
 

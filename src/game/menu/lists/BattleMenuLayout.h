@@ -16,6 +16,7 @@ class BattleMenuRoot;
 class CommandListRow;
 class CompactStatusRow;
 class EntryRowWidget;
+class MarkerStrip;
 class PartyStatusPanel;
 class PartyStatusRow;
 class TargetGroupPanel;
@@ -31,6 +32,8 @@ public:
 
     // The icons a status row's condition line has room for.
     static constexpr int kConditionIcons = 4;
+    // The icons of the marker strip: the input sequence shows its codes there, ten at a time.
+    static constexpr int kMarkerIcons = 10;
 
     // A UI child of the parent (none: a root).
     static eng::GameObject* Child(eng::GameObject* parent, const std::string& name);
@@ -49,6 +52,10 @@ public:
     static EntryRowWidget* MakeEntryRow(eng::GameObject* parent);
     // An item row with its name label and count.
     static BattleItemRow* MakeItemRow(eng::GameObject* parent);
+
+    // The marker strip under the parent: an icon strip of kMarkerIcons icons, each with its first and
+    // further mark and its extra part (the root clears the strip when it sets up).
+    static MarkerStrip* MakeMarkerStrip(eng::GameObject* parent);
 
     // Fills a command menu already on its object: rows for five members, four groups and six commands.
     static void FillCommandMenu(BattleCommandMenu& menu);

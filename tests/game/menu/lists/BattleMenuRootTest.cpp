@@ -16,8 +16,10 @@
 #include "game/field/actors/CameraManager.h"
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleMenuFixture.h"
+#include "game/menu/lists/BattleMenuLayout.h"
 #include "game/menu/lists/CaptionWidgets.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/ui/widgets/IconStrip.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace {
@@ -56,7 +58,7 @@ protected:
             return Child(parent, "Caption")->AddComponent<game::lists::CaptionWidget>();
         };
         root->markerMaker = [](eng::GameObject* parent) {
-            return Child(parent, "Markers")->AddComponent<game::lists::MarkerStrip>();
+            return game::lists::BattleMenuLayout::MakeMarkerStrip(parent);
         };
         const eng::Coroutine load = root->StartCoroutine(root->Load());
         EXPECT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 30));
@@ -116,6 +118,34 @@ TEST_F(BattleMenuRootTest, StartingRestsInStateOneAndOpeningOpensTheCommandMenuF
     root->Close();
     EXPECT_EQ(root->CurrentState(), BattleMenuRoot::kIdle);
     EXPECT_EQ(root->GetCurrentView(), nullptr);
+}
+
+// The layout's marker strip: cleared when the root sets up, then the input sequence's codes on its icons
+// and the range from the player's progress marked, the first icon of the range apart.
+TEST_F(BattleMenuRootTest, TheMarkerStripShowsTheSequenceCodesAndMarksTheRangeFromTheProgress) {
+    ASSERT_NE(root->markers(), nullptr);
+    const game::IconStrip* strip = root->markers()->icons.get();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->icons.size(), static_cast<std::size_t>(game::lists::BattleMenuLayout::kMarkerIcons));
+    const auto shown = [](const eng::Ref<eng::GameObject>& object) { return object->activeSelf(); };
+    for (const game::IconStrip::Icon& icon : strip->icons) {
+        EXPECT_FALSE(shown(icon.object));
+        EXPECT_FALSE(shown(icon.firstMark) || shown(icon.mark) || shown(icon.extra));
+    }
+
+    root->SetMarkerIcons({3, 9, 12});
+    EXPECT_EQ(strip->icons[1].number, 9);
+    EXPECT_TRUE(shown(strip->icons[0].object) && shown(strip->icons[2].object));
+    EXPECT_FALSE(shown(strip->icons[3].object)) << "an icon without a code stays hidden";
+    EXPECT_TRUE(shown(strip->icons[0].extra)) << "a code below 8 shows its extra part";
+    EXPECT_FALSE(shown(strip->icons[1].extra));
+
+    // One code entered: the range starts at the second icon.
+    root->ShowMarkers(1, 10);
+    EXPECT_FALSE(shown(strip->icons[0].object));
+    EXPECT_TRUE(shown(strip->icons[1].firstMark) && !shown(strip->icons[1].mark));
+    EXPECT_TRUE(shown(strip->icons[2].mark) && !shown(strip->icons[2].firstMark));
+    EXPECT_FALSE(shown(strip->icons[3].object));
 }
 
 TEST_F(BattleMenuRootTest, ThePointerStandsOverTheUnitAsTheCamerasShowItAndFollowsItsObjectWithoutThem) {
