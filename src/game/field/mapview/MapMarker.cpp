@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/field/mapview/MapMarkerView.h"
 
-namespace game {
+namespace game::mapview {
 
 MapMarker::MapMarker(MapMarkerView* markerView) : view_(markerView) {}
 
@@ -21,4 +21,4 @@ void MapMarker::Destroy() {
     data_.reset();
 }
 
-}  // namespace game
+}  // namespace game::mapview

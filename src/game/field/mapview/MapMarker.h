@@ -6,10 +6,13 @@
 #include "game/field/mapview/MapMarkerData.h"
 
 namespace game {
-
 class MapMarkerView;
+}
 
-// One marker of a map view: its view (the copied template) and what it shows. Main thread only.
+namespace game::mapview {
+
+// One marker of a map view: its view (the copied template) and what it shows. Main thread only. (The area
+// map's marker record, which the map screen binds to the objects it stands for, is game::MapMarker.)
 class MapMarker {
 public:
     explicit MapMarker(MapMarkerView* markerView);
@@ -27,4 +30,4 @@ private:
     std::unique_ptr<MapMarkerData> data_;
 };
 
-}  // namespace game
+}  // namespace game::mapview

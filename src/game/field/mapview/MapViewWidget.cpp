@@ -336,9 +336,9 @@ void MapViewWidget::LayoutEdges() {
 
 // --- markers ----------------------------------------------------------------------------------------------
 
-std::unique_ptr<MapMarker> MapViewWidget::CreateMarker(eng::Transform* parent) {
+std::unique_ptr<mapview::MapMarker> MapViewWidget::CreateMarker(eng::Transform* parent) {
     try {
-        return std::make_unique<MapMarker>(
+        return std::make_unique<mapview::MapMarker>(
             MapMarkerView::Create(parts ? parts->GetMarkerPrefab() : nullptr, parent));
     } catch (const std::exception& error) {
         Warn(error);
@@ -359,7 +359,7 @@ void MapViewWidget::SetMarkers(Entries entries) {
     if (!entries_)
         return;
     for (const MapViewObjectEntry& entry : *entries_) {
-        std::unique_ptr<MapMarker> marker = CreateMarker(parts ? parts->GetMarkerLayer() : nullptr);
+        std::unique_ptr<mapview::MapMarker> marker = CreateMarker(parts ? parts->GetMarkerLayer() : nullptr);
         if (marker) {
             marker->Reset();
             auto data = std::make_unique<MapMarkerData>();
@@ -374,13 +374,13 @@ void MapViewWidget::SetMarkers(Entries entries) {
 }
 
 void MapViewWidget::ClearMarkers() {
-    for (const std::unique_ptr<MapMarker>& marker : markers_)
+    for (const std::unique_ptr<mapview::MapMarker>& marker : markers_)
         if (marker)
             marker->Destroy();
     markers_.clear();
 }
 
-void MapViewWidget::ApplyMarker(MapMarker* marker) {
+void MapViewWidget::ApplyMarker(mapview::MapMarker* marker) {
     if (marker == nullptr || marker->data() == nullptr)
         return;
     MapMarkerView* view = marker->view();
@@ -406,7 +406,7 @@ void MapViewWidget::UpdateMarkers() {
         const float sy = view.y / (uv.y * height);
         const eng::Vector2 centre{scroll_.x + pendingMove_.x, scroll_.y + pendingMove_.y};
         const float markerScale = zoomedIn_ ? kZoomedInMarkerScale : 1.0f;
-        const auto place = [&](MapMarker* marker, eng::Vector2 at) {
+        const auto place = [&](mapview::MapMarker* marker, eng::Vector2 at) {
             if (marker == nullptr || marker->data() == nullptr)
                 return;
             const eng::Vector2 d{at.x - centre.x, at.y - centre.y};

@@ -65,18 +65,18 @@ public:
     void ToggleZoom();
     void ApplyScroll();
     void LayoutEdges();
-    std::unique_ptr<MapMarker> CreateMarker(eng::Transform* parent);
+    std::unique_ptr<mapview::MapMarker> CreateMarker(eng::Transform* parent);
     void SetMarkers(Entries entries);
     void ClearMarkers();
-    void ApplyMarker(MapMarker* marker);
+    void ApplyMarker(mapview::MapMarker* marker);
     void UpdateMarkers();
 
     bool IsZoomedIn() const { return zoomedIn_; }
     const eng::Vector2& PendingMove() const { return pendingMove_; }
     const eng::Vector2& Scroll() const { return scroll_; }
     const eng::Rect& UvBounds() const { return uvBounds_; }
-    MapMarker* PlayerMarker() const { return playerMarker_.get(); }
-    const std::vector<std::unique_ptr<MapMarker>>& Markers() const { return markers_; }
+    mapview::MapMarker* PlayerMarker() const { return playerMarker_.get(); }
+    const std::vector<std::unique_ptr<mapview::MapMarker>>& Markers() const { return markers_; }
     const Entries& GetEntries() const { return entries_; }
     eng::Material* MapMaterial() const;
 
@@ -88,8 +88,8 @@ private:
     eng::Vector2 RectSize() const;
 
     IMapIconSource* iconSource_ = nullptr;
-    std::unique_ptr<MapMarker> playerMarker_;
-    std::vector<std::unique_ptr<MapMarker>> markers_;
+    std::unique_ptr<mapview::MapMarker> playerMarker_;
+    std::vector<std::unique_ptr<mapview::MapMarker>> markers_;
     Entries entries_;
     bool zoomedIn_ = false;
     std::function<void()> onZoomedIn_;
