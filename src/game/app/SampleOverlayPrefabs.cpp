@@ -25,9 +25,9 @@
 #include "game/ui/managers/NoticeBannerPanel.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
-#include "game/ui/managers/SequenceLinesPanel.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
 #include "game/ui/managers/TimeLimitPrefabCopies.h"
+#include "game/ui/panels/SequenceLinesPanel.h"
 #include "game/ui/panels/TimedNoticeLines.h"
 #include "game/ui/panels/TimedNoticeLinesView.h"
 
@@ -64,6 +64,7 @@ void SampleOverlayPrefabs::Register() {
     RegisterTimeLimitPrefabCopiers();
     RegisterPanelPrefabCopiers();
     RegisterMenuFramePrefabCopiers();
+    SequenceLinesPanel::RegisterCopiers();
     if (!ObjectRegistry::Instance().HasStore())
         return;
     RegisterOverlayView(CountdownOverlayHost::kPrefabGroup, CountdownOverlayHost::kPrefabKey,
@@ -88,8 +89,13 @@ void SampleOverlayPrefabs::BuildSequencePanel(eng::GameObject* root) {
         eng::GameObject* line = UiChild(root, "Line");
         PlaceUiObject(line, 0.0f, -kSequenceLinePitch * static_cast<float>(i), kSequenceLineWidth,
                       kSequenceLinePitch);
-        view->labels.emplace_back(line->AddComponent<eng::Text>());
-        view->canvasGroups.emplace_back(line->AddComponent<eng::CanvasGroup>());
+        // The lines show over every scene: a pointer goes through them to what lies below.
+        auto* label = line->AddComponent<eng::Text>();
+        label->set_raycastTarget(false);
+        auto* group = line->AddComponent<eng::CanvasGroup>();
+        group->set_blocksRaycasts(false);
+        view->labels.emplace_back(label);
+        view->canvasGroups.emplace_back(group);
     }
 }
 

@@ -19,8 +19,8 @@
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/FadeTextBanner.h"
 #include "game/ui/managers/NoticeBannerPanel.h"
-#include "game/ui/managers/SequenceLinesPanel.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
+#include "game/ui/panels/SequenceLinesPanel.h"
 #include "game/ui/panels/TimedNoticeLines.h"
 #include "game/ui/panels/TimedNoticeLinesView.h"
 #include "support/EngineTest.h"
@@ -122,6 +122,7 @@ TEST_F(OverlayViewsPlayTest, TheTextSequencePanelIsMadeFromTheSamplesPrefabAndWa
     for (const eng::Ref<eng::Text>& label : lines->view->labels) {
         EXPECT_EQ(label->text(), "");
         EXPECT_TRUE(label->gameObject()->activeSelf());
+        EXPECT_FALSE(label->raycastTarget()) << "a pointer goes through the lines";
     }
     EXPECT_EQ(Lines("names no panel for ui_system/SequencePanel"), 0u);
     EXPECT_EQ(Lines("no panel from the prefab ui_system/SequencePanel"), 0u);

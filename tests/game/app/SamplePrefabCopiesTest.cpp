@@ -104,7 +104,7 @@
 #include "game/ui/managers/PlayRecordLabels.h"
 #include "game/ui/managers/PlayRecordPage.h"
 #include "game/ui/managers/ReferenceHeightFitter.h"
-#include "game/ui/managers/SequenceLinesPanel.h"
+#include "game/ui/panels/SequenceLinesPanel.h"
 #include "game/ui/panels/TimedNoticeLines.h"
 #include "game/ui/panels/TimedNoticeLinesView.h"
 #include "game/ui/widgets/IconLabelView.h"
@@ -508,6 +508,7 @@ protected:
         game::RegisterResultPrefabCopiers();
         game::lists::RegisterBattleMenuRootCopier();
         game::RegisterPanelPrefabCopiers();
+        game::SequenceLinesPanel::RegisterCopiers();
         game::RegisterGroupedTitlePrefabCopiers();
         game::SampleTitleLauncher::RegisterCopier();
     }

@@ -10,9 +10,6 @@
 #include "game/ui/managers/FadeTextBanner.h"
 #include "game/ui/managers/NoticeBannerPanel.h"
 #include "game/ui/managers/RecordTextWidget.h"
-#include "game/ui/managers/SequenceLinesPanel.h"
-#include "game/ui/panels/TimedNoticeLines.h"
-#include "game/ui/panels/TimedNoticeLinesView.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 
 namespace game {
@@ -57,12 +54,6 @@ void RegisterPanelPrefabCopiers() {
                 copy.holdSeconds = original.holdSeconds;
             },
             &NoticeBannerPanel::banner);
-        // The text sequence overlay's panel: its lines, their view's labels and canvas groups (the lines'
-        // states are made when the panel is initialised).
-        eng::ComponentCopiers::RegisterParts<TimedNoticeLinesView>({}, &TimedNoticeLinesView::labels,
-                                                                   &TimedNoticeLinesView::canvasGroups);
-        eng::ComponentCopiers::RegisterParts<TimedNoticeLines>({}, &TimedNoticeLines::view);
-        eng::ComponentCopiers::RegisterParts<SequenceLinesPanel>({}, &SequenceLinesPanel::lines);
         return true;
     }();
     (void)registered;

@@ -39,6 +39,10 @@ public:
     void SetParameters(const std::vector<std::string>& texts, std::int32_t packedColor, float fadeInSeconds,
                        float fadeOutSeconds, float holdSeconds) override;
 
+    // The copiers of the panel, its lines and their view (labels and canvas groups), so that eng::Instantiate
+    // copies a sequence panel prefab with its own parts. Once per process.
+    static void RegisterCopiers();
+
     std::string TypeName() const override { return "SequenceLinesPanel"; }
 };
 

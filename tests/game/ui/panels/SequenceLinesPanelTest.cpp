@@ -1,4 +1,4 @@
-#include "game/ui/managers/SequenceLinesPanel.h"
+#include "game/ui/panels/SequenceLinesPanel.h"
 
 #include <gtest/gtest.h>
 

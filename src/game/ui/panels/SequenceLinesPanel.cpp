@@ -1,8 +1,12 @@
-#include "game/ui/managers/SequenceLinesPanel.h"
+#include "game/ui/panels/SequenceLinesPanel.h"
 
 #include <cstdint>
 
+#include "engine/core/Instantiate.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/ui/panels/TimedNoticeLines.h"
+#include "game/ui/panels/TimedNoticeLinesView.h"
 
 namespace game {
 
@@ -41,6 +45,18 @@ void SequenceLinesPanel::SetParameters(const std::vector<std::string>& texts, st
     if (TimedNoticeLines* shown = lines.get())
         shown->SetData(texts, static_cast<std::uint32_t>(packedColor), fadeInSeconds, fadeOutSeconds,
                        holdSeconds);
+}
+
+void SequenceLinesPanel::RegisterCopiers() {
+    static const bool registered = [] {
+        // The lines' states are made when the panel is initialised: only the parts are copied.
+        eng::ComponentCopiers::RegisterParts<TimedNoticeLinesView>({}, &TimedNoticeLinesView::labels,
+                                                                   &TimedNoticeLinesView::canvasGroups);
+        eng::ComponentCopiers::RegisterParts<TimedNoticeLines>({}, &TimedNoticeLines::view);
+        eng::ComponentCopiers::RegisterParts<SequenceLinesPanel>({}, &SequenceLinesPanel::lines);
+        return true;
+    }();
+    (void)registered;
 }
 
 }  // namespace game
