@@ -7,6 +7,7 @@
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/app/SampleItemUsePrefab.h"
 #include "game/app/SampleTimeLimitPrefabs.h"
@@ -24,7 +25,11 @@
 #include "game/ui/managers/NoticeBannerPanel.h"
 #include "game/ui/managers/PanelOverlayHost.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
+#include "game/ui/managers/TextSequenceOverlay.h"
 #include "game/ui/managers/TimeLimitPrefabCopies.h"
+#include "game/ui/panels/SequenceLinesPanel.h"
+#include "game/ui/panels/TimedNoticeLines.h"
+#include "game/ui/panels/TimedNoticeLinesView.h"
 
 namespace game {
 
@@ -32,6 +37,10 @@ namespace {
 
 // The rename screen's rows: the sample's formation holds four members at most.
 constexpr int kRenameRows = 4;
+// The text sequence panel's lines, stacked downwards from the panel's top.
+constexpr int kSequenceLines = 4;
+constexpr float kSequenceLinePitch = 56.0f;
+constexpr float kSequenceLineWidth = 1280.0f;
 
 void RegisterOverlayView(const char* group, const char* key, eng::PrefabCatalog::Builder builder) {
     const std::string name = NameMapTable::Instance().GetName<eng::GameObject>(group, key);
@@ -55,17 +64,39 @@ void SampleOverlayPrefabs::Register() {
     RegisterTimeLimitPrefabCopiers();
     RegisterPanelPrefabCopiers();
     RegisterMenuFramePrefabCopiers();
+    SequenceLinesPanel::RegisterCopiers();
     if (!ObjectRegistry::Instance().HasStore())
         return;
     RegisterOverlayView(CountdownOverlayHost::kPrefabGroup, CountdownOverlayHost::kPrefabKey,
                         SampleTimeLimitPrefabs::BuildDisplay);
     RegisterOverlayView(BannerOverlayHost::kPrefabGroup, BannerOverlayHost::kPrefabKey, BuildBanner);
+    RegisterOverlayView(TextSequenceOverlay::kPrefabGroup, TextSequenceOverlay::kPrefabKey,
+                        BuildSequencePanel);
     RegisterOverlayView(PanelOverlayHost::kPrefabGroup, PanelOverlayHost::kPrefabKey, BuildMemberRename);
 }
 
 void SampleOverlayPrefabs::BuildBanner(eng::GameObject* root) {
     FadeTextBanner* shown = FadeTextBanner::Build(root);
     root->AddComponent<NoticeBannerPanel>()->banner = shown;
+}
+
+void SampleOverlayPrefabs::BuildSequencePanel(eng::GameObject* root) {
+    auto* view = root->AddComponent<TimedNoticeLinesView>();
+    auto* shown = root->AddComponent<TimedNoticeLines>();
+    shown->view = view;
+    root->AddComponent<SequenceLinesPanel>()->lines = shown;
+    for (int i = 0; i < kSequenceLines; ++i) {
+        eng::GameObject* line = UiChild(root, "Line");
+        PlaceUiObject(line, 0.0f, -kSequenceLinePitch * static_cast<float>(i), kSequenceLineWidth,
+                      kSequenceLinePitch);
+        // The lines show over every scene: a pointer goes through them to what lies below.
+        auto* label = line->AddComponent<eng::Text>();
+        label->set_raycastTarget(false);
+        auto* group = line->AddComponent<eng::CanvasGroup>();
+        group->set_blocksRaycasts(false);
+        view->labels.emplace_back(label);
+        view->canvasGroups.emplace_back(group);
+    }
 }
 
 void SampleOverlayPrefabs::BuildMemberRename(eng::GameObject* root) {

@@ -8,9 +8,9 @@ namespace game {
 
 // The sample game's views of the overlay hosts, built by code under the registry's addresses of the prefabs
 // the name table names for them in the interface system group: the countdown's read-out (the time-limit
-// display's, `SampleTimeLimitPrefabs::BuildDisplay`) and the notice's banner (a NoticeBannerPanel over a
-// fade text banner) and the panel overlay's member rename screen (captions, guide strip and four member
-// rows).
+// display's, `SampleTimeLimitPrefabs::BuildDisplay`), the notice's banner (a NoticeBannerPanel over a
+// fade text banner), the text sequence overlay's panel (a SequenceLinesPanel over four timed notice lines)
+// and the panel overlay's member rename screen (captions, guide strip and four member rows).
 class SampleOverlayPrefabs {
 public:
     SampleOverlayPrefabs() = delete;
@@ -21,6 +21,7 @@ public:
     // so start-up calls it before those.
     static void Register();
     static void BuildBanner(eng::GameObject* root);
+    static void BuildSequencePanel(eng::GameObject* root);
     static void BuildMemberRename(eng::GameObject* root);
 };
 

@@ -1,6 +1,6 @@
-// The overlay hosts' views in the running game: the UI scene makes the countdown's read-out and the notice's
-// banner from the sample's prefabs, and walking onto Emberford's east lookout names the place in the banner,
-// which fades in, holds while the notice shows and fades out.
+// The overlay hosts' views in the running game: the UI scene makes the countdown's read-out, the notice's
+// banner and the text sequence's panel from the sample's prefabs, and walking onto Emberford's east lookout
+// names the place in the banner, which fades in, holds while the notice shows and fades out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +19,10 @@
 #include "game/ui/managers/CountdownOverlayHost.h"
 #include "game/ui/managers/FadeTextBanner.h"
 #include "game/ui/managers/NoticeBannerPanel.h"
+#include "game/ui/managers/TextSequenceOverlay.h"
+#include "game/ui/panels/SequenceLinesPanel.h"
+#include "game/ui/panels/TimedNoticeLines.h"
+#include "game/ui/panels/TimedNoticeLinesView.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -88,6 +92,41 @@ TEST_F(OverlayViewsPlayTest, TheCountdownReadOutIsMadeFromTheSamplesPrefabAndSta
         << "the field after New Game";
     EXPECT_FALSE(display->gameObject()->activeSelf());
     EXPECT_EQ(Lines("names no countdown view"), 0u);
+}
+
+// The text sequence overlay loads its panel when the UI scene starts: four timed notice lines, initialised
+// (idle, every line empty) and stepped every frame while nothing plays a sequence on them.
+TEST_F(OverlayViewsPlayTest, TheTextSequencePanelIsMadeFromTheSamplesPrefabAndWaitsIdle) {
+    Play("title_new_game.txt", 1200);
+    ASSERT_TRUE(host.RunUntil(
+        [] {
+            return game::TextSequenceOverlay::HasInstance() &&
+                   game::TextSequenceOverlay::Instance()->view() != nullptr;
+        },
+        600))
+        << "the panel is made from the sample's prefab";
+    auto* panel = dynamic_cast<game::SequenceLinesPanel*>(game::TextSequenceOverlay::Instance()->view());
+    ASSERT_NE(panel, nullptr);
+    game::TimedNoticeLines* lines = panel->lines.get();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->gameObject(), panel->gameObject()) << "the copy's lines are its own";
+    ASSERT_NE(lines->view.get(), nullptr);
+    EXPECT_EQ(lines->view->labels.size(), 4u);
+    EXPECT_TRUE(lines->view->gameObject()->transform()->IsChildOf(
+        game::TextSequenceOverlay::Instance()->gameObject()->transform()));
+    ASSERT_TRUE(host.RunUntil([] { return boot_test::MainState() == 3; }, 1200))
+        << "the field after New Game";
+    EXPECT_EQ(lines->CurrentState(), 0) << "idle";
+    EXPECT_FALSE(panel->IsBusy());
+    EXPECT_FALSE(panel->IsDone());
+    for (const eng::Ref<eng::Text>& label : lines->view->labels) {
+        EXPECT_EQ(label->text(), "");
+        EXPECT_TRUE(label->gameObject()->activeSelf());
+        EXPECT_FALSE(label->raycastTarget()) << "a pointer goes through the lines";
+    }
+    EXPECT_EQ(Lines("names no panel for ui_system/SequencePanel"), 0u);
+    EXPECT_EQ(Lines("no panel from the prefab ui_system/SequencePanel"), 0u);
+    EXPECT_EQ(console().Count(eng::LogType::Exception), 0u);
 }
 
 }  // namespace

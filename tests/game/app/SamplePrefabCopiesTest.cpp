@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/SampleGroupedTitlePrefabs.h"
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/SampleOverlayPrefabs.h"
 #include "game/app/SampleTitleLauncher.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuFramePrefabCopies.h"
@@ -103,6 +104,9 @@
 #include "game/ui/managers/PlayRecordLabels.h"
 #include "game/ui/managers/PlayRecordPage.h"
 #include "game/ui/managers/ReferenceHeightFitter.h"
+#include "game/ui/panels/SequenceLinesPanel.h"
+#include "game/ui/panels/TimedNoticeLines.h"
+#include "game/ui/panels/TimedNoticeLinesView.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconRow.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
@@ -432,6 +436,24 @@ std::vector<PrefabCase> Cases() {
              EXPECT_EQ(parts.label->text(), "Changed");
              EXPECT_EQ(parts.alternatePivot, (eng::Vector2{0.5f, 0.0f}));
          }},
+        {"sequence_panel", game::SampleOverlayPrefabs::BuildSequencePanel,
+         [](eng::GameObject* prefab) {
+             ChangeText(prefab->GetComponent<game::TimedNoticeLinesView>()->labels[3].get());
+         },
+         [](eng::GameObject* copy) {
+             auto* panel = copy->GetComponent<game::SequenceLinesPanel>();
+             ASSERT_NE(panel, nullptr);
+             ASSERT_EQ(panel->lines.get(), copy->GetComponent<game::TimedNoticeLines>());
+             auto* view = copy->GetComponent<game::TimedNoticeLinesView>();
+             EXPECT_EQ(panel->lines->view.get(), view);
+             ASSERT_EQ(view->labels.size(), 4u);
+             ASSERT_EQ(view->canvasGroups.size(), 4u);
+             for (std::size_t i = 0; i < 4; ++i) {
+                 ASSERT_TRUE(Within(view->labels[i], copy));
+                 EXPECT_EQ(view->canvasGroups[i]->gameObject(), view->labels[i]->gameObject());
+             }
+             EXPECT_EQ(view->labels[3]->text(), "Changed");
+         }},
         {"grouped_title_menu", game::SampleGroupedTitlePrefabs::BuildMenu,
          [](eng::GameObject* prefab) {
              auto* menu = prefab->GetComponent<game::GroupedTitleMenu>();
@@ -486,6 +508,7 @@ protected:
         game::RegisterResultPrefabCopiers();
         game::lists::RegisterBattleMenuRootCopier();
         game::RegisterPanelPrefabCopiers();
+        game::SequenceLinesPanel::RegisterCopiers();
         game::RegisterGroupedTitlePrefabCopiers();
         game::SampleTitleLauncher::RegisterCopier();
     }
