@@ -95,6 +95,15 @@ std::optional<std::string> HostOptions::Parse(const std::vector<std::string>& ar
             options.cloudSync = true;
             continue;
         }
+        if (name == "--web-notice") {
+            if (!inlineValue && i + 1 >= args.size())
+                return fmt::format("{} needs a value", name);
+            const std::string value = inlineValue ? *inlineValue : args[++i];
+            if (value.empty())
+                return fmt::format("{}: the file name is empty", name);
+            options.webNotice = value;
+            continue;
+        }
         if (name == "--cloud-store") {
             if (!inlineValue && i + 1 >= args.size())
                 return fmt::format("{} needs a value", name);
@@ -234,6 +243,8 @@ std::string HostOptions::Help() {
         "                      it); without it no store platform runs\n"
         "  --cloud-sync        open the cloud-save screens over the title once start-up has finished, again\n"
         "                      each time they are left (needs the developer tools)\n"
+        "  --web-notice FILE   answer the web notice request with the notice in FILE (taken from the data\n"
+        "                      folder when relative); without it every web request meets a network error\n"
         "  --viewer NAME       after the start-up and the title, open the named viewer screen over the\n"
         "                      title: gallery (the sample's foes and places as a name list beside a\n"
         "                      picture grid), zoom (a gallery picture in the zoom popup), catalogue\n"

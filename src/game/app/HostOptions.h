@@ -67,6 +67,10 @@ public:
     // --cloud-sync: the cloud-save mode opens over the title once start-up has finished (needs --cloud-store
     // for a remote side; developer tools only).
     bool cloudSync = false;
+    // --web-notice FILE: the network's stand-in answers the web notice request with FILE's text (a notice
+    // answer; relative: taken from the data folder); empty: every web request meets a network error, as on
+    // a machine without network.
+    std::filesystem::path webNotice;
     int frames = kDefaultFrames;
     int saveSlot = 1;
     // The project folder the defaults were taken from (see Resolve).

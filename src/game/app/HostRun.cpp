@@ -21,6 +21,7 @@
 #include "engine/native/store/FakeStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/platform/WebFake.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -84,6 +85,7 @@
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimedEntry.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/system/web/NoticeRequest.h"
 #include "game/ui/debug/ButtonListView.h"
 #include "game/ui/debug/DebugCharacterEditor.h"
 #include "game/ui/debug/DebugChoiceMenu.h"
@@ -282,6 +284,41 @@ bool HostRun::CheckDataFolder() {
     return false;
 }
 
+bool HostRun::AnswerWebNotice() {
+    const std::filesystem::path file =
+        (options_.webNotice.is_absolute() ? options_.webNotice : options_.data / options_.webNotice)
+            .lexically_normal();
+    std::error_code error;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, error))
+        in.open(file, std::ios::binary);
+    std::ostringstream text;
+    // An empty file is an answer too (the service names no notice): only a file that is not there or cannot
+    // be read ends the run.
+    if (in.is_open() && in.peek() != std::ifstream::traits_type::eof())
+        text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+        Err(fmt::format("kestrel: --web-notice: cannot read the notice answer '{}'", file.string()));
+        return false;
+    }
+    // The notice request's address carries the build variant after its fixed part; every other address
+    // meets the error of a host it cannot find.
+    eng::WebFake::SetResponder([body = text.str()](const eng::SentWebRequest& sent) {
+        eng::WebResponse response;
+        if (sent.url.starts_with(NoticeRequest::kNoticeAddress)) {
+            response.code = 200;
+            response.body = body;
+        } else {
+            response.networkError = true;
+            response.error = "Cannot resolve destination host";
+        }
+        return response;
+    });
+    eng::Application::set_internetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Out(fmt::format("kestrel: network: reachable; the notice service answers with {}", file.string()));
+    return true;
+}
+
 bool HostRun::PrepareSaveFolder() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::absolute(options_.saves, error).lexically_normal();
@@ -468,6 +505,9 @@ int HostRun::RunGame(const std::string& inputText) {
         Out(fmt::format("kestrel: store platform: running, cloud storage in {}",
                         store.CloudFolder().string()));
     }
+    // The network runs only when asked, and then only the notice service answers.
+    if (!options_.webNotice.empty() && !AnswerWebNotice())
+        return kBadInput;
     // The launcher comes up where the title would: the game's own start brings it.
     DeveloperStartScenes::LauncherInPlaceOfTitle() = options_.debugLauncher;
     BootScenes::RegisterAll();

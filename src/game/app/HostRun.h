@@ -60,6 +60,9 @@ private:
     int Run();
     bool CheckDataFolder();
     bool PrepareSaveFolder();
+    // --web-notice: the web stand-in answers the notice request with the file's text; false (said) when the
+    // file cannot be read.
+    bool AnswerWebNotice();
     bool MakeFreshSaveFolder();
     bool ReadInputScript(std::string& text);
     int RunGame(const std::string& inputText);

@@ -43,6 +43,9 @@ constexpr float kTitleButtonHeight = 50.0f;
 // The press-any-button face: the whole title canvas and more.
 constexpr float kTitleFaceSize = 4000.0f;
 constexpr float kLauncherCloseY = 300.0f;
+constexpr float kNoticeCloseY = 200.0f;
+constexpr float kNewsButtonX = 1700.0f;
+constexpr float kNewsButtonY = 1000.0f;
 constexpr const char* kLauncherCloseKey = "menu.command.close";
 
 LabeledButton* MakeTitleLinkButton(eng::GameObject* parent, const char* name) {
@@ -158,7 +161,8 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     parts->firstLabel = UiChild(root, "FirstLabel")->AddComponent<eng::Text>();
     parts->secondLabel = UiChild(root, "SecondLabel")->AddComponent<eng::Text>();
     parts->hint = UiChild(root, "Hint");
-    parts->newsButton = MakeTitleLinkButton(root, "News");
+    // Shown on the face while the notice service has named a notice: its click opens the notice page.
+    parts->newsButton = MakeGroupedTitleButton(root, "News", kNewsButtonX, kNewsButtonY);
     parts->linkButton = MakeTitleLinkButton(root, "Link");
     parts->linkImage = UiChild(parts->linkButton->gameObject(), "Image")->AddComponent<eng::Image>();
     parts->secondLinkButton = MakeTitleLinkButton(root, "SecondLink");
@@ -187,8 +191,16 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     menu->noticePanel->caption =
         UiChild(menu->noticePanel->gameObject(), "Caption")->AddComponent<eng::Text>();
     eng::GameObject* webView = UiChild(menu->noticePanel->gameObject(), "WebView");
+    // The page fills the middle of the screen above the close button.
+    PlaceUiObject(webView, 960.0f, 600.0f, 1600.0f, 700.0f);
     menu->noticePanel->webViewPanel = webView->AddComponent<WebViewPanel>();
     menu->noticePanel->webViewPanel->area = dynamic_cast<eng::RectTransform*>(webView->transform());
+    // The news notice's close button at (960, 200), and its page's address: the notice service's pages by
+    // news value and language code (the product's setting; the sample's service is the host's stand-in).
+    menu->noticePanel->closeButton =
+        MakeGroupedTitleButton(menu->noticePanel->gameObject(), "Close", 960.0f, kNoticeCloseY);
+    menu->links.noticePrefix = "https://notice.kestrel-game.example/notice/";
+    menu->links.noticeFormat = "{0}/{1}.html";
     menu->panelRoot = UiChild(root, "Panels");
     menu->settingsPanel = BuildGroupedSettingsPanel(root);
 

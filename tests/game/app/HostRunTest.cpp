@@ -298,6 +298,8 @@ TEST_F(HostRunTest, ABadOptionOrValueNamesTheOptionAndTheValue) {
         {{"--interface=mouse"}, "kestrel: --interface: 'mouse' is not an interface (pointer or keys)"},
         {{"--title=pointer"}, "kestrel: --title: 'pointer' is not a title menu (grouped or keys)"},
         {{"--viewer"}, "kestrel: --viewer needs a value"},
+        {{"--web-notice"}, "kestrel: --web-notice needs a value"},
+        {{"--web-notice="}, "kestrel: --web-notice: the file name is empty"},
         {{"--viewer=album"},
          "kestrel: --viewer: 'album' is not a viewer screen (gallery, records, items, zoom, catalogue, "
          "music or map)"},
@@ -309,6 +311,21 @@ TEST_F(HostRunTest, ABadOptionOrValueNamesTheOptionAndTheValue) {
         EXPECT_EQ(out.str(), "");
     }
     EXPECT_FALSE(std::filesystem::exists(saves)) << "nothing ran";
+}
+
+// The notice service's answer is read before anything runs: a file that is not there is named once, with the
+// data folder it was taken from, and the run ends with the bad-input status.
+TEST_F(HostRunTest, AWebNoticeAnswerThatCannotBeReadIsNamedAndTheRunEnds) {
+    const std::filesystem::path data = testing_support::SampleDataRoot();
+    EXPECT_EQ(RunOn(data, {"--web-notice", "web/missing.json", "--frames", "5"}), HostRun::kBadInput);
+    EXPECT_EQ(Lines(err, "kestrel: --web-notice: cannot read the notice answer '" +
+                             (data / "web/missing.json").lexically_normal().string() + "'"),
+              1u)
+        << err.str();
+    EXPECT_EQ(out.str().find("network: reachable"), std::string::npos) << out.str();
+    // A folder is no answer either.
+    EXPECT_EQ(RunOn(data, {"--web-notice", "master", "--frames", "5"}), HostRun::kBadInput);
+    EXPECT_EQ(Lines(err, "kestrel: --web-notice: cannot read the notice answer"), 1u) << err.str();
 }
 
 // The device and build settings: each platform by its name, the interface family, the developer switch; left

@@ -54,6 +54,7 @@ void WebPagePopup::Close() {
 
 void WebPagePopup::CloseByPlayer() {
     Close();
+    Log::Instance().Write(LogLevel::General, kClosedLine);
     if (onClosed_)
         onClosed_();
 }

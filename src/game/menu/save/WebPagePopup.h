@@ -25,6 +25,7 @@ public:
     // The fixed base of the page addresses the menus build; never read from data or typed text.
     static constexpr const char* kBaseAddress = "https://kestrel.example.org/";
     static constexpr const char* kOpenPrefix = "Web page: opening ";
+    static constexpr const char* kClosedLine = "Web page: closed by the player";
     static constexpr std::int32_t kCaptionKey = 389;
     static constexpr std::int32_t kCloseKey = 226;
 
