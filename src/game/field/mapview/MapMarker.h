@@ -20,9 +20,9 @@ public:
     MapMarkerView* view() const { return view_.get(); }
     MapMarkerData* data() const { return data_.get(); }
     void SetData(std::unique_ptr<MapMarkerData> data) { data_ = std::move(data); }
-    // Back to no data, the view at the origin.
+    // Back to no data: the view's object hidden, its icon cleared and the view at the origin.
     void Reset();
-    // The view's object goes; the marker keeps no view.
+    // Reset, then the view's object goes; the marker keeps no view.
     void Destroy();
 
 private:

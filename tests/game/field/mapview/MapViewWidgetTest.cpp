@@ -15,6 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "game/field/mapview/MapMarker.h"
+#include "game/field/mapview/MapMarkerData.h"
 #include "game/field/mapview/MapMarkerView.h"
 #include "game/field/mapview/MapViewParts.h"
 #include "support/EngineTest.h"
@@ -141,6 +144,42 @@ TEST_F(MapViewWidgetTest, TheSameListAgainKeepsItsEntriesAndNoListDestroysTheMar
     Frames(1);
     EXPECT_FALSE(first) << "the object markers are destroyed";
     EXPECT_NE(widget->PlayerMarker(), nullptr);
+}
+
+using MapMarkerTest = EngineTest;
+
+// A marker shown with an icon at a position: Reset hides it and clears its icon as well as dropping its data
+// and moving it to the origin (a view reused for other data shows nothing of the last); Destroy resets it
+// and the view's object goes.
+TEST_F(MapMarkerTest, ResetHidesTheViewAndClearsItsIconAndDestroyResetsAndDestroysIt) {
+    eng::GameObject* object = eng::GameObject::CreateUI("Marker");
+    auto* view = object->AddComponent<game::MapMarkerView>();
+    eng::GameObject* icon = eng::GameObject::CreateUI("Icon");
+    icon->transform()->SetParent(object->transform(), false);
+    view->icon = icon->AddComponent<eng::Image>();
+    game::MapMarkerView::SetIcon(view, eng::Sprite::Create("Mark", eng::Rect(0, 0, 8, 8)), 2.0f);
+    game::MapMarkerView::SetLocalPosition(view, {30.0f, 20.0f});
+    game::mapview::MapMarker marker(view);
+    marker.SetData(std::make_unique<game::MapMarkerData>());
+    ASSERT_TRUE(object->activeSelf());
+    ASSERT_NE(view->icon->sprite(), nullptr);
+
+    marker.Reset();
+    EXPECT_FALSE(object->activeSelf()) << "the view's object is hidden";
+    EXPECT_EQ(view->icon->sprite(), nullptr) << "the icon is cleared";
+    EXPECT_FALSE(icon->activeSelf());
+    EXPECT_EQ(view->transform()->localPosition().x, 0.0f);
+    EXPECT_EQ(view->transform()->localPosition().y, 0.0f);
+    EXPECT_EQ(marker.data(), nullptr);
+    EXPECT_EQ(marker.view(), view) << "the marker keeps its view";
+
+    marker.SetData(std::make_unique<game::MapMarkerData>());
+    const eng::Ref<game::MapMarkerView> kept(view);
+    marker.Destroy();
+    EXPECT_EQ(marker.view(), nullptr);
+    EXPECT_EQ(marker.data(), nullptr);
+    Frames(1);
+    EXPECT_FALSE(kept) << "the view's object is destroyed";
 }
 
 class MapViewWidgetWithoutTemplateTest : public MapViewWidgetTest {
