@@ -1,7 +1,8 @@
 #pragma once
 
-// Small looks into the running game that several play tests share: frames stepped beside the playthrough until
-// a test holds, a unit's row on the battle menu's status panel, and the keys bound to decide on the keyboard.
+// Small looks into the running game that several play tests share: frames stepped beside the playthrough
+// until a test holds, a unit's row on the battle menu's status panel, and the keys bound to decide on the
+// keyboard.
 
 #include <functional>
 #include <string>
