@@ -22,10 +22,11 @@
 #include "game/menu/lists/CommandRows.h"
 #include "game/menu/lists/EquipSlotWindow.h"
 #include "game/menu/lists/ItemRows.h"
+#include "game/menu/lists/PageIndicator.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
 #include "game/menu/lists/TargetGroupPanel.h"
-#include "game/menu/options/EquipScreenRules.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/ui/widgets/CharacterIconList.h"
 #include "game/ui/widgets/GaugeView.h"
 #include "game/ui/widgets/IconLabelView.h"
@@ -224,7 +225,7 @@ EquipSlotWindow* BattleMenuLayout::MakeSlotWindow(eng::GameObject* parent) {
     auto* window = Child(parent, "Slots")->AddComponent<EquipSlotWindow>();
     window->root = Child(window->gameObject(), "Root");
     eng::GameObject* grid = Child(window->root.get(), "Rows");
-    for (std::int32_t kind : options::EquipScreenRules::Current().slotKinds()) {
+    for (std::int32_t kind = EquipRules::kFirstSlotType; kind <= EquipRules::kLastSlotType; ++kind) {
         eng::GameObject* object = Child(grid, "Row");
         auto* row = object->AddComponent<EquipSlotRow>();
         auto* view = object->AddComponent<EquipSlotRowView>();
@@ -262,6 +263,7 @@ void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     window->rowContainer->root = window->rowContainer->gameObject();
     window->rowMaker = MakeCommandRow;
     window->guideEntry = BuildKeyGuideItem(window->gameObject(), "Guide");
+    window->pageIndicator = PageIndicator::Build(Child(window->gameObject(), "Pages"));
     menu.commandWindow = window;
     auto* selector = Child(root, "Selector")->AddComponent<BattleTargetSelector>();
     selector->markerMaker = [](eng::GameObject* markerParent) {
@@ -293,6 +295,10 @@ void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     items->descriptionText = TextUnder(items->descriptionFrame.get(), "Description");
     items->noDescription = Child(items->root.get(), "NoDescription");
     items->emptyLabel = Child(items->root.get(), "Empty");
+    items->shortcutPanel = Child(items->root.get(), "Shortcuts");
+    items->wideListHolder = Child(items->root.get(), "WideList");
+    items->cursorParent = Child(items->listScroll.get(), "Cursor");
+    items->guideEntry = BuildKeyGuideItem(items->gameObject(), "Guide");
     // The window's view, placed with it, holds the same parts (the window takes them from it as it is set
     // up) with the empty list's label and the two marks.
     auto* itemView = items->gameObject()->AddComponent<BattleItemWindowView>();
@@ -301,6 +307,8 @@ void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     itemView->descriptionText = items->descriptionText;
     itemView->noDescription = items->noDescription;
     itemView->rowParent = items->rowParent;
+    itemView->shortcutPanel = items->shortcutPanel;
+    itemView->cursorParent = items->cursorParent;
     itemView->emptyLabelA = items->emptyLabel->AddComponent<eng::Text>();
     itemView->markA = Child(items->root.get(), "MarkA")->AddComponent<eng::Image>();
     itemView->markB = Child(items->root.get(), "MarkB")->AddComponent<eng::Image>();

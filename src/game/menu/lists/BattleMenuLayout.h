@@ -60,9 +60,9 @@ public:
     // list's mark, the extra panel with its row, the description panel with its text and placeholder, the
     // hint and the window's fade group.
     static BattleEntryListWindow* MakeAbilityWindow(eng::GameObject* parent);
-    // The equipment slot window under the parent: its root, a row per slot kind of the equipment rules in
-    // their order (two to a line; the name with its icon, the marker, the slot's caption and the note), the
-    // cursor's parent, the description with its frame and placeholder, and its guide item.
+    // The equipment slot window under the parent: its root, a row per slot type in order (two to a line;
+    // the name with its icon, the marker, the slot's caption and the note), the cursor's parent, the
+    // description with its frame and placeholder, and its guide item.
     static EquipSlotWindow* MakeSlotWindow(eng::GameObject* parent);
 
     // The marker strip under the parent: an icon strip of kMarkerIcons icons, each with its first and

@@ -97,9 +97,9 @@ TEST_F(EquipSlotWindowTest, TheRowsShowTheSlotsAnAbsentSlotAsAnEmptyMarkedRowAnd
     EXPECT_FALSE(Marker(0)) << "an entry whose count is 0";
 }
 
-// The battle menu layout's window: a row for each slot kind of the equipment rules, in their order, with
-// the parts a row writes, the cursor under its own parent and the guide item; opened, it shows the member's
-// slots as the rows above do.
+// The battle menu layout's window: a row for each slot type, 1 to 6, in order, with the parts a row
+// writes, the cursor under its own parent and the guide item; opened, it shows the member's slots as the
+// rows above do.
 TEST_F(EquipSlotWindowTest, TheLayoutsWindowHasARowForEachSlotKindWithItsPartsAndShowsTheMembersSlots) {
     EquipSlotWindow* made =
         game::lists::BattleMenuLayout::MakeSlotWindow(eng::GameObject::CreateUI("Parent"));
