@@ -380,16 +380,9 @@ void BuildItemScreen(eng::GameObject* root) {
     pager->emptyPageMessage = TextChild(detailObject, "EmptyPage")->gameObject();
     pager->pageContainer = UiChild(detailObject, "Pages");
     pager->parameterPanel = UiChild(detailObject, "Parameters")->AddComponent<owned::ItemParameterPanel>();
-    eng::GameObject* indicatorObject = UiChild(detailObject, "PageIndicator");
-    auto* indicator = indicatorObject->AddComponent<lists::PageIndicator>();
     // The frame and the arrows' backs (the second and fourth decorations) show with the numbers; the first
     // and third stay hidden.
-    for (std::size_t i = 0; i < indicator->decorations.size(); ++i)
-        indicator->decorations[i] = UiChild(indicatorObject, "Decoration" + std::to_string(i + 1));
-    indicator->currentText = TextChild(indicatorObject, "Current");
-    indicator->separatorText = TextChild(indicatorObject, "Separator");
-    indicator->totalText = TextChild(indicatorObject, "Total");
-    pager->indicator = indicator;
+    pager->indicator = lists::PageIndicator::Build(UiChild(detailObject, "PageIndicator"));
     screen->detailPanel = pager;
     RegisterDetailEntryParts();
     screen->keyItemsOpenDetail = true;

@@ -326,6 +326,13 @@ void CheckBattleMenu(eng::GameObject* copy) {
     EXPECT_TRUE(Within(root->captionParent, copy));
     EXPECT_TRUE(Within(root->markerParent, copy));
     EXPECT_TRUE(root->commandMenuMaker && root->captionMaker && root->markerMaker);
+    // The two sub-panels, the extra part and the view's rectangle, which covers the canvas.
+    EXPECT_TRUE(Within(root->subPanelA, copy) && Within(root->subPanelB, copy));
+    EXPECT_NE(root->subPanelA.get(), root->subPanelB.get());
+    EXPECT_TRUE(Within(root->extraPart, copy));
+    ASSERT_TRUE(Within(root->GetViewRect(), copy));
+    EXPECT_EQ(root->GetViewRect()->anchorMax(), (eng::Vector2{1.0f, 1.0f}));
+    EXPECT_EQ(root->GetViewRect()->sizeDelta(), (eng::Vector2{0.0f, 0.0f}));
 }
 
 // The top panel's play-record page: its rows, their labels and the rows' height fitter are the copy's own.

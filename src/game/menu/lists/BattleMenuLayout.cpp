@@ -1,10 +1,13 @@
 #include "game/menu/lists/BattleMenuLayout.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleCommandWindow.h"
@@ -19,9 +22,11 @@
 #include "game/menu/lists/CommandRows.h"
 #include "game/menu/lists/EquipSlotWindow.h"
 #include "game/menu/lists/ItemRows.h"
+#include "game/menu/lists/PageIndicator.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
 #include "game/menu/lists/TargetGroupPanel.h"
+#include "game/state/owned/EquipRules.h"
 #include "game/ui/widgets/CharacterIconList.h"
 #include "game/ui/widgets/GaugeView.h"
 #include "game/ui/widgets/IconLabelView.h"
@@ -184,20 +189,88 @@ MarkerStrip* BattleMenuLayout::MakeMarkerStrip(eng::GameObject* parent) {
     return strip;
 }
 
+CaptionWidget* BattleMenuLayout::MakeCaption(eng::GameObject* parent) {
+    eng::GameObject* object = Child(parent, "Caption");
+    auto* caption = object->AddComponent<CaptionWidget>();
+    eng::GameObject* part = Child(object, "Part");
+    auto* view = part->AddComponent<IconLabelView>();
+    view->label = TextUnder(part, "Text");
+    view->icon = Child(part, "Icon")->AddComponent<eng::Image>();
+    caption->captionPart = view;
+    caption->captionText = view->label;
+    caption->container = Child(object, "Sub");
+    caption->plainLabel = TextUnder(caption->container.get(), "Text");
+    return caption;
+}
+
+BattleEntryListWindow* BattleMenuLayout::MakeAbilityWindow(eng::GameObject* parent) {
+    auto* window = Child(parent, "Abilities")->AddComponent<BattleEntryListWindow>();
+    window->canvasGroup = window->gameObject()->AddComponent<eng::CanvasGroup>();
+    window->root = Child(window->gameObject(), "Root");
+    window->listPanel = Child(window->root.get(), "List");
+    window->rowParent = Child(window->listPanel.get(), "Rows");
+    window->emptyIndicator = Child(window->listPanel.get(), "Empty")->AddComponent<eng::Image>();
+    window->rowMaker = MakeEntryRow;
+    eng::GameObject* extraPanel = Child(window->root.get(), "ExtraPanel");
+    window->extraPanel = extraPanel->AddComponent<eng::Image>();
+    window->extraRow = MakeEntryRow(extraPanel);
+    window->descriptionPanel = Child(window->root.get(), "DescriptionPanel");
+    window->descriptionText = TextUnder(window->descriptionPanel.get(), "Description");
+    window->noDescriptionMark = Child(window->descriptionPanel.get(), "NoDescription");
+    window->hint = Child(window->root.get(), "Hint")->AddComponent<eng::Image>();
+    return window;
+}
+
+EquipSlotWindow* BattleMenuLayout::MakeSlotWindow(eng::GameObject* parent) {
+    auto* window = Child(parent, "Slots")->AddComponent<EquipSlotWindow>();
+    window->root = Child(window->gameObject(), "Root");
+    eng::GameObject* grid = Child(window->root.get(), "Rows");
+    for (std::int32_t kind = EquipRules::kFirstSlotType; kind <= EquipRules::kLastSlotType; ++kind) {
+        eng::GameObject* object = Child(grid, "Row");
+        auto* row = object->AddComponent<EquipSlotRow>();
+        auto* view = object->AddComponent<EquipSlotRowView>();
+        view->root = Child(object, "Root");
+        eng::GameObject* name = Child(view->root.get(), "Name");
+        view->nameLabel = name->AddComponent<IconLabelView>();
+        view->nameLabel->label = TextUnder(name, "Text");
+        view->nameLabel->icon = Child(name, "Icon")->AddComponent<eng::Image>();
+        view->marker = Child(view->root.get(), "Marker");
+        view->slotCaption = TextUnder(view->root.get(), "Caption");
+        view->extraLabel = TextUnder(view->root.get(), "Extra");
+        row->rowView = view;
+        row->slotKind = kind;
+        window->rows.emplace_back(row);
+    }
+    window->cursorParent = Child(window->root.get(), "Cursor");
+    window->descriptionFrame = Child(window->root.get(), "DescriptionFrame");
+    window->descriptionText = TextUnder(window->descriptionFrame.get(), "Description");
+    window->placeholder = Child(window->root.get(), "NoDescription");
+    window->guideEntry = BuildKeyGuideItem(window->gameObject(), "Guide");
+    return window;
+}
+
 void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     eng::GameObject* root = menu.gameObject();
     menu.mainFrame = Child(root, "Frame");
+    // The ability and slot windows are made under parents of their own, beside the main frame that they
+    // cover while they are open.
+    menu.abilityParent = Child(root, "AbilityParent");
+    menu.slotParent = Child(root, "SlotParent");
     menu.statusPanel = MakeStatusPanel(root);
     menu.groupPanel = MakeGroupPanel(root);
     auto* window = Child(root, "Commands")->AddComponent<BattleCommandWindow>();
     window->rowContainer = Child(window->gameObject(), "Rows")->AddComponent<RowContainer>();
     window->rowContainer->root = window->rowContainer->gameObject();
     window->rowMaker = MakeCommandRow;
+    window->guideEntry = BuildKeyGuideItem(window->gameObject(), "Guide");
+    window->pageIndicator = PageIndicator::Build(Child(window->gameObject(), "Pages"));
     menu.commandWindow = window;
     auto* selector = Child(root, "Selector")->AddComponent<BattleTargetSelector>();
     selector->markerMaker = [](eng::GameObject* markerParent) {
         return Child(markerParent, "Marker")->AddComponent<TargetMarker>();
     };
+    selector->guideEntryA = BuildKeyGuideItem(selector->gameObject(), "GuideA");
+    selector->guideEntryB = BuildKeyGuideItem(selector->gameObject(), "GuideB");
     selector->partyPanel = menu.statusPanel;
     selector->groupPanel = menu.groupPanel;
     menu.targetSelector = selector;
@@ -205,17 +278,15 @@ void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     help->view = help->gameObject()->AddComponent<CommandHelpPanelView>();
     help->view->nameText = TextUnder(help->gameObject(), "Name");
     help->view->descriptionText = TextUnder(help->gameObject(), "Description");
+    help->view->mpCaption = TextUnder(help->gameObject(), "MpCaption");
+    help->view->mpText = TextUnder(help->gameObject(), "Mp");
+    help->view->maxMpText = TextUnder(help->gameObject(), "MaxMp");
+    help->view->mpSeparator = TextUnder(help->gameObject(), "MpSeparator");
+    help->view->guideItem = BuildKeyGuideItem(help->gameObject(), "Guide");
     menu.descriptionPanel = help;
-    menu.guideEntry = Child(root, "Guide")->AddComponent<KeyGuideEntry>();
-    menu.abilityWindowMaker = [](eng::GameObject* listParent) {
-        auto* list = Child(listParent, "Abilities")->AddComponent<BattleEntryListWindow>();
-        list->rowParent = Child(list->gameObject(), "Rows");
-        list->rowMaker = MakeEntryRow;
-        return list;
-    };
-    menu.slotWindowMaker = [](eng::GameObject* slotParent) {
-        return Child(slotParent, "Slots")->AddComponent<EquipSlotWindow>();
-    };
+    menu.guideEntry = BuildKeyGuideItem(root, "Guide");
+    menu.abilityWindowMaker = MakeAbilityWindow;
+    menu.slotWindowMaker = MakeSlotWindow;
     auto* items = Child(root, "Items")->AddComponent<BattleItemWindow>();
     items->root = Child(items->gameObject(), "Root");
     items->listScroll = Child(items->root.get(), "List");
@@ -224,6 +295,10 @@ void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     items->descriptionText = TextUnder(items->descriptionFrame.get(), "Description");
     items->noDescription = Child(items->root.get(), "NoDescription");
     items->emptyLabel = Child(items->root.get(), "Empty");
+    items->shortcutPanel = Child(items->root.get(), "Shortcuts");
+    items->wideListHolder = Child(items->root.get(), "WideList");
+    items->cursorParent = Child(items->listScroll.get(), "Cursor");
+    items->guideEntry = BuildKeyGuideItem(items->gameObject(), "Guide");
     // The window's view, placed with it, holds the same parts (the window takes them from it as it is set
     // up) with the empty list's label and the two marks.
     auto* itemView = items->gameObject()->AddComponent<BattleItemWindowView>();
@@ -232,6 +307,8 @@ void BattleMenuLayout::FillCommandMenu(BattleCommandMenu& menu) {
     itemView->descriptionText = items->descriptionText;
     itemView->noDescription = items->noDescription;
     itemView->rowParent = items->rowParent;
+    itemView->shortcutPanel = items->shortcutPanel;
+    itemView->cursorParent = items->cursorParent;
     itemView->emptyLabelA = items->emptyLabel->AddComponent<eng::Text>();
     itemView->markA = Child(items->root.get(), "MarkA")->AddComponent<eng::Image>();
     itemView->markB = Child(items->root.get(), "MarkB")->AddComponent<eng::Image>();
@@ -259,10 +336,18 @@ BattleMenuRoot* BattleMenuLayout::BuildRoot(eng::GameObject* object) {
     root->commandMenuParent = Child(object, "Menu");
     root->captionParent = Child(object, "Caption");
     root->markerParent = Child(object, "Markers");
+    root->subPanelB = Child(object, "SubPanelB")->AddComponent<eng::Image>();
+    root->subPanelA = Child(object, "SubPanelA")->AddComponent<eng::Image>();
+    root->extraPart = Child(object, "Extra");
+    // The view's rectangle covers the canvas: the host keeps the menu's windows inside it.
+    if (auto* rect = dynamic_cast<eng::RectTransform*>(Child(object, "View")->transform())) {
+        root->viewRect = rect;
+        rect->set_anchorMin({0.0f, 0.0f});
+        rect->set_anchorMax({1.0f, 1.0f});
+        rect->set_sizeDelta({0.0f, 0.0f});
+    }
     root->commandMenuMaker = [](eng::GameObject* parent) { return MakeCommandMenu(parent); };
-    root->captionMaker = [](eng::GameObject* parent) {
-        return Child(parent, "Caption")->AddComponent<CaptionWidget>();
-    };
+    root->captionMaker = [](eng::GameObject* parent) { return MakeCaption(parent); };
     root->markerMaker = [](eng::GameObject* parent) { return MakeMarkerStrip(parent); };
     return root;
 }

@@ -10,12 +10,15 @@ class Text;
 namespace game::lists {
 
 class BattleCommandMenu;
+class BattleEntryListWindow;
 class BattleItemRow;
 class BattleKeyGuideStrip;
 class BattleMenuRoot;
+class CaptionWidget;
 class CommandListRow;
 class CompactStatusRow;
 class EntryRowWidget;
+class EquipSlotWindow;
 class MarkerStrip;
 class PartyStatusPanel;
 class PartyStatusRow;
@@ -53,15 +56,28 @@ public:
     // An item row with its name label and count.
     static BattleItemRow* MakeItemRow(eng::GameObject* parent);
 
+    // The ability window under the parent: its root, the list panel with the rows' parent and the empty
+    // list's mark, the extra panel with its row, the description panel with its text and placeholder, the
+    // hint and the window's fade group.
+    static BattleEntryListWindow* MakeAbilityWindow(eng::GameObject* parent);
+    // The equipment slot window under the parent: its root, a row per slot type in order (two to a line;
+    // the name with its icon, the marker, the slot's caption and the note), the cursor's parent, the
+    // description with its frame and placeholder, and its guide item.
+    static EquipSlotWindow* MakeSlotWindow(eng::GameObject* parent);
+
     // The marker strip under the parent: an icon strip of kMarkerIcons icons, each with its first and
     // further mark and its extra part (the root clears the strip when it sets up).
     static MarkerStrip* MakeMarkerStrip(eng::GameObject* parent);
+    // The caption above the command menu: its caption part (an icon and the label whose alignment it sets)
+    // and the second text's plain label in its container.
+    static CaptionWidget* MakeCaption(eng::GameObject* parent);
 
     // Fills a command menu already on its object: rows for five members, four groups and six commands.
     static void FillCommandMenu(BattleCommandMenu& menu);
     // A command menu under the parent, filled.
     static BattleCommandMenu* MakeCommandMenu(eng::GameObject* parent);
-    // The battle menu's root on the object: its command menu, caption and marker strip parents and makers.
+    // The battle menu's root on the object: its command menu, caption and marker strip parents and makers,
+    // its two sub-panels, the extra part and the view's rectangle.
     static BattleMenuRoot* BuildRoot(eng::GameObject* object);
     // The battle's guide strip (the menu host's pause panel): seven guide items and the extra item, each with
     // two key icons and its texts.

@@ -1,7 +1,10 @@
 #include "game/menu/lists/PageIndicator.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
@@ -13,6 +16,21 @@
 #include "game/ui/widgets/UiViewUtil.h"
 
 namespace game::lists {
+
+PageIndicator* PageIndicator::Build(eng::GameObject* object) {
+    auto* indicator = object->AddComponent<PageIndicator>();
+    const auto child = [object](const std::string& name) {
+        eng::GameObject* made = eng::GameObject::CreateUI(name);
+        made->transform()->SetParent(object->transform(), false);
+        return made;
+    };
+    for (std::size_t i = 0; i < indicator->decorations.size(); ++i)
+        indicator->decorations[i] = child("Decoration" + std::to_string(i + 1));
+    indicator->currentText = child("Current")->AddComponent<eng::Text>();
+    indicator->separatorText = child("Separator")->AddComponent<eng::Text>();
+    indicator->totalText = child("Total")->AddComponent<eng::Text>();
+    return indicator;
+}
 
 void PageIndicator::Setup() {
     Clear();

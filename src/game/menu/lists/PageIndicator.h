@@ -39,6 +39,10 @@ public:
     eng::Ref<KeyGuideEntry> backwardKeys;
     eng::Ref<KeyGuideEntry> forwardKeys;
 
+    // An indicator on the object with its four decorations and its three texts as children (the arrows and
+    // the page keys left out).
+    static PageIndicator* Build(eng::GameObject* object);
+
     // Cleared, then decorations 2 and 4, both numbers and the separator (with its message text) shown.
     void Setup();
     // Every decoration and the three texts hidden, the texts emptied and back in the normal colour.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Text.h"
 #include "game/data/hooks/EntryIconRuleProvider.h"
@@ -22,6 +23,8 @@
 #include "game/menu/lists/BattleMenuFixture.h"
 #include "game/menu/lists/BattleMenuParts.h"
 #include "game/menu/lists/CommandHelpPanel.h"
+#include "game/menu/lists/ItemRows.h"
+#include "game/menu/lists/PageIndicator.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/system/config/ConfigManager.h"
@@ -152,6 +155,30 @@ TEST_F(BattleCommandMenuTest, OpeningEntersTheCommandStateWithTheOpeningSoundAnd
     EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kCommand);
     menu->SetIdle();
     EXPECT_EQ(menu->CurrentState(), BattleCommandMenu::kIdle);
+}
+
+// The layout's parts: the ability and slot windows under their own parents inside the menu, the item
+// window's shortcut rows in their panel (hidden until the list shows them) and the command window's page
+// numbers.
+TEST_F(BattleCommandMenuTest, TheLayoutsWindowsStandInTheMenuAndTheCommandWindowShowsItsPage) {
+    Command(10, 0, 1);
+    ASSERT_NE(menu->abilityWindow(), nullptr);
+    ASSERT_NE(menu->slotWindow(), nullptr);
+    EXPECT_EQ(menu->abilityWindow()->transform()->parent(), menu->abilityParent->transform());
+    EXPECT_EQ(menu->slotWindow()->transform()->parent(), menu->slotParent->transform());
+    EXPECT_TRUE(menu->abilityParent->transform()->IsChildOf(menu->transform()));
+    EXPECT_TRUE(menu->slotParent->transform()->IsChildOf(menu->transform()));
+    const auto& shortcuts = menu->itemWindow->shortcutRows();
+    ASSERT_FALSE(shortcuts.empty());
+    EXPECT_EQ(shortcuts[0]->transform()->parent(), menu->itemWindow->shortcutPanel->transform());
+    EXPECT_FALSE(menu->itemWindow->shortcutPanel->activeSelf());
+
+    OpenMenu();
+    Step();
+    const game::lists::PageIndicator* pages = menu->commandWindow->pageIndicator.get();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentText->text(), "1");
+    EXPECT_EQ(pages->totalText->text(), "2");
 }
 
 TEST_F(BattleCommandMenuTest, ACommandOfAnyOtherKindPicksTargetsAndSubmitsOneOrderWithItsLinkedAbility) {

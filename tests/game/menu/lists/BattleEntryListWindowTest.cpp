@@ -8,7 +8,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -360,6 +362,46 @@ TEST_F(BattleEntryListWindowTest, ThePoolFillsARowAFrameAndTheWatcherShowsTheLis
     EXPECT_TRUE(watcher->cursor()->gameObject()->activeSelf());
     Frames(2);
     EXPECT_TRUE(other->rows().empty()) << "no pool asked for";
+}
+
+// The battle menu layout's ability window: its list, extra row, description and empty-list parts are its
+// own, an empty list shows the empty mark and the no-description placeholder, a list hides them, and the
+// window fades out as it closes.
+TEST_F(BattleEntryListWindowTest, TheLayoutsWindowShowsTheEmptyListAndTheDescriptionPartsAndFadesOutClosed) {
+    game::lists::BattleEntryListWindow* made =
+        game::lists::BattleMenuLayout::MakeAbilityWindow(eng::GameObject::CreateUI("Parent"));
+    ASSERT_TRUE(made->root && made->listPanel && made->rowParent && made->descriptionPanel &&
+                made->descriptionText && made->noDescriptionMark && made->emptyIndicator && made->hint &&
+                made->extraPanel && made->extraRow && made->canvasGroup);
+    made->poolRows = false;
+    made->Setup();
+    made->Close();  // as the command menu sets it up
+    EXPECT_EQ(made->canvasGroup->alpha(), 0.0f) << "closed until opened";
+
+    const auto shown = [](const eng::Component* part) { return part->gameObject()->activeSelf(); };
+    Give(0);
+    made->Open(
+        actor.get(), commands.Find(12), [](const auto&) {}, [] {});
+    Frames(1);
+    made->Tick();
+    EXPECT_EQ(made->canvasGroup->alpha(), 1.0f);
+    EXPECT_TRUE(made->listPanel->activeSelf());
+    EXPECT_FALSE(shown(made->extraPanel.get())) << "the list, not the extra row, is the active part";
+    EXPECT_TRUE(shown(made->emptyIndicator.get()));
+    EXPECT_TRUE(made->noDescriptionMark->activeSelf());
+    EXPECT_EQ(made->descriptionText->text(), "");
+    EXPECT_TRUE(made->extraRow->gameObject()->activeSelf()) << "the extra row is shown, cleared";
+
+    made->Close();
+    EXPECT_EQ(made->canvasGroup->alpha(), 0.0f);
+    Give(3);
+    made->Open(
+        actor.get(), commands.Find(12), [](const auto&) {}, [] {});
+    Frames(1);
+    made->Tick();
+    EXPECT_FALSE(shown(made->emptyIndicator.get()));
+    EXPECT_EQ(made->rows().size(), 3u);
+    EXPECT_EQ(made->rows()[0]->transform()->parent(), made->rowParent->transform());
 }
 
 }  // namespace

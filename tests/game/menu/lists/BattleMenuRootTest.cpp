@@ -55,7 +55,7 @@ protected:
             return Child(parent, "CommandMenu")->AddComponent<BattleCommandMenu>();
         };
         root->captionMaker = [](eng::GameObject* parent) {
-            return Child(parent, "Caption")->AddComponent<game::lists::CaptionWidget>();
+            return game::lists::BattleMenuLayout::MakeCaption(parent);
         };
         root->markerMaker = [](eng::GameObject* parent) {
             return game::lists::BattleMenuLayout::MakeMarkerStrip(parent);
@@ -146,6 +146,48 @@ TEST_F(BattleMenuRootTest, TheMarkerStripShowsTheSequenceCodesAndMarksTheRangeFr
     EXPECT_TRUE(shown(strip->icons[1].firstMark) && !shown(strip->icons[1].mark));
     EXPECT_TRUE(shown(strip->icons[2].mark) && !shown(strip->icons[2].firstMark));
     EXPECT_FALSE(shown(strip->icons[3].object));
+}
+
+// The layout's caption: cleared when the root sets up, then the host's battle message in the caption part
+// without its icon tag, aligned by the message's kind, and the second text in its container.
+TEST_F(BattleMenuRootTest, TheCaptionShowsTheHostsMessageAlignedByItsKindAndTheSecondTextInItsContainer) {
+    const game::lists::CaptionWidget* caption = root->caption();
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(caption->captionPart, nullptr);
+    ASSERT_NE(caption->captionText, nullptr);
+    ASSERT_NE(caption->plainLabel, nullptr);
+    ASSERT_NE(caption->container, nullptr);
+    EXPECT_EQ(caption->captionText.get(), caption->captionPart->label.get())
+        << "the caption part's own label is the one aligned";
+    EXPECT_EQ(caption->captionText->text(), "");
+    EXPECT_FALSE(caption->gameObject()->activeSelf()) << "hidden until the host shows a message";
+
+    const struct {
+        const char* message;
+        bool special;
+        const char* shown;
+        eng::TextAnchor alignment;
+    } cases[] = {
+        {"The :tonic: wolf howls.", true, "The  wolf howls.", eng::TextAnchor::MiddleLeft},
+        {"<color=#FF0000>Ambush!</color>", false, "<color=#FF0000>Ambush!</color>",
+         eng::TextAnchor::MiddleCenter},
+    };
+    for (const auto& c : cases) {
+        root->SetMessageLineActive(true);
+        root->ShowMessage(c.message, c.special);
+        EXPECT_TRUE(caption->gameObject()->activeSelf());
+        EXPECT_EQ(caption->captionText->text(), c.shown) << c.message;
+        EXPECT_EQ(caption->captionText->alignment(), c.alignment) << c.message;
+    }
+
+    root->SetInfoVisible(false);
+    EXPECT_FALSE(caption->container->activeSelf());
+    root->SetInfoText("");
+    EXPECT_FALSE(caption->container->activeSelf()) << "an empty second text changes nothing";
+    root->SetInfoText("Fire: 12 MP");
+    EXPECT_TRUE(caption->container->activeSelf());
+    EXPECT_EQ(caption->plainLabel->text(), "Fire: 12 MP");
+    EXPECT_EQ(caption->captionText->text(), "<color=#FF0000>Ambush!</color>") << "the caption keeps its own";
 }
 
 TEST_F(BattleMenuRootTest, ThePointerStandsOverTheUnitAsTheCamerasShowItAndFollowsItsObjectWithoutThem) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,8 +15,10 @@
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/menu/lists/BattleMenuFixture.h"
+#include "game/menu/lists/BattleMenuLayout.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/ui/widgets/IconLabelView.h"
+#include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace {
@@ -92,6 +95,37 @@ TEST_F(EquipSlotWindowTest, TheRowsShowTheSlotsAnAbsentSlotAsAnEmptyMarkedRowAnd
     EXPECT_EQ(window->rows[2]->entry(), nullptr) << "the member has no slot 3";
     EXPECT_TRUE(Marker(2));
     EXPECT_FALSE(Marker(0)) << "an entry whose count is 0";
+}
+
+// The battle menu layout's window: a row for each slot type, 1 to 6, in order, with the parts a row
+// writes, the cursor under its own parent and the guide item; opened, it shows the member's slots as the
+// rows above do.
+TEST_F(EquipSlotWindowTest, TheLayoutsWindowHasARowForEachSlotKindWithItsPartsAndShowsTheMembersSlots) {
+    EquipSlotWindow* made =
+        game::lists::BattleMenuLayout::MakeSlotWindow(eng::GameObject::CreateUI("Parent"));
+    ASSERT_EQ(made->rows.size(), 6u);
+    for (std::size_t i = 0; i < made->rows.size(); ++i) {
+        const EquipSlotRow& row = *made->rows[i];
+        EXPECT_EQ(row.slotKind, static_cast<std::int32_t>(i) + 1);
+        ASSERT_NE(row.rowView, nullptr);
+        EXPECT_TRUE(row.rowView->root && row.rowView->nameLabel && row.rowView->nameLabel->label &&
+                    row.rowView->marker && row.rowView->slotCaption && row.rowView->extraLabel)
+            << "row " << i;
+    }
+    ASSERT_TRUE(made->root && made->descriptionFrame && made->descriptionText && made->placeholder);
+    ASSERT_NE(made->guideEntry, nullptr);
+    EXPECT_NE(made->guideEntry->view, nullptr);
+
+    made->Setup();
+    ASSERT_NE(made->cursor(), nullptr);
+    EXPECT_EQ(made->cursor()->transform()->parent(), made->cursorParent->transform());
+    made->Open([](const std::shared_ptr<game::OwnedItem>&) {}, [] {}, [] {}, unit.get());
+    EXPECT_EQ(made->CurrentState(), 1);
+    EXPECT_EQ(made->rows[0]->entry(), member.Equipment().at(1));
+    EXPECT_EQ(made->rows[1]->entry(), member.Equipment().at(2));
+    EXPECT_EQ(made->rows[2]->entry(), nullptr);
+    EXPECT_TRUE(made->rows[2]->rowView->marker->activeSelf()) << "a slot the member lacks is marked";
+    EXPECT_TRUE(made->rows[5]->gameObject()->activeSelf());
 }
 
 TEST_F(EquipSlotWindowTest, TheCursorMovesTwoUpAndDownAndOneSidewaysWithoutWrapping) {
