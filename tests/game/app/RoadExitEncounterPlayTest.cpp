@@ -49,7 +49,8 @@ protected:
     void SetUp() override {
         console().set_listener([this](const eng::LogEntry& entry) { lines.push_back(entry.text); });
         const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
-        eng::InputScript::Current().Merge(eng::InputScript::Parse(ReadExitInput(input / "title_new_game.txt")));
+        eng::InputScript::Current().Merge(
+            eng::InputScript::Parse(ReadExitInput(input / "title_new_game.txt")));
         eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
         game::BootScenes::RegisterAll();
         host.Boot(game::BootScenes::kFirstScene);
