@@ -214,6 +214,7 @@ TEST_F(BattleActorPlayTest, AdasKnifeStrikePlaysTheSlashesBlockOfItsLook) {
     bool fallback = false;
     bool inBlock = false;
     bool slashed = false;
+    bool slashImaged = false;
     eng::Vector3 before = adaView->transform()->localPosition();
     eng::Vector3 blockStart;
     float nearest = 0.0f;
@@ -235,6 +236,10 @@ TEST_F(BattleActorPlayTest, AdasKnifeStrikePlaysTheSlashesBlockOfItsLook) {
                     nearest = std::min(nearest, at.x - blockStart.x);
                     highest = std::max(highest, at.y - blockStart.y);
                     slashed = slashed || !actor->slashEffects.empty();
+                    // Each slash shows the look's grip and slash sprites (the sample's battle_weapons).
+                    for (const auto& slash : actor->slashEffects)
+                        slashImaged =
+                            slashImaged || (slash->firstSprite != nullptr && slash->secondSprite != nullptr);
                 } else if (inBlock && !left) {
                     left = true;
                     leftAt = before;
@@ -252,6 +257,9 @@ TEST_F(BattleActorPlayTest, AdasKnifeStrikePlaysTheSlashesBlockOfItsLook) {
     EXPECT_GT(highest, 0.0f) << "a hop, not a walk";
     EXPECT_LE(highest, 8.0f);
     EXPECT_TRUE(slashed) << "the strike's slashes";
+    EXPECT_TRUE(slashImaged) << "the slashes show the look's grip and slash sprites";
+    EXPECT_FALSE(Logged("battle_weapons")) << Log();
+    EXPECT_FALSE(Logged("AssetLoader: the asset at 'battle/weapons/")) << Log();
     ASSERT_TRUE(left);
     EXPECT_EQ(leftAt, blockStart) << "back where the hop began";
     EXPECT_EQ(console().Count(eng::LogType::Exception), 0u) << Log();

@@ -336,6 +336,13 @@ TEST(LanternRoadPlayTest, TheRoadPlaysItsStagesInOrderAndTwiceAlike) {
     EXPECT_EQ(
         RoadLines(log, "[General] Field: the map object 94 is hidden: its flag FlagA0 20 is set").size(), 1u)
         << log;
+    // The Thornling's script turned to its phase 1 on the road (every member poisoned); the Warden's, on the
+    // same slot battles later, still enters its own phase 1: a battle's end forgets the slot scripts' phases.
+    const std::string phaseOne = "[General] Battle: the foe in slot 1's script enters phase 1";
+    const std::size_t warden = log.find("[General] Field: battle mode with formation 6");
+    ASSERT_NE(warden, std::string::npos) << log;
+    EXPECT_NE(log.rfind(phaseOne, warden), std::string::npos) << "the Thornling's phase 1\n" << log;
+    EXPECT_NE(log.find(phaseOne, warden), std::string::npos) << "the Warden's phase 1\n" << log;
 }
 
 // The shop before the inn (`inn_too_poor.txt`): a Bronze Sword and a Mana Draught spend all 200, and the inn

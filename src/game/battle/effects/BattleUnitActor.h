@@ -192,10 +192,6 @@ public:
     // The view was mirrored by state 28 and is turned back when it is left.
     bool flipped = false;
 
-    // The weapon data's sprite names of the grips and of a strike's slash.
-    static constexpr const char* kGripSpriteA = "grip_a";
-    static constexpr const char* kGripSpriteC = "grip_c";
-    static constexpr const char* kSlashSprite = "slash";
     // The weapons whose thrown hand changes grip sprites instead of turning.
     static constexpr std::int32_t kGripSpinWeapons[] = {63, 64};
     // How far an attack's step hops, in pixels, and how high.

@@ -251,7 +251,8 @@ void BattleUnitActor::SetSwingPose(std::int32_t pose) {
     if (pose == swingPose)
         return;
     if (swingHand != nullptr) {
-        swingHand->ShowNamedSprite(pose == 1 ? kGripSpriteC : kGripSpriteA);
+        swingHand->ShowNamedSprite(pose == 1 ? BattleWeaponSprite::kGripSpriteC
+                                             : BattleWeaponSprite::kGripSpriteA);
         swingHand->transform()->set_localRotation(eng::Quaternion::identity());
     }
     swingPose = pose;
@@ -269,7 +270,8 @@ void BattleUnitActor::Spin(std::int32_t step) {
         return;
     const std::int32_t weapon = hand->GetWeaponId();
     if (weapon == kGripSpinWeapons[0] || weapon == kGripSpinWeapons[1]) {
-        hand->ShowNamedSprite(step % 2 == 0 ? kGripSpriteC : kGripSpriteA);
+        hand->ShowNamedSprite(step % 2 == 0 ? BattleWeaponSprite::kGripSpriteC
+                                            : BattleWeaponSprite::kGripSpriteA);
         if (hand->renderer != nullptr) {
             hand->renderer->flipX = step >= 2;
             hand->renderer->flipY = step >= 2;
@@ -297,7 +299,7 @@ void BattleUnitActor::Strike51(bool firstHand) {
     if (hand != nullptr) {
         ShowHandPose(hand, true, {});
         hand->transform()->set_localRotation(eng::Quaternion::identity());
-        SpawnSlashEffects(*hand, kGripSpriteA, kSlashSprite);
+        SpawnSlashEffects(*hand, BattleWeaponSprite::kGripSpriteA, BattleWeaponSprite::kSlashSprite);
     }
     PlayOnce(StrikeAnimation(firstHand));
     subStep51 = 3;
@@ -363,7 +365,7 @@ void BattleUnitActor::AttackUpdate55(bool firstHand) {
             BattleWeaponSprite* hand = AttackHand(firstHand);
             ShowHandPose(hand, false, {});
             if (hand != nullptr)
-                SpawnSlashEffects(*hand, kGripSpriteC, kGripSpriteA);
+                SpawnSlashEffects(*hand, BattleWeaponSprite::kGripSpriteC, BattleWeaponSprite::kGripSpriteA);
             PlayOnce(StrikeAnimation(firstHand));
             subStep55 = 4;
             return;

@@ -41,6 +41,7 @@ void BattleWeaponSprite::SetWeapon(std::int32_t weaponId) {
     weaponRecord_ = WeaponRecordOf(weaponId);
     spriteSet = std::make_unique<ReactionSpriteSet>();
     spriteSet->Load(weaponRecord_ != nullptr ? weaponRecord_->GetInt(kLookColumn) : 0);
+    spriteSet->LoadNamedSprites({kGripSpriteA, kGripSpriteC, kSlashSprite, kTrailSpriteName});
     spriteName.clear();
     counter = 0;
 }

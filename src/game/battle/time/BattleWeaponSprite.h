@@ -23,12 +23,17 @@ class MasterRecord;
 // The weapon of one hand of a party unit's view. A weapon id names an `equipment` record (int 34 its look:
 // a table88 set whose table52 entries are the look's frames); an id without a record falls back to the first
 // record of int 2 equal to 2. Setting a weapon always clears the image and, for a new id, starts the look's
-// loads, which PollLoading advances. A frame is shown at its layout (offset, rotation, anchor); a swing shows
-// the trail segments one after another in overlapping windows.
+// loads, which PollLoading advances: its frames, and the named sprites below that the look's group holds
+// (the attacks show them by name: GetSprite reads only what has loaded). A frame is shown at its layout
+// (offset, rotation, anchor); a swing shows the trail segments one after another in overlapping windows.
 class BattleWeaponSprite : public eng::MonoBehaviour {
 public:
     // The sprite of every trail segment.
     static constexpr const char* kTrailSpriteName = "reaction_trail";
+    // The sprite names of the hand's two grips and of a strike's slash.
+    static constexpr const char* kGripSpriteA = "grip_a";
+    static constexpr const char* kGripSpriteC = "grip_c";
+    static constexpr const char* kSlashSprite = "slash";
 
     struct Window {
         float start = 0.0f;

@@ -9,6 +9,7 @@
 #include "game/data/master/TableRecords.h"
 #include "game/system/assets/AssetLoadRequest.h"
 #include "game/system/assets/AssetLoader.h"
+#include "game/system/assets/ObjectRegistry.h"
 
 namespace game {
 
@@ -63,6 +64,19 @@ void ReactionSpriteSet::Load(std::int32_t mark) {
         auto request = std::make_unique<AssetLoadRequest>();
         request->Start<eng::Sprite>(group, kSpriteNamePrefix + std::to_string(entry->GetInt(kSpriteColumn)),
                                     true);
+        requests_.push_back(std::move(request));
+    }
+}
+
+void ReactionSpriteSet::LoadNamedSprites(std::initializer_list<const char*> names) {
+    if (setRecord == nullptr)
+        return;
+    const ObjectRegistry& registry = ObjectRegistry::Instance();
+    for (const char* name : names) {
+        if (!registry.Contains(group, name))
+            continue;
+        auto request = std::make_unique<AssetLoadRequest>();
+        request->Start<eng::Sprite>(group, name, true);
         requests_.push_back(std::move(request));
     }
 }

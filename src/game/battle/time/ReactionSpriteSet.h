@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
 
     // A mark without a set record gives a set without entries: no loads, no sound, no sprite.
     void Load(std::int32_t mark);
+    // After Load: also loads each of the names the set's group holds (sprites shown by name rather than as
+    // entries); names the group lacks, a group the registry lacks and a set without a record load nothing.
+    void LoadNamedSprites(std::initializer_list<const char*> names);
     void Poll();
     // Every load has finished (true for a set without entries).
     bool IsLoaded() const;

@@ -9,6 +9,17 @@ void SlotScriptContext::Resume() {
     ScriptContext::Resume();
 }
 
+void SlotScriptContext::ForgetBattle() {
+    ReactionIndex = 0;
+    AfterActionKeys.clear();
+    SecondStyleKeys.clear();
+    ReactionKeys.clear();
+    Phase = 0;
+    TurnCounter = 0;
+    RepeatCounter = 0;
+    DonePcs.clear();
+}
+
 const ScriptContext::DispatchTables& SlotScriptContext::CommandTables() const {
     static const DispatchTables tables{&BaseScriptCommands::Table(), &SlotScriptCommands::Table()};
     return tables;

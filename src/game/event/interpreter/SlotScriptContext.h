@@ -22,6 +22,10 @@ public:
 
     void Resume() override;
     const char* ClassName() const override { return "SlotScriptContext"; }
+    // The slot commands' bookkeeping back to its values at construction (the base context is left alone):
+    // at a battle's end, so that the next battle's script on this slot, another foe's, begins in phase 0
+    // with no message keys, counters or once-marks of this battle's.
+    void ForgetBattle();
 
     // The slot number the context's enemy stands on (1-9).
     std::int32_t GetSlotNumber() const { return Index + 1; }

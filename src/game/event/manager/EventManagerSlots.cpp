@@ -122,6 +122,9 @@ void EventManager::EndBattleEvents() {
     if (slotScriptAssets_ == nullptr && slotScriptHost_ == nullptr && battleScriptHost_ == nullptr)
         return;
     StopSlotScripts();
+    // The slot scripts' phases, counters and keys are the battle's: the next battle's foes start afresh.
+    for (const auto& context : slotContexts_)
+        context->ForgetBattle();
     StopIfRunning();
     slotScriptAssets_ = nullptr;
     slotScriptHost_ = nullptr;

@@ -109,6 +109,8 @@ public:
     void ClearSecondFlag() { secondFlag_ = false; }
     // Input is off while the host is busy.
     bool IsBusy() const { return busy_; }
+    // The field is in its battle entry (state 12): a battle has started and the field is leaving for it.
+    bool IsEnteringBattle() const { return GetState() == kBattleEntryState; }
     void SetBusy(bool value) { busy_ = value; }
     // Set by the walking field while the view is not tilted (the field scene controller's UpdateHostFlag).
     bool GetHostFlag() const { return hostFlag_; }

@@ -204,6 +204,11 @@ void FieldMapController::CheckTriggersAfterStep(FieldActor& actor) {
     // One trigger at a time: while the host runs one (or a step event holds the steps), nothing new starts.
     if (stepLocked_ || player_.get() != &actor || (host_ != nullptr && host_->HasCurrent()))
         return;
+    // An encounter the step's end has committed takes the step: the field is entering the battle, and a
+    // trigger the same step reaches (an exit's map change) gives way, or it would change the map under the
+    // battle. The player stands on the trigger's tile when the field walks again and can set it off then.
+    if (host_ != nullptr && host_->IsEnteringBattle())
+        return;
     CheckStepTriggers(actor);
 }
 

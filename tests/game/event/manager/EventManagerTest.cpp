@@ -777,6 +777,43 @@ TEST_F(EventManagerTest, SlotScriptsLoadStartAndStopPerBattleSlot) {
     EXPECT_EQ(manager->GetSlotScriptHost(), nullptr);
 }
 
+TEST_F(EventManagerTest, ABattlesEndForgetsItsSlotScriptsPhasesCountersAndKeys) {
+    // One battle's foe on slot 1 left its script in phase 1 with keys, counters and once-marks.
+    FakeBattle battle;
+    manager->SetSlotScriptAssets(&battle);
+    manager->SetSlotScriptHost(&battle);
+    battle.scripts[1] = Script({{"t.wait", "s1", 0}, {"End", "", 0}});
+    manager->LoadSlotScripts();
+    manager->StartLoadedSlotScripts();
+    game::SlotScriptContext& slot = manager->GetSlotContext(1);
+    const auto leave = [&slot] {
+        slot.Phase = 1;
+        slot.TurnCounter = 2;
+        slot.RepeatCounter = 3;
+        slot.ReactionIndex = 1;
+        slot.AfterActionKeys = {"battle.after"};
+        slot.SecondStyleKeys = {"battle.second"};
+        slot.ReactionKeys[12] = {"battle.warden.half"};
+        slot.DonePcs = {4};
+    };
+    leave();
+    // Stopping the slot scripts inside the battle (a formation change restarts them) keeps the bookkeeping.
+    manager->StopSlotScripts();
+    EXPECT_EQ(slot.Phase, 1);
+    EXPECT_EQ(slot.ReactionKeys.size(), 1u);
+
+    manager->EndBattleEvents();
+    EXPECT_EQ(slot.Phase, 0) << "the next battle's script on the slot starts in phase 0";
+    EXPECT_EQ(slot.TurnCounter, 0);
+    EXPECT_EQ(slot.RepeatCounter, 0);
+    EXPECT_EQ(slot.ReactionIndex, 0);
+    EXPECT_TRUE(slot.AfterActionKeys.empty());
+    EXPECT_TRUE(slot.SecondStyleKeys.empty());
+    EXPECT_TRUE(slot.ReactionKeys.empty());
+    EXPECT_TRUE(slot.DonePcs.empty());
+    EXPECT_EQ(slot.GetSlotNumber(), 1) << "the context stays the slot's";
+}
+
 TEST_F(EventManagerTest, SpriteAnimatorsFindTheRunningEventsClipsThroughTheManager) {
     const auto& find = game::ScriptClipSeams::Current().findClip;
     EXPECT_EQ(find("bow"), nullptr) << "no event, no list";
