@@ -44,8 +44,8 @@
 
 namespace {
 
-constexpr std::int32_t kThornlingFormation = 2;
-constexpr std::int32_t kPoison = 407;
+constexpr std::int32_t kHerbBasketFormation = 2;
+constexpr std::int32_t kHerbBasketPoison = 407;
 constexpr std::int32_t kHedgeBalm = 100;
 constexpr std::int32_t kMorningDew = 101;
 constexpr std::int32_t kEmberTea = 102;
@@ -58,19 +58,19 @@ TEST(HerbBasketHostTest, TheLogShowsTheBasketAndEachItemsResultInTheThornlingBat
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
-    for (const char* line : {"[General] Event 'herb_basket' started",
-                             "[General] Message field.side.herb_basket: A herbalist left her basket here: ",
-                             "kestrel: stage 5 of 12, the elder: ", "kestrel: stage 6 of 12, Mistwood Road: ",
-                             "[General] Field: battle mode with formation 2", "[General] Battle: Ada is poisoned",
-                             "[General] Battle: Brann orders command 10 on 1 target",
-                             "[General] Battle: the caption \"Hedge Balm\" shows",
-                             "[General] Battle: the poison leaves Ada",
-                             "[General] Battle: Brann orders command 10 on 1 target", " (healing) over Ada at ",
-                             "[General] Battle: the caption \"Morning Dew\" shows",
-                             "[General] Battle: Brann orders command 10 on 1 target",
-                             "[General] Battle: the caption \"Ember Tea\" shows", "[General] Rewards: ",
-                             "kestrel: stage 7 of 12, battle: ", "kestrel: stage 8 of 12, Herb Tonic: ",
-                             "played as far as the input script goes (stage 8, tonic)"}) {
+    for (const char* line :
+         {"[General] Event 'herb_basket' started",
+          "[General] Message field.side.herb_basket: A herbalist left her basket here: ",
+          "kestrel: stage 5 of 12, the elder: ", "kestrel: stage 6 of 12, Mistwood Road: ",
+          "[General] Field: battle mode with formation 2", "[General] Battle: Ada is poisoned",
+          "[General] Battle: Brann orders command 10 on 1 target",
+          "[General] Battle: the caption \"Hedge Balm\" shows", "[General] Battle: the poison leaves Ada",
+          "[General] Battle: Brann orders command 10 on 1 target", " (healing) over Ada at ",
+          "[General] Battle: the caption \"Morning Dew\" shows",
+          "[General] Battle: Brann orders command 10 on 1 target",
+          "[General] Battle: the caption \"Ember Tea\" shows",
+          "[General] Rewards: ", "kestrel: stage 7 of 12, battle: ", "kestrel: stage 8 of 12, Herb Tonic: ",
+          "played as far as the input script goes (stage 8, tonic)"}) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
         at = found;
@@ -100,7 +100,7 @@ protected:
         return nullptr;
     }
     static bool Poisoned(const game::BattleUnit& unit) {
-        return game::BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kPoison);
+        return game::BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kHerbBasketPoison);
     }
     // The battle's own stock of the item: how many are left and how many were used.
     static void ExpectUsedOnce(std::int32_t itemId) {
@@ -143,7 +143,7 @@ TEST_F(HerbBasketPlayTest, TheBasketsItemsCureAdaRaiseHerHpAndRaiseHerAttackInTh
     auto* root = eng::FindObjectOfType<game::MainSceneRoot>();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->GetStateParameters()->GetInt(game::BattleParameters::kFormationId, 0),
-              kThornlingFormation);
+              kHerbBasketFormation);
 
     // Venom Thorn poisons Ada; the Hedge Balm takes the poison off her while the battle runs.
     ASSERT_TRUE(RunUntil([] { return Member("Ada") != nullptr && Poisoned(*Member("Ada")); }, 1500))

@@ -178,7 +178,8 @@ TEST_F(EffectSetAppliersTest, TheModifierAppliersWriteTheTargetsTablesAndALeaves
     // The units work their modifiers out again: the hit unit's attack takes group 1's bonus of its record
     // (record 1, attack), though no condition behaviour of it gives anything; the missed one keeps its own.
     ASSERT_TRUE(bonuses.contains(kAttackRecord));
-    EXPECT_EQ(hit->GetParameters()->GetBattleModifier(game::ParameterKind::Attack), bonuses.at(kAttackRecord));
+    EXPECT_EQ(hit->GetParameters()->GetBattleModifier(game::ParameterKind::Attack),
+              bonuses.at(kAttackRecord));
     EXPECT_EQ(missed->GetParameters()->GetBattleModifier(game::ParameterKind::Attack), 0);
 }
 
