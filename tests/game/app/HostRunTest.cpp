@@ -185,7 +185,7 @@ TEST_F(HostRunTest, AMissingTableFileAndADuplicateIdAreWarnedAboutByName) {
         << Printed();
     EXPECT_EQ(
         Lines(err,
-              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 6)"),
+              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 9)"),
         1u)
         << err.str();
 }

@@ -91,7 +91,8 @@ void BattleUnitManager::RefreshUnitModifiers(BattleUnit& unit) {
     if (parameters == nullptr)
         return;
     std::vector<const UnitModifierTables::BehaviourModifiers*> modifiers;
-    bool any = false;
+    // The unit's own bonuses (what a modifier applier added into table A) count as much as a behaviour's.
+    bool any = unit.GetModifierTables().HasTableA();
     for (const auto& behaviour : unit.GetConditionBehaviours()) {
         if (behaviour == nullptr)
             continue;
@@ -100,7 +101,8 @@ void BattleUnitManager::RefreshUnitModifiers(BattleUnit& unit) {
               !given.entries.empty();
         modifiers.push_back(&given);
     }
-    // Behaviours that give nothing leave the parameters as the battle's actions set them.
+    // Without bonuses of its own, behaviours that give nothing leave the parameters as the battle's actions
+    // set them.
     if (any)
         unit.GetModifierTables().ApplyToParameters(*parameters, modifiers);
 }

@@ -21,6 +21,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/GameRules.h"
+#include "game/state/owned/ParameterKind.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ class EffectSetAppliersTest : public time_test::TimeSystemTest {
 protected:
     static constexpr int kBonusSet = 63;
     static constexpr int kSampleMemberSet = 101;
+    // The parameter record of attack (`table62` record 1).
+    static constexpr int kAttackRecord = 1;
 
     void SetUp() override {
         TimeSystemTest::SetUp();
@@ -172,6 +175,12 @@ TEST_F(EffectSetAppliersTest, TheModifierAppliersWriteTheTargetsTablesAndALeaves
         EXPECT_EQ(hit->GetModifierTables().GetTableAValue(key), amount);
         EXPECT_EQ(missed->GetModifierTables().GetTableAValue(key), 0);
     }
+    // The units work their modifiers out again: the hit unit's attack takes group 1's bonus of its record
+    // (record 1, attack), though no condition behaviour of it gives anything; the missed one keeps its own.
+    ASSERT_TRUE(bonuses.contains(kAttackRecord));
+    EXPECT_EQ(hit->GetParameters()->GetBattleModifier(game::ParameterKind::Attack),
+              bonuses.at(kAttackRecord));
+    EXPECT_EQ(missed->GetParameters()->GetBattleModifier(game::ParameterKind::Attack), 0);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
         << "the six foes, the four items' picture sets, the variant's shared one and the script battles' "
            "sparring foe";
     EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 7u) << "six battles and the solo trial's";
-    EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 4u);
+    EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
+        << "the four items and the herbalist's basket's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
     EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 8u);
     EXPECT_TRUE(data->GetAll<game::Table86Record>()->empty());  // a header-only table loads empty

@@ -90,8 +90,10 @@ TEST_F(InventoryAddTest, AddingKindOneTwiceLeavesEveryItemAtTheCapAndNoLeavesEve
         tested->Answer(0);
         EXPECT_FALSE(page->IsPopupOpen());
     }
-    // The sample's four kind-1 items, each at the cap; no equipment came with them.
-    EXPECT_EQ(PageUnderTest::Counts(), (std::map<int, int>{{1, 99}, {2, 99}, {3, 99}, {4, 99}}));
+    // The sample's seven kind-1 items (the four and the herbalist's basket's three), each at the cap; no
+    // equipment came with them.
+    EXPECT_EQ(PageUnderTest::Counts(),
+              (std::map<int, int>{{1, 99}, {2, 99}, {3, 99}, {4, 99}, {100, 99}, {101, 99}, {102, 99}}));
 }
 
 TEST_F(InventoryDebugPageTest, RemovingKindTwoFirstTakesThePiecesOffThenKeepsOnlyTheEmptyItems) {
