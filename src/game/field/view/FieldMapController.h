@@ -831,8 +831,8 @@ public:
     void EnableFieldFeature(std::int32_t feature, bool enabled) override;
     void SetFieldFeatureFlag(bool flag) override;
     // The text panel: kept as asked, and its texts (message keys) play as a text sequence over every scene
-    // (CaptionPresenter): the lines in normal text colour, each fading in over kTextSequenceFadeIn seconds one
-    // after another, then held for the seconds. A request while a sequence plays is kept but not shown
+    // (CaptionPresenter): the lines in normal text colour, each fading in over kTextSequenceFadeIn seconds
+    // one after another, then held for the seconds. A request while a sequence plays is kept but not shown
     // (the presenter ignores it). The field closes the sequence it started once it has finished
     // (UpdateTextSequence) or when the field is released. Without the overlay the lines are not shown: one
     // error line; the script goes on.

@@ -6,11 +6,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/UiColorTable.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/view/CameraScript.h"
-#include "game/core/UiColorTable.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/ui/managers/CaptionPresenter.h"
 #include "game/ui/managers/TextSequenceOverlay.h"
@@ -98,8 +98,9 @@ void FieldMapController::ShowTextPanel(float seconds, const std::vector<std::int
                                        const std::vector<std::string>& texts, bool flag) {
     scriptRequests_.textPanel = FieldScriptRequests::TextPanel{seconds, codes, texts, flag};
     if (!TextSequenceOverlay::HasInstance()) {
-        eng::Debug::LogError("FieldMapController: no text sequence overlay in the UI scene; the text panel's "
-                             "lines are not shown");
+        eng::Debug::LogError(
+            "FieldMapController: no text sequence overlay in the UI scene; the text panel's "
+            "lines are not shown");
         return;
     }
     CaptionPresenter& presenter = CaptionPresenter::Instance();
