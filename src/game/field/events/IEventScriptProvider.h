@@ -120,7 +120,8 @@ public:
     virtual void FieldActionB() {}
     virtual void EnableFieldFeature(std::int32_t /*feature*/, bool /*enabled*/) {}
     virtual void SetFieldFeatureFlag(bool /*flag*/) {}
-    // The text panel: the texts shown for the seconds with the display codes.
+    // The text panel: the texts (message keys) shown for the seconds with the display codes; the field map
+    // view plays them as a text sequence over the scene.
     virtual void ShowTextPanel(float /*seconds*/, const std::vector<std::int32_t>& /*codes*/,
                                const std::vector<std::string>& /*texts*/, bool /*flag*/) {}
     // A picture by id shown (kind, position, layer, value) or hidden (shown false, the rest none).

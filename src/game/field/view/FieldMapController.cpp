@@ -294,6 +294,7 @@ void FieldMapController::Release() {
     // The builder keeps its current map: the scene controller hands it back to a previous builder after this
     // release, and disposes of the builder itself.
     UnregisterRoles();
+    CloseTextSequence();
     ReleasePerspective();
     ReleaseSteps();
     ReleaseStepTriggers();

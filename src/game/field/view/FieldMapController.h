@@ -190,6 +190,9 @@ public:
     // Starts at most one waiting request, updates the running ones and completes those that finished.
     void UpdateRequests();
     void StartNextRequest();
+    // Closes the text sequence this field started once it has finished.
+    void UpdateTextSequence();
+    void CloseTextSequence();
 
     // --- map entry ---
     // PrepareMapEntry, SetUpMap, FinishMapEntry, the party's graphics, then the map's sound (PlayMapSound);
@@ -827,8 +830,16 @@ public:
     bool IsMapObjectActionRunning() const override;
     void EnableFieldFeature(std::int32_t feature, bool enabled) override;
     void SetFieldFeatureFlag(bool flag) override;
+    // The text panel: kept as asked, and its texts (message keys) play as a text sequence over every scene
+    // (CaptionPresenter): the lines in normal text colour, each fading in over kTextSequenceFadeIn seconds
+    // one after another, then held for the seconds. A request while a sequence plays is kept but not shown
+    // (the presenter ignores it). The field closes the sequence it started once it has finished
+    // (UpdateTextSequence) or when the field is released. Without the overlay the lines are not shown: one
+    // error line; the script goes on.
     void ShowTextPanel(float seconds, const std::vector<std::int32_t>& codes,
                        const std::vector<std::string>& texts, bool flag) override;
+    static constexpr float kTextSequenceFadeIn = 0.5f;
+    bool IsPlayingTextSequence() const { return textSequencePlaying_; }
     void SetPicture(std::int32_t id, bool shown, std::int32_t kind, std::optional<eng::Vector2> position,
                     std::optional<std::int32_t> layer, std::optional<std::int32_t> value) override;
     void StartFieldFade(bool fadeIn, bool followSound, float rate) override;
@@ -1915,6 +1926,8 @@ private:
     bool inputLocked_ = false;
     bool stepLocked_ = false;
     FieldScriptRequests scriptRequests_;
+    // A text sequence this field started plays (ShowTextPanel) and is closed once it has finished.
+    bool textSequencePlaying_ = false;
     bool firstMapPending_ = true;
     // A script's map object action runs: its end returns the field to the event state.
     bool scriptedObjectAction_ = false;

@@ -6,11 +6,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/UiColorTable.h"
 #include "game/field/actors/DirectionUtil.h"
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/SortingLayerUtil.h"
 #include "game/field/view/CameraScript.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/ui/managers/CaptionPresenter.h"
+#include "game/ui/managers/TextSequenceOverlay.h"
 
 namespace game {
 
@@ -94,6 +97,40 @@ void FieldMapController::SetFieldFeatureFlag(bool flag) {
 void FieldMapController::ShowTextPanel(float seconds, const std::vector<std::int32_t>& codes,
                                        const std::vector<std::string>& texts, bool flag) {
     scriptRequests_.textPanel = FieldScriptRequests::TextPanel{seconds, codes, texts, flag};
+    if (!TextSequenceOverlay::HasInstance()) {
+        eng::Debug::LogError(
+            "FieldMapController: no text sequence overlay in the UI scene; the text panel's "
+            "lines are not shown");
+        return;
+    }
+    CaptionPresenter& presenter = CaptionPresenter::Instance();
+    if (textSequencePlaying_ || presenter.IsBusy())
+        return;
+    presenter.ShowCaptions(texts, static_cast<std::int32_t>(UiColorTable::Get(UiColorTable::kNormalText)),
+                           kTextSequenceFadeIn, 0.0f, seconds);
+    textSequencePlaying_ = true;
+}
+
+void FieldMapController::UpdateTextSequence() {
+    if (!textSequencePlaying_)
+        return;
+    if (!TextSequenceOverlay::HasInstance()) {
+        textSequencePlaying_ = false;
+        return;
+    }
+    const TextSequenceOverlay& overlay = *TextSequenceOverlay::Instance();
+    // The panel's load ended without a panel: nothing shows, nothing is left to close.
+    const bool noPanel = overlay.view() == nullptr && !overlay.IsLoading();
+    if (CaptionPresenter::Instance().IsFinished() || noPanel || !overlay.sequenceStarted())
+        CloseTextSequence();
+}
+
+void FieldMapController::CloseTextSequence() {
+    if (!textSequencePlaying_)
+        return;
+    textSequencePlaying_ = false;
+    if (TextSequenceOverlay::HasInstance())
+        CaptionPresenter::Instance().Close();
 }
 
 void FieldMapController::SetPicture(std::int32_t id, bool shown, std::int32_t kind,

@@ -95,6 +95,7 @@ void FieldMapController::UpdateView() {
     if (PerspectiveFieldCamera* camera = perspectiveCamera_.get())
         camera->UpdateProjection(eng::Vector3{scrollPosition_.x, scrollPosition_.y, 0.0f});
     UpdateRequests();
+    UpdateTextSequence();
 }
 
 void FieldMapController::StartNextRequest() {

@@ -55,6 +55,7 @@ struct FieldScriptRequests {
         std::vector<std::string> texts;
         bool flag = false;
     };
+    // The last text panel asked (its texts also play as a text sequence: FieldMapController::ShowTextPanel).
     std::optional<TextPanel> textPanel;
     struct Picture {
         std::int32_t kind = 0;

@@ -12,10 +12,11 @@
 
 namespace game {
 
-// The text sequence shown over every scene: a list of texts shown line after line, held and faded out, on
-// the sequence panel loaded from the common UI group. The UI scene root starts its loading routine and steps
-// it once a frame; the caption presenter plays it. Play waits for the panel (loading it when missing);
-// the other calls do nothing while it is missing. Main thread only.
+// The text sequence shown over every scene: a list of texts shown line after line and held (the lines do not
+// fade out; they stay until Hide), on the sequence panel loaded from the common UI group. The UI scene root
+// starts its loading routine and steps it once a frame; the caption presenter plays it (the field's text
+// panel requests it and hides it once done). Play waits for the panel (loading it when missing); the other
+// calls do nothing while it is missing. Main thread only.
 class TextSequenceOverlay : public MonoSingleton<TextSequenceOverlay> {
 public:
     static constexpr const char* kPrefabGroup = "ui_system";
