@@ -100,8 +100,9 @@ void BattleUnitManager::RefreshUnitModifiers(BattleUnit& unit) {
               !given.entries.empty();
         modifiers.push_back(&given);
     }
-    // Behaviours that give nothing leave the parameters as the battle's actions set them.
-    if (any)
+    // Behaviours that give nothing leave the parameters as the battle's actions set them, unless the unit's
+    // own table A holds the group bonuses a modifier applier gave it.
+    if (any || unit.GetModifierTables().HasTableA())
         unit.GetModifierTables().ApplyToParameters(*parameters, modifiers);
 }
 

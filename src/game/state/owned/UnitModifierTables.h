@@ -31,6 +31,8 @@ public:
     // Adds the amount to the key's value (creating it).
     void AddToTableA(std::int32_t key, std::int32_t amount) { tableA_[key] += amount; }
     std::int32_t GetTableAValue(std::int32_t key) const;
+    // Whether table A holds any key (a modifier applier's group bonuses).
+    bool HasTableA() const { return !tableA_.empty(); }
     // Store, replacing.
     void SetTableBValue(std::int32_t key, std::int32_t value) { tableB_[key] = value; }
     void SetTableCValue(std::int32_t key, std::int32_t value) { tableC_[key] = value; }
