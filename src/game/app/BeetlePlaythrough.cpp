@@ -1,5 +1,5 @@
-// The side fight in Mistwood Road's hollow (a script with the line `stages stone-beetle`): the stages of a new
-// game as far as the road, then the Stone Beetle's battle, each of its stages with its detector.
+// The side fight in Mistwood Road's hollow (a script with the line `stages stone-beetle`): the stages of a
+// new game as far as the road, then the Stone Beetle's battle, each of its stages with its detector.
 #include <cstdint>
 #include <optional>
 #include <regex>
@@ -47,13 +47,15 @@ const BattleUnit* BeetleUnit() {
     if (battle.GetPartyUnits().empty() || battle.GetFormationId() != kBeetleFormation)
         return nullptr;
     for (const BattleUnit* unit : battle.GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr && UnitDisplay::GetDisplayName(unit) == kBeetleKey)
+        if (unit != nullptr && unit->GetParameters() != nullptr &&
+            UnitDisplay::GetDisplayName(unit) == kBeetleKey)
             return unit;
     return nullptr;
 }
 
 std::int32_t Defence(const BattleUnit& unit) {
-    return BattleUtility::GetParameter(*unit.GetParameters(), static_cast<std::int32_t>(ParameterKind::Defense));
+    return BattleUtility::GetParameter(*unit.GetParameters(),
+                                       static_cast<std::int32_t>(ParameterKind::Defense));
 }
 
 std::string Name(const BattleUnit& unit) {
@@ -92,7 +94,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BeetleStages() {
          &Playthrough::BeetleMet},
         {{"hardened", "hardened", "the beetle's Harden to raise its defence by its modifier group", 3600},
          &Playthrough::BeetleHardened},
-        {{"countdown", "the countdown", "the stonecreep's count shown over the beetle and counting down", 1800},
+        {{"countdown", "the countdown", "the stonecreep's count shown over the beetle and counting down",
+          1800},
          &Playthrough::CountdownShown},
         {{"chained", "the chained strike", "the beetle's Rolling Ram played as a chained strike on a member",
           3600},
@@ -112,8 +115,8 @@ std::optional<std::string> Playthrough::BeetleMet() {
         return std::nullopt;
     beetleDefence_ = Defence(*beetle);
     return fmt::format("in the battle with formation {} from the hollow's event ({} foes): {}; {}",
-                       kBeetleFormation, BattleManager::Instance().GetEnemyUnits().size(), DescribeBeetle(*beetle),
-                       DescribeParty(Party()));
+                       kBeetleFormation, BattleManager::Instance().GetEnemyUnits().size(),
+                       DescribeBeetle(*beetle), DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::BeetleHardened() {
@@ -146,8 +149,8 @@ std::optional<std::string> Playthrough::CountdownShown() {
     if (counts.size() < 2 || counts.back() >= counts.front() || countdown->countdownValue != counts.back())
         return std::nullopt;
     firstCount_ = counts.front();
-    return fmt::format("the stonecreep (condition {}) over {}: its count shown from {} down to {}", kStonecreep,
-                       Name(*beetle), counts.front(), counts.back());
+    return fmt::format("the stonecreep (condition {}) over {}: its count shown from {} down to {}",
+                       kStonecreep, Name(*beetle), counts.front(), counts.back());
 }
 
 std::optional<std::string> Playthrough::ChainStruck() {
@@ -166,8 +169,9 @@ std::optional<std::string> Playthrough::ChainStruck() {
             continue;
         for (const Member& member : Party())
             if (member.name == match[2].str())
-                return fmt::format("Rolling Ram (command {}) played through ChainEnemyTask: its popup over {} shows {}",
-                                   kRollingRam, member.name, match[1].str());
+                return fmt::format(
+                    "Rolling Ram (command {}) played through ChainEnemyTask: its popup over {} shows {}",
+                    kRollingRam, member.name, match[1].str());
     }
     return std::nullopt;
 }
@@ -190,8 +194,8 @@ std::optional<std::string> Playthrough::BeetleWon() {
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
         spot->map != kHollowMap || line.empty())
         return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kStilledKey, line,
-                       Describe(spot), DescribeParty(Party()));
+    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kStilledKey,
+                       line, Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // The side fight in Mistwood Road's hollow (`beetle_hollow.txt`, `stages stone-beetle`): the Stone Beetle's
 // event starts formation 4; the beetle's Harden raises its defence through its modifier group and puts the
-// stonecreep's countdown over it, which is shown and counts down; its Rolling Ram plays as a chained strike on
-// a member; at the count's end the beetle turns to stone, and the battle won brings the return event's line.
+// stonecreep's countdown over it, which is shown and counts down; its Rolling Ram plays as a chained strike
+// on a member; at the count's end the beetle turns to stone, and the battle won brings the return event's
+// line.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -62,18 +63,23 @@ TEST(BeetleHollowPlayTest, TheBeetleHardensCountsDownStrikesInAChainAndTurnsToSt
     // The stage facts: the defence raised, the count shown going down, the strike on a member, the beetle
     // down to its count (no damage figure is fixed).
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(printed, match, std::regex(R"(the beetle's defence (\d+) -> (\d+))"))) << printed;
+    ASSERT_TRUE(std::regex_search(printed, match, std::regex(R"(the beetle's defence (\d+) -> (\d+))")))
+        << printed;
     EXPECT_GT(std::stoi(match[2].str()), std::stoi(match[1].str()));
     ASSERT_TRUE(std::regex_search(printed, match, std::regex(R"(its count shown from (\d+) down to (\d+))")));
     EXPECT_EQ(match[1].str(), "6");
     EXPECT_LT(std::stoi(match[2].str()), 6);
     EXPECT_TRUE(std::regex_search(
-        printed, std::regex(R"(Rolling Ram \(command 27\) played through ChainEnemyTask: its popup over (Ada|Brann|Cela|Dorn) shows )")))
+        printed,
+        std::regex(
+            R"(Rolling Ram \(command 27\) played through ChainEnemyTask: its popup over (Ada|Brann|Cela|Dorn) shows )")))
         << printed;
-    EXPECT_NE(printed.find("the count from 6 ran out: Stone Beetle knocked out (condition 5)"), std::string::npos);
+    EXPECT_NE(printed.find("the count from 6 ran out: Stone Beetle knocked out (condition 5)"),
+              std::string::npos);
     // Each count once, down a step at a time; the battle starts once.
     for (int count = 6; count >= 0; --count)
-        EXPECT_EQ(BeetleHollowCount(printed, "over a foe shows " + std::to_string(count) + "\n"), 1u) << count;
+        EXPECT_EQ(BeetleHollowCount(printed, "over a foe shows " + std::to_string(count) + "\n"), 1u)
+            << count;
     EXPECT_EQ(BeetleHollowCount(printed, "Event 'mistwood_beetle' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

@@ -4,8 +4,8 @@
 
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/core/log/Log.h"
 #include "game/battle/core/BattleUnitManager.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/UnitModifierTables.h"
