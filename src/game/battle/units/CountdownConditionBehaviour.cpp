@@ -218,6 +218,8 @@ void CountdownConditionBehaviour::Revive() {
 
 void CountdownConditionBehaviour::KnockOut(std::int32_t conditionId) {
     BattleManager::Instance().GetConditionManager().AddCondition(*GetUnit(), conditionId);
+    // A unit that falls to its count does not act any more: its queued or waiting action goes with it.
+    BattleUtility::CancelUnitActions(*GetUnit(), 0);
 }
 
 void CountdownConditionBehaviour::HandOverResources() {
