@@ -25,6 +25,7 @@
 #include "game/menu/lists/BattleMenuRootCopies.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/system/input/InterfaceFamily.h"
 #include "game/system/scenes/BackdropBattleModeController.h"
 #include "game/system/scenes/BattleBackdropStage.h"
@@ -41,6 +42,9 @@ namespace game {
 namespace {
 
 using lists::BattleMenuLayout;
+
+// The knock-out: a foe holding it has fallen, whatever HP it has left.
+constexpr std::int32_t kKnockedOutCondition = 5;
 
 // One log line each time the command menu opens for a member; the menu scene's root steps the host.
 class BattleMenuLog final : public eng::MonoBehaviour {
@@ -85,14 +89,16 @@ void BattleScene::RegisterPrefabs() {
 BattleController* BattleScene::BuildBattle(eng::GameObject* root) {
     RegisterPrefabs();
     // Until the battle's script runs, its main context is the plain one: it runs while a foe stands, so a
-    // battle whose foes have all fallen is won.
+    // battle whose foes have all fallen is won. A foe knocked out with HP left (a countdown's end) has
+    // fallen too.
     BattleLoopSeams& loop = BattleLoopSeams::Current();
     if (!loop.mainContextRunnable)
         loop.mainContextRunnable = [] {
             const std::vector<BattleUnit*> foes = BattleManager::Instance().GetEnemyUnits();
             return std::any_of(foes.begin(), foes.end(), [](const BattleUnit* foe) {
-                return foe != nullptr && foe->GetParameters() != nullptr &&
-                       foe->GetParameters()->GetCurrentHp() > 0;
+                const BattleUnitStatus* status = foe == nullptr ? nullptr : foe->GetParameters();
+                return status != nullptr && status->GetCurrentHp() > 0 &&
+                       !BattleUtility::HasCondition(status->Conditions(), kKnockedOutCondition);
             });
         };
     eng::GameObject* battleObject = eng::GameObject::Create("Battle");

@@ -103,7 +103,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
         std::vector<Course> made;
         made.push_back({{kDefaultStages, PlaythroughStage::All()}, Observers()});
         for (const auto& [name, rows] :
-             {std::pair{kRoadStages, &RoadStages()}, std::pair{kTouchRoadStages, &TouchRoadStages()}}) {
+             {std::pair{kRoadStages, &RoadStages()}, std::pair{kTouchRoadStages, &TouchRoadStages()},
+              std::pair{kBeetleStages, &BeetleStages()}}) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
                 road.list.stages.push_back(row.stage);

@@ -62,6 +62,8 @@ public:
     static constexpr std::string_view kRoadStages = "lantern-road";
     // The road's first stretch as a touch device plays it: as far as Mistwood Road, then a battle won.
     static constexpr std::string_view kTouchRoadStages = "lantern-road-touch";
+    // The side fight in Mistwood Road's hollow: the Stone Beetle's battle and what its foes do.
+    static constexpr std::string_view kBeetleStages = "stone-beetle";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -70,7 +72,7 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch": the names a `stages` line may give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle": the names a `stages` line may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -158,6 +160,7 @@ private:
     static const std::vector<Observer>& Observers();
     static const std::vector<RoadStage>& RoadStages();
     static const std::vector<RoadStage>& TouchRoadStages();
+    static const std::vector<RoadStage>& BeetleStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -253,6 +256,16 @@ private:
     std::optional<std::string> MemberBlinded();
     std::optional<std::string> SightBack();
     std::optional<std::string> ShrineAgain();
+    // The Stone Beetle's side fight (BeetlePlaythrough.cpp): its battle started from the hollow's event, its
+    // Harden raising its defence, the stonecreep's count shown over it and counting down, the chained strike
+    // of its Rolling Ram on a member, the count run out (the beetle knocked out with HP left), and the
+    // battle won with the return event's line on the field.
+    std::optional<std::string> BeetleMet();
+    std::optional<std::string> BeetleHardened();
+    std::optional<std::string> CountdownShown();
+    std::optional<std::string> ChainStruck();
+    std::optional<std::string> BeetleStoned();
+    std::optional<std::string> BeetleWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -287,6 +300,9 @@ private:
     std::string poisonedMember_;
     // The member the Shades blinded.
     std::string blindedMember_;
+    // The beetle's defence as its battle began, and the count its stonecreep showed first.
+    std::int32_t beetleDefence_ = 0;
+    std::int32_t firstCount_ = 0;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

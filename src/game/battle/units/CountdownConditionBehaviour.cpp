@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleResourceSet.h"
@@ -17,6 +20,7 @@
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/UnitCountdownDigits.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/ConditionRules.h"
 #include "game/system/assets/AssetLoader.h"
@@ -34,6 +38,13 @@ std::string UnitText(const BattleUnit& unit) {
 const std::vector<std::int32_t>& NoIds() {
     static const std::vector<std::int32_t> none;
     return none;
+}
+
+// One line each time the count over the unit changes (its start included), and one as it resolves.
+void LogCount(const BattleUnit* unit, std::int32_t conditionId, std::int32_t value) {
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the countdown of condition {} over {} shows {}", conditionId,
+                                      BattleCommandFlow::DescribeUnit(unit), value));
 }
 
 }  // namespace
@@ -132,6 +143,7 @@ void CountdownConditionBehaviour::OnUpdate() {
         countdownValue = StartValue();
         if (UnitCountdownDigits* display = GetDisplay())
             display->Show(*GetUnit(), countdownValue);
+        LogCount(GetUnit(), GetConditionId(), countdownValue);
         needsStart = false;
     }
     if (resourceSet != nullptr && LoadsHere())
@@ -149,6 +161,7 @@ void CountdownConditionBehaviour::StepOrResolve() {
                 display->Clear();
                 display->Show(*GetUnit(), countdownValue);
             }
+            LogCount(GetUnit(), GetConditionId(), countdownValue);
         }
         return;
     }
@@ -160,6 +173,9 @@ void CountdownConditionBehaviour::StepOrResolve() {
         countdownDone = true;
         return;
     }
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the countdown of condition {} over {} runs out",
+                                      GetConditionId(), BattleCommandFlow::DescribeUnit(GetUnit())));
     Resolve();
 }
 
@@ -202,6 +218,8 @@ void CountdownConditionBehaviour::Revive() {
 
 void CountdownConditionBehaviour::KnockOut(std::int32_t conditionId) {
     BattleManager::Instance().GetConditionManager().AddCondition(*GetUnit(), conditionId);
+    // A unit that falls to its count does not act any more: its queued or waiting action goes with it.
+    BattleUtility::CancelUnitActions(*GetUnit(), 0);
 }
 
 void CountdownConditionBehaviour::HandOverResources() {

@@ -20,6 +20,7 @@
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/GameRules.h"
 #include "game/state/owned/ParameterKind.h"
 
@@ -181,6 +182,31 @@ TEST_F(EffectSetAppliersTest, TheModifierAppliersWriteTheTargetsTablesAndALeaves
     EXPECT_EQ(hit->GetParameters()->GetBattleModifier(game::ParameterKind::Attack),
               bonuses.at(kAttackRecord));
     EXPECT_EQ(missed->GetParameters()->GetBattleModifier(game::ParameterKind::Attack), 0);
+}
+
+// The group bonuses reach the target's parameters even when none of its condition behaviours gives a
+// modifier of its own: the sample's group 2 (the Stone Beetle's Harden) adds 30 to parameter record 2,
+// the defence.
+TEST_F(EffectSetAppliersTest, TheModifierAppliersGroupBonusesReachTheParametersOfATargetThatWasNotMissed) {
+    constexpr int kHardenGroup = 2;
+    constexpr int kDefence = static_cast<int>(game::ParameterKind::Defense);
+    BattleUnit* hit = foes[0].get();
+    BattleUnit* missed = foes[1].get();
+    ASSERT_TRUE(hit->GetConditionBehaviours().empty());
+    const auto defence = [](const BattleUnit* unit) {
+        return game::BattleUtility::GetParameter(*unit->GetParameters(), kDefence);
+    };
+    const int hitBefore = defence(hit);
+    const int missedBefore = defence(missed);
+    auto modifierA = Make<game::ModifierAResultApplier>(0, 0, {hit, missed}, kHardenGroup, 0);
+    (*modifierA->GetResults())[missed] = std::make_shared<BasicActionResult>();
+    modifierA->GetResults()->at(missed)->Set(0, BasicActionResult::Miss, 0, nullptr, false);
+    modifierA->Start();
+    EXPECT_EQ(defence(hit), hitBefore + 30);
+    EXPECT_EQ(defence(missed), missedBefore);
+    // A second Harden adds its group again.
+    modifierA->Start();
+    EXPECT_EQ(defence(hit), hitBefore + 60);
 }
 
 }  // namespace

@@ -35,7 +35,9 @@
 #include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/event/manager/EventManager.h"
+#include "game/state/owned/BattleSeams.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/debug/SharedContext.h"
@@ -360,11 +362,21 @@ TEST_F(CountdownTest, AtZeroAnEndedEventRemoves404AndTheDigitsInsteadOfTheKnockO
 
 // At zero in build variant 6, 404 hands its effect set to the unit as the pending resource set; a unit
 // whose revival test holds is revived to its maximum HP (with a popup of it) and loses 404 instead of going
-// down, any other is knocked out.
+// down, any other is knocked out, and its queued or waiting action goes with it (a fallen foe's turn that
+// played on kept its battle from ending).
 TEST_F(CountdownTest, Condition404HandsItsSetToTheUnitAndRevivesOrKnocksOut) {
     const game::EnemyRecord* monster = dynamic_cast<const game::EnemyRecord*>(foes.back()->GetUnitRecord());
     ASSERT_NE(monster, nullptr);
+    game::BattleSeams& seams = game::BattleSeams::Current();
+    const auto keptCancel = seams.cancelUnitActions;
+    const auto keptActing = seams.isUnitActingOrWaiting;
+    std::vector<const game::BattleUnit*> cancelled;
+    seams.cancelUnitActions = [&cancelled](game::BattleUnit& unit, std::int32_t) {
+        cancelled.push_back(&unit);
+    };
+    seams.isUnitActingOrWaiting = [](const game::BattleUnit&) { return true; };
     for (const bool revives : {true, false}) {
+        cancelled.clear();
         auto status = std::make_unique<GuardedStatus>();
         GuardedStatus& guarded = *status;
         guarded.InitFromMaster(*monster);
@@ -389,8 +401,14 @@ TEST_F(CountdownTest, Condition404HandsItsSetToTheUnitAndRevivesOrKnocksOut) {
             EXPECT_EQ(guarded.GetCurrentHp(), guarded.GetMaxHp());
             ASSERT_TRUE(countdown.lastPopup.has_value());
             EXPECT_EQ(countdown.lastPopup->shownValue, guarded.GetMaxHp());
+            EXPECT_TRUE(cancelled.empty()) << "a revived unit keeps its turn";
+        } else {
+            EXPECT_EQ(cancelled, std::vector<const game::BattleUnit*>{&foe})
+                << "the fallen unit's actions go";
         }
     }
+    seams.cancelUnitActions = keptCancel;
+    seams.isUnitActingOrWaiting = keptActing;
 }
 
 // 664 marks item 14 on a unit that owns none, freezes under the rules' own list as well as the shared
