@@ -445,8 +445,8 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
             std::string names;
             for (std::int32_t id : targets)
                 names += (names.empty() ? "" : ", ") + TargetName(id);
-            Log::Instance().Write(LogLevel::General,
-                                  "Item: " + NameOf(*item) + " would change nothing on " + names + "; refused");
+            Log::Instance().Write(LogLevel::General, "Item: " + NameOf(*item) + " would change nothing on " +
+                                                         names + "; refused");
         }
         PlaySe(kRefuseSound);
         return;
