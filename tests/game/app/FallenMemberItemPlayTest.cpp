@@ -24,7 +24,7 @@ std::size_t FallenMemberCount(const std::string& text, const std::string& line) 
 }
 
 // Each line of `lines` in `printed`, each after the one before it.
-void ExpectInOrder(const std::string& printed, std::initializer_list<const char*> lines) {
+void FallenMemberLinesInOrder(const std::string& printed, std::initializer_list<const char*> lines) {
     std::size_t at = 0;
     for (const char* line : lines) {
         const std::size_t found = printed.find(line, at);
@@ -43,21 +43,22 @@ TEST(FallenMemberItemPlayTest, TheWardensWinLeavesAdaFallenOnTheFieldWithTheSalt
     const int status = play_script::Play(kPlay, temp.Path() / "saves", out, err, {"--frames", "11400"});
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    ExpectInOrder(printed, {
-                               "kestrel: stage 7 of 12, battle: ",
-                               "[General] Event: a fixed battle with formation 6 starts at tile (11, 8)",
-                               "[General] Battle: the foe in slot 1's script enters phase 2",
-                               // The fallen share no experience: Ada has none.
-                               "[General] Rewards: Brann gains 13 experience",
-                               "[General] Rewards: Cela gains 13 experience",
-                               "[General] Rewards: Dorn gains 13 experience",
-                               "[General] Event: the fixed battle was won",
-                               "[General] Event 'shrine_guardian_won' ended",
-                               "kestrel: playthrough: the run's frames end at frame 11400: map 3 "
-                               "(lantern_shrine_1f) at tile (11, 8) facing 1; party: Ada 0/120 HP, Brann "
-                               "4/102 HP, Cela 16/97 HP, Dorn 15/90 HP; items: Herb Tonic x8, Smelling Salts "
-                               "x1, ",
-                           });
+    FallenMemberLinesInOrder(
+        printed, {
+                     "kestrel: stage 7 of 12, battle: ",
+                     "[General] Event: a fixed battle with formation 6 starts at tile (11, 8)",
+                     "[General] Battle: the foe in slot 1's script enters phase 2",
+                     // The fallen share no experience: Ada has none.
+                     "[General] Rewards: Brann gains 13 experience",
+                     "[General] Rewards: Cela gains 13 experience",
+                     "[General] Rewards: Dorn gains 13 experience",
+                     "[General] Event: the fixed battle was won",
+                     "[General] Event 'shrine_guardian_won' ended",
+                     "kestrel: playthrough: the run's frames end at frame 11400: map 3 "
+                     "(lantern_shrine_1f) at tile (11, 8) facing 1; party: Ada 0/120 HP, Brann "
+                     "4/102 HP, Cela 16/97 HP, Dorn 15/90 HP; items: Herb Tonic x8, Smelling Salts "
+                     "x1, ",
+                 });
     EXPECT_EQ(FallenMemberCount(printed, "[General] Rewards: Ada gains"), 1u) << "the road's battle only";
     EXPECT_EQ(FallenMemberCount(printed, "[General] Menu: opened"), 0u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
@@ -70,20 +71,21 @@ TEST(FallenMemberItemPlayTest, TheItemPageRefusesTheSaltsOnTheStandingAndRaisesT
     const int status = play_script::Play(kPlay, temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    ExpectInOrder(printed, {
-                               "[General] Event 'shrine_guardian_won' ended",
-                               "[General] Menu: opened",
-                               "[General] Item: Smelling Salts would change nothing on Brann; refused",
-                               "[General] Item: Smelling Salts would change nothing on Cela; refused",
-                               "[General] Item: Smelling Salts used on Ada (HP 0 -> 30, Knocked out "
-                               "lifted); 0 left",
-                               "[General] Menu: closed",
-                               // Ada stands again; the salts are gone and nothing else was used.
-                               "kestrel: playthrough: the run's frames end at frame 12400: map 3 "
-                               "(lantern_shrine_1f) at tile (11, 8) facing 1; party: Ada 30/120 HP, Brann "
-                               "4/102 HP, Cela 16/97 HP, Dorn 15/90 HP; items: Herb Tonic x8, Bronze Sword "
-                               "x1, ",
-                           });
+    FallenMemberLinesInOrder(printed,
+                             {
+                                 "[General] Event 'shrine_guardian_won' ended",
+                                 "[General] Menu: opened",
+                                 "[General] Item: Smelling Salts would change nothing on Brann; refused",
+                                 "[General] Item: Smelling Salts would change nothing on Cela; refused",
+                                 "[General] Item: Smelling Salts used on Ada (HP 0 -> 30, Knocked out "
+                                 "lifted); 0 left",
+                                 "[General] Menu: closed",
+                                 // Ada stands again; the salts are gone and nothing else was used.
+                                 "kestrel: playthrough: the run's frames end at frame 12400: map 3 "
+                                 "(lantern_shrine_1f) at tile (11, 8) facing 1; party: Ada 30/120 HP, Brann "
+                                 "4/102 HP, Cela 16/97 HP, Dorn 15/90 HP; items: Herb Tonic x8, Bronze Sword "
+                                 "x1, ",
+                             });
     EXPECT_EQ(FallenMemberCount(printed, "[General] Item: "), 3u) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
