@@ -79,16 +79,42 @@ std::vector<std::int32_t> HpOf(const std::vector<std::int32_t>& targets) {
     return hp;
 }
 
-// One line per use: the item, each target with its HP before and after, and the copies left.
+// The condition records each target holds, in target order (none for one without a status).
+std::vector<std::vector<const ConditionRecord*>> ConditionsOf(const std::vector<std::int32_t>& targets) {
+    std::vector<std::vector<const ConditionRecord*>> held;
+    for (std::int32_t id : targets) {
+        const OwnedCharacter* character = CharacterWithId(id);
+        const PartyMemberStatus* status = character != nullptr ? character->GetParameters() : nullptr;
+        held.push_back(status != nullptr ? status->Conditions() : std::vector<const ConditionRecord*>{});
+    }
+    return held;
+}
+
+std::string TargetName(std::int32_t id) {
+    const OwnedCharacter* character = CharacterWithId(id);
+    return character != nullptr ? character->GetName() : std::to_string(id);
+}
+
+// One line per use: the item, each target with its HP before and after and the conditions the use lifted,
+// and the copies left.
 void LogUse(std::int32_t itemId, const std::string& itemName, const std::vector<std::int32_t>& targets,
-            const std::vector<std::int32_t>& hpBefore) {
+            const std::vector<std::int32_t>& hpBefore,
+            const std::vector<std::vector<const ConditionRecord*>>& conditionsBefore) {
     const std::vector<std::int32_t> hpAfter = HpOf(targets);
+    const std::vector<std::vector<const ConditionRecord*>> conditionsAfter = ConditionsOf(targets);
     std::string line = "Item: " + itemName + " used on";
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const OwnedCharacter* character = CharacterWithId(targets[i]);
-        line += (i == 0 ? " " : ", ") +
-                (character != nullptr ? character->GetName() : std::to_string(targets[i])) + " (HP " +
-                std::to_string(hpBefore[i]) + " -> " + std::to_string(hpAfter[i]) + ")";
+        line += (i == 0 ? " " : ", ") + TargetName(targets[i]) + " (HP " + std::to_string(hpBefore[i]) +
+                " -> " + std::to_string(hpAfter[i]);
+        for (const ConditionRecord* record : conditionsBefore[i]) {
+            if (record == nullptr || std::find(conditionsAfter[i].begin(), conditionsAfter[i].end(),
+                                               record) != conditionsAfter[i].end())
+                continue;
+            const std::string& key = record->GetString0();
+            line += ", " + (MessageTable::HasInstance() ? MessageTable::Instance()->Get(key, true) : key) +
+                    " lifted";
+        }
+        line += ")";
     }
     const std::shared_ptr<OwnedItem> owned = ItemTargetPickerOwned(itemId);
     const std::int32_t left = owned != nullptr ? owned->GetCount() : 0;
@@ -415,6 +441,13 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
         return PartyRules::IsUsableOn(itemId_, id);
     });
     if (!anyUsable || item == nullptr) {
+        if (item != nullptr) {
+            std::string names;
+            for (std::int32_t id : targets)
+                names += (names.empty() ? "" : ", ") + TargetName(id);
+            Log::Instance().Write(LogLevel::General, "Item: " + NameOf(*item) + " would change nothing on " +
+                                                         names + "; refused");
+        }
         PlaySe(kRefuseSound);
         return;
     }
@@ -428,11 +461,12 @@ void ItemTargetPicker::UseOn(const std::vector<std::int32_t>& targets) {
                 heldKind5.push_back(id);
     const std::string itemName = NameOf(*item);
     const std::vector<std::int32_t> hpBefore = HpOf(targets);
+    const auto conditionsBefore = ConditionsOf(targets);
     if (!PartyRules::UseItem(itemId_, targets)) {
         PlaySe(kRefuseSound);
         return;
     }
-    LogUse(itemId_, itemName, targets, hpBefore);
+    LogUse(itemId_, itemName, targets, hpBefore, conditionsBefore);
     // An item without a use sound (0) plays none.
     if (const std::int32_t sound = detail != nullptr ? detail->GetInt(kUseSoundColumn) : 0; sound > 0)
         PlaySe(sound);
@@ -652,9 +686,10 @@ bool ItemTargetPicker::ApplyConfirmed() {
     const std::shared_ptr<OwnedItem> item = ItemTargetPickerOwned(itemId_);
     const std::string itemName = item ? NameOf(*item) : std::string();
     const std::vector<std::int32_t> hpBefore = HpOf(pendingTargets_);
+    const auto conditionsBefore = ConditionsOf(pendingTargets_);
     const bool used = item != nullptr && PartyRules::UseItem(itemId_, pendingTargets_);
     if (used) {
-        LogUse(itemId_, itemName, pendingTargets_, hpBefore);
+        LogUse(itemId_, itemName, pendingTargets_, hpBefore, conditionsBefore);
         // A confirmed use sounds the game's item-use sound, whatever the item's own.
         if (const std::int32_t sound = GameConstants::GetInt(kConfirmedUseSoundKey); sound > 0)
             PlaySe(sound);
