@@ -80,7 +80,9 @@ TEST(ShrineSaveAndChestPlayTest, TheSavePointSavesIntoSlot2WhichLoadsAgainAndThe
     EXPECT_FALSE(ShrineSlotStored(saves, 22)) << "the party panel was left without its quick save";
 
     // The host again on the same folder: the title's Load takes the newest save, slot 2, back to the save
-    // point's tile, where the save point still stands with the party and answers decide.
+    // point's tile, where the save point still stands with the party and answers decide. Facing 2 is right
+    // (the direction bits: 1 up, 2 right, 4 down, 8 left), as the party stood when it saved: it stepped right
+    // onto the save point's tile, and the talk there turns no one (the two share the tile).
     std::ostringstream again;
     std::ostringstream againErr;
     ASSERT_EQ(play_script::Play("shrine_save_point_load.txt", saves, again, againErr),
