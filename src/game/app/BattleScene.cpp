@@ -13,6 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/app/SampleBattleHudPrefab.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleController.h"
@@ -32,6 +34,7 @@
 #include "game/system/scenes/BattleModeController.h"
 #include "game/ui/managers/BattleGuidePanel.h"
 #include "game/ui/managers/BattlePopupSpawner.h"
+#include "game/ui/managers/CanvasScreenSize.h"
 #include "game/ui/managers/MenuSceneRoot.h"
 #include "game/ui/managers/MenuWindowHost.h"
 #include "game/ui/managers/PanelPrefabCopies.h"
@@ -155,6 +158,12 @@ void BattleScene::BuildMenuScene(eng::GameObject* root) {
     eng::GameObject* ui = BattleMenuLayout::Child(root, "BattleMenuUi");
     auto* menu = ui->AddComponent<MenuWindowHost>();
     menu->canvas = ui->AddComponent<eng::Canvas>();
+    // The menu's canvas is the screen at the 1080-unit reference height: the rectangle whose shape the host
+    // tracks and in which the battle windows place their buttons and markers over the units. Its group is
+    // what hiding the interface fades.
+    ui->AddComponent<CanvasScreenSize>();
+    menu->screenRect = eng::Ref<eng::RectTransform>(dynamic_cast<eng::RectTransform*>(ui->transform()));
+    menu->canvasGroup = ui->AddComponent<eng::CanvasGroup>();
     menu->controllerRoot = BattleMenuLayout::Child(ui, "ControllerRoot");
     menu->panelsRoot = BattleMenuLayout::Child(ui, "PanelsRoot");
     menu->prefabSource = [](const std::string&, const std::string& key) {

@@ -19,6 +19,7 @@
 #include "game/battle/windows/UnitMarker.h"
 #include "game/battle/windows/WindowText.h"
 #include "game/battle/windows/WorldToUiPlacement.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/CharacterCursorMemory.h"
 #include "game/data/rules/KindRules.h"
 #include "game/field/actors/CameraManager.h"
@@ -181,17 +182,25 @@ void BattleTargetWindow::ApplyMarkerColours(std::int32_t side) {
 void BattleTargetWindow::PlaceUnitButtons(const UnitList& party, const UnitList& enemies) {
     HideAll(partyButtons_);
     HideAll(enemyButtons_);
-    const auto place = [this](const std::vector<eng::Ref<UnitButton>>& buttons, const UnitList& units,
-                              const char* what) {
+    std::size_t shown = 0;
+    std::size_t placed = 0;
+    const auto place = [this, &shown, &placed](const std::vector<eng::Ref<UnitButton>>& buttons,
+                                               const UnitList& units, const char* what) {
         NoteExtraUnits(what, units.size(), buttons.size());
         for (std::size_t i = 0; i < units.size() && i < buttons.size(); ++i)
             if (buttons[i] && units[i] != nullptr) {
-                PlaceUnitButton(buttons[i].get(), units[i]);
+                if (PlaceUnitButton(buttons[i].get(), units[i]))
+                    ++placed;
                 buttons[i]->gameObject()->SetActive(true);
+                ++shown;
             }
     };
     place(partyButtons_, party, "party members");
     place(enemyButtons_, enemies, "foes");
+    if (shown > 0)
+        Log::Instance().Write(
+            LogLevel::General,
+            fmt::format("Target window: {} unit buttons shown, {} placed over the units", shown, placed));
 }
 
 void BattleTargetWindow::PlaceUnitMarkers(const UnitList& party, const UnitList& enemies) {
@@ -211,14 +220,15 @@ void BattleTargetWindow::PlaceUnitMarkers(const UnitList& party, const UnitList&
     place(enemyMarkers_, enemies, "foes");
 }
 
-void BattleTargetWindow::PlaceUnitButton(UnitButton* button, const BattleUnit* unit) {
+bool BattleTargetWindow::PlaceUnitButton(UnitButton* button, const BattleUnit* unit) {
     if (button == nullptr)
-        return;
+        return false;
     eng::Vector2 at{};
     eng::Vector2 sprite{};
     if (!AnchorOver(unit, RectSize(button), at, sprite))
-        return;
+        return false;
     button->SetPlacement(at, {sprite.x * 5.0f, sprite.y * 5.0f});
+    return true;
 }
 
 void BattleTargetWindow::PlaceUnitMarker(UnitMarker* marker, const BattleUnit* unit) {

@@ -210,7 +210,8 @@ public:
     void PlaceUnitMarkers(const UnitList& party, const UnitList& enemies);
     // Over the unit's sprite top (nothing for a unit without a sprite), kept inside the canvas; a button
     // takes five times the sprite's size. A marker over a unit without a sprite is hidden.
-    void PlaceUnitButton(UnitButton* button, const BattleUnit* unit);
+    // Placing a button answers whether it stood over its unit.
+    bool PlaceUnitButton(UnitButton* button, const BattleUnit* unit);
     void PlaceUnitMarker(UnitMarker* marker, const BattleUnit* unit);
 
     // The cursors over one unit, a side or a row.

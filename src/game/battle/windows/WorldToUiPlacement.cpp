@@ -104,7 +104,7 @@ eng::Vector2 WorldToUiPlacement::LayerToPopupCanvas(eng::Vector2 point, const en
     if (!CameraManager::HasInstance() || !ScreenManager::HasInstance())
         return point;
     const bool host = MenuWindowHost::HasInstance();
-    // A host without its screen rectangle (the sample's) leaves the popup's parent as the reference.
+    // A host without its screen rectangle leaves the popup's parent as the reference.
     const eng::RectTransform* hostRect = host ? MenuWindowHost::Instance()->screenRect.get() : nullptr;
     const eng::RectTransform* rect = hostRect != nullptr ? hostRect : fallback;
     eng::Vector2 local = LayerToRectPoint({point.x, point.y, 1.0f}, rect);

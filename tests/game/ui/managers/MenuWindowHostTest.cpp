@@ -312,6 +312,39 @@ TEST_F(MenuWindowHostTest, ClampKeepsWindowsInsideTheAreaAndAWideOneOnItsLeftEdg
     }
 }
 
+// The host tracks its screen rectangle's shape: a check after a change reports it once, a check over the
+// same shape reports nothing, and a rectangle without a size gives no ratio, so every check reports one.
+TEST_F(MenuWindowHostTest, TheAspectCheckReportsAChangeOfTheScreenRectanglesShapeOnce) {
+    eng::GameObject* screenObject = eng::GameObject::CreateUI("Screen");
+    auto* screen = dynamic_cast<eng::RectTransform*>(screenObject->transform());
+    // A UI object's rect transform is its transform, found among its components too.
+    ASSERT_EQ(screenObject->GetComponent<eng::RectTransform>(), screen);
+    host->screenRect = screen;
+    struct Step {
+        eng::Vector2 size;
+        bool changed;
+    };
+    for (const Step& step : {
+             Step{{1920, 1080}, true},   // the first check after the start
+             Step{{1920, 1080}, false},  // the same shape
+             Step{{1280, 720}, false},   // another size of the same shape
+             Step{{2520, 1080}, true},   // a wider screen
+             Step{{2520, 1080}, false},
+             Step{{0, 0}, true},  // no size: no ratio, a change every time
+             Step{{0, 0}, true},
+             Step{{1920, 1080}, true},
+         }) {
+        screen->set_sizeDelta(step.size);
+        host->CheckAspect();
+        EXPECT_EQ(host->GetAspectChanged(), step.changed) << step.size.x << " x " << step.size.y;
+    }
+    // The computed ratio is the one the next check compares against.
+    screen->set_sizeDelta({1600, 1200});
+    EXPECT_FLOAT_EQ(host->ComputeAspect(), 4.0f / 3.0f);
+    host->CheckAspect();
+    EXPECT_FALSE(host->GetAspectChanged());
+}
+
 TEST_F(MenuWindowHostTest, HiddenThenAnyKeyShowsOnlyTheButtonAndShowingAgainRestoresTheAlpha) {
     ASSERT_TRUE(Bring(true));
     EXPECT_TRUE(Button());
