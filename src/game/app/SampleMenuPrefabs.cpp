@@ -416,7 +416,7 @@ owned::SaveSlotRow* BuildSaveSlotRow(eng::GameObject* root) {
                         &view->minutesLabel, &view->statusLabel, &view->dateLabel, &view->timeLabel})
         *label = TextChild(root, "Label");
     for (int i = 0; i < 3; ++i)
-        view->memberDisplays.emplace_back(UiChild(root, "Member")->AddComponent<owned::ConditionDisplay>());
+        view->memberDisplays.emplace_back(owned::AddConditionDisplay(UiChild(root, "Member")));
     for (auto* part : {&view->numberFrame, &view->frameObject, &view->cursorAnchor, &view->activeCursorAnchor,
                        &view->dataPartA, &view->dataPartB, &view->emptyPart, &view->completionMark,
                        &view->specialBadge, &view->secondSlotMark, &view->standardMark})

@@ -278,8 +278,7 @@ void MenuFramePrefabs::BuildSaveSlotRow(eng::GameObject* root) {
     for (auto& frame : view->frames)
         frame = Part(root, "Frame");
     for (int i = 0; i < 3; ++i)
-        view->conditionDisplays.emplace_back(
-            Part(root, "Conditions")->AddComponent<owned::ConditionDisplay>());
+        view->conditionDisplays.emplace_back(owned::AddConditionDisplay(Part(root, "Conditions")));
     view->button = root->AddComponent<eng::Button>();
     root->AddComponent<SaveSlotRow>()->view = view;
 }
@@ -391,7 +390,7 @@ void MenuFramePrefabs::BuildEquipmentPage(eng::GameObject* root) {
         row->button = rowObject->AddComponent<eng::Button>();
         member->slotRows.emplace_back(row);
     }
-    member->conditionDisplay = Part(memberObject, "Conditions")->AddComponent<owned::ConditionDisplay>();
+    member->conditionDisplay = owned::AddConditionDisplay(Part(memberObject, "Conditions"));
     screen->memberPage = member;
 
     eng::GameObject* listObject = Part(root, "Candidates");

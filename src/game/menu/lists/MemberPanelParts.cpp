@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,25 @@ void ConditionDisplay::Show(const OwnedCharacter& character, bool detailed, bool
     }
     UiExtensions::SetObjectActive(markerRow.get(), true);
     UiExtensions::SetObjectActive(animatedPart.get(), detailed);
+}
+
+namespace {
+eng::GameObject* ConditionPart(eng::GameObject* parent, const char* name) {
+    eng::GameObject* part = eng::GameObject::CreateUI(name);
+    part->transform()->SetParent(parent->transform(), false);
+    return part;
+}
+}  // namespace
+
+ConditionDisplay* AddConditionDisplay(eng::GameObject* object) {
+    auto* display = object->AddComponent<ConditionDisplay>();
+    display->markerRow = ConditionPart(object, "Markers");
+    for (std::size_t i = 0; i < kBuiltMarkers; ++i)
+        display->markers.emplace_back(
+            ConditionPart(display->markerRow.get(), "Marker")->AddComponent<eng::Text>());
+    display->animatedPart = ConditionPart(object, "Animation");
+    display->animatedImage = display->animatedPart->AddComponent<eng::Image>();
+    return display;
 }
 
 void ConditionDisplay::Hide() {

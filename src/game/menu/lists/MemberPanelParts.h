@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +64,11 @@ private:
     std::int32_t spriteIndex_ = 0;
     std::int32_t shown_ = 0;
 };
+
+// A condition display on OBJECT with the parts a screen's builder gives it: the marker row ("Markers", with
+// `kBuiltMarkers` text markers) and the animated part ("Animation", holding the animated image).
+inline constexpr std::size_t kBuiltMarkers = 3;
+ConditionDisplay* AddConditionDisplay(eng::GameObject* object);
 
 // The member's conditions shown as icons (CharacterIconList): int 22 set and int 2 at 1, in the member's
 // order.
