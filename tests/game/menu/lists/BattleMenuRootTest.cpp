@@ -19,6 +19,7 @@
 #include "game/menu/lists/BattleMenuLayout.h"
 #include "game/menu/lists/CaptionWidgets.h"
 #include "game/state/owned/BattleAction.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/IconStrip.h"
 #include "game/ui/widgets/MenuCursor.h"
 
