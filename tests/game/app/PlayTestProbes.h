@@ -4,17 +4,22 @@
 // until a test holds, a unit's row on the battle menu's status panel, and the keys bound to decide on the
 // keyboard.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/EngineHost.h"
 #include "game/app/Playthrough.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleMenuRoot.h"
 #include "game/menu/lists/PartyStatusPanel.h"
 #include "game/menu/lists/PartyStatusRows.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/input/InputAction.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -45,6 +50,23 @@ inline game::lists::PartyStatusRow* StatusRowOf(const game::BattleUnit* unit) {
         for (const auto& row : panel->rows())
             if (row && row->Data() == unit)
                 return row.get();
+    return nullptr;
+}
+
+// How many of the item the party holds, over every stack of it.
+inline std::int32_t OwnedItemCount(std::int32_t itemId) {
+    std::int32_t count = 0;
+    for (const auto& item : game::UserDataManager::Instance().GetItemsA())
+        if (item != nullptr && item->GetItemId() == itemId)
+            count += item->GetCount();
+    return count;
+}
+
+// The battle's party unit of the member with that name; null when none.
+inline game::BattleUnit* PartyUnitNamed(const std::string& name) {
+    for (game::BattleUnit* unit : game::BattleManager::Instance().GetPartyUnits())
+        if (unit != nullptr && unit->GetCharacter() != nullptr && unit->GetCharacter()->GetName() == name)
+            return unit;
     return nullptr;
 }
 

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/SystemClock.h"
 #include "game/app/BootScenes.h"
+#include "game/app/BootTestSupport.h"
 #include "game/app/MainSceneRoot.h"
 #include "game/app/OpeningSceneDemo.h"
 #include "game/battle/core/BattleController.h"
@@ -31,11 +30,6 @@
 #include "support/EngineTest.h"
 
 namespace {
-
-std::string ReadExitInput(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class RoadExitEncounterPlayTest : public EngineTest {
 protected:
@@ -50,7 +44,7 @@ protected:
         console().set_listener([this](const eng::LogEntry& entry) { lines.push_back(entry.text); });
         const std::filesystem::path input = testing_support::SourceRoot() / "apps/kestrel/input";
         eng::InputScript::Current().Merge(
-            eng::InputScript::Parse(ReadExitInput(input / "title_new_game.txt")));
+            eng::InputScript::Parse(boot_test::ReadText(input / "title_new_game.txt")));
         eng::SystemClock::SetFixedNow(eng::SystemClock::Ticks(2026, 1, 1, 9, 0, 0));
         game::BootScenes::RegisterAll();
         host.Boot(game::BootScenes::kFirstScene);

@@ -109,19 +109,8 @@ protected:
     bool RunUntil(const std::function<bool()>& test, int frames) {
         return play_probe::RunUntil(host, *playthrough, test, frames);
     }
-    static std::int32_t Count(std::int32_t itemId) {
-        std::int32_t count = 0;
-        for (const auto& item : game::UserDataManager::Instance().GetItemsA())
-            if (item != nullptr && item->GetItemId() == itemId)
-                count += item->GetCount();
-        return count;
-    }
-    static game::BattleUnit* Member(const std::string& name) {
-        for (game::BattleUnit* unit : game::BattleManager::Instance().GetPartyUnits())
-            if (unit != nullptr && unit->GetCharacter() != nullptr && unit->GetCharacter()->GetName() == name)
-                return unit;
-        return nullptr;
-    }
+    static std::int32_t Count(std::int32_t itemId) { return play_probe::OwnedItemCount(itemId); }
+    static game::BattleUnit* Member(const std::string& name) { return play_probe::PartyUnitNamed(name); }
     static bool Poisoned(const game::BattleUnit& unit) {
         return game::BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kPoison);
     }
