@@ -37,10 +37,6 @@ constexpr std::int32_t kRollingRam = 27;
 // Mistwood Road.
 constexpr std::int32_t kHollowMap = 2;
 
-const PlaythroughStage& Shared(const char* name) {
-    return PlaythroughStage::All()[PlaythroughStage::Find(name).value()];
-}
-
 // The Stone Beetle of the hollow's battle, or null outside it.
 const BattleUnit* BeetleUnit() {
     const BattleManager& battle = BattleManager::Instance();
@@ -84,11 +80,11 @@ const CountdownConditionBehaviour* Stonecreep(const BattleUnit& unit) {
 const std::vector<Playthrough::RoadStage>& Playthrough::BeetleStages() {
     // A new game out onto Mistwood Road as the playthrough plays it (without the elder), then the hollow.
     static const std::vector<RoadStage> stages = {
-        {Shared("boot"), &Playthrough::Booted},
-        {Shared("title"), &Playthrough::TitleShown},
-        {Shared("new-game"), &Playthrough::NewGameEntered},
-        {Shared("opening"), &Playthrough::OpeningPartyFormed},
-        {Shared("mistwood"), &Playthrough::RoadEntered},
+        {PlaythroughStage::Named("boot"), &Playthrough::Booted},
+        {PlaythroughStage::Named("title"), &Playthrough::TitleShown},
+        {PlaythroughStage::Named("new-game"), &Playthrough::NewGameEntered},
+        {PlaythroughStage::Named("opening"), &Playthrough::OpeningPartyFormed},
+        {PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered},
         {{"beetle", "the Stone Beetle", "the hollow's event to start the Stone Beetle's battle (formation 4)",
           1800},
          &Playthrough::BeetleMet},

@@ -45,6 +45,10 @@ std::optional<std::size_t> PlaythroughStage::Find(std::string_view name) {
     return FindStageIn(All(), name);
 }
 
+const PlaythroughStage& PlaythroughStage::Named(std::string_view name) {
+    return All()[Find(name).value()];
+}
+
 std::string_view PlaythroughStage::NameList() {
     static const std::string list = StageNamesOf(All());
     return list;

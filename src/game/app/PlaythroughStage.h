@@ -21,6 +21,8 @@ struct PlaythroughStage {
     static const std::vector<PlaythroughStage>& All();
     // The place of the stage of that name in All(), or none.
     static std::optional<std::size_t> Find(std::string_view name);
+    // The stage of that name among the twelve (other stage lists reuse them); it must be one of them.
+    static const PlaythroughStage& Named(std::string_view name);
     // "boot, title, ..., arrival".
     static std::string_view NameList();
 };

@@ -66,11 +66,6 @@ namespace game {
 
 namespace {
 
-// A stage of the playthrough's twelve, as the road plays it too.
-const PlaythroughStage& SharedStage(std::string_view name) {
-    return PlaythroughStage::All()[PlaythroughStage::Find(name).value()];
-}
-
 // The weapon slot (the first hand), which the equipment stage waits to see change.
 constexpr std::int32_t kWeaponSlot = 1;
 
@@ -218,10 +213,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
     // In the order they are played; a later stage is one more row and its detector. The limits leave room
     // for the stage's own work and the input that leads to it, several times over.
     static const std::vector<RoadStage> stages = {
-        {SharedStage("boot"), &Playthrough::Booted},
-        {SharedStage("title"), &Playthrough::TitleShown},
-        {SharedStage("new-game"), &Playthrough::NewGameEntered},
-        {SharedStage("opening"), &Playthrough::OpeningPartyFormed},
+        {PlaythroughStage::Named("boot"), &Playthrough::Booted},
+        {PlaythroughStage::Named("title"), &Playthrough::TitleShown},
+        {PlaythroughStage::Named("new-game"), &Playthrough::NewGameEntered},
+        {PlaythroughStage::Named("opening"), &Playthrough::OpeningPartyFormed},
         {{"inn", "the inn", "the inn's keeper's event to end with its price paid", 2400},
          &Playthrough::InnRested},
         {{"shop", "the shop", "the shop's keeper's event to end", 3600}, &Playthrough::ShopVisited},
@@ -230,8 +225,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
         {{"options", "the options", "the message speed or a key binding to change and the menu to close",
           3600},
          &Playthrough::OptionsChanged},
-        {SharedStage("elder"), &Playthrough::JourneyFlagSet},
-        {SharedStage("mistwood"), &Playthrough::RoadEntered},
+        {PlaythroughStage::Named("elder"), &Playthrough::JourneyFlagSet},
+        {PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered},
         {{"poisoned", "poisoned", "a member of the party to be poisoned in battle", 3600},
          &Playthrough::MemberPoisoned},
         {{"cured", "cured", "the poison to leave the member while the battle runs", 3600},
@@ -311,7 +306,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TouchRoadStages() {
             if (row.stage.name == "mistwood")
                 break;
         }
-        made.push_back({SharedStage("battle"), &Playthrough::BattleWon});
+        made.push_back({PlaythroughStage::Named("battle"), &Playthrough::BattleWon});
         return made;
     }();
     return stages;
