@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/RecyclingListShape.h"
 #include "game/app/SampleMemberCommandPrefab.h"
+#include "game/app/SampleMenuPrefabs.h"
 #include "game/app/UiChild.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/items/MenuFramePrefabs.h"
@@ -206,15 +207,7 @@ MemberOptionPicker* BuildOptionPicker(eng::GameObject* root) {
     RecyclingListView* grid = BuildRecyclingList(root, "Cells", shape);
     for (int i = 0; i < kCategoryPickerCells; ++i) {
         eng::GameObject* cellObject = UiChild(grid->content->gameObject(), "Cell" + std::to_string(i));
-        dynamic_cast<eng::RectTransform*>(cellObject->transform())->set_sizeDelta({290.0f, 36.0f});
-        auto* cell = cellObject->AddComponent<KindCell>();
-        eng::GameObject* labelObject = UiChild(cellObject, "Name");
-        cell->nameLabel = labelObject->AddComponent<IconLabelView>();
-        cell->nameLabel->label = labelObject->AddComponent<eng::Text>();
-        cell->usableMark = UiChild(cellObject, "Usable");
-        cell->heldMark = UiChild(cellObject, "Held");
-        cell->button = cellObject->AddComponent<eng::Button>();
-        cell->anchor = UiChild(cellObject, "Anchor");
+        KindCell* cell = BuildKindCell(cellObject);
         auto* row = cellObject->AddComponent<OptionListRow>();
         row->view = cell;
         row->animator = cellObject->AddComponent<eng::Animator>();
@@ -248,15 +241,7 @@ MemberOptionDetail* BuildOptionDetail(eng::GameObject* root) {
     for (int i = 0; i < kCategoryDetailRows; ++i) {
         eng::GameObject* rowObject = UiChild(root, "Row");
         auto* row = rowObject->AddComponent<OptionEntryRow>();
-        auto* parts = rowObject->AddComponent<KindEntryRow>();
-        parts->nameLabel = rowObject->AddComponent<IconLabelView>();
-        parts->nameLabel->label = CategoryText(rowObject, "Name");
-        parts->valueText = CategoryText(rowObject, "Progress");
-        parts->countText = CategoryText(rowObject, "Rate");
-        parts->completeMark = UiChild(rowObject, "Learned");
-        parts->cursorAnchor = UiChild(rowObject, "Anchor");
-        parts->button = rowObject->AddComponent<eng::Button>();
-        row->view = parts;
+        row->view = BuildKindEntryRow(rowObject);
         row->animator = rowObject->AddComponent<eng::Animator>();
         view->rows.emplace_back(row);
     }

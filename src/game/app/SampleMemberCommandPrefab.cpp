@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,10 @@
 #include "game/menu/party/EntryListWindowView.h"
 #include "game/menu/party/KeyGuidePair.h"
 #include "game/menu/party/KindAssignScreen.h"
+#include "game/menu/party/KindCell.h"
+#include "game/menu/party/KindEntryRow.h"
 #include "game/menu/party/KindListScreen.h"
+#include "game/menu/party/KindListView.h"
 #include "game/menu/party/MemberCommandMenu.h"
 #include "game/menu/party/MemberCommandScreen.h"
 #include "game/menu/party/MemberStatusPanel.h"
@@ -31,10 +35,14 @@
 #include "game/menu/party/SlotEntryListView.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
 
 namespace game {
 
 namespace {
+
+// The option page's rows of the entries an option brings.
+constexpr int kOptionPageRows = 3;
 
 eng::Text* CommandPageText(eng::GameObject* parent, const char* name) {
     return UiChild(parent, name)->AddComponent<eng::Text>();
@@ -71,6 +79,38 @@ View* BuildEntryView(eng::GameObject* root, std::int32_t rows, std::int32_t colu
     view->valueText = CommandPageText(root, "Value");
     view->emptyText = CommandPageText(root, "Empty");
     view->cursorParent = UiChild(root, "Cursors");
+    return view;
+}
+
+// The option list's parts: a grid of option cells in the list's three columns with the cursor's parent, the
+// description, the two scroll arrows, the cost caption and text, the no-description mark, the description
+// panel and the cursor's watcher.
+KindListView* BuildOptionListView(eng::GameObject* root) {
+    constexpr std::int32_t kOptionLines = 4;
+    auto* view = root->AddComponent<KindListView>();
+    RecyclingListShape shape;
+    shape.rows = kOptionLines;
+    shape.columns = KindListScreen::kColumns;
+    shape.rowPitch = 40;
+    shape.columnPitch = 300;
+    shape.poolSize = kOptionLines * KindListScreen::kColumns;
+    shape.width = static_cast<float>(KindListScreen::kColumns * shape.columnPitch);
+    shape.rootInset = 34.0f;
+    RecyclingListView* grid = BuildRecyclingList(root, "Cells", shape);
+    for (std::int32_t i = 0; i < shape.poolSize; ++i) {
+        KindCell* cell = BuildKindCell(UiChild(grid->content->gameObject(), "Cell" + std::to_string(i)));
+        grid->rows.emplace_back(dynamic_cast<eng::RectTransform*>(cell->transform()));
+    }
+    view->scroll = grid;
+    view->cursorParent = UiChild(root, "Cursors");
+    view->description = CommandPageText(root, "ViewDescription");
+    view->upArrow = UiChild(root, "MoreAbove")->AddComponent<eng::Animator>();
+    view->downArrow = UiChild(root, "MoreBelow")->AddComponent<eng::Animator>();
+    view->costCaption = CommandPageText(root, "CostCaption");
+    view->costText = CommandPageText(root, "Cost");
+    view->noDescriptionMark = UiChild(root, "NoDescription");
+    view->descriptionPanel = UiChild(root, "DescriptionPanel");
+    view->cursorWatcher = grid->gameObject()->AddComponent<UiComponentRef>();
     return view;
 }
 
@@ -198,12 +238,15 @@ void BuildMemberCommandScreen(eng::GameObject* root) {
 
     auto* options = UiChild(root, "Options")->AddComponent<KindListScreen>();
     options->description = CommandPageText(options->gameObject(), "Description");
+    options->view = BuildOptionListView(options->gameObject());
     screen->optionList = options;
     auto* page = UiChild(root, "Option")->AddComponent<KindAssignScreen>();
     page->header = CommandPageText(page->gameObject(), "Header");
     page->description = CommandPageText(page->gameObject(), "Description");
     page->holderMark = UiChild(page->gameObject(), "Held");
     page->ruleMark = UiChild(page->gameObject(), "RuleMark");
+    for (int i = 0; i < kOptionPageRows; ++i)
+        page->rows.emplace_back(BuildKindEntryRow(UiChild(page->gameObject(), "Row" + std::to_string(i))));
     screen->optionPage = page;
 }
 

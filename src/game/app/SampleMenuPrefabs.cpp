@@ -15,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +64,8 @@
 #include "game/menu/owned/SaveSlotPopup.h"
 #include "game/menu/owned/SaveSlotRow.h"
 #include "game/menu/owned/SaveSlotRowView.h"
+#include "game/menu/party/KindCell.h"
+#include "game/menu/party/KindEntryRow.h"
 #include "game/menu/party/MemberPanelRow.h"
 #include "game/menu/party/PartyMemberPanel.h"
 #include "game/menu/party/SavePointHost.h"
@@ -551,6 +554,31 @@ eng::PrefabCatalog::Builder PopupPanelBuilderOf(const std::string& group, const 
     if (group == ActionPromptOverlayHost::kGroup && name == ActionPromptOverlayHost::kPanelName)
         return BuildActionPrompt;
     return nullptr;
+}
+
+KindCell* BuildKindCell(eng::GameObject* cellObject) {
+    dynamic_cast<eng::RectTransform*>(cellObject->transform())->set_sizeDelta({290.0f, 36.0f});
+    auto* cell = cellObject->AddComponent<KindCell>();
+    eng::GameObject* labelObject = UiChild(cellObject, "Name");
+    cell->nameLabel = labelObject->AddComponent<IconLabelView>();
+    cell->nameLabel->label = labelObject->AddComponent<eng::Text>();
+    cell->usableMark = UiChild(cellObject, "Usable");
+    cell->heldMark = UiChild(cellObject, "Held");
+    cell->button = cellObject->AddComponent<eng::Button>();
+    cell->anchor = UiChild(cellObject, "Anchor");
+    return cell;
+}
+
+KindEntryRow* BuildKindEntryRow(eng::GameObject* rowObject) {
+    auto* parts = rowObject->AddComponent<KindEntryRow>();
+    parts->nameLabel = rowObject->AddComponent<IconLabelView>();
+    parts->nameLabel->label = UiChild(rowObject, "Name")->AddComponent<eng::Text>();
+    parts->valueText = UiChild(rowObject, "Progress")->AddComponent<eng::Text>();
+    parts->countText = UiChild(rowObject, "Rate")->AddComponent<eng::Text>();
+    parts->completeMark = UiChild(rowObject, "Learned");
+    parts->cursorAnchor = UiChild(rowObject, "Anchor");
+    parts->button = rowObject->AddComponent<eng::Button>();
+    return parts;
 }
 
 owned::MemberPanel* BuildMemberPanel(eng::GameObject* member) {

@@ -10,6 +10,8 @@ class GameObject;
 }
 
 namespace game {
+class KindCell;
+class KindEntryRow;
 namespace owned {
 class MemberPanel;
 class SaveSlotRow;
@@ -28,6 +30,14 @@ options::OptionRow* BuildOptionsRow(eng::GameObject* parent, std::int32_t option
 // A member's panel on MEMBER: its status block (name, HP and MP with their captions, marks and maxima) in
 // named text children, as the field menu's member rows and the member command page's target picker show it.
 owned::MemberPanel* BuildMemberPanel(eng::GameObject* member);
+
+// An option cell on CELL (290 x 36): the option's name, the usable and held marks, its button and the
+// cursor's anchor, as the key-driven option list and the pointer option picker show them.
+KindCell* BuildKindCell(eng::GameObject* cell);
+
+// An option entry row on ROW: the entry's name, its progress and rate texts, the learned mark, the cursor's
+// anchor and the row's button, as both option pages list the entries an option brings.
+KindEntryRow* BuildKindEntryRow(eng::GameObject* row);
 
 // The sample game's field menu prefabs, built by code: the menu frame and its parts (in the menu window
 // group) and the command column's option row. Null for a group and key that are not the field menu's.
