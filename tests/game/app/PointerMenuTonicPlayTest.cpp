@@ -52,6 +52,7 @@
 #include "game/menu/party/CategoryTabRow.h"
 #include "game/menu/party/CharacterStatusPanel.h"
 #include "game/menu/party/CharacterStatusView.h"
+#include "game/menu/party/EntryListPanel.h"
 #include "game/menu/party/MemberCategoryPage.h"
 #include "game/menu/party/MemberCategoryScreen.h"
 #include "game/menu/party/MemberDetailScreen.h"
@@ -63,6 +64,7 @@
 #include "game/menu/party/RenameRowView.h"
 #include "game/menu/party/RenameScreen.h"
 #include "game/menu/party/RenameScreenView.h"
+#include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/party/StatusHeaderPanel.h"
 #include "game/menu/popups/NameEntryPopup.h"
 #include "game/menu/save/ItemUseScreen.h"
@@ -636,3 +638,47 @@ INSTANTIATE_TEST_SUITE_P(ByTouchAndByMouse, PointerMenuTonicPlayTest,
                          testing::Values("pointer_menu_tonic.txt", "pointer_menu_mouse.txt"));
 
 }  // namespace
+
+// The member page's category tabs by the mouse (`pointer_member_tabs.txt`): the page opens on the first
+// member's option tab (the party holds the sample's option items); a click on the second tab, the member's
+// first command category, lists that category's entries with the member arrows shown, a click on the first
+// tab goes back to the options, and the back button closes the menu.
+TEST_F(PointerMenuPlayBase, AClickOnACategoryTabListsItsEntriesAndTheOptionTabGoesBack) {
+    BootPlaying("pointer_member_tabs.txt");
+    RunTo(990);
+    auto* controller =
+        dynamic_cast<game::items::FieldMenuController*>(game::MenuOverlayController::Instance()->guideHost());
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->frame.get(), nullptr);
+    auto* page =
+        dynamic_cast<game::MemberCategoryPage*>(controller->frame->PageOf(game::MemberCategoryPage::kKind));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->screen.get(), nullptr);
+    game::MemberCategoryScreen& screen = *page->screen;
+    const auto listShown = [&screen] {
+        return screen.slotPanel->gameObject()->activeSelf() || screen.entryPanel->gameObject()->activeSelf();
+    };
+
+    RunTo(1030);
+    ASSERT_EQ(screen.state(), game::MemberCategoryScreen::kExtra) << "the page opens on the option tab";
+    ASSERT_EQ(screen.tabs().size(), 2u) << "the option tab and Ada's one command category";
+    EXPECT_EQ(screen.tabIndex(), 0);
+    EXPECT_FALSE(listShown());
+
+    RunTo(1070);
+    EXPECT_EQ(screen.state(), game::MemberCategoryScreen::kList);
+    EXPECT_EQ(screen.tabIndex(), 1);
+    EXPECT_TRUE(listShown()) << "the category's entries are listed";
+    EXPECT_TRUE(screen.nextButton->gameObject()->activeSelf() &&
+                screen.previousButton->gameObject()->activeSelf())
+        << "without a tab rule of the build the member arrows show on every tab";
+
+    RunTo(1110);
+    EXPECT_EQ(screen.state(), game::MemberCategoryScreen::kExtra);
+    EXPECT_EQ(screen.tabIndex(), 0);
+    EXPECT_FALSE(listShown());
+
+    RunTo(1200);
+    EXPECT_TRUE(Logged("Menu: closed")) << Log();
+    EXPECT_FALSE(Logged("MemberCategoryScreen:")) << Log();
+}
