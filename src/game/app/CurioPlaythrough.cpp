@@ -54,9 +54,9 @@ std::string FoeName(const char* key) {
 
 std::string DescribeFoe(const BattleUnit& unit) {
     const BattleUnitStatus& status = *unit.GetParameters();
-    return fmt::format("{} (slot {}) at {}/{} HP, {}/{} MP", FoeName(UnitDisplay::GetDisplayName(&unit).c_str()),
-                       unit.GetSlotIndex(), status.GetCurrentHp(), status.GetMaxHp(), status.GetCurrentMp(),
-                       status.GetMaxMp());
+    return fmt::format("{} (slot {}) at {}/{} HP, {}/{} MP",
+                       FoeName(UnitDisplay::GetDisplayName(&unit).c_str()), unit.GetSlotIndex(),
+                       status.GetCurrentHp(), status.GetMaxHp(), status.GetCurrentMp(), status.GetMaxMp());
 }
 
 }  // namespace
@@ -73,9 +73,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CurioStages() {
         made.push_back({{"curio", "the Curio Keeper",
                          "the curio shelf's event to start the Curio Keeper's battle (formation 460)", 1800},
                         &Playthrough::CurioMet});
-        made.push_back({{"warded", "warded",
-                         "the keeper's Lantern Ward to raise the barrier (battle-wide effect 1) over it", 3600},
-                        &Playthrough::CurioWarded});
+        made.push_back(
+            {{"warded", "warded",
+              "the keeper's Lantern Ward to raise the barrier (battle-wide effect 1) over it", 3600},
+             &Playthrough::CurioWarded});
         made.push_back({{"glowed", "the kindred glow",
                          "the keeper's Kindred Glow to pour its HP over its side and heal the Shade", 3600},
                         &Playthrough::CurioGlowed});
@@ -148,7 +149,8 @@ std::optional<std::string> Playthrough::CurioGlowed() {
         if (now <= curioShadeHp_)
             return std::nullopt;
         return fmt::format(
-            "Kindred Glow (command {}) shared the keeper's HP over its side: the popup over the Shade shows {} "
+            "Kindred Glow (command {}) shared the keeper's HP over its side: the popup over the Shade shows "
+            "{} "
             "healing, its HP {} -> {}; {}",
             kKindredGlow, match[1].str(), curioShadeHp_, now, DescribeFoe(*keeper));
     }
@@ -174,7 +176,8 @@ std::optional<std::string> Playthrough::CurioDrained() {
         for (const Member& was : curioPartyBefore_)
             if (was.name == member.name && member.mp < was.mp)
                 return fmt::format(
-                    "Wick Drain (command {}) drew from {}: HP {} -> {}, MP {} -> {}; the keeper's HP {} -> {}, "
+                    "Wick Drain (command {}) drew from {}: HP {} -> {}, MP {} -> {}; the keeper's HP {} -> "
+                    "{}, "
                     "MP {} -> {}",
                     kWickDrain, member.name, was.hp, member.hp, was.mp, member.mp, curioKeeperHp_,
                     keeper->GetParameters()->GetCurrentHp(), curioKeeperMp_, keeperMp);
@@ -188,8 +191,8 @@ std::optional<std::string> Playthrough::CurioWon() {
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
         spot->mapName != kShrineMap || line.empty())
         return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kQuietKey, line,
-                       Describe(spot), DescribeParty(Party()));
+    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kQuietKey,
+                       line, Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game

@@ -62,11 +62,13 @@ TEST(CurioShelfPlayTest, TheKeeperWardsSharesItsHpAndDrainsAMemberThroughTheComm
     std::smatch match;
     ASSERT_TRUE(std::regex_search(
         printed, match,
-        std::regex(R"(raised the barrier \(battle-wide effect 1\) over the keeper: it holds (\d+) \(the keeper's HP as it prepared\); Curio Keeper \(slot \d\) at (\d+)/(\d+) HP)")))
+        std::regex(
+            R"(raised the barrier \(battle-wide effect 1\) over the keeper: it holds (\d+) \(the keeper's HP as it prepared\); Curio Keeper \(slot \d\) at (\d+)/(\d+) HP)")))
         << printed;
     EXPECT_EQ(match[1].str(), match[3].str());
-    ASSERT_TRUE(std::regex_search(printed, match,
-                                  std::regex(R"(the popup over the Shade shows (\d+) healing, its HP (\d+) -> (\d+))")));
+    ASSERT_TRUE(std::regex_search(
+        printed, match,
+        std::regex(R"(the popup over the Shade shows (\d+) healing, its HP (\d+) -> (\d+))")));
     EXPECT_GT(std::stoi(match[3].str()), std::stoi(match[2].str()));
     EXPECT_GE(std::stoi(match[1].str()), std::stoi(match[3].str()) - std::stoi(match[2].str()));
     ASSERT_TRUE(std::regex_search(
