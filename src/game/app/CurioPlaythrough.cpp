@@ -1,6 +1,7 @@
 // The curio shelf on the Lantern Shrine's first floor (a script with the line `stages curio-shelf`): the
 // whole road's stages as far as the shrine, then the Curio Keeper's battle, each of its stages with its
 // detector. The keeper's three commands are named effects, run through the command hook.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <regex>
@@ -34,6 +35,8 @@ constexpr const char* kQuietKey = "field.curio.quiet";
 constexpr std::int32_t kLanternWard = 460;
 constexpr std::int32_t kKindredGlow = 462;
 constexpr std::int32_t kWickDrain = 461;
+// Its later turns' Wick Smoke: condition group 460 (the blindness) without a roll, only misses shown.
+constexpr std::int32_t kWickSmoke = 463;
 constexpr const char* kShrineMap = "lantern_shrine_1f";
 
 // The foe of the shelf's battle with that name key, or null outside it.
@@ -83,6 +86,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CurioStages() {
         made.push_back({{"drained", "the wick drain",
                          "the keeper's Wick Drain to draw a member's HP and MP into the keeper", 5400},
                         &Playthrough::CurioDrained});
+        made.push_back(
+            {{"smoked", "the wick smoke",
+              "the keeper's Wick Smoke to blind a member, the landing blindness shown by no number", 5400},
+             &Playthrough::CurioSmoked});
         made.push_back({{"curio-won", "the shelf quiet",
                          "the battle won, its result window closed and the return event's line shown on the "
                          "field",
@@ -181,6 +188,41 @@ std::optional<std::string> Playthrough::CurioDrained() {
                     "MP {} -> {}",
                     kWickDrain, member.name, was.hp, member.hp, was.mp, member.mp, curioKeeperHp_,
                     keeper->GetParameters()->GetCurrentHp(), curioKeeperMp_, keeperMp);
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::CurioSmoked() {
+    // From the smoke's play line to the next action's: a member blinded over whom no number showed.
+    const std::string played = fmt::format("plays command {} through", kWickSmoke);
+    static const std::regex blinded(R"(Battle: (\S+) is blinded)");
+    bool after = false;
+    std::vector<std::string> numbered;
+    for (const auto& [frame, line] : lines_) {
+        if (frame < stageFrame_)
+            continue;
+        if (line.find(played) != std::string::npos) {
+            after = true;
+            numbered.clear();
+            continue;
+        }
+        if (!after)
+            continue;
+        if (line.find(" plays command ") != std::string::npos) {
+            after = false;
+            continue;
+        }
+        static const std::regex popup(R"(Battle: the number popup shows .+? over (\S+) at)");
+        std::smatch match;
+        if (std::regex_search(line, match, popup)) {
+            numbered.push_back(match[1].str());
+        } else if (std::regex_search(line, match, blinded) &&
+                   std::find(numbered.begin(), numbered.end(), match[1].str()) == numbered.end()) {
+            return fmt::format(
+                "Wick Smoke (command {}) blinded {} (condition group 460, no roll) and showed no "
+                "number over it",
+                kWickSmoke, match[1].str());
+        }
+    }
     return std::nullopt;
 }
 

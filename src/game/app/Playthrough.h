@@ -272,11 +272,13 @@ private:
     std::optional<std::string> BeetleWon();
     // The curio shelf's battle (CurioPlaythrough.cpp): started from the shelf's event, the keeper's Lantern
     // Ward raising the barrier over it, its Kindred Glow healing the Shade with its HP, its Wick Drain
-    // drawing a member's HP and MP into it, and the battle won with the return event's line on the field.
+    // drawing a member's HP and MP into it, its Wick Smoke blinding a member with no number shown, and the
+    // battle won with the return event's line on the field.
     std::optional<std::string> CurioMet();
     std::optional<std::string> CurioWarded();
     std::optional<std::string> CurioGlowed();
     std::optional<std::string> CurioDrained();
+    std::optional<std::string> CurioSmoked();
     std::optional<std::string> CurioWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).

@@ -2,7 +2,8 @@
 // event starts formation 460 (a Lantern Shade and the Curio Keeper); the keeper's three named effects run
 // through the command hook (effect kind 69): Lantern Ward raises the barrier (battle-wide effect 1) over the
 // keeper with its HP as the capacity, Kindred Glow shares the keeper's HP over its side and heals the Shade,
-// Wick Drain moves a member's HP and MP into the keeper; the battle won brings the return event's line.
+// Wick Drain moves a member's HP and MP into the keeper; its later turns' Wick Smoke (effect kind 10) blinds
+// a member through a condition group and shows only misses; the battle won brings the return event's line.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -33,24 +34,26 @@ TEST(CurioShelfPlayTest, TheKeeperWardsSharesItsHpAndDrainsAMemberThroughTheComm
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 17 of 22, the shrine: ",
+             "kestrel: stage 17 of 23, the shrine: ",
              "[General] Event 'shrine_curio' started",
              "[General] Message field.curio.wakes: A lantern spirit keeps the shrine's curio shelf",
              "[General] Event: a fixed battle with formation 460 starts at tile (11, 11)",
-             "kestrel: stage 18 of 22, the Curio Keeper: ",
+             "kestrel: stage 18 of 23, the Curio Keeper: ",
              "[General] Battle: a foe plays command 460 through AttackTask",
-             "kestrel: stage 19 of 22, warded: ",
+             "kestrel: stage 19 of 23, warded: ",
              "[General] Battle: a foe plays command 462 through AttackTask",
              "(healing) over Lantern Shade at",
-             "kestrel: stage 20 of 22, the kindred glow: ",
+             "kestrel: stage 20 of 23, the kindred glow: ",
              "[General] Battle: a foe plays command 461 through AttackTask",
              "(healing) over Curio Keeper at",
-             "kestrel: stage 21 of 22, the wick drain: ",
+             "kestrel: stage 21 of 23, the wick drain: ",
+             "[General] Battle: a foe plays command 463 through AttackTask",
+             "kestrel: stage 22 of 23, the wick smoke: ",
              "[General] Event 'shrine_curio_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.curio.quiet: The keeper's light has gone out.",
-             "kestrel: stage 22 of 22, the shelf quiet: ",
-             "kestrel: playthrough: 22 of 22 stages reached",
+             "kestrel: stage 23 of 23, the shelf quiet: ",
+             "kestrel: playthrough: 23 of 23 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -82,6 +85,11 @@ TEST(CurioShelfPlayTest, TheKeeperWardsSharesItsHpAndDrainsAMemberThroughTheComm
     // What the member lost in MP the keeper gained.
     EXPECT_EQ(std::stoi(match[4].str()) - std::stoi(match[5].str()),
               std::stoi(match[9].str()) - std::stoi(match[8].str()));
+    EXPECT_TRUE(std::regex_search(
+        printed,
+        std::regex(
+            R"(Wick Smoke \(command 463\) blinded (Ada|Brann|Cela|Dorn) \(condition group 460, no roll\) and showed no number over it)")))
+        << printed;
     // Each of the keeper's named commands plays once; the battle starts once.
     for (const char* command : {"command 460 through", "command 461 through", "command 462 through"})
         EXPECT_EQ(CurioShelfCount(printed, command), 1u) << command;
