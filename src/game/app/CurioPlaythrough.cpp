@@ -1,6 +1,7 @@
 // The curio shelf on the Lantern Shrine's first floor (a script with the line `stages curio-shelf`): the
 // whole road's stages as far as the shrine, then the Curio Keeper's battle, each of its stages with its
-// detector. The keeper's three commands are named effects, run through the command hook.
+// detector. Three of the keeper's commands are named effects, run through the command hook; its fourth, Wick
+// Smoke, lands a condition group's blindness and shows only misses.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -195,6 +196,7 @@ std::optional<std::string> Playthrough::CurioSmoked() {
     // From the smoke's play line to the next action's: a member blinded over whom no number showed.
     const std::string played = fmt::format("plays command {} through", kWickSmoke);
     static const std::regex blinded(R"(Battle: (\S+) is blinded)");
+    static const std::regex popup(R"(Battle: the number popup shows .+? over (\S+) at)");
     bool after = false;
     std::vector<std::string> numbered;
     for (const auto& [frame, line] : lines_) {
@@ -211,7 +213,6 @@ std::optional<std::string> Playthrough::CurioSmoked() {
             after = false;
             continue;
         }
-        static const std::regex popup(R"(Battle: the number popup shows .+? over (\S+) at)");
         std::smatch match;
         if (std::regex_search(line, match, popup)) {
             numbered.push_back(match[1].str());
