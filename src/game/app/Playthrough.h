@@ -64,6 +64,8 @@ public:
     static constexpr std::string_view kTouchRoadStages = "lantern-road-touch";
     // The side fight in Mistwood Road's hollow: the Stone Beetle's battle and what its foes do.
     static constexpr std::string_view kBeetleStages = "stone-beetle";
+    // The curio shelf on the Lantern Shrine's first floor: the Curio Keeper's battle and its named effects.
+    static constexpr std::string_view kCurioStages = "curio-shelf";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -72,7 +74,8 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle": the names a `stages` line may give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, curio-shelf": the names a `stages` line
+    // may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -161,6 +164,7 @@ private:
     static const std::vector<RoadStage>& RoadStages();
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
+    static const std::vector<RoadStage>& CurioStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -266,6 +270,16 @@ private:
     std::optional<std::string> ChainStruck();
     std::optional<std::string> BeetleStoned();
     std::optional<std::string> BeetleWon();
+    // The curio shelf's battle (CurioPlaythrough.cpp): started from the shelf's event, the keeper's Lantern
+    // Ward raising the barrier over it, its Kindred Glow healing the Shade with its HP, its Wick Drain
+    // drawing a member's HP and MP into it, its Wick Smoke blinding a member with no number shown, and the
+    // battle won with the return event's line on the field.
+    std::optional<std::string> CurioMet();
+    std::optional<std::string> CurioWarded();
+    std::optional<std::string> CurioGlowed();
+    std::optional<std::string> CurioDrained();
+    std::optional<std::string> CurioSmoked();
+    std::optional<std::string> CurioWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -303,6 +317,11 @@ private:
     // The beetle's defence as its battle began, and the count its stonecreep showed first.
     std::int32_t beetleDefence_ = 0;
     std::int32_t firstCount_ = 0;
+    // The Shade's HP as the keeper's glow began; the party and the keeper as its drain began.
+    std::int32_t curioShadeHp_ = 0;
+    std::vector<Member> curioPartyBefore_;
+    std::int32_t curioKeeperHp_ = 0;
+    std::int32_t curioKeeperMp_ = 0;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
