@@ -17,6 +17,7 @@
 #include "game/menu/party/EntryListWindowView.h"
 #include "game/menu/party/KeyGuidePair.h"
 #include "game/menu/party/KindAssignScreen.h"
+#include "game/menu/party/KindCell.h"
 #include "game/menu/party/KindEntryRow.h"
 #include "game/menu/party/KindListScreen.h"
 #include "game/menu/party/KindListView.h"
@@ -88,6 +89,17 @@ void RegisterListParts() {
                                                    &SortKindPopup::description, &SortKindPopup::rows);
     ComponentCopiers::RegisterParts<KeyGuidePair>({}, &KeyGuidePair::first, &KeyGuidePair::second);
     ComponentCopiers::RegisterParts<KindListScreen>({}, &KindListScreen::description, &KindListScreen::view);
+    ComponentCopiers::RegisterParts<KindListView>(
+        {}, &KindListView::scroll, &KindListView::cursorParent, &KindListView::description,
+        &KindListView::upArrow, &KindListView::downArrow, &KindListView::costCaption, &KindListView::costText,
+        &KindListView::noDescriptionMark, &KindListView::descriptionPanel, &KindListView::cursorWatcher);
+    ComponentCopiers::RegisterParts<KindCell>({}, &KindCell::nameLabel, &KindCell::usableMark,
+                                              &KindCell::heldMark, &KindCell::button, &KindCell::anchor,
+                                              &KindCell::alternateAnchor);
+    ComponentCopiers::RegisterParts<KindEntryRow>(
+        {}, &KindEntryRow::nameLabel, &KindEntryRow::valueText, &KindEntryRow::countText,
+        &KindEntryRow::valueCaption, &KindEntryRow::countCaption, &KindEntryRow::extraCaption,
+        &KindEntryRow::completeMark, &KindEntryRow::cursorAnchor, &KindEntryRow::button);
     ComponentCopiers::RegisterParts<KindAssignScreen>(
         {}, &KindAssignScreen::header, &KindAssignScreen::captionA, &KindAssignScreen::captionB,
         &KindAssignScreen::description, &KindAssignScreen::holderMark, &KindAssignScreen::ruleMark,

@@ -24,6 +24,7 @@
 #include "game/ui/widgets/ScrollViewBase.h"
 #include "game/ui/widgets/TextEntryPopup.h"
 #include "game/ui/widgets/TwoChoiceWindow.h"
+#include "game/ui/widgets/UiComponentRef.h"
 #include "game/ui/widgets/ValueListEntry.h"
 #include "game/ui/widgets/VerticalListScroller.h"
 
@@ -67,6 +68,8 @@ void RegisterListCopiers() {
         copy.viewportSide = original.viewportSide;
     };
     ComponentCopiers::RegisterParts<ScrollViewBase>(copyScrollSettings, &ScrollViewBase::scrollRect);
+    // What it watches and its action are bound by its owner at run time.
+    ComponentCopiers::RegisterPlain<UiComponentRef>();
     // The pull and fade state is its own at run time.
     ComponentCopiers::RegisterParts<VerticalListScroller>(
         [](const VerticalListScroller& original, VerticalListScroller& copy) {
