@@ -1,7 +1,9 @@
 // The lantern-maker's stall in Emberford (a script with the line `stages lantern-stall`): the stages of a new
-// game as far as its opening scene, then the stall by the elder's house, a map object of the two-scripts
-// trigger kind: its two messages one after the other, then the sequence's closing step and the field
-// walking again.
+// game as far as its opening scene, then the stall's tall lantern beside it (a frame-animated map object
+// flickering through its fixed motion, drawn in two bands), then the stall by the elder's house, a map object
+// of the two-scripts trigger kind: its two messages one after the other, then the sequence's closing step
+// and the field walking again.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,7 +11,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/app/Playthrough.h"
+#include "game/field/render/AnimatedMapObject.h"
+#include "game/field/actors/FieldObjectData.h"
+#include "game/system/input/GroupMember.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 
 namespace game {
 
@@ -21,6 +30,22 @@ constexpr const char* kWaresKey = "field.field2.stall_wares";
 constexpr std::int32_t kTown = 1;
 constexpr std::int32_t kStallFrontX = 20;
 constexpr std::int32_t kStallFrontY = 6;
+// The stall's lantern: its map object and the frames of its fixed motion.
+constexpr std::int32_t kLanternObject = 71;
+constexpr std::size_t kLanternFrames = 3;
+
+// The lantern on the town's map, or null.
+const AnimatedMapObject* Lantern() {
+    for (const eng::Ref<GroupMember>& member : ObjectGroupRegistry::Instance().GetAll()) {
+        if (!member)
+            continue;
+        const auto* lantern = member->gameObject()->GetComponent<AnimatedMapObject>();
+        if (lantern != nullptr && lantern->GetEntityData() != nullptr &&
+            lantern->GetEntityData()->id == kLanternObject)
+            return lantern;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -31,6 +56,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::LanternStallStages() {
         {PlaythroughStage::Named("title"), &Playthrough::TitleShown},
         {PlaythroughStage::Named("new-game"), &Playthrough::NewGameEntered},
         {PlaythroughStage::Named("opening"), &Playthrough::OpeningPartyFormed},
+        {{"lantern", "the stall's lantern",
+          "the lantern beside the stall to flicker through its three frames, drawn in two bands", 900},
+         &Playthrough::LanternFlickered},
         {{"stall", "the lantern stall", "the stall's first message, faced from tile (20, 6)", 1800},
          &Playthrough::StallGreeted},
         {{"wares", "the stall's wares", "the stall's second message after its first", 1800},
@@ -40,6 +68,38 @@ const std::vector<Playthrough::RoadStage>& Playthrough::LanternStallStages() {
          &Playthrough::StallLeft},
     };
     return stages;
+}
+
+std::optional<std::string> Playthrough::LanternFlickered() {
+    const AnimatedMapObject* lantern = Lantern();
+    if (lantern == nullptr || !lantern->renderer || lantern->renderer->sprite() == nullptr)
+        return std::nullopt;
+    // The frames its body shows, in turn, each once until the motion comes round to its first again.
+    const std::string shown = lantern->renderer->sprite()->name();
+    if (lanternFrames_.empty() || lanternFrames_.back() != shown)
+        lanternFrames_.push_back(shown);
+    if (lanternFrames_.size() <= kLanternFrames || lanternFrames_.back() != lanternFrames_.front())
+        return std::nullopt;
+    std::vector<std::string> distinct(lanternFrames_.begin(), lanternFrames_.end() - 1);
+    std::sort(distinct.begin(), distinct.end());
+    if (std::unique(distinct.begin(), distinct.end()) != distinct.end() || distinct.size() != kLanternFrames) {
+        Stop(fmt::format("failed: the lantern's frames came in no steady round ({} shown)",
+                         lanternFrames_.size()));
+        return std::nullopt;
+    }
+    // Two bands, each the body's frame, the upper one two units deeper.
+    if (lantern->bands.size() != 2 || !lantern->bands[0] || !lantern->bands[1] ||
+        lantern->bands[1]->sprite() != lantern->renderer->sprite())
+        return std::nullopt;
+    const float depth = lantern->bands[1]->transform()->localPosition().z;
+    if (depth != 2.0f)
+        return std::nullopt;
+    std::string frames;
+    for (const std::string& frame : lanternFrames_)
+        frames += (frames.empty() ? "" : ", ") + frame;
+    return fmt::format("the lantern (map object {}) plays its fixed motion: {}; {} bands of the frame, the upper "
+                       "one {} units deeper",
+                       kLanternObject, frames, lantern->bands.size(), depth);
 }
 
 std::optional<std::string> Playthrough::StallGreeted() {

@@ -74,7 +74,8 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, lantern-stall": the names a `stages` line may give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, lantern-stall": the names a `stages` line
+    // may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -269,8 +270,10 @@ private:
     std::optional<std::string> ChainStruck();
     std::optional<std::string> BeetleStoned();
     std::optional<std::string> BeetleWon();
-    // Emberford's lantern stall (LanternStallPlaythrough.cpp): its first message faced from its front, its
-    // second after it, and the field walking again once the sequence has closed.
+    // Emberford's lantern stall (LanternStallPlaythrough.cpp): its lantern's frames shown in turn in two
+    // bands, its first message faced from its front, its second after it, and the field walking again once
+    // the sequence has closed.
+    std::optional<std::string> LanternFlickered();
     std::optional<std::string> StallGreeted();
     std::optional<std::string> StallWaresShown();
     std::optional<std::string> StallLeft();
@@ -311,6 +314,8 @@ private:
     // The beetle's defence as its battle began, and the count its stonecreep showed first.
     std::int32_t beetleDefence_ = 0;
     std::int32_t firstCount_ = 0;
+    // The frames the stall's lantern has shown, in turn.
+    std::vector<std::string> lanternFrames_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
