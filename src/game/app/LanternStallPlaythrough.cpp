@@ -12,11 +12,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Transform.h"
-#include "engine/ui/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
 #include "game/app/Playthrough.h"
-#include "game/field/render/AnimatedMapObject.h"
 #include "game/field/actors/FieldObjectData.h"
+#include "game/field/render/AnimatedMapObject.h"
 #include "game/system/input/GroupMember.h"
 #include "game/system/input/ObjectGroupRegistry.h"
 
@@ -82,7 +82,8 @@ std::optional<std::string> Playthrough::LanternFlickered() {
         return std::nullopt;
     std::vector<std::string> distinct(lanternFrames_.begin(), lanternFrames_.end() - 1);
     std::sort(distinct.begin(), distinct.end());
-    if (std::unique(distinct.begin(), distinct.end()) != distinct.end() || distinct.size() != kLanternFrames) {
+    if (std::unique(distinct.begin(), distinct.end()) != distinct.end() ||
+        distinct.size() != kLanternFrames) {
         Stop(fmt::format("failed: the lantern's frames came in no steady round ({} shown)",
                          lanternFrames_.size()));
         return std::nullopt;
@@ -97,9 +98,10 @@ std::optional<std::string> Playthrough::LanternFlickered() {
     std::string frames;
     for (const std::string& frame : lanternFrames_)
         frames += (frames.empty() ? "" : ", ") + frame;
-    return fmt::format("the lantern (map object {}) plays its fixed motion: {}; {} bands of the frame, the upper "
-                       "one {} units deeper",
-                       kLanternObject, frames, lantern->bands.size(), depth);
+    return fmt::format(
+        "the lantern (map object {}) plays its fixed motion: {}; {} bands of the frame, the upper "
+        "one {} units deeper",
+        kLanternObject, frames, lantern->bands.size(), depth);
 }
 
 std::optional<std::string> Playthrough::StallGreeted() {

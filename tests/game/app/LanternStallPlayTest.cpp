@@ -1,8 +1,8 @@
 // Emberford's lantern stall (`lantern_stall.txt`, `stages lantern-stall`): the stall's tall lantern is a
 // frame-animated map object that flickers through the three frames of its fixed motion in two bands; the
-// stall beside the elder's house is a map object of the two-scripts trigger kind; decide facing it shows its first message, then its
-// second, then the sequence's closing step (the sample holds no menu screen for it: one warning), and the
-// field walks again.
+// stall beside the elder's house is a map object of the two-scripts trigger kind; decide facing it shows its
+// first message, then its second, then the sequence's closing step (the sample holds no menu screen for it:
+// one warning), and the field walks again.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -35,7 +35,8 @@ TEST(LanternStallPlayTest, TheLanternFlickersInBandsAndTheStallShowsItsTwoMessag
              "kestrel: stage 4 of 8, opening scene: ",
              "kestrel: stage 5 of 8, the stall's lantern: ",
              "the lantern (map object 71) plays its fixed motion: field2_lantern_0(Clone), "
-             "field2_lantern_1(Clone), field2_lantern_2(Clone), field2_lantern_0(Clone); 2 bands of the frame, "
+             "field2_lantern_1(Clone), field2_lantern_2(Clone), field2_lantern_0(Clone); 2 bands of the "
+             "frame, "
              "the upper one 2 units deeper",
              "[General] Message field.field2.stall_greeting: A lantern-maker has set up her stall",
              "kestrel: stage 6 of 8, the lantern stall: ",

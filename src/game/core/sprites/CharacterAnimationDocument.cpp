@@ -26,9 +26,9 @@ std::shared_ptr<const SpriteClipTable> CharacterAnimationDocument::ReadClips(std
     for (std::size_t i = 0; i < document->clips.size(); ++i) {
         CharacterAnimationClipRecord& record = document->clips[i];
         if (record.name.empty() || record.frames.empty())
-            throw eng::ArgumentException(fmt::format(
-                "The animation document of '{}': its motion {} has no {}", source, i + 1,
-                record.name.empty() ? "name" : "frames"));
+            throw eng::ArgumentException(
+                fmt::format("The animation document of '{}': its motion {} has no {}", source, i + 1,
+                            record.name.empty() ? "name" : "frames"));
         SpriteClip clip;
         clip.name = std::move(record.name);
         clip.duration = record.duration;

@@ -53,7 +53,8 @@ TEST(CharacterAnimationDocumentTest, ABrokenDocumentIsRefusedNamingItsSource) {
              Case{"", "The animation document of 'lantern' is empty"},
              Case{"{\"clips\":", "The animation document of 'lantern' does not read"},
              Case{"[1]", "The animation document of 'lantern' does not read"},
-             Case{R"({"clips":[{"name":"a","frames":"b"}]})", "The animation document of 'lantern' does not read"},
+             Case{R"({"clips":[{"name":"a","frames":"b"}]})",
+                  "The animation document of 'lantern' does not read"},
              Case{R"({"clips":[{"frames":["a"]}]})", "its motion 1 has no name"},
              Case{R"({"clips":[{"name":"a","frames":["a"]},{"name":"b"}]})", "its motion 2 has no frames"},
          }) {
@@ -61,7 +62,8 @@ TEST(CharacterAnimationDocumentTest, ABrokenDocumentIsRefusedNamingItsSource) {
             CharacterAnimationDocument::ReadClips(c.text, "lantern");
             ADD_FAILURE() << c.text << " was read";
         } catch (const eng::ArgumentException& error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.text << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.text << ": " << error.what();
         }
     }
 }
