@@ -43,8 +43,6 @@ TEST(LanternStallPlayTest, TheLanternFlickersInBandsAndTheStallShowsItsTwoMessag
              "map 1 (emberford) at tile (20, 6) facing 2",
              "[General] Message field.field2.stall_wares: Her shelves hold tin lamps",
              "kestrel: stage 7 of 8, the stall's wares: ",
-             // The closing step after the second message: nothing held, so nothing opens.
-             "[Warning] ScreenHost: no menu screen is held: nothing opens",
              "kestrel: stage 8 of 8, the stall left: ",
              "the stall's sequence closed, the field walking: map 1 (emberford) at tile (19, 6)",
              "kestrel: playthrough: 8 of 8 stages reached",
@@ -53,10 +51,12 @@ TEST(LanternStallPlayTest, TheLanternFlickersInBandsAndTheStallShowsItsTwoMessag
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
         at = found;
     }
-    // Each message once, the closing step once.
+    // Each message once; the closing step once, after the second message, finding no screen held (its
+    // warning goes to the error stream, read after the output).
     EXPECT_EQ(LanternStallCount(printed, "Message field.field2.stall_greeting:"), 1u);
     EXPECT_EQ(LanternStallCount(printed, "Message field.field2.stall_wares:"), 1u);
-    EXPECT_EQ(LanternStallCount(printed, "ScreenHost: no menu screen is held"), 1u);
+    EXPECT_EQ(LanternStallCount(err.str(), "[Warning] ScreenHost: no menu screen is held: nothing opens"), 1u)
+        << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
