@@ -275,7 +275,8 @@ TEST_F(FieldEventHostTest, AGuideSequenceWaitsWhileTheGuideIsHeldAndEndsInItsEnd
     EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence, 12}));
 }
 
-// The screen sequence: its messages, walking again, then the menu screen's state while the held screen shows.
+// The screen sequence: its messages, walking again, then the menu screen's state while the held screen shows,
+// and walking once more when it has closed.
 TEST_F(FieldEventHostTest, TwoEmptyMessagesWalkThenShowTheHeldScreenUntilItCloses) {
     int opened = 0;
     auto* holder = eng::GameObject::Create("Screen");
