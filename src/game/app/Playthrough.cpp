@@ -102,9 +102,13 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
     static const std::vector<Course> courses = [] {
         std::vector<Course> made;
         made.push_back({{kDefaultStages, PlaythroughStage::All()}, Observers()});
-        for (const auto& [name, rows] :
-             {std::pair{kRoadStages, &RoadStages()}, std::pair{kTouchRoadStages, &TouchRoadStages()},
-              std::pair{kBeetleStages, &BeetleStages()}, std::pair{kCurioStages, &CurioStages()}}) {
+        for (const auto& [name, rows] : {
+                 std::pair{kRoadStages, &RoadStages()},
+                 std::pair{kTouchRoadStages, &TouchRoadStages()},
+                 std::pair{kBeetleStages, &BeetleStages()},
+                 std::pair{kCurioStages, &CurioStages()},
+                 std::pair{kLanternStallStages, &LanternStallStages()},
+             }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
                 road.list.stages.push_back(row.stage);

@@ -66,6 +66,8 @@ public:
     static constexpr std::string_view kBeetleStages = "stone-beetle";
     // The curio shelf on the Lantern Shrine's first floor: the Curio Keeper's battle and its named effects.
     static constexpr std::string_view kCurioStages = "curio-shelf";
+    // Emberford's lantern stall: a map object's two messages and the sequence that closes after them.
+    static constexpr std::string_view kLanternStallStages = "lantern-stall";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -74,8 +76,8 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, curio-shelf": the names a `stages` line
-    // may give.
+    // The names a `stages` line may give, in the order the lists are registered ("playthrough, lantern-road,
+    // lantern-road-touch, stone-beetle, ...").
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -165,6 +167,7 @@ private:
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
     static const std::vector<RoadStage>& CurioStages();
+    static const std::vector<RoadStage>& LanternStallStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -280,6 +283,13 @@ private:
     std::optional<std::string> CurioDrained();
     std::optional<std::string> CurioSmoked();
     std::optional<std::string> CurioWon();
+    // Emberford's lantern stall (LanternStallPlaythrough.cpp): its lantern's frames shown in turn in two
+    // bands, its first message faced from its front, its second after it, and the field walking again once
+    // the sequence has closed.
+    std::optional<std::string> LanternFlickered();
+    std::optional<std::string> StallGreeted();
+    std::optional<std::string> StallWaresShown();
+    std::optional<std::string> StallLeft();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -322,6 +332,8 @@ private:
     std::vector<Member> curioPartyBefore_;
     std::int32_t curioKeeperHp_ = 0;
     std::int32_t curioKeeperMp_ = 0;
+    // The frames the stall's lantern has shown, in turn.
+    std::vector<std::string> lanternFrames_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

@@ -11,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "game/core/mapfile/MapLayerRecord.h"
+#include "game/core/sprites/CharacterAnimationDocument.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/field/actors/EffectRenderPrefabFile.h"
 #include "game/field/actors/FieldCharacterObject.h"
@@ -80,6 +81,13 @@ void FieldMapBuilder::QueueObjectAssets(MapObjectDef& record, const RequestCallb
         case 10: {
             const MapObjectViewRecord view = MapObjectViewRecord::From(record);
             RegisterAnimatedCharacterGroup(view.group, view.secondName);
+            break;
+        }
+        case FieldMapObjectKinds::kAnimatedObject: {
+            // A frame-animated map object shows the motions of its own character group, which must be
+            // asked for before the builder places it (without it the object cannot be built).
+            const MapObjectViewRecord view = MapObjectViewRecord::From(record);
+            RegisterAnimatedCharacterGroup(view.group, view.name);
             break;
         }
         case 11: {
@@ -213,10 +221,21 @@ std::shared_ptr<SpriteAnimationPlayer> FieldMapBuilder::LoadCharacterAnimation(c
     if (sprites == nullptr)
         return nullptr;
     std::shared_ptr<const void> document;
+    std::shared_ptr<const SpriteClipTable> clips;
     if (ObjectRegistry::Instance().Contains(group, kAnimationAssetName))
-        if (auto* text = AssetLoader::Instance()->GetByName<eng::TextAsset>(group, kAnimationAssetName))
+        if (auto* text = AssetLoader::Instance()->GetByName<eng::TextAsset>(group, kAnimationAssetName)) {
             document = std::make_shared<const std::string>(text->text());
-    return std::make_shared<SpriteAnimationPlayer>(sprites, std::move(document));
+            // The group's motions; a document that does not read is named in one error line, and the
+            // player keeps no motions (what shows the group then says it has none).
+            try {
+                clips = CharacterAnimationDocument::ReadClips(text->text(), group);
+            } catch (const eng::ArgumentException& error) {
+                eng::Debug::LogError(fmt::format("FieldMapBuilder: {}", error.what()));
+            }
+        }
+    auto player = std::make_shared<SpriteAnimationPlayer>(sprites, std::move(document));
+    player->clips = std::move(clips);
+    return player;
 }
 
 FieldCharacterObject* FieldMapBuilder::CreateCharacterObject(const std::string& group,

@@ -432,6 +432,10 @@ eng::Routine FieldEventHost::ScreenRoutine(FieldEventHost* host) {
     co_yield nullptr;
     while (screen.IsShowing())
         co_yield nullptr;
+    // The screen has closed (or none was held, and nothing opened): the field walks again, unless something
+    // else changed its state meanwhile. Left in the screen's state, the field would take no input again.
+    if (host != nullptr && host->sceneHost_ != nullptr && host->GetState() == kStateScreen)
+        host->ReturnToWalk();
     co_yield nullptr;
 }
 

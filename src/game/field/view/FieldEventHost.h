@@ -228,8 +228,8 @@ public:
     // The two messages (each in the event state; an empty key left out), walking again, then ScreenRoutine.
     void ShowMessagesThenScreen(const std::string& first, const std::string& second,
                                 const eng::Vector3& position);
-    // The menu screen's state (10), then ScreenHost's screen opens; the routine waits while it shows and
-    // ends an update after.
+    // The menu screen's state (10), then ScreenHost's screen opens; the routine waits while it shows, then
+    // the field walks again (when still in the screen's state) and the routine ends an update after.
     static eng::Routine ScreenRoutine(FieldEventHost* host);
     // The guide sequence: with an opening message the event state, then the guide's state (9) after it,
     // else the guide's state at once; the guide window's steps and the UI root's waits; with a closing

@@ -222,8 +222,7 @@ protected:
     static constexpr const char* kRoad = "location.mistwood_road";
 
     MapPreloadRoadTest() {
-        std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
-                              std::filesystem::copy_options::recursive);
+        copy.CopyMaps();
         std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
         EXPECT_TRUE(LoadAll());
         if (!eng::PrefabCatalog::Contains("test/preload_root")) {

@@ -41,6 +41,15 @@ public:
                                    root_ / "registry.json");
     }
     const std::filesystem::path& root() const { return root_; }
+    // The sample's maps, and the character groups their frame-animated objects show (without those, a map
+    // holding one is not built).
+    void CopyMaps() const {
+        std::filesystem::copy(testing_support::SampleDataRoot() / "maps", root_ / "maps",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(root_ / "field");
+        std::filesystem::copy(testing_support::SampleDataRoot() / "field" / "characters",
+                              root_ / "field" / "characters");
+    }
 
 private:
     testing_support::TempFolder temp_{"kestrel-master"};

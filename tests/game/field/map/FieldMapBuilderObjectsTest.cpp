@@ -371,6 +371,13 @@ TEST_F(FieldMapBuilderObjectsTest, ReleasingAMapKeepsTheCommonObjectsCharacterGr
     builder.QueueObjectAssets(local, nullptr);
     EXPECT_EQ(local.linkId, 1) << "a placed character's second number defaults to 1";
     EXPECT_EQ(builder.GetCharacterGroupKind("field_common"), FieldMapBuilder::kAnimatedCharacters);
+    // A frame-animated object asks for its own group as an animated one, as a placed character does.
+    MapObjectDef lantern(3);
+    lantern.type = 32;
+    lantern.mapTextA = "field2_lantern";
+    lantern.mapTextB = "field2_lantern";
+    builder.QueueObjectAssets(lantern, nullptr);
+    EXPECT_EQ(builder.GetCharacterGroupKind("field2_lantern"), FieldMapBuilder::kAnimatedCharacters);
 
     auto map =
         std::make_shared<FieldEntity>(2, std::make_shared<game::FieldMapView>("location.mistwood_road"));
@@ -379,6 +386,7 @@ TEST_F(FieldMapBuilderObjectsTest, ReleasingAMapKeepsTheCommonObjectsCharacterGr
     builder.ReleaseCurrentMap(false);
     EXPECT_TRUE(builder.GetCharacterGroupKind(kCharacters).has_value()) << "kept";
     EXPECT_FALSE(builder.GetCharacterGroupKind("field_common").has_value()) << "released with the map";
+    EXPECT_FALSE(builder.GetCharacterGroupKind("field2_lantern").has_value()) << "released with the map";
 }
 
 TEST_F(FieldMapBuilderObjectsTest, ImageNamesAndEntranceLookUps) {

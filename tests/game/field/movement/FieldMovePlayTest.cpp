@@ -62,8 +62,7 @@ private:
 class FieldMovePlayTest : public CopiedDataTest {
 protected:
     FieldMovePlayTest() {
-        std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
-                              std::filesystem::copy_options::recursive);
+        copy.CopyMaps();
         // The town serves its event scripts from the events folder.
         std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
         EXPECT_TRUE(LoadAll());

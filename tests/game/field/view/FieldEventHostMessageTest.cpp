@@ -193,8 +193,29 @@ TEST_F(FieldEventHostMessageTest, TheScreenSequenceShowsItsMessageBeforeTheScree
     Step(3);
     EXPECT_EQ(owner.states, (std::vector<int>{8, 3, 10}));
     EXPECT_EQ(opened, 1);
+    Step(5);
+    EXPECT_EQ(owner.states.back(), FieldEventHost::kStateScreen) << "the field waits while the screen shows";
     game::ScreenHost::Instance().Close();
     ASSERT_TRUE(RunQueueUntilDone());
+    EXPECT_EQ(owner.states, (std::vector<int>{8, 3, 10, 3})) << "the screen closed: the field walks again";
+}
+
+// Two messages with no screen held: each message in the event state, then the screen's state, one warning
+// that nothing opens, and the field walks again (it does not stay in the screen's state).
+TEST_F(FieldEventHostMessageTest, TheScreenSequenceWithNoScreenHeldWalksAgainAfterItsMessages) {
+    game::ScreenHost::Instance().Hold(nullptr, nullptr);
+    host.ShowMessagesThenScreen("test.field.one", "test.field.two", {0, 100, 0});
+    Step(3);
+    EXPECT_EQ(presenter.GetCurrentKey(), "test.field.one");
+    FinishMessage();
+    ASSERT_TRUE(RunUntil([this] {
+        owner.Run(1);
+        return presenter.GetCurrentKey() == "test.field.two";
+    }));
+    FinishMessage();
+    ASSERT_TRUE(RunQueueUntilDone());
+    EXPECT_EQ(owner.states, (std::vector<int>{8, 8, 3, 10, 3}));
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "ScreenHost: no menu screen is held"), 1u);
 }
 
 }  // namespace

@@ -275,7 +275,8 @@ TEST_F(FieldEventHostTest, AGuideSequenceWaitsWhileTheGuideIsHeldAndEndsInItsEnd
     EXPECT_EQ(owner.states, (std::vector<int>{FieldEventHost::kStateSequence, 12}));
 }
 
-// The screen sequence: its messages, walking again, then the menu screen's state while the held screen shows.
+// The screen sequence: its messages, walking again, then the menu screen's state while the held screen shows,
+// and walking once more when it has closed.
 TEST_F(FieldEventHostTest, TwoEmptyMessagesWalkThenShowTheHeldScreenUntilItCloses) {
     int opened = 0;
     auto* holder = eng::GameObject::Create("Screen");
@@ -295,7 +296,7 @@ TEST_F(FieldEventHostTest, TwoEmptyMessagesWalkThenShowTheHeldScreenUntilItClose
     EXPECT_FALSE(owner.tasks[0]->IsDone()) << "one update more after the screen closed";
     owner.Run(1);
     EXPECT_TRUE(owner.tasks[0]->IsDone());
-    EXPECT_EQ(owner.state, FieldEventHost::kStateScreen);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking) << "the screen closed: the field walks again";
 
     // Without a screen held: one warning and the sequence ends.
     game::ScreenHost::Instance().Hold(nullptr, nullptr);
@@ -304,6 +305,7 @@ TEST_F(FieldEventHostTest, TwoEmptyMessagesWalkThenShowTheHeldScreenUntilItClose
     owner.Run(3);
     EXPECT_TRUE(owner.tasks[0]->IsDone());
     EXPECT_EQ(console().Count(eng::LogType::Warning, "no menu screen is held"), 1u);
+    EXPECT_EQ(owner.state, FieldEventHost::kStateWalking) << "nothing opened: the field walks again";
 }
 
 // Without the main field camera a message counts as low on the screen, with a warning.

@@ -116,8 +116,7 @@ public:
 class FieldMapControllerPlayTest : public CopiedDataTest {
 protected:
     FieldMapControllerPlayTest() {
-        std::filesystem::copy(testing_support::SampleDataRoot() / "maps", copy.root() / "maps",
-                              std::filesystem::copy_options::recursive);
+        copy.CopyMaps();
         // The town serves its event scripts from the events folder.
         std::filesystem::copy(testing_support::SampleDataRoot() / "events", copy.root() / "events");
         EXPECT_TRUE(LoadAll());
