@@ -64,6 +64,8 @@ public:
     static constexpr std::string_view kTouchRoadStages = "lantern-road-touch";
     // The side fight in Mistwood Road's hollow: the Stone Beetle's battle and what its foes do.
     static constexpr std::string_view kBeetleStages = "stone-beetle";
+    // The harvest tourney's practice bout in Emberford: the Sheaf Champion's battle and the moves it shows.
+    static constexpr std::string_view kTourneyStages = "harvest-tourney";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -72,7 +74,8 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle": the names a `stages` line may give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, harvest-tourney": the names a `stages`
+    // line may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -161,6 +164,7 @@ private:
     static const std::vector<RoadStage>& RoadStages();
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
+    static const std::vector<RoadStage>& TourneyStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -266,6 +270,21 @@ private:
     std::optional<std::string> ChainStruck();
     std::optional<std::string> BeetleStoned();
     std::optional<std::string> BeetleWon();
+    // The harvest tourney's practice bout (TourneyPlaythrough.cpp): its battle started from the ring's event,
+    // then one stage per move of the Sheaf Champion (the bow, the flurry's four strikes, the two-hand sweep,
+    // the chaff storm's party fade, the lots' roulette), and the bout won with the return event's line.
+    std::optional<std::string> TourneyMet();
+    std::optional<std::string> TourneyBowed();
+    std::optional<std::string> TourneyFlurry();
+    std::optional<std::string> TourneySwept();
+    std::optional<std::string> TourneyChaff();
+    std::optional<std::string> TourneyLots();
+    std::optional<std::string> TourneyWon();
+    // In the bout's battle (formation 500).
+    bool InTourney() const;
+    // "Name (figure)" of each popup over a member after the line `played` since the stage before, up to the
+    // first line holding `until` (none when empty).
+    std::vector<std::string> MembersStruckAfter(const std::string& played, const std::string& until);
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
