@@ -52,13 +52,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TourneyStages() {
          &Playthrough::TourneyMet},
         {{"bow", "the bow", "the champion's Harvest Bow played as a pose (Command34Task)", 1800},
          &Playthrough::TourneyBowed},
-        {{"flurry", "the flurry", "the Threshing Flurry's four strikes, each on a member drawn at random", 3600},
+        {{"flurry", "the flurry", "the Threshing Flurry's four strikes, each on a member drawn at random",
+          3600},
          &Playthrough::TourneyFlurry},
         {{"sweep", "the sweep", "the Scythe Sweep played as a two-hand strike on a member", 3600},
          &Playthrough::TourneySwept},
-        {{"chaff", "the chaff storm", "the party faded from sight while the Chaff Storm strikes, then shown", 3600},
+        {{"chaff", "the chaff storm", "the party faded from sight while the Chaff Storm strikes, then shown",
+          3600},
          &Playthrough::TourneyChaff},
-        {{"lots", "the lots", "the Tourney Lots' cursor run over every fighter and landed on the one struck", 3600},
+        {{"lots", "the lots", "the Tourney Lots' cursor run over every fighter and landed on the one struck",
+          3600},
          &Playthrough::TourneyLots},
         {{"tourney-won", "the ribbon",
           "the bout won, its result window closed and the return event's line shown on the field", 5400},
@@ -72,7 +75,8 @@ bool Playthrough::InTourney() const {
     return !battle.GetPartyUnits().empty() && battle.GetFormationId() == kTourneyFormation;
 }
 
-std::vector<std::string> Playthrough::MembersStruckAfter(const std::string& played, const std::string& until) {
+std::vector<std::string> Playthrough::MembersStruckAfter(const std::string& played,
+                                                         const std::string& until) {
     static const std::regex popup(R"(Battle: the number popup shows (.+?) over (\S+) at)");
     std::vector<std::string> struck;
     bool after = false;
@@ -100,8 +104,9 @@ std::vector<std::string> Playthrough::MembersStruckAfter(const std::string& play
 std::optional<std::string> Playthrough::TourneyMet() {
     if (!InTourney() || !Seen(kTourneyEventStarted))
         return std::nullopt;
-    return fmt::format("in the battle with formation {} from the ring's event ({} foe); {}", kTourneyFormation,
-                       BattleManager::Instance().GetEnemyUnits().size(), DescribeParty(Party()));
+    return fmt::format("in the battle with formation {} from the ring's event ({} foe); {}",
+                       kTourneyFormation, BattleManager::Instance().GetEnemyUnits().size(),
+                       DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::TourneyBowed() {
@@ -120,9 +125,10 @@ std::optional<std::string> Playthrough::TourneyFlurry() {
         MembersStruckAfter(Played(kFlurry, "RepeatedStrikeTask"), "Battle: a foe plays command");
     if (struck.size() < kFlurryStrikes || !Seen(Played(kSweep, "Command608Task")))
         return std::nullopt;
-    return fmt::format("the Threshing Flurry (command {}) played through RepeatedStrikeTask: {} popups over "
-                       "members: {}",
-                       kFlurry, struck.size(), fmt::join(struck, ", "));
+    return fmt::format(
+        "the Threshing Flurry (command {}) played through RepeatedStrikeTask: {} popups over "
+        "members: {}",
+        kFlurry, struck.size(), fmt::join(struck, ", "));
 }
 
 std::optional<std::string> Playthrough::TourneySwept() {
@@ -131,8 +137,8 @@ std::optional<std::string> Playthrough::TourneySwept() {
     const std::vector<std::string> struck = MembersStruckAfter(Played(kSweep, "Command608Task"), "");
     if (struck.empty())
         return std::nullopt;
-    return fmt::format("the Scythe Sweep (command {}) played through Command608Task: its popup over {}", kSweep,
-                       struck.front());
+    return fmt::format("the Scythe Sweep (command {}) played through Command608Task: its popup over {}",
+                       kSweep, struck.front());
 }
 
 std::optional<std::string> Playthrough::TourneyChaff() {
@@ -145,9 +151,10 @@ std::optional<std::string> Playthrough::TourneyChaff() {
     const std::vector<std::string> struck = MembersStruckAfter(Played(kChaff, "PartyFadeTask"), shown);
     if (struck.empty())
         return std::nullopt;
-    return fmt::format("the Chaff Storm (command {}) played through PartyFadeTask: the party faded from sight, "
-                       "{} struck, the party shown again",
-                       kChaff, struck.front());
+    return fmt::format(
+        "the Chaff Storm (command {}) played through PartyFadeTask: the party faded from sight, "
+        "{} struck, the party shown again",
+        kChaff, struck.front());
 }
 
 std::optional<std::string> Playthrough::TourneyLots() {
@@ -157,9 +164,10 @@ std::optional<std::string> Playthrough::TourneyLots() {
     for (const auto& [frame, line] : lines_) {
         std::smatch match;
         if (frame >= stageFrame_ && std::regex_search(line, match, lands))
-            return fmt::format("the Tourney Lots (command {}) played through RouletteTargetTask: the cursor ran "
-                               "{} steps over {} fighters and landed on {}",
-                               kLots, match[2].str(), match[3].str(), match[1].str());
+            return fmt::format(
+                "the Tourney Lots (command {}) played through RouletteTargetTask: the cursor ran "
+                "{} steps over {} fighters and landed on {}",
+                kLots, match[2].str(), match[3].str(), match[1].str());
     }
     return std::nullopt;
 }
@@ -171,8 +179,8 @@ std::optional<std::string> Playthrough::TourneyWon() {
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
         spot->map != kTownMap || line.empty())
         return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kTourneyWonKey,
-                       line, Describe(spot), DescribeParty(Party()));
+    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
+                       kTourneyWonKey, line, Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game

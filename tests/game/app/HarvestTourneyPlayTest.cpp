@@ -35,7 +35,8 @@ TEST(HarvestTourneyPlayTest, TheChampionShowsEachSpecialMoveThroughItsTaskAndThe
     for (const char* line : {
              "kestrel: stage 4 of 11, opening scene: ",
              "[General] Event 'emberford_tourney' started",
-             "[General] Message field.tourney.call: The harvest tourney's marshal waves you into the practice ring.",
+             "[General] Message field.tourney.call: The harvest tourney's marshal waves you into the "
+             "practice ring.",
              "[General] Event: a fixed battle with formation 500 starts at tile (16, 8)",
              "kestrel: stage 5 of 11, the practice bout: ",
              "[General] Battle: a foe plays command 500 through Command34Task",
@@ -67,23 +68,29 @@ TEST(HarvestTourneyPlayTest, TheChampionShowsEachSpecialMoveThroughItsTaskAndThe
     std::smatch match;
     ASSERT_TRUE(std::regex_search(
         printed, match,
-        std::regex(R"(the Threshing Flurry \(command 501\) played through RepeatedStrikeTask: (\d+) popups over members: )" +
-                   member)))
+        std::regex(
+            R"(the Threshing Flurry \(command 501\) played through RepeatedStrikeTask: (\d+) popups over members: )" +
+            member)))
         << printed;
     EXPECT_GE(std::stoi(match[1].str()), 4);
     EXPECT_TRUE(std::regex_search(
-        printed, std::regex(R"(the Scythe Sweep \(command 502\) played through Command608Task: its popup over )" + member)));
+        printed,
+        std::regex(R"(the Scythe Sweep \(command 502\) played through Command608Task: its popup over )" +
+                   member)));
     EXPECT_TRUE(std::regex_search(
-        printed, std::regex(R"(the Chaff Storm \(command 503\) played through PartyFadeTask: the party faded from sight, )" +
-                            member + " struck, the party shown again")));
+        printed,
+        std::regex(
+            R"(the Chaff Storm \(command 503\) played through PartyFadeTask: the party faded from sight, )" +
+            member + " struck, the party shown again")));
     ASSERT_TRUE(std::regex_search(
         printed, match,
-        std::regex(R"(the Tourney Lots \(command 141\) played through RouletteTargetTask: the cursor ran (\d+) steps over (\d+) fighters and landed on (.+))")));
+        std::regex(
+            R"(the Tourney Lots \(command 141\) played through RouletteTargetTask: the cursor ran (\d+) steps over (\d+) fighters and landed on (.+))")));
     EXPECT_EQ(match[2].str(), "5");
     EXPECT_GT(std::stoi(match[1].str()), 0);
     // Each of the first four moves once; the bout starts once; the champion's slot script runs to its end.
-    for (const char* played : {"plays command 500 through", "plays command 501 through", "plays command 502 through",
-                               "plays command 503 through"})
+    for (const char* played : {"plays command 500 through", "plays command 501 through",
+                               "plays command 502 through", "plays command 503 through"})
         EXPECT_EQ(HarvestTourneyCount(printed, played), 1u) << played;
     EXPECT_EQ(HarvestTourneyCount(printed, "Event 'emberford_tourney' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;

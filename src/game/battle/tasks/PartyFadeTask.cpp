@@ -168,7 +168,8 @@ void PartyFadeTask::EnterFadeIn() {
         ShowParts(view, true);
     }
     NotifyPartyBehaviours(true);
-    Log::Instance().Write(LogLevel::General, fmt::format("Battle: the party shows again after command {}", CommandId()));
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the party shows again after command {}", CommandId()));
 }
 
 void PartyFadeTask::UpdateFadeIn() {

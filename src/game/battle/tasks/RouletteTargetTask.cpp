@@ -156,11 +156,11 @@ void RouletteTargetTask::StepCursor() {
         if (cursorIndex == chosenIndex) {
             landed = true;
             const std::vector<BattleUnit*> candidates = Candidates();
-            Log::Instance().Write(
-                LogLevel::General,
-                fmt::format("Battle: the roulette lands on {} after {} of {} units",
-                            BattleCommandFlow::DescribeUnit(candidates[static_cast<std::size_t>(chosenIndex)]),
-                            steps, candidates.size()));
+            Log::Instance().Write(LogLevel::General,
+                                  fmt::format("Battle: the roulette lands on {} after {} of {} units",
+                                              BattleCommandFlow::DescribeUnit(
+                                                  candidates[static_cast<std::size_t>(chosenIndex)]),
+                                              steps, candidates.size()));
             BattleActionTask::OnHitEnter();
         } else {
             Advance();
