@@ -108,6 +108,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBeetleStages, &BeetleStages()},
                  std::pair{kCurioStages, &CurioStages()},
                  std::pair{kLanternStallStages, &LanternStallStages()},
+                 std::pair{kTourneyStages, &TourneyStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

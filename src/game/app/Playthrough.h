@@ -68,6 +68,8 @@ public:
     static constexpr std::string_view kCurioStages = "curio-shelf";
     // Emberford's lantern stall: a map object's two messages and the sequence that closes after them.
     static constexpr std::string_view kLanternStallStages = "lantern-stall";
+    // The harvest tourney's practice bout in Emberford: the Sheaf Champion's battle and the moves it shows.
+    static constexpr std::string_view kTourneyStages = "harvest-tourney";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -168,6 +170,7 @@ private:
     static const std::vector<RoadStage>& BeetleStages();
     static const std::vector<RoadStage>& CurioStages();
     static const std::vector<RoadStage>& LanternStallStages();
+    static const std::vector<RoadStage>& TourneyStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -290,6 +293,21 @@ private:
     std::optional<std::string> StallGreeted();
     std::optional<std::string> StallWaresShown();
     std::optional<std::string> StallLeft();
+    // The harvest tourney's practice bout (TourneyPlaythrough.cpp): its battle started from the ring's event,
+    // then one stage per move of the Sheaf Champion (the bow, the flurry's four strikes, the two-hand sweep,
+    // the chaff storm's party fade, the lots' roulette), and the bout won with the return event's line.
+    std::optional<std::string> TourneyMet();
+    std::optional<std::string> TourneyBowed();
+    std::optional<std::string> TourneyFlurry();
+    std::optional<std::string> TourneySwept();
+    std::optional<std::string> TourneyChaff();
+    std::optional<std::string> TourneyLots();
+    std::optional<std::string> TourneyWon();
+    // In the bout's battle (formation 500).
+    bool InTourney() const;
+    // "Name (figure)" of each popup over a member after the line `played` since the stage before, up to the
+    // first line holding `until` (none when empty).
+    std::vector<std::string> MembersStruckAfter(const std::string& played, const std::string& until);
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

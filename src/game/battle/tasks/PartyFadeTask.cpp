@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "game/battle/core/ActionEffectPlayer.h"
@@ -15,6 +17,7 @@
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/SpriteUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -96,6 +99,12 @@ void PartyFadeTask::OnEffectEnter() {
     }
 }
 
+std::int32_t PartyFadeTask::CommandId() const {
+    const BattleAction* action = GetAction();
+    const MasterRecord* command = action == nullptr ? nullptr : action->GetFirstCommand();
+    return command == nullptr ? 0 : command->GetInt(kFadeIdColumn);
+}
+
 void PartyFadeTask::OnHitEnter() {
     effectTable->PlayMainEffect();
     ApplyResults();
@@ -134,6 +143,9 @@ void PartyFadeTask::UpdateFadeOut() {
         ShowParts(view, false);
     }
     NotifyPartyBehaviours(false);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the party ({} units) fades from sight for command {}",
+                                      BattleManager::Instance().GetPartyUnits().size(), CommandId()));
     fadeStates.ChangeState(2);
 }
 
@@ -156,6 +168,8 @@ void PartyFadeTask::EnterFadeIn() {
         ShowParts(view, true);
     }
     NotifyPartyBehaviours(true);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the party shows again after command {}", CommandId()));
 }
 
 void PartyFadeTask::UpdateFadeIn() {

@@ -49,6 +49,8 @@ private:
     void UpdateHit();
     void EnterFadeIn();
     void UpdateFadeIn();
+    // The id of the action's first command (0 without one), named in the fade's log lines.
+    std::int32_t CommandId() const;
     // Every party unit's flash property (both materials).
     void SetPartyFlash(float value);
 };

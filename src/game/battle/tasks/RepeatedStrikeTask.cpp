@@ -167,8 +167,12 @@ void RepeatedStrikeTask::BeginPhase3() {
             if (UnitMotionController* motion = StrikerMotionOf(actor)) {
                 const bool queued = BattleManager::Instance().GetActionQueue().IsUnitInPriorityQueue(actor);
                 actor->SetMotion(queued ? 0 : 1);
-                motion->SetTurned(false);
-                motion->SetStanceA(false);
+                // A foe's animator has no turn-back state: turning it back would leave that motion in force
+                // for good and the close waiting on it; a foe steps back, whose end stands it.
+                if (actor->IsPartyUnit()) {
+                    motion->SetTurned(false);
+                    motion->SetStanceA(false);
+                }
             }
         },
         [this] {

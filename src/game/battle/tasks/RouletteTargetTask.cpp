@@ -7,10 +7,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/TargetSelectionCallbacks.h"
 #include "game/battle/windows/WorldToUiPlacement.h"
 #include "game/core/RandomUtil.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
@@ -153,6 +155,12 @@ void RouletteTargetTask::StepCursor() {
     if (stepTimer >= kSlowStepSeconds) {
         if (cursorIndex == chosenIndex) {
             landed = true;
+            const std::vector<BattleUnit*> candidates = Candidates();
+            Log::Instance().Write(LogLevel::General,
+                                  fmt::format("Battle: the roulette lands on {} after {} of {} units",
+                                              BattleCommandFlow::DescribeUnit(
+                                                  candidates[static_cast<std::size_t>(chosenIndex)]),
+                                              steps, candidates.size()));
             BattleActionTask::OnHitEnter();
         } else {
             Advance();
@@ -164,6 +172,7 @@ void RouletteTargetTask::StepCursor() {
 
 void RouletteTargetTask::Advance() {
     stepTimer = 0.0f;
+    ++steps;
     const auto count = static_cast<std::int32_t>(partyCandidates.size() + enemyCandidates.size());
     cursorIndex = count == 0 ? 0 : (cursorIndex + 1) % count;
     PlaceCursor(cursorIndex);

@@ -56,6 +56,8 @@ public:
     float stepTimer = 0.0f;
     float runTimer = 0.0f;
     bool landed = false;
+    // The cursor's steps in this run (the landing line says how many it took).
+    std::int32_t steps = 0;
 
 protected:
     void OnPhaseStatesReady() override { BattleActionTask::OnPhaseStatesReady(); }

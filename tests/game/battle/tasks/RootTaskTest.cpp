@@ -227,3 +227,40 @@ TEST_F(RootTaskTest, APriorityCastPlaysOnlyForAnActorWithAPriorityAction) {
 }
 
 }  // namespace
+
+namespace {
+
+// A foe's animator has no turn-back state (its step-back's end is what stands it), so a close that turned a
+// foe back put a motion in force that nothing ends, and the close waited for good: the repeated strike and
+// the notice leave a foe's step-back in force, and close once it has ended (here SetMotion 0).
+TEST_F(RootTaskTest, TheRepeatedStrikeAndTheNoticeCloseOnAFoeOnceItsStepBackEnds) {
+    for (const bool notice : {false, true}) {
+        game::BattleUnit* actor = foes[0].get();
+        auto owned = std::make_unique<game::UnitMotionController>(false);
+        game::UnitMotionController* motion = owned.get();
+        motion->SetActorStateMachine(std::make_shared<PlainActor>());
+        actor->SetMotionControl(std::move(owned));
+        auto action = Action(actor, Command(900, notice ? 10 : game::RepeatedStrikeTask::kCommandKind));
+        std::unique_ptr<game::BattleTaskBase> task;
+        if (notice)
+            task = std::make_unique<game::NoticeTask>();
+        else
+            task = std::make_unique<game::RepeatedStrikeTask>();
+        task->SetAction(action.get());
+        task->BeginPhase3();
+        const char* what = notice ? "notice" : "repeated strike";
+        EXPECT_EQ(motion->GetMotionOverride(), 1) << what << ": the foe steps back, it is not turned";
+        task->UpdatePhase3();
+        EXPECT_FALSE(task->IsPhase3Done()) << what << ": the step-back is still in force";
+        motion->SetMotion(0);
+        const int frames = FramesUntil(
+            [&] {
+                task->UpdatePhase3();
+                return task->IsPhase3Done();
+            },
+            300);
+        EXPECT_LE(frames, notice ? 122 : 1) << what;
+    }
+}
+
+}  // namespace

@@ -35,11 +35,11 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 13u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 14u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the curio shelf's keeper";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 8u)
-        << "six battles, the solo trial's and the curio shelf's";
+           "sparring foe, the curio shelf's keeper and the harvest tourney's champion";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 9u)
+        << "six battles, the solo trial's, the curio shelf's and the harvest tourney's bout";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
         << "the four items and the herbalist's basket's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
