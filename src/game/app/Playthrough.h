@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/app/PlaythroughStage.h"
@@ -64,6 +65,8 @@ public:
     static constexpr std::string_view kTouchRoadStages = "lantern-road-touch";
     // The side fight in Mistwood Road's hollow: the Stone Beetle's battle and what its foes do.
     static constexpr std::string_view kBeetleStages = "stone-beetle";
+    // The relic collector's practice bout in Emberford: the Bellwarden's battle and what its relic tricks do.
+    static constexpr std::string_view kRelicStages = "relic-bout";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -72,7 +75,7 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle": the names a `stages` line may give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, relic-bout": the names a `stages` line may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -161,6 +164,7 @@ private:
     static const std::vector<RoadStage>& RoadStages();
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
+    static const std::vector<RoadStage>& RelicStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -266,6 +270,14 @@ private:
     std::optional<std::string> ChainStruck();
     std::optional<std::string> BeetleStoned();
     std::optional<std::string> BeetleWon();
+    // The relic collector's practice bout (RelicPlaythrough.cpp): the Bellwarden's battle started from her
+    // event, its Toll changing the battle's music, its Tremor flipping a member's row, its Echo Toll
+    // striking again at once, and the bout won with the return event's line on the field.
+    std::optional<std::string> RelicMet();
+    std::optional<std::string> RelicTolled();
+    std::optional<std::string> RelicRowsFlipped();
+    std::optional<std::string> RelicEchoed();
+    std::optional<std::string> RelicWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -303,6 +315,8 @@ private:
     // The beetle's defence as its battle began, and the count its stonecreep showed first.
     std::int32_t beetleDefence_ = 0;
     std::int32_t firstCount_ = 0;
+    // The party's rows as the Bellwarden's bout began, by member name.
+    std::vector<std::pair<std::string, std::int32_t>> relicRows_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

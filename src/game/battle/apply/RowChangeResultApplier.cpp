@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/units/PartyBattleUnit.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -39,10 +42,12 @@ const OwnedCharacter* MemberOf(const BattleUnit* unit) {
 }  // namespace
 
 std::int32_t RowChangeResultApplier::RowOf(const OwnedCharacter& character) {
-    if (const BattleUnit* unit = UnitOf(character))
-        return unit->rowValue;
+    // The slot's value is the member's row; the battle unit's row value is only set once a row has been
+    // flipped (the battle's set-up leaves it 0), so it counts only without a slot.
     if (const FormationEntry* slot = SlotOf(character))
         return slot->GetPlacement();
+    if (const BattleUnit* unit = UnitOf(character))
+        return unit->rowValue;
     return 1;
 }
 
@@ -53,13 +58,17 @@ void RowChangeResultApplier::Flip(const OwnedCharacter& character) {
     if (FormationEntry* slot = SlotOf(character))
         slot->SetPlacement(row);
     PartyFacade::Instance().SetSlotValueOfCharacter(character.GetId(), row);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the row of character {} becomes {}", character.GetId(), row));
 }
 
 void RowChangeResultApplier::FlipRows() {
     const BattleAction& action = RequireAction("RowChangeResultApplier::FlipRows");
     BattleManager& battle = BattleManager::Instance();
-    if (battle.GetFormationKind() == kFixedRowsFormationKind)
+    if (battle.GetFormationKind() == kFixedRowsFormationKind) {
+        Log::Instance().Write(LogLevel::General, "Battle: the formation's rows are fixed; no row changes");
         return;
+    }
     if (action.targetType == BattleAction::kOnePartyUnit || action.targetType == BattleAction::kPassedIn) {
         if (const OwnedCharacter* member =
                 action.targets.empty() ? nullptr : MemberOf(action.targets.front()))
