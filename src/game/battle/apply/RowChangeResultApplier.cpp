@@ -42,13 +42,14 @@ const OwnedCharacter* MemberOf(const BattleUnit* unit) {
 }  // namespace
 
 std::int32_t RowChangeResultApplier::RowOf(const OwnedCharacter& character) {
-    // The slot's value is the member's row; the battle unit's row value is only set once a row has been
-    // flipped (the battle's set-up leaves it 0), so it counts only without a slot.
+    // A battle unit's row value is set once its row has changed in this battle; the battle's set-up leaves
+    // it 0, and then the slot's value is the member's row.
+    const BattleUnit* unit = UnitOf(character);
+    if (unit != nullptr && (unit->rowValue == 1 || unit->rowValue == 2))
+        return unit->rowValue;
     if (const FormationEntry* slot = SlotOf(character))
         return slot->GetPlacement();
-    if (const BattleUnit* unit = UnitOf(character))
-        return unit->rowValue;
-    return 1;
+    return unit != nullptr ? unit->rowValue : 1;
 }
 
 void RowChangeResultApplier::Flip(const OwnedCharacter& character) {
