@@ -93,7 +93,7 @@ protected:
     }
     // The ability ids of the rows the list built, once every row is in.
     std::vector<std::int32_t> ListedIds() {
-        Frames(30);  // one row a frame: more frames than the ability table has records
+        Frames(60);  // one row a frame: more frames than the ability table has records
         std::vector<std::int32_t> ids;
         for (int i = 0; i < list->transform()->childCount(); ++i) {
             const std::string& text =
