@@ -49,7 +49,7 @@ std::string RelicName(const BattleUnit& unit) {
     return name.empty() ? key : name;
 }
 
-// A member's row: the slot's value the row change reads and flips.
+// A member's row as the row change reads and flips it.
 std::int32_t RelicRow(const BattleUnit& unit) {
     return unit.GetCharacter() == nullptr ? 0 : RowChangeResultApplier::RowOf(*unit.GetCharacter());
 }
@@ -67,14 +67,14 @@ std::vector<std::pair<std::string, std::int32_t>> RelicPartyValues(Read of) {
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::RelicStages() {
-    // A new game as the playthrough starts it, then the collector's corner of the town.
+    // A new game as the playthrough starts it, then the collector below the town's east lookout.
     static const std::vector<RoadStage> stages = {
         {PlaythroughStage::Named("boot"), &Playthrough::Booted},
         {PlaythroughStage::Named("title"), &Playthrough::TitleShown},
         {PlaythroughStage::Named("new-game"), &Playthrough::NewGameEntered},
         {PlaythroughStage::Named("opening"), &Playthrough::OpeningPartyFormed},
-        {{"relic", "the Bellwarden", "the relic collector's event to start the Bellwarden's bout (formation 480)",
-          1800},
+        {{"relic", "the Bellwarden",
+          "the relic collector's event to start the Bellwarden's bout (formation 480)", 1800},
          &Playthrough::RelicMet},
         {{"toll", "the toll", "the Bellwarden's Toll to change the battle's music", 3600},
          &Playthrough::RelicTolled},
@@ -147,9 +147,10 @@ std::optional<std::string> Playthrough::RelicEchoed() {
         if (line.find(echoToll) != std::string::npos)
             tolled = true;
         else if (tolled && line.find(echo) != std::string::npos)
-            return fmt::format("Echo Toll (command {}) handed its echo (command {}) to the battle at once, "
-                               "and the echo played",
-                               kEchoToll, kEcho);
+            return fmt::format(
+                "Echo Toll (command {}) handed its echo (command {}) to the battle at once, "
+                "and the echo played",
+                kEchoToll, kEcho);
     }
     return std::nullopt;
 }

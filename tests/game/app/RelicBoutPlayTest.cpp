@@ -63,7 +63,8 @@ TEST(RelicBoutPlayTest, TheBellwardenTollsShakesARowAndEchoesAtOnce) {
     std::smatch match;
     ASSERT_TRUE(std::regex_search(
         printed, match,
-        std::regex(R"(Tremor \(command 481\) flipped the row of the member it shook: (Ada|Brann|Cela|Dorn) row ([12]) -> ([12])\n)")))
+        std::regex(
+            R"(Tremor \(command 481\) flipped the row of the member it shook: (Ada|Brann|Cela|Dorn) row ([12]) -> ([12])\n)")))
         << printed;
     EXPECT_NE(match[2].str(), match[3].str());
     EXPECT_EQ(RelicBoutCount(printed, "[General] Battle: the row of character "), 1u)
