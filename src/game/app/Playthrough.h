@@ -273,11 +273,13 @@ private:
     std::optional<std::string> BeetleWon();
     // The relic collector's practice bout (RelicPlaythrough.cpp): the Bellwarden's battle started from her
     // event, its Toll changing the battle's music, its Tremor flipping a member's row, its Echo Toll
-    // striking again at once, and the bout won with the return event's line on the field.
+    // handing its echo to the battle at once, its Awaken turning it into another monster, and the bout won
+    // with the return event's line on the field.
     std::optional<std::string> RelicMet();
     std::optional<std::string> RelicTolled();
     std::optional<std::string> RelicRowsFlipped();
     std::optional<std::string> RelicEchoed();
+    std::optional<std::string> RelicAwakened();
     std::optional<std::string> RelicWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).

@@ -28,13 +28,18 @@ constexpr std::int32_t kRelicFormation = 480;
 constexpr const char* kRelicEventStarted = "Event 'emberford_relic' started";
 constexpr const char* kQuietKey = "field.relic.quiet";
 // The Bellwarden's commands: Toll (the music change to music 73 on channel 1), Tremor (the row change),
-// Echo Toll (its echo, command 485, handed to the battle at once).
+// Echo Toll (its echo, command 485, handed to the battle at once) and Awaken.
 constexpr std::int32_t kToll = 480;
 constexpr std::int32_t kTolledMusic = 73;
 constexpr std::int32_t kTolledChannel = 1;
 constexpr std::int32_t kTremor = 481;
 constexpr std::int32_t kEchoToll = 483;
 constexpr std::int32_t kEcho = 485;
+// Awaken (the transform into monster 481, whose own slot script swings Clapper).
+constexpr std::int32_t kAwaken = 482;
+constexpr std::int32_t kWakened = 481;
+constexpr std::int32_t kClapper = 484;
+constexpr const char* kWakenedKey = "enemy.relic.wakened";
 // Emberford.
 constexpr std::int32_t kRelicTownMap = 1;
 
@@ -82,6 +87,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RelicStages() {
          &Playthrough::RelicRowsFlipped},
         {{"echo", "the echo", "the Bellwarden's Echo Toll to hand its echo to the battle at once", 3600},
          &Playthrough::RelicEchoed},
+        {{"awakened", "the awakening",
+          "the Bellwarden's Awaken to turn it into the Wakened Bellwarden, whose own script then acts", 3600},
+         &Playthrough::RelicAwakened},
         {{"relic-won", "the relic quiet",
           "the bout won, its result window closed and the return event's line shown on the field", 5400},
          &Playthrough::RelicWon},
@@ -153,6 +161,29 @@ std::optional<std::string> Playthrough::RelicEchoed() {
                 kEchoToll, kEcho);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::RelicAwakened() {
+    if (!InRelicBout() || !Seen(fmt::format("a foe plays command {} through", kAwaken)) ||
+        !Seen(fmt::format("a foe plays command {} through", kClapper)))
+        return std::nullopt;
+    const std::vector<BattleUnit*> foes = BattleManager::Instance().GetEnemyUnits();
+    const BattleUnit* foe = foes.empty() ? nullptr : foes.front();
+    if (foe == nullptr || foe->GetParameters() == nullptr || foe->GetUnitRecord() == nullptr ||
+        UnitDisplay::GetDisplayName(foe) != kWakenedKey)
+        return std::nullopt;
+    const BattleUnitStatus& status = *foe->GetParameters();
+    if (foe->GetUnitRecord()->GetId() != kWakened || status.GetCurrentHp() >= status.GetMaxHp()) {
+        Stop(
+            fmt::format("failed: Awaken left monster {} at {}/{} HP (monster {} with the HP it had left was "
+                        "awaited)",
+                        foe->GetUnitRecord()->GetId(), status.GetCurrentHp(), status.GetMaxHp(), kWakened));
+        return std::nullopt;
+    }
+    return fmt::format(
+        "Awaken (command {}) turned the Bellwarden into the {} (monster {}) at {}/{} HP, the HP "
+        "it had left; its own script swings Clapper (command {})",
+        kAwaken, RelicName(*foe), kWakened, status.GetCurrentHp(), status.GetMaxHp(), kClapper);
 }
 
 std::optional<std::string> Playthrough::RelicWon() {

@@ -35,9 +35,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 13u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 14u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the relic collector's Bellwarden";
+           "sparring foe and the relic collector's Bellwarden, asleep and awake";
     EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 8u)
         << "six battles, the solo trial's and the relic collector's bout";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
