@@ -109,6 +109,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kCurioStages, &CurioStages()},
                  std::pair{kLanternStallStages, &LanternStallStages()},
                  std::pair{kTourneyStages, &TourneyStages()},
+                 std::pair{kRelicStages, &RelicStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

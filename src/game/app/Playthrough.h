@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/app/PlaythroughStage.h"
@@ -70,6 +71,8 @@ public:
     static constexpr std::string_view kLanternStallStages = "lantern-stall";
     // The harvest tourney's practice bout in Emberford: the Sheaf Champion's battle and the moves it shows.
     static constexpr std::string_view kTourneyStages = "harvest-tourney";
+    // The relic collector's practice bout in Emberford: the Bellwarden's battle and what its relic tricks do.
+    static constexpr std::string_view kRelicStages = "relic-bout";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -171,6 +174,7 @@ private:
     static const std::vector<RoadStage>& CurioStages();
     static const std::vector<RoadStage>& LanternStallStages();
     static const std::vector<RoadStage>& TourneyStages();
+    static const std::vector<RoadStage>& RelicStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -308,6 +312,16 @@ private:
     // "Name (figure)" of each popup over a member after the line `played` since the stage before, up to the
     // first line holding `until` (none when empty).
     std::vector<std::string> MembersStruckAfter(const std::string& played, const std::string& until);
+    // The relic collector's practice bout (RelicPlaythrough.cpp): the Bellwarden's battle started from her
+    // event, its Toll changing the battle's music, its Tremor flipping a member's row, its Echo Toll
+    // handing its echo to the battle at once, its Awaken turning it into another monster, and the bout won
+    // with the return event's line on the field.
+    std::optional<std::string> RelicMet();
+    std::optional<std::string> RelicTolled();
+    std::optional<std::string> RelicRowsFlipped();
+    std::optional<std::string> RelicEchoed();
+    std::optional<std::string> RelicAwakened();
+    std::optional<std::string> RelicWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -352,6 +366,8 @@ private:
     std::int32_t curioKeeperMp_ = 0;
     // The frames the stall's lantern has shown, in turn.
     std::vector<std::string> lanternFrames_;
+    // The party's rows as the Bellwarden's bout began, by member name.
+    std::vector<std::pair<std::string, std::int32_t>> relicRows_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

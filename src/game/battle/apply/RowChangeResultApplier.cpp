@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/units/PartyBattleUnit.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -39,11 +42,14 @@ const OwnedCharacter* MemberOf(const BattleUnit* unit) {
 }  // namespace
 
 std::int32_t RowChangeResultApplier::RowOf(const OwnedCharacter& character) {
-    if (const BattleUnit* unit = UnitOf(character))
+    // A battle unit's row value is set once its row has changed in this battle; the battle's set-up leaves
+    // it 0, and then the slot's value is the member's row.
+    const BattleUnit* unit = UnitOf(character);
+    if (unit != nullptr && (unit->rowValue == 1 || unit->rowValue == 2))
         return unit->rowValue;
     if (const FormationEntry* slot = SlotOf(character))
         return slot->GetPlacement();
-    return 1;
+    return unit != nullptr ? unit->rowValue : 1;
 }
 
 void RowChangeResultApplier::Flip(const OwnedCharacter& character) {
@@ -53,13 +59,17 @@ void RowChangeResultApplier::Flip(const OwnedCharacter& character) {
     if (FormationEntry* slot = SlotOf(character))
         slot->SetPlacement(row);
     PartyFacade::Instance().SetSlotValueOfCharacter(character.GetId(), row);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the row of character {} becomes {}", character.GetId(), row));
 }
 
 void RowChangeResultApplier::FlipRows() {
     const BattleAction& action = RequireAction("RowChangeResultApplier::FlipRows");
     BattleManager& battle = BattleManager::Instance();
-    if (battle.GetFormationKind() == kFixedRowsFormationKind)
+    if (battle.GetFormationKind() == kFixedRowsFormationKind) {
+        Log::Instance().Write(LogLevel::General, "Battle: the formation's rows are fixed; no row changes");
         return;
+    }
     if (action.targetType == BattleAction::kOnePartyUnit || action.targetType == BattleAction::kPassedIn) {
         if (const OwnedCharacter* member =
                 action.targets.empty() ? nullptr : MemberOf(action.targets.front()))

@@ -33,7 +33,8 @@ public:
     // True (after settling the targets) once no target is busy; false, changing nothing, before.
     bool RefreshWhenIdle();
 
-    // The member's row: its battle unit's, else the spawner's slot entry's, else 1.
+    // The member's row: its battle unit's when set (1 or 2), else the spawner's slot entry's, else the
+    // unit's (1 without a unit).
     static std::int32_t RowOf(const OwnedCharacter& character);
 
 private:
