@@ -64,6 +64,8 @@ public:
     static constexpr std::string_view kTouchRoadStages = "lantern-road-touch";
     // The side fight in Mistwood Road's hollow: the Stone Beetle's battle and what its foes do.
     static constexpr std::string_view kBeetleStages = "stone-beetle";
+    // The side fight in Mistwood Road's mossy dell: the Dusk Moths' battle and the conditions they inflict.
+    static constexpr std::string_view kMothStages = "dusk-moths";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -72,7 +74,8 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle": the names a `stages` line may give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, dusk-moths": the names a `stages` line
+    // may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -161,6 +164,7 @@ private:
     static const std::vector<RoadStage>& RoadStages();
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
+    static const std::vector<RoadStage>& MothStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -266,6 +270,19 @@ private:
     std::optional<std::string> ChainStruck();
     std::optional<std::string> BeetleStoned();
     std::optional<std::string> BeetleWon();
+    // The Dusk Moths' side fight (MothPlaythrough.cpp): its battle started from the dell's event, the
+    // moth-glow's effect asset on a moth, a member held asleep and waking, a moth's regeneration healing it,
+    // the glow worn off, a member held still by the hush and moving again, and the battle won with the
+    // return event's line.
+    std::optional<std::string> MothsMet();
+    std::optional<std::string> MothGlowShown();
+    std::optional<std::string> MemberDrowsy();
+    std::optional<std::string> MemberAwake();
+    std::optional<std::string> MothDewFed();
+    std::optional<std::string> MothGlowFaded();
+    std::optional<std::string> MemberHushed();
+    std::optional<std::string> MemberUnhushed();
+    std::optional<std::string> MothsWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -303,6 +320,9 @@ private:
     // The beetle's defence as its battle began, and the count its stonecreep showed first.
     std::int32_t beetleDefence_ = 0;
     std::int32_t firstCount_ = 0;
+    // The members the Dusk Moths' drowse and hush held.
+    std::string drowsyMember_;
+    std::string hushedMember_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
