@@ -12,10 +12,14 @@
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/units/ConditionBehaviour8.h"
+#include "game/battle/units/ConditionUnitParts.h"
+#include "game/battle/units/PartyUnitView.h"
 #include "game/battle/windows/UnitDisplay.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/ui/widgets/ColorFadeWidget.h"
 
 namespace game {
 
@@ -90,6 +94,12 @@ std::optional<std::string> MemberOfLine(const std::vector<std::pair<std::int64_t
     return std::nullopt;
 }
 
+// The member view's fade widget, which the drowse runs (null for a view without one).
+const ColorFadeWidget* MemberFade(const BattleUnit& member) {
+    const auto* view = dynamic_cast<const PartyUnitView*>(ConditionUnitParts::View(&member));
+    return view != nullptr ? view->fadeWidget.get() : nullptr;
+}
+
 std::string DescribeMoth(const BattleUnit& unit) {
     const BattleUnitStatus& status = *unit.GetParameters();
     return fmt::format("Dusk Moth (slot {}) at {}/{} HP", unit.GetSlotIndex(), status.GetCurrentHp(),
@@ -160,10 +170,14 @@ std::optional<std::string> Playthrough::MemberDrowsy() {
     if (member == nullptr || !HoldsBehaviour(*member, kDrowse) || !member->IsBusy() ||
         ConditionEffectSeams::CountOfCondition(*member, kDrowse) == 0)
         return std::nullopt;
+    // The drowse's colour effect on the member's fade widget, started as it landed.
+    const ColorFadeWidget* fade = MemberFade(*member);
+    if (fade == nullptr || fade->GetMode() != ConditionBehaviour8::kFadeMode || fade->GetElapsed() <= 0.0f)
+        return std::nullopt;
     drowsyMember_ = *name;
     return fmt::format("Drowsy Dust: {} held asleep (condition {}, busy), the moth dust's effect (asset record "
-                       "{}) on the member's view",
-                       *name, kDrowse, kDustAsset);
+                       "{}) on the member's view, its fade widget's colour effect (mode {}, {} s)",
+                       *name, kDrowse, kDustAsset, fade->GetMode(), fade->GetLength());
 }
 
 std::optional<std::string> Playthrough::MemberAwake() {
@@ -173,7 +187,11 @@ std::optional<std::string> Playthrough::MemberAwake() {
         !Seen(fmt::format("Battle: condition {}'s effect leaves {}", kDrowse, drowsyMember_)) ||
         ConditionEffectSeams::CountOfCondition(*member, kDrowse) != 0)
         return std::nullopt;
-    return fmt::format("the drowse wore off: {} awake (condition {} gone, its effect removed from the view)",
+    const ColorFadeWidget* fade = MemberFade(*member);
+    if (fade == nullptr || fade->IsRunning() || fade->GetElapsed() != 0.0f)
+        return std::nullopt;
+    return fmt::format("the drowse wore off: {} awake (condition {} gone, its effect removed from the view, its "
+                       "fade widget cleared)",
                        drowsyMember_, kDrowse);
 }
 

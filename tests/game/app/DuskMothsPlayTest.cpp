@@ -78,7 +78,12 @@ TEST(DuskMothsPlayTest, TheMothsGlowDustAMemberAsleepMendOnDewAndHushAMemberStil
     const std::string drowsy = match[1].str();
     EXPECT_NE(printed.find("Battle: condition 8's effect (asset record 301) shows on " + drowsy), std::string::npos);
     EXPECT_NE(printed.find("Battle: condition 8's effect leaves " + drowsy), std::string::npos);
-    EXPECT_NE(printed.find("the drowse wore off: " + drowsy + " awake"), std::string::npos);
+    EXPECT_NE(printed.find(drowsy + " held asleep (condition 8, busy), the moth dust's effect (asset record 301) on "
+                           "the member's view, its fade widget's colour effect (mode 2, "),
+              std::string::npos);
+    EXPECT_NE(printed.find("the drowse wore off: " + drowsy + " awake (condition 8 gone, its effect removed from "
+                           "the view, its fade widget cleared)"),
+              std::string::npos);
     ASSERT_TRUE(std::regex_search(printed, match, std::regex(R"(which regenerates (\d+) HP \((\d+) -> (\d+)\))")));
     EXPECT_GT(std::stoi(match[1].str()), 0);
     EXPECT_GT(std::stoi(match[3].str()), std::stoi(match[2].str()));
