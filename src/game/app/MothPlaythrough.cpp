@@ -36,6 +36,7 @@ constexpr std::int32_t kGlow = 309;
 constexpr std::int32_t kDrowse = 8;
 constexpr std::int32_t kDew = 25;
 constexpr std::int32_t kHush = 17;
+constexpr std::int32_t kMoonstruck = 12;
 // The effect asset records the moth-glow and the moth dust name.
 constexpr std::int32_t kGlowAsset = 300;
 constexpr std::int32_t kDustAsset = 301;
@@ -135,6 +136,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MothStages() {
          &Playthrough::MemberHushed},
         {{"unhushed", "moving again", "the hush to wear off: the member moves again", 1800},
          &Playthrough::MemberUnhushed},
+        {{"moonstruck", "moonstruck",
+          "a moth's Moonlure to take a member over (condition 12): a command ordered for it without its menu", 1800},
+         &Playthrough::MemberMoonstruck},
+        {{"released", "released", "the moonstruck member under its own control again", 1800},
+         &Playthrough::MemberReleased},
         {{"moths-won", "the dell quiet",
           "the battle won, its result window closed and the return event's line shown on the field", 5400},
          &Playthrough::MothsWon},
@@ -243,6 +249,45 @@ std::optional<std::string> Playthrough::MemberUnhushed() {
         !Seen(fmt::format("Battle: {} moves again (condition {} ends)", hushedMember_, kHush)))
         return std::nullopt;
     return fmt::format("the hush wore off: {} moves again (condition {} gone)", hushedMember_, kHush);
+}
+
+std::optional<std::string> Playthrough::MemberMoonstruck() {
+    const std::optional<std::string> name = MemberOfLine(
+        lines_, stageFrame_, fmt::format("is taken over \\(condition {}\\): its commands are chosen automatically",
+                                         kMoonstruck));
+    BattleUnit* member = name ? MemberNamed(*name) : nullptr;
+    if (member == nullptr || !HoldsBehaviour(*member, kMoonstruck))
+        return std::nullopt;
+    // After the take-over, a command the member orders without its command menu opening first.
+    const std::string takenOver = fmt::format("Battle: {} is taken over", *name);
+    const std::string menu = fmt::format("the command menu opens for {}", *name);
+    const std::regex ordered("Battle: " + *name + R"( orders command (\d+) on)");
+    bool after = false;
+    for (const auto& [frame, line] : lines_) {
+        if (frame < stageFrame_)
+            continue;
+        if (line.find(takenOver) != std::string::npos || line.find(menu) != std::string::npos) {
+            after = line.find(takenOver) != std::string::npos;
+            continue;
+        }
+        std::smatch match;
+        if (!after || !std::regex_search(line, match, ordered))
+            continue;
+        moonstruckMember_ = *name;
+        return fmt::format("Moonlure: {} taken over (condition {}): command {} ordered for it without its menu",
+                           *name, kMoonstruck, match[1].str());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::MemberReleased() {
+    BattleUnit* member = MemberNamed(moonstruckMember_);
+    if (member == nullptr || HoldsBehaviour(*member, kMoonstruck) ||
+        !Seen(fmt::format("Battle: {} is under its own control again (condition {} ends)", moonstruckMember_,
+                          kMoonstruck)))
+        return std::nullopt;
+    return fmt::format("the moonlure wore off: {} under its own control again (condition {} gone)",
+                       moonstruckMember_, kMoonstruck);
 }
 
 std::optional<std::string> Playthrough::MothsWon() {

@@ -272,8 +272,8 @@ private:
     std::optional<std::string> BeetleWon();
     // The Dusk Moths' side fight (MothPlaythrough.cpp): its battle started from the dell's event, the
     // moth-glow's effect asset on a moth, a member held asleep and waking, a moth's regeneration healing it,
-    // the glow worn off, a member held still by the hush and moving again, and the battle won with the
-    // return event's line.
+    // the glow worn off, a member held still by the hush and moving again, a member taken over by the
+    // moonlure and let go, and the battle won with the return event's line.
     std::optional<std::string> MothsMet();
     std::optional<std::string> MothGlowShown();
     std::optional<std::string> MemberDrowsy();
@@ -282,6 +282,8 @@ private:
     std::optional<std::string> MothGlowFaded();
     std::optional<std::string> MemberHushed();
     std::optional<std::string> MemberUnhushed();
+    std::optional<std::string> MemberMoonstruck();
+    std::optional<std::string> MemberReleased();
     std::optional<std::string> MothsWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
@@ -320,9 +322,10 @@ private:
     // The beetle's defence as its battle began, and the count its stonecreep showed first.
     std::int32_t beetleDefence_ = 0;
     std::int32_t firstCount_ = 0;
-    // The members the Dusk Moths' drowse and hush held.
+    // The members the Dusk Moths' drowse and hush held and their moonlure took over.
     std::string drowsyMember_;
     std::string hushedMember_;
+    std::string moonstruckMember_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
