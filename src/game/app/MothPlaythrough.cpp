@@ -54,7 +54,8 @@ std::vector<BattleUnit*> Moths() {
     if (!InMothBattle())
         return moths;
     for (BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr && UnitDisplay::GetDisplayName(unit) == kMothKey)
+        if (unit != nullptr && unit->GetParameters() != nullptr &&
+            UnitDisplay::GetDisplayName(unit) == kMothKey)
             moths.push_back(unit);
     return moths;
 }
@@ -89,7 +90,8 @@ std::optional<std::string> MemberOfLine(const std::vector<std::pair<std::int64_t
     const std::regex pattern("Battle: (\\S+) " + rest);
     for (const auto& [frame, line] : lines) {
         std::smatch match;
-        if (frame >= since && std::regex_search(line, match, pattern) && MemberNamed(match[1].str()) != nullptr)
+        if (frame >= since && std::regex_search(line, match, pattern) &&
+            MemberNamed(match[1].str()) != nullptr)
             return match[1].str();
     }
     return std::nullopt;
@@ -117,7 +119,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MothStages() {
         {PlaythroughStage::Named("new-game"), &Playthrough::NewGameEntered},
         {PlaythroughStage::Named("opening"), &Playthrough::OpeningPartyFormed},
         {PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered},
-        {{"moths", "the Dusk Moths", "the dell's event to start the Dusk Moths' battle (formation 300)", 1800},
+        {{"moths", "the Dusk Moths", "the dell's event to start the Dusk Moths' battle (formation 300)",
+          1800},
          &Playthrough::MothsMet},
         {{"glow", "the moth-glow", "a moth's Glimmer to show condition 309's effect asset on the moth", 1800},
          &Playthrough::MothGlowShown},
@@ -137,7 +140,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MothStages() {
         {{"unhushed", "moving again", "the hush to wear off: the member moves again", 1800},
          &Playthrough::MemberUnhushed},
         {{"moonstruck", "moonstruck",
-          "a moth's Moonlure to take a member over (condition 12): a command ordered for it without its menu", 1800},
+          "a moth's Moonlure to take a member over (condition 12): a command ordered for it without its menu",
+          1800},
          &Playthrough::MemberMoonstruck},
         {{"released", "released", "the moonstruck member under its own control again", 1800},
          &Playthrough::MemberReleased},
@@ -155,18 +159,21 @@ std::optional<std::string> Playthrough::MothsMet() {
     std::string described;
     for (const BattleUnit* moth : moths)
         described += (described.empty() ? "" : ", ") + DescribeMoth(*moth);
-    return fmt::format("in the battle with formation {} from the dell's event ({} foes): {}; {}", kMothFormation,
-                       BattleManager::Instance().GetEnemyUnits().size(), described, DescribeParty(Party()));
+    return fmt::format("in the battle with formation {} from the dell's event ({} foes): {}; {}",
+                       kMothFormation, BattleManager::Instance().GetEnemyUnits().size(), described,
+                       DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::MothGlowShown() {
-    const std::string shown = fmt::format("condition {}'s effect (asset record {}) shows on a foe", kGlow, kGlowAsset);
+    const std::string shown =
+        fmt::format("condition {}'s effect (asset record {}) shows on a foe", kGlow, kGlowAsset);
     BattleUnit* moth = ShowingEffect(Moths(), kGlow);
     if (moth == nullptr || !Seen(shown))
         return std::nullopt;
-    return fmt::format("Glimmer: condition {} on {}, its effect (asset record {}) attached to the moth's view "
-                       "({} effect group(s) of the condition)",
-                       kGlow, DescribeMoth(*moth), kGlowAsset, ConditionEffectSeams::CountOfCondition(*moth, kGlow));
+    return fmt::format(
+        "Glimmer: condition {} on {}, its effect (asset record {}) attached to the moth's view "
+        "({} effect group(s) of the condition)",
+        kGlow, DescribeMoth(*moth), kGlowAsset, ConditionEffectSeams::CountOfCondition(*moth, kGlow));
 }
 
 std::optional<std::string> Playthrough::MemberDrowsy() {
@@ -181,9 +188,10 @@ std::optional<std::string> Playthrough::MemberDrowsy() {
     if (fade == nullptr || fade->GetMode() != ConditionBehaviour8::kFadeMode || fade->GetElapsed() <= 0.0f)
         return std::nullopt;
     drowsyMember_ = *name;
-    return fmt::format("Drowsy Dust: {} held asleep (condition {}, busy), the moth dust's effect (asset record "
-                       "{}) on the member's view, its fade widget's colour effect (mode {}, {} s)",
-                       *name, kDrowse, kDustAsset, fade->GetMode(), fade->GetLength());
+    return fmt::format(
+        "Drowsy Dust: {} held asleep (condition {}, busy), the moth dust's effect (asset record "
+        "{}) on the member's view, its fade widget's colour effect (mode {}, {} s)",
+        *name, kDrowse, kDustAsset, fade->GetMode(), fade->GetLength());
 }
 
 std::optional<std::string> Playthrough::MemberAwake() {
@@ -196,9 +204,10 @@ std::optional<std::string> Playthrough::MemberAwake() {
     const ColorFadeWidget* fade = MemberFade(*member);
     if (fade == nullptr || fade->IsRunning() || fade->GetElapsed() != 0.0f)
         return std::nullopt;
-    return fmt::format("the drowse wore off: {} awake (condition {} gone, its effect removed from the view, its "
-                       "fade widget cleared)",
-                       drowsyMember_, kDrowse);
+    return fmt::format(
+        "the drowse wore off: {} awake (condition {} gone, its effect removed from the view, its "
+        "fade widget cleared)",
+        drowsyMember_, kDrowse);
 }
 
 std::optional<std::string> Playthrough::MothDewFed() {
@@ -213,8 +222,8 @@ std::optional<std::string> Playthrough::MothDewFed() {
             continue;
         for (const BattleUnit* moth : Moths())
             if (HoldsBehaviour(*moth, kDew))
-                return fmt::format("Dew Sip: condition {} on a moth, which regenerates {} HP ({} -> {})", kDew,
-                                   match[1].str(), match[2].str(), match[3].str());
+                return fmt::format("Dew Sip: condition {} on a moth, which regenerates {} HP ({} -> {})",
+                                   kDew, match[1].str(), match[2].str(), match[3].str());
     }
     return std::nullopt;
 }
@@ -225,8 +234,8 @@ std::optional<std::string> Playthrough::MothGlowFaded() {
         return std::nullopt;
     for (BattleUnit* moth : Moths())
         if (!HoldsBehaviour(*moth, kGlow) && ConditionEffectSeams::CountOfCondition(*moth, kGlow) == 0)
-            return fmt::format("the moth-glow wore off: {} without condition {} or its effect", DescribeMoth(*moth),
-                               kGlow);
+            return fmt::format("the moth-glow wore off: {} without condition {} or its effect",
+                               DescribeMoth(*moth), kGlow);
     return std::nullopt;
 }
 
@@ -238,9 +247,10 @@ std::optional<std::string> Playthrough::MemberHushed() {
         ConditionEffectSeams::CountOfCondition(*member, kHush) == 0)
         return std::nullopt;
     hushedMember_ = *name;
-    return fmt::format("Hush Wings: {} held still (condition {}, busy), the moth dust's effect (asset record {}) "
-                       "on the member's view",
-                       *name, kHush, kDustAsset);
+    return fmt::format(
+        "Hush Wings: {} held still (condition {}, busy), the moth dust's effect (asset record {}) "
+        "on the member's view",
+        *name, kHush, kDustAsset);
 }
 
 std::optional<std::string> Playthrough::MemberUnhushed() {
@@ -253,8 +263,8 @@ std::optional<std::string> Playthrough::MemberUnhushed() {
 
 std::optional<std::string> Playthrough::MemberMoonstruck() {
     const std::optional<std::string> name = MemberOfLine(
-        lines_, stageFrame_, fmt::format("is taken over \\(condition {}\\): its commands are chosen automatically",
-                                         kMoonstruck));
+        lines_, stageFrame_,
+        fmt::format("is taken over \\(condition {}\\): its commands are chosen automatically", kMoonstruck));
     BattleUnit* member = name ? MemberNamed(*name) : nullptr;
     if (member == nullptr || !HoldsBehaviour(*member, kMoonstruck))
         return std::nullopt;
@@ -274,8 +284,9 @@ std::optional<std::string> Playthrough::MemberMoonstruck() {
         if (!after || !std::regex_search(line, match, ordered))
             continue;
         moonstruckMember_ = *name;
-        return fmt::format("Moonlure: {} taken over (condition {}): command {} ordered for it without its menu",
-                           *name, kMoonstruck, match[1].str());
+        return fmt::format(
+            "Moonlure: {} taken over (condition {}): command {} ordered for it without its menu", *name,
+            kMoonstruck, match[1].str());
     }
     return std::nullopt;
 }
@@ -297,8 +308,8 @@ std::optional<std::string> Playthrough::MothsWon() {
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
         spot->map != kDellMap || line.empty())
         return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kSettledKey, line,
-                       Describe(spot), DescribeParty(Party()));
+    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kSettledKey,
+                       line, Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game

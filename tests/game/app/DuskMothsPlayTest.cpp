@@ -76,33 +76,39 @@ TEST(DuskMothsPlayTest, TheMothsGlowDustAMemberAsleepMendOnDewAndHushAMemberStil
     // showed and who was let go again; the regeneration healed a moth.
     std::smatch match;
     const std::string member = "(Ada|Brann|Cela|Dorn)";
-    ASSERT_TRUE(std::regex_search(printed, match,
-                                  std::regex("Drowsy Dust: " + member + R"( held asleep \(condition 8, busy\))")))
+    ASSERT_TRUE(std::regex_search(
+        printed, match, std::regex("Drowsy Dust: " + member + R"( held asleep \(condition 8, busy\))")))
         << printed;
     const std::string drowsy = match[1].str();
-    EXPECT_NE(printed.find("Battle: condition 8's effect (asset record 301) shows on " + drowsy), std::string::npos);
+    EXPECT_NE(printed.find("Battle: condition 8's effect (asset record 301) shows on " + drowsy),
+              std::string::npos);
     EXPECT_NE(printed.find("Battle: condition 8's effect leaves " + drowsy), std::string::npos);
-    EXPECT_NE(printed.find(drowsy + " held asleep (condition 8, busy), the moth dust's effect (asset record 301) on "
+    EXPECT_NE(printed.find(drowsy +
+                           " held asleep (condition 8, busy), the moth dust's effect (asset record 301) on "
                            "the member's view, its fade widget's colour effect (mode 2, "),
               std::string::npos);
-    EXPECT_NE(printed.find("the drowse wore off: " + drowsy + " awake (condition 8 gone, its effect removed from "
+    EXPECT_NE(printed.find("the drowse wore off: " + drowsy +
+                           " awake (condition 8 gone, its effect removed from "
                            "the view, its fade widget cleared)"),
               std::string::npos);
-    ASSERT_TRUE(std::regex_search(printed, match, std::regex(R"(which regenerates (\d+) HP \((\d+) -> (\d+)\))")));
+    ASSERT_TRUE(
+        std::regex_search(printed, match, std::regex(R"(which regenerates (\d+) HP \((\d+) -> (\d+)\))")));
     EXPECT_GT(std::stoi(match[1].str()), 0);
     EXPECT_GT(std::stoi(match[3].str()), std::stoi(match[2].str()));
     EXPECT_NE(printed.find("Battle: the regeneration leaves a foe"), std::string::npos);
-    ASSERT_TRUE(std::regex_search(printed, match,
-                                  std::regex("Hush Wings: " + member + R"( held still \(condition 17, busy\))")))
+    ASSERT_TRUE(std::regex_search(
+        printed, match, std::regex("Hush Wings: " + member + R"( held still \(condition 17, busy\))")))
         << printed;
     const std::string hushed = match[1].str();
-    EXPECT_NE(printed.find("Battle: " + hushed + " is held still (condition 17), its timed conditions paused"),
-              std::string::npos);
+    EXPECT_NE(
+        printed.find("Battle: " + hushed + " is held still (condition 17), its timed conditions paused"),
+        std::string::npos);
     EXPECT_NE(printed.find("Battle: condition 17's effect (asset record 301) shows on " + hushed),
               std::string::npos);
     EXPECT_NE(printed.find("the hush wore off: " + hushed + " moves again"), std::string::npos);
     ASSERT_TRUE(std::regex_search(
-        printed, match, std::regex("Moonlure: " + member + R"( taken over \(condition 12\): command \d+ ordered for it)")))
+        printed, match,
+        std::regex("Moonlure: " + member + R"( taken over \(condition 12\): command \d+ ordered for it)")))
         << printed;
     const std::string moonstruck = match[1].str();
     EXPECT_NE(printed.find("Battle: condition 12's effect (asset record 301) shows on " + moonstruck),

@@ -102,17 +102,19 @@ void ConditionEffectViews::Register() {
         if (set == nullptr || !load.prefab)
             return;
         set->Attach(*load.prefab, load.effectId, load.effectId, conditionId);
-        Log::Instance().Write(LogLevel::General,
-                              fmt::format("Battle: condition {}'s effect (asset record {}) shows on {}", conditionId,
-                                          load.assetRecordId, BattleCommandFlow::DescribeUnit(&unit)));
+        Log::Instance().Write(
+            LogLevel::General,
+            fmt::format("Battle: condition {}'s effect (asset record {}) shows on {}", conditionId,
+                        load.assetRecordId, BattleCommandFlow::DescribeUnit(&unit)));
     };
     seams.remove = [](BattleUnit& unit, std::int32_t conditionId) {
         AttachedEffectSet* set = SetOf(unit, false);
         if (set == nullptr || set->GroupsOfCondition(conditionId).empty())
             return;
         set->RemoveByCondition(conditionId);
-        Log::Instance().Write(LogLevel::General, fmt::format("Battle: condition {}'s effect leaves {}", conditionId,
-                                                            BattleCommandFlow::DescribeUnit(&unit)));
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Battle: condition {}'s effect leaves {}", conditionId,
+                                          BattleCommandFlow::DescribeUnit(&unit)));
     };
     seams.isFinished = [](BattleUnit& unit, std::int32_t effectId) {
         const AttachedEffectSet* set = SetOf(unit, false);

@@ -40,9 +40,10 @@ void ConditionBehaviour12::OnStart() {
     PlayConditionEffect(kConditionId);
     if (unit == nullptr)
         return;
-    Log::Instance().Write(LogLevel::General,
-                          fmt::format("Battle: {} is taken over (condition {}): its commands are chosen automatically",
-                                      BattleCommandFlow::DescribeUnit(unit), kConditionId));
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Battle: {} is taken over (condition {}): its commands are chosen automatically",
+                    BattleCommandFlow::DescribeUnit(unit), kConditionId));
     if (isParty_) {
         if (IsTransformed(*unit))
             ConditionControlTakeOver::Install(*unit, {TakeOverKind::kTransformMode, 1});
@@ -78,8 +79,9 @@ void ConditionBehaviour12::OnEnd() {
     }
     SettleActions();
     StopConditionEffect();
-    Log::Instance().Write(LogLevel::General, fmt::format("Battle: {} is under its own control again (condition {} ends)",
-                                                         BattleCommandFlow::DescribeUnit(unit), kConditionId));
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} is under its own control again (condition {} ends)",
+                                      BattleCommandFlow::DescribeUnit(unit), kConditionId));
 }
 
 void ConditionBehaviour12::SettleActions() {

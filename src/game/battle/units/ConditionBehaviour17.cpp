@@ -56,8 +56,9 @@ void ConditionBehaviour17::OnEnd() {
     StopConditionEffect();
     ImmobilisingSteps::ZeroGauge(unit);
     PauseTimers(unit, false);
-    Log::Instance().Write(LogLevel::General, fmt::format("Battle: {} moves again (condition {} ends)",
-                                                         BattleCommandFlow::DescribeUnit(&unit), kConditionId));
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} moves again (condition {} ends)",
+                                      BattleCommandFlow::DescribeUnit(&unit), kConditionId));
 }
 
 }  // namespace game

@@ -26,8 +26,9 @@ constexpr float kRegenerationShareBase = 110.0f;
 
 void ConditionBehaviour25::OnStart() {
     battleSystemRule = ConfigManager::GetRuleMode3();
-    Log::Instance().Write(LogLevel::General, fmt::format("Battle: {} regenerates (condition {})",
-                                                         BattleCommandFlow::DescribeUnit(GetUnit()), kConditionId));
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} regenerates (condition {})",
+                                      BattleCommandFlow::DescribeUnit(GetUnit()), kConditionId));
 }
 
 void ConditionBehaviour25::OnEnd() {
@@ -77,8 +78,8 @@ void ConditionBehaviour25::Apply(std::int32_t amount) {
         healed = true;
     }
     BattleUtility::ShowHpPopup(&unit, amount, healed, false);
-    const std::string line = fmt::format("regeneration: {} {} ({} -> {} HP)", amount, healed ? "healed" : "damage",
-                                         before, status.GetCurrentHp());
+    const std::string line = fmt::format("regeneration: {} {} ({} -> {} HP)", amount,
+                                         healed ? "healed" : "damage", before, status.GetCurrentHp());
     BattleManager::Instance().AddLogLine(line);
     Log::Instance().Write(LogLevel::General,
                           fmt::format("Battle: {}'s {}", BattleCommandFlow::DescribeUnit(&unit), line));

@@ -51,8 +51,9 @@ void ConditionBehaviour8::OnEnd() {
     ImmobilisingSteps::Lock(unit, kConditionId, false);
     StopConditionEffect();
     ImmobilisingSteps::ResetMotion(unit, kConditionId);
-    Log::Instance().Write(LogLevel::General, fmt::format("Battle: {} wakes (condition {} ends)",
-                                                         BattleCommandFlow::DescribeUnit(&unit), kConditionId));
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} wakes (condition {} ends)",
+                                      BattleCommandFlow::DescribeUnit(&unit), kConditionId));
 }
 
 }  // namespace game

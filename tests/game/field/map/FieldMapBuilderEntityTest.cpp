@@ -207,13 +207,14 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 24u) << "its two type-2 objects, its gate, its coin pouch, its "
-                                                   "signpost, its entrance, the locked gate and "
-                                                   "its box, the ledge, the mist, the hourglass stone, "
-                                                   "the milestone, the players' wagon, the crow, the "
-                                                   "mount, the flight post, the travellers' cairn, the "
-                                                   "trial stone, the briar thicket, the map board, the tally "
-                                                   "stone, the fork marker, the Stone Beetle and the Dusk Moths";
+    EXPECT_EQ(road->GetChildren()->size(), 24u)
+        << "its two type-2 objects, its gate, its coin pouch, its "
+           "signpost, its entrance, the locked gate and "
+           "its box, the ledge, the mist, the hourglass stone, "
+           "the milestone, the players' wagon, the crow, the "
+           "mount, the flight post, the travellers' cairn, the "
+           "trial stone, the briar thicket, the map board, the tally "
+           "stone, the fork marker, the Stone Beetle and the Dusk Moths";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
     // The ferry landing is an event entry, no object: the areas its id list admits, the raft alone.
