@@ -110,6 +110,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kLanternStallStages, &LanternStallStages()},
                  std::pair{kTourneyStages, &TourneyStages()},
                  std::pair{kRelicStages, &RelicStages()},
+                 std::pair{kMothStages, &MothStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

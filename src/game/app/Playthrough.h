@@ -73,6 +73,8 @@ public:
     static constexpr std::string_view kTourneyStages = "harvest-tourney";
     // The relic collector's practice bout in Emberford: the Bellwarden's battle and what its relic tricks do.
     static constexpr std::string_view kRelicStages = "relic-bout";
+    // The side fight in Mistwood Road's mossy dell: the Dusk Moths' battle and the conditions they inflict.
+    static constexpr std::string_view kMothStages = "dusk-moths";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -175,6 +177,7 @@ private:
     static const std::vector<RoadStage>& LanternStallStages();
     static const std::vector<RoadStage>& TourneyStages();
     static const std::vector<RoadStage>& RelicStages();
+    static const std::vector<RoadStage>& MothStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -322,6 +325,21 @@ private:
     std::optional<std::string> RelicEchoed();
     std::optional<std::string> RelicAwakened();
     std::optional<std::string> RelicWon();
+    // The Dusk Moths' side fight (MothPlaythrough.cpp): its battle started from the dell's event, the
+    // moth-glow's effect asset on a moth, a member held asleep and waking, a moth's regeneration healing it,
+    // the glow worn off, a member held still by the hush and moving again, a member taken over by the
+    // moonlure and let go, and the battle won with the return event's line.
+    std::optional<std::string> MothsMet();
+    std::optional<std::string> MothGlowShown();
+    std::optional<std::string> MemberDrowsy();
+    std::optional<std::string> MemberAwake();
+    std::optional<std::string> MothDewFed();
+    std::optional<std::string> MothGlowFaded();
+    std::optional<std::string> MemberHushed();
+    std::optional<std::string> MemberUnhushed();
+    std::optional<std::string> MemberMoonstruck();
+    std::optional<std::string> MemberReleased();
+    std::optional<std::string> MothsWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -368,6 +386,10 @@ private:
     std::vector<std::string> lanternFrames_;
     // The party's rows as the Bellwarden's bout began, by member name.
     std::vector<std::pair<std::string, std::int32_t>> relicRows_;
+    // The members the Dusk Moths' drowse and hush held and their moonlure took over.
+    std::string drowsyMember_;
+    std::string hushedMember_;
+    std::string moonstruckMember_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

@@ -890,7 +890,10 @@ void SamplePrefabs::RegisterBattle() {
             continue;
         for (const std::string& name : registry.GetAllInGroup(group)) {
             const std::string address = registry.GetAddress(group, name);
-            if (group == kEffectGroup) {
+            // The battle effects, and a condition's effect asset (an `asset` row's group, whose
+            // `condition_effect` entry is an effect file).
+            if (group == kEffectGroup ||
+                (!address.empty() && store.Exists(address + EffectPrefabFile::kExtension))) {
                 // An effect file that does not read is refused with its error; the others still register.
                 try {
                     EffectPrefabFile::Register(store, address);

@@ -45,7 +45,7 @@ void AttachedEffectSet::Attach(const eng::GameObject& prefab, std::int32_t newKi
         conditionByGroup_[group] = *conditionId;
     prefabByGroup_[group] = &prefab;
     BattleSpriteRenderer* owner = ownerSprite.get();
-    for (EffectTrack* track : instance->GetComponents<EffectTrack>()) {
+    for (EffectTrack* track : instance->GetComponentsInChildren<EffectTrack>(true)) {
         // An attached effect plays in full on its owner alone, unmirrored.
         track->Setup(owner, {owner}, {}, owner, true, false, false, false, 0);
         track->SetContext(context_);
@@ -59,7 +59,7 @@ AttachedEffectGroup* AttachedEffectSet::AddGroup(eng::GameObject& instance, std:
     auto* group = instance.AddComponent<AttachedEffectGroup>();
     group->Init(newKind, key);
     groups_.emplace_back(group);
-    const std::vector<EffectTrack*> tracks = instance.GetComponents<EffectTrack>();
+    const std::vector<EffectTrack*> tracks = instance.GetComponentsInChildren<EffectTrack>(true);
     if (!tracks.empty())
         partsByGroup_[group] = std::vector<eng::Ref<EffectTrack>>(tracks.begin(), tracks.end());
     return group;

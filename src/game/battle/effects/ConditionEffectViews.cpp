@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/effects/BattleEffectEventTarget.h"
@@ -98,12 +99,22 @@ void ConditionEffectViews::Register() {
     };
     seams.attach = [](BattleUnit& unit, const ConditionEffectLoad& load, std::int32_t conditionId) {
         AttachedEffectSet* set = SetOf(unit, true);
-        if (set != nullptr && load.prefab)
-            set->Attach(*load.prefab, load.effectId, load.effectId, conditionId);
+        if (set == nullptr || !load.prefab)
+            return;
+        set->Attach(*load.prefab, load.effectId, load.effectId, conditionId);
+        Log::Instance().Write(
+            LogLevel::General,
+            fmt::format("Battle: condition {}'s effect (asset record {}) shows on {}", conditionId,
+                        load.assetRecordId, BattleCommandFlow::DescribeUnit(&unit)));
     };
     seams.remove = [](BattleUnit& unit, std::int32_t conditionId) {
-        if (AttachedEffectSet* set = SetOf(unit, false))
-            set->RemoveByCondition(conditionId);
+        AttachedEffectSet* set = SetOf(unit, false);
+        if (set == nullptr || set->GroupsOfCondition(conditionId).empty())
+            return;
+        set->RemoveByCondition(conditionId);
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Battle: condition {}'s effect leaves {}", conditionId,
+                                          BattleCommandFlow::DescribeUnit(&unit)));
     };
     seams.isFinished = [](BattleUnit& unit, std::int32_t effectId) {
         const AttachedEffectSet* set = SetOf(unit, false);

@@ -1,5 +1,7 @@
 #include "game/battle/units/ConditionBehaviour12.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/UnitVisualSwitch.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -37,6 +40,10 @@ void ConditionBehaviour12::OnStart() {
     PlayConditionEffect(kConditionId);
     if (unit == nullptr)
         return;
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Battle: {} is taken over (condition {}): its commands are chosen automatically",
+                    BattleCommandFlow::DescribeUnit(unit), kConditionId));
     if (isParty_) {
         if (IsTransformed(*unit))
             ConditionControlTakeOver::Install(*unit, {TakeOverKind::kTransformMode, 1});
@@ -72,6 +79,9 @@ void ConditionBehaviour12::OnEnd() {
     }
     SettleActions();
     StopConditionEffect();
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} is under its own control again (condition {} ends)",
+                                      BattleCommandFlow::DescribeUnit(unit), kConditionId));
 }
 
 void ConditionBehaviour12::SettleActions() {

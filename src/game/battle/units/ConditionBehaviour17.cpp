@@ -1,9 +1,13 @@
 #include "game/battle/units/ConditionBehaviour17.h"
 
+#include <fmt/format.h>
+
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/TimedConditionBehaviours.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/ImmobilisingSteps.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleUnit.h"
 
 namespace game {
@@ -38,6 +42,9 @@ void ConditionBehaviour17::OnStart() {
     ImmobilisingSteps::Cancel(unit);
     SetMarkFlag(true);
     PauseTimers(unit, true);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} is held still (condition {}), its timed conditions paused",
+                                      BattleCommandFlow::DescribeUnit(&unit), kConditionId));
 }
 
 void ConditionBehaviour17::OnEnd() {
@@ -49,6 +56,9 @@ void ConditionBehaviour17::OnEnd() {
     StopConditionEffect();
     ImmobilisingSteps::ZeroGauge(unit);
     PauseTimers(unit, false);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} moves again (condition {} ends)",
+                                      BattleCommandFlow::DescribeUnit(&unit), kConditionId));
 }
 
 }  // namespace game

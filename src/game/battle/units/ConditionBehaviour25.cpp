@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/units/ConditionUnitParts.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -24,6 +26,14 @@ constexpr float kRegenerationShareBase = 110.0f;
 
 void ConditionBehaviour25::OnStart() {
     battleSystemRule = ConfigManager::GetRuleMode3();
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} regenerates (condition {})",
+                                      BattleCommandFlow::DescribeUnit(GetUnit()), kConditionId));
+}
+
+void ConditionBehaviour25::OnEnd() {
+    Log::Instance().Write(LogLevel::General, fmt::format("Battle: the regeneration leaves {}",
+                                                         BattleCommandFlow::DescribeUnit(GetUnit())));
 }
 
 std::int32_t ConditionBehaviour25::RollAmount() const {
@@ -68,9 +78,11 @@ void ConditionBehaviour25::Apply(std::int32_t amount) {
         healed = true;
     }
     BattleUtility::ShowHpPopup(&unit, amount, healed, false);
-    BattleManager::Instance().AddLogLine(fmt::format("regeneration: {} {} ({} -> {} HP)", amount,
-                                                     healed ? "healed" : "damage", before,
-                                                     status.GetCurrentHp()));
+    const std::string line = fmt::format("regeneration: {} {} ({} -> {} HP)", amount,
+                                         healed ? "healed" : "damage", before, status.GetCurrentHp());
+    BattleManager::Instance().AddLogLine(line);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {}'s {}", BattleCommandFlow::DescribeUnit(&unit), line));
 }
 
 float ConditionBehaviour25::GetShare() const {

@@ -27,6 +27,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    void OnEnd() override;
     // The amount of this interval (rolled, doubled under 621 or 684).
     std::int32_t RollAmount() const;
     // One application of the amount.

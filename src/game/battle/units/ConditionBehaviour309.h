@@ -13,7 +13,7 @@ class ConditionBehaviour309 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 309;
 
-    void OnStart() override { PlayConditionEffect(GetConditionId()); }
+    void OnStart() override;
     void OnEnd() override;
     // Loads the effect whatever side the unit stands on.
     void PlayConditionEffect(std::int32_t effectId) override { LoadConditionEffect(effectId); }

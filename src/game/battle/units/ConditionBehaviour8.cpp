@@ -1,8 +1,12 @@
 #include "game/battle/units/ConditionBehaviour8.h"
 
+#include <fmt/format.h>
+
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/PartyUnitView.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/ui/widgets/ColorFadeWidget.h"
 
@@ -29,6 +33,9 @@ void ConditionBehaviour8::OnStart() {
     if (ColorFadeWidget* fade = FadeWidget(unit))
         fade->Start(kFadeInterval, kFadeSteps, kFadeLength, kFadeMode);
     ImmobilisingSteps::Cancel(unit);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} is held asleep (condition {})",
+                                      BattleCommandFlow::DescribeUnit(&unit), kConditionId));
 }
 
 void ConditionBehaviour8::OnTurnStep() {
@@ -44,6 +51,9 @@ void ConditionBehaviour8::OnEnd() {
     ImmobilisingSteps::Lock(unit, kConditionId, false);
     StopConditionEffect();
     ImmobilisingSteps::ResetMotion(unit, kConditionId);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} wakes (condition {} ends)",
+                                      BattleCommandFlow::DescribeUnit(&unit), kConditionId));
 }
 
 }  // namespace game

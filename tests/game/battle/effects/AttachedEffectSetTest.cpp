@@ -81,6 +81,27 @@ TEST_F(AttachedEffectSetTest, AKeyIsAttachedOnceAndItsEffectPlaysUntilItsTracksA
     EXPECT_TRUE(set->IsFinished(99));
 }
 
+// An effect file puts its tracks on the objects below the effect's root: those are set up and started as the
+// effect is attached (a track left without its set-up fails at its first tick), and they keep it unfinished.
+TEST_F(AttachedEffectSetTest, TracksOnTheEffectsChildObjectsAreSetUpAndStartedWhenItIsAttached) {
+    eng::PrefabCatalog::Register("battle/test/child_tracks", [](eng::GameObject* root) {
+        eng::GameObject* glow = eng::GameObject::Create("glow_a_x_0");
+        glow->transform()->SetParent(root->transform(), false);
+        glow->AddComponent<game::EffectTrack>()->settings.duration = 1.0f;
+    });
+    eng::GameObject* childTracks = engine().assets().LoadPrefab("battle/test/child_tracks");
+    set->Attach(*childTracks, 9, 3, 309);
+    game::AttachedEffectGroup* group = set->FindGroup(3);
+    ASSERT_NE(group, nullptr);
+    const auto tracks = group->gameObject()->GetComponentsInChildren<game::EffectTrack>(true);
+    ASSERT_EQ(tracks.size(), 1u);
+    EXPECT_TRUE(tracks[0]->started) << "the child's track started at once";
+    EXPECT_FALSE(set->IsFinished(3)) << "its group waits for the child's track";
+    Frames(3);
+    EXPECT_FALSE(Warned("ticks before its set-up"));
+    EXPECT_EQ(set->GroupsOfCondition(309).size(), 1u);
+}
+
 TEST_F(AttachedEffectSetTest, AMirroredOwnerMirrorsEveryPieceButThoseOfLayerFour) {
     set->Attach(*aura, 7, 1);
     facing->mirrored = true;
