@@ -64,6 +64,8 @@ public:
     static constexpr std::string_view kTouchRoadStages = "lantern-road-touch";
     // The side fight in Mistwood Road's hollow: the Stone Beetle's battle and what its foes do.
     static constexpr std::string_view kBeetleStages = "stone-beetle";
+    // The drill master's practice bout in Emberford's drill yard: the conditions his drill puts on the party.
+    static constexpr std::string_view kDrillStages = "drill-yard";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -72,7 +74,8 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle": the names a `stages` line may give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, drill-yard": the names a `stages` line may
+    // give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -161,6 +164,7 @@ private:
     static const std::vector<RoadStage>& RoadStages();
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
+    static const std::vector<RoadStage>& DrillStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -266,6 +270,16 @@ private:
     std::optional<std::string> ChainStruck();
     std::optional<std::string> BeetleStoned();
     std::optional<std::string> BeetleWon();
+    // The drill master's practice bout (DrillPlaythrough.cpp): the yard reached, his bout started from his
+    // event, Drill Call's forced attacks on a member, Stand Fast holding one still, Spellward's doom felling
+    // the member who acts next, Call Time ending the bout (outcome 6), and the return event's line.
+    std::optional<std::string> DrillYardReached();
+    std::optional<std::string> DrillMet();
+    std::optional<std::string> MemberDrilled();
+    std::optional<std::string> MemberHeld();
+    std::optional<std::string> MemberWarded();
+    std::optional<std::string> TimeCalled();
+    std::optional<std::string> DrillDone();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -303,6 +317,9 @@ private:
     // The beetle's defence as its battle began, and the count its stonecreep showed first.
     std::int32_t beetleDefence_ = 0;
     std::int32_t firstCount_ = 0;
+    // The members the drill master's Drill Call and Stand Fast took.
+    std::string drilledMember_;
+    std::string heldMember_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
