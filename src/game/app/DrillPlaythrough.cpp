@@ -55,7 +55,8 @@ const BattleUnit* MasterUnit() {
     if (!InDrill())
         return nullptr;
     for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr && UnitDisplay::GetDisplayName(unit) == kMasterKey)
+        if (unit != nullptr && unit->GetParameters() != nullptr &&
+            UnitDisplay::GetDisplayName(unit) == kMasterKey)
             return unit;
     return nullptr;
 }
@@ -119,7 +120,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DrillStages() {
 
 std::optional<std::string> Playthrough::DrillYardReached() {
     const std::optional<FieldSpot> spot = Spot();
-    if (!spot || spot->map != kTownMap || spot->x != kYardX || spot->y != kYardY || spot->facing != kFacingRight)
+    if (!spot || spot->map != kTownMap || spot->x != kYardX || spot->y != kYardY ||
+        spot->facing != kFacingRight)
         return std::nullopt;
     return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
 }
@@ -129,8 +131,8 @@ std::optional<std::string> Playthrough::DrillMet() {
     if (master == nullptr || !Seen(kDrillEventStarted))
         return std::nullopt;
     return fmt::format("in the bout with formation {} from the drill master's event ({} foe): {}; {}",
-                       kDrillFormation, BattleManager::Instance().GetEnemyUnits().size(), DescribeDrillUnit(*master),
-                       DescribeParty(Party()));
+                       kDrillFormation, BattleManager::Instance().GetEnemyUnits().size(),
+                       DescribeDrillUnit(*master), DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::MemberDrilled() {
@@ -143,9 +145,10 @@ std::optional<std::string> Playthrough::MemberDrilled() {
         !Seen(fmt::format("Battle: {} orders command 1 on 1 target", name)))
         return std::nullopt;
     drilledMember_ = name;
-    return fmt::format("Drill Call put condition {} on {}: its forced attacks took over, and {} ordered a strike on "
-                       "its own",
-                       kForcedAttacks, DescribeDrillUnit(*member), name);
+    return fmt::format(
+        "Drill Call put condition {} on {}: its forced attacks took over, and {} ordered a strike on "
+        "its own",
+        kForcedAttacks, DescribeDrillUnit(*member), name);
 }
 
 std::optional<std::string> Playthrough::MemberHeld() {
@@ -156,8 +159,8 @@ std::optional<std::string> Playthrough::MemberHeld() {
     if (!Seen(fmt::format("Battle: {} is held still", name)))
         return std::nullopt;
     heldMember_ = name;
-    return fmt::format("Stand Fast put condition {} on {}: held still, tinted blue, its gauge stopped", kHeldStill,
-                       DescribeDrillUnit(*member));
+    return fmt::format("Stand Fast put condition {} on {}: held still, tinted blue, its gauge stopped",
+                       kHeldStill, DescribeDrillUnit(*member));
 }
 
 std::optional<std::string> Playthrough::MemberWarded() {
@@ -176,12 +179,12 @@ std::optional<std::string> Playthrough::MemberWarded() {
         for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
             if (unit != nullptr && unit->GetParameters() != nullptr && DrillName(*unit) == name) {
                 if (unit->GetParameters()->GetCurrentHp() != 0 || HoldsBehaviour(*unit, kDoomed) ||
-                    !Seen(fmt::format("Battle: {} falls at its next action", name)) ||
-                    !Seen(kWardWarning))
+                    !Seen(fmt::format("Battle: {} falls at its next action", name)) || !Seen(kWardWarning))
                     return std::nullopt;
-                return fmt::format("Spellward (condition {}) showed its warning \"{}\" and felled {} at its next "
-                                   "action: {}, the condition gone",
-                                   kDoomed, ConditionBehaviour617::kWarningText, name, DescribeDrillUnit(*unit));
+                return fmt::format(
+                    "Spellward (condition {}) showed its warning \"{}\" and felled {} at its next "
+                    "action: {}, the condition gone",
+                    kDoomed, ConditionBehaviour617::kWarningText, name, DescribeDrillUnit(*unit));
             }
     }
     return std::nullopt;
@@ -196,9 +199,10 @@ std::optional<std::string> Playthrough::TimeCalled() {
         return std::nullopt;
     BattleManager& battle = BattleManager::Instance();
     const std::int32_t outcome = battle.HasOutcomeJudge() ? battle.GetOutcomeJudge().GetOutcome() : 0;
-    return fmt::format("Call Time put condition {} on the drill master: the bout ended (outcome {}), {} chooses "
-                       "again and {} is held no longer",
-                       kCallTime, outcome, drilledMember_, heldMember_);
+    return fmt::format(
+        "Call Time put condition {} on the drill master: the bout ended (outcome {}), {} chooses "
+        "again and {} is held no longer",
+        kCallTime, outcome, drilledMember_, heldMember_);
 }
 
 std::optional<std::string> Playthrough::DrillDone() {

@@ -74,8 +74,8 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, drill-yard": the names a `stages` line may
-    // give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, drill-yard": the names a `stages` line
+    // may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a

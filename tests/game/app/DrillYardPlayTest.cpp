@@ -46,7 +46,8 @@ TEST(DrillYardPlayTest, TheDrillMastersLessonsLandTakeHoldFellAndEndTheBout) {
              " is held still, tinted blue",
              "kestrel: stage 8 of 11, the stance: ",
              "[General] Battle: a foe plays command 382 through AttackTask",
-             "[General] Battle: the message line shows \"Whoever acts with the magic to pay for it will fall.\"",
+             "[General] Battle: the message line shows \"Whoever acts with the magic to pay for it will "
+             "fall.\"",
              " falls at its next action if it has the MP for it",
              " acts with the MP its action costs (0) and falls",
              "kestrel: stage 9 of 11, the spellward: ",
@@ -72,11 +73,12 @@ TEST(DrillYardPlayTest, TheDrillMastersLessonsLandTakeHoldFellAndEndTheBout) {
     const std::string drilled = match[1].str();
     const std::size_t takeOver = printed.find("Battle: " + drilled + " does nothing but forced attacks");
     ASSERT_NE(takeOver, std::string::npos);
-    EXPECT_NE(printed.find("Battle: " + drilled + " orders command 1 on 1 target", takeOver), std::string::npos);
+    EXPECT_NE(printed.find("Battle: " + drilled + " orders command 1 on 1 target", takeOver),
+              std::string::npos);
     EXPECT_NE(printed.find(drilled + " chooses again"), std::string::npos);
     // The held member orders nothing between the hold and its end.
-    ASSERT_TRUE(
-        std::regex_search(printed, match, std::regex(R"(Stand Fast put condition 603 on (Ada|Brann|Cela|Dorn) )")))
+    ASSERT_TRUE(std::regex_search(printed, match,
+                                  std::regex(R"(Stand Fast put condition 603 on (Ada|Brann|Cela|Dorn) )")))
         << printed;
     const std::string held = match[1].str();
     EXPECT_NE(held, drilled);
@@ -84,15 +86,18 @@ TEST(DrillYardPlayTest, TheDrillMastersLessonsLandTakeHoldFellAndEndTheBout) {
     const std::size_t holdEnd = printed.find("Battle: " + held + " is held no longer");
     ASSERT_NE(holdStart, std::string::npos);
     ASSERT_NE(holdEnd, std::string::npos);
-    EXPECT_EQ(printed.substr(holdStart, holdEnd - holdStart).find("Battle: " + held + " orders"), std::string::npos);
+    EXPECT_EQ(printed.substr(holdStart, holdEnd - holdStart).find("Battle: " + held + " orders"),
+              std::string::npos);
     // The warded member falls to 0 HP at its own action, and the bout ends by its call, not by a fall.
-    ASSERT_TRUE(std::regex_search(printed, match,
-                                  std::regex(R"(and felled (Ada|Brann|Cela|Dorn) at its next action: \1 at 0/\d+ HP, the condition gone)")))
+    ASSERT_TRUE(std::regex_search(
+        printed, match,
+        std::regex(
+            R"(and felled (Ada|Brann|Cela|Dorn) at its next action: \1 at 0/\d+ HP, the condition gone)")))
         << printed;
     EXPECT_TRUE(std::regex_search(printed, std::regex(R"(the bout ended \(outcome 6\))"))) << printed;
     // Each lesson once, the bout once.
-    for (const char* line : {"a foe plays command 380 ", "a foe plays command 381 ", "a foe plays command 382 ",
-                             "Event 'emberford_drill' started"})
+    for (const char* line : {"a foe plays command 380 ", "a foe plays command 381 ",
+                             "a foe plays command 382 ", "Event 'emberford_drill' started"})
         EXPECT_EQ(DrillYardCount(printed, line), 1u) << line;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

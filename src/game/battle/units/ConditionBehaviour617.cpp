@@ -16,12 +16,14 @@ namespace game {
 
 void ConditionBehaviour617::OnStart() {
     BattleLoopSeams::ShowMessageText(kWarningText);
-    Log::Instance().Write(LogLevel::General, fmt::format("Battle: the message line shows \"{}\"", kWarningText));
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the message line shows \"{}\"", kWarningText));
     BattleLoopSeams::MenuSetPanelActive(true);
     SetConditionId(kConditionId);
     StartRemovalHold();
-    Log::Instance().Write(LogLevel::General, fmt::format("Battle: {} falls at its next action if it has the MP for it",
-                                                         BattleCommandFlow::DescribeUnit(GetUnit())));
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} falls at its next action if it has the MP for it",
+                                      BattleCommandFlow::DescribeUnit(GetUnit())));
 }
 
 void ConditionBehaviour617::OnUpdate() {

@@ -405,7 +405,8 @@ TEST_P(SampleMapLoadTest, EmberfordHasItsAreaLayersCollisionObjectsAndTheVillage
            "entrance, the chest, the elder's house, the east lookout, the "
            "corner chest, the cellar door, its bar, the hedge gap, the town bell, the crate, the "
            "notice board, the well, the frog, the fountain, the rain barrel, the watch post, the shop "
-           "keeper, the smith, the storage chest, the name book, the inn keeper, the herbalist's basket and the "
+           "keeper, the smith, the storage chest, the name book, the inn keeper, the herbalist's basket and "
+           "the "
            "drill master";
     EXPECT_EQ(objects[12]->linkAction, "door");
     EXPECT_EQ(objects[12]->linkId, 24);
