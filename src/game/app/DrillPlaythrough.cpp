@@ -3,6 +3,7 @@
 // its detector.
 #include <cstdint>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ constexpr const char* kDoneKey = "field.drill.done";
 constexpr std::int32_t kForcedAttacks = 622;
 constexpr std::int32_t kHeldStill = 603;
 constexpr std::int32_t kDoomed = 617;
+constexpr std::int32_t kSlotSeal = 605;
 constexpr std::int32_t kCallTime = 614;
 constexpr std::int32_t kForcedEnd = 6;
 // Emberford, and the yard's tile west of the drill master (at (21, 12)), facing him (right).
@@ -110,6 +112,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DrillStages() {
         {{"spellward", "the spellward",
           "Spellward's warning, and the warded member falling at their next action", 3600},
          &Playthrough::MemberWarded},
+        {{"bound", "the bound slot", "Bind Drill sealing one of a member's eight slots, with its notice",
+          3600},
+         &Playthrough::MemberBound},
         {{"time", "time called", "Call Time on the drill master ending the bout (outcome 6)", 3600},
          &Playthrough::TimeCalled},
         {{"drill-done", "the drill over", "the field again and the return event's line", 3600},
@@ -186,6 +191,28 @@ std::optional<std::string> Playthrough::MemberWarded() {
                     "action: {}, the condition gone",
                     kDoomed, ConditionBehaviour617::kWarningText, name, DescribeDrillUnit(*unit));
             }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::MemberBound() {
+    const BattleUnit* member = MemberWith(kSlotSeal);
+    if (member == nullptr)
+        return std::nullopt;
+    // The slot its line names, and that slot sealed (1) in the member's table B.
+    static const std::regex sealed(R"(Battle: (.+) has slot (\d) sealed \(the notice (\S+)\))");
+    for (const auto& [frame, line] : lines_) {
+        std::smatch match;
+        if (frame < stageFrame_ || !std::regex_search(line, match, sealed) ||
+            match[1].str() != DrillName(*member))
+            continue;
+        const std::int32_t slot = std::stoi(match[2].str());
+        const auto table = member->GetParameters()->GetCombinedTableA();
+        const auto found = table.find(slot);
+        if (found == table.end() || found->second != 1)
+            return std::nullopt;
+        return fmt::format("Bind Drill put condition {} on {}: its slot {} sealed, the notice {} shown",
+                           kSlotSeal, DescribeDrillUnit(*member), slot, match[3].str());
     }
     return std::nullopt;
 }

@@ -272,12 +272,14 @@ private:
     std::optional<std::string> BeetleWon();
     // The drill master's practice bout (DrillPlaythrough.cpp): the yard reached, his bout started from his
     // event, Drill Call's forced attacks on a member, Stand Fast holding one still, Spellward's doom felling
-    // the member who acts next, Call Time ending the bout (outcome 6), and the return event's line.
+    // the member who acts next, Bind Drill sealing a member's slot, Call Time ending the bout (outcome 6),
+    // and the return event's line.
     std::optional<std::string> DrillYardReached();
     std::optional<std::string> DrillMet();
     std::optional<std::string> MemberDrilled();
     std::optional<std::string> MemberHeld();
     std::optional<std::string> MemberWarded();
+    std::optional<std::string> MemberBound();
     std::optional<std::string> TimeCalled();
     std::optional<std::string> DrillDone();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
