@@ -1,6 +1,7 @@
 // The drill master's practice bout in Emberford's drill yard (a script with the line `stages drill-yard`):
 // the stages of a new game as far as the town, the walk to the yard, then the bout, each of its stages with
 // its detector.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <regex>
@@ -28,8 +29,8 @@ constexpr std::int32_t kDrillFormation = 380;
 constexpr const char* kMasterKey = "enemy.drill.master";
 constexpr const char* kDrillEventStarted = "Event 'emberford_drill' started";
 constexpr const char* kDoneKey = "field.drill.done";
-// The drill's conditions: the forced attacks, the held stance, the doom of the next action and the bout's
-// end.
+// The drill's conditions: the forced attacks, the held stance, the doom of the next action, the sealed slot
+// and the bout's end (the forced end, outcome 6).
 constexpr std::int32_t kForcedAttacks = 622;
 constexpr std::int32_t kHeldStill = 603;
 constexpr std::int32_t kDoomed = 617;
@@ -199,7 +200,7 @@ std::optional<std::string> Playthrough::MemberBound() {
     const BattleUnit* member = MemberWith(kSlotSeal);
     if (member == nullptr)
         return std::nullopt;
-    // The slot its line names, and that slot sealed (1) in the member's table B.
+    // The slot its line names, and that slot sealed (1) in the member's table that the seal reads and writes.
     static const std::regex sealed(R"(Battle: (.+) has slot (\d) sealed \(the notice (\S+)\))");
     for (const auto& [frame, line] : lines_) {
         std::smatch match;
