@@ -111,6 +111,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTourneyStages, &TourneyStages()},
                  std::pair{kRelicStages, &RelicStages()},
                  std::pair{kMothStages, &MothStages()},
+                 std::pair{kDrillStages, &DrillStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

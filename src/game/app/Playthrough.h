@@ -75,6 +75,8 @@ public:
     static constexpr std::string_view kRelicStages = "relic-bout";
     // The side fight in Mistwood Road's mossy dell: the Dusk Moths' battle and the conditions they inflict.
     static constexpr std::string_view kMothStages = "dusk-moths";
+    // The drill master's practice bout in Emberford's drill yard: the conditions his drill puts on the party.
+    static constexpr std::string_view kDrillStages = "drill-yard";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -178,6 +180,7 @@ private:
     static const std::vector<RoadStage>& TourneyStages();
     static const std::vector<RoadStage>& RelicStages();
     static const std::vector<RoadStage>& MothStages();
+    static const std::vector<RoadStage>& DrillStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -340,6 +343,18 @@ private:
     std::optional<std::string> MemberMoonstruck();
     std::optional<std::string> MemberReleased();
     std::optional<std::string> MothsWon();
+    // The drill master's practice bout (DrillPlaythrough.cpp): the yard reached, his bout started from his
+    // event, Drill Call's forced attacks on a member, Stand Fast holding one still, Spellward's doom felling
+    // the member who acts next, Bind Drill sealing a member's slot, Call Time ending the bout (outcome 6),
+    // and the return event's line.
+    std::optional<std::string> DrillYardReached();
+    std::optional<std::string> DrillMet();
+    std::optional<std::string> MemberDrilled();
+    std::optional<std::string> MemberHeld();
+    std::optional<std::string> MemberWarded();
+    std::optional<std::string> MemberBound();
+    std::optional<std::string> TimeCalled();
+    std::optional<std::string> DrillDone();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -390,6 +405,9 @@ private:
     std::string drowsyMember_;
     std::string hushedMember_;
     std::string moonstruckMember_;
+    // The members the drill master's Drill Call and Stand Fast took.
+    std::string drilledMember_;
+    std::string heldMember_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

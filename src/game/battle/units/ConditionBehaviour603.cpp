@@ -1,9 +1,13 @@
 #include "game/battle/units/ConditionBehaviour603.h"
 
+#include <fmt/format.h>
+
 #include "engine/math/Color.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionUnitParts.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUtility.h"
 
@@ -37,6 +41,8 @@ void ConditionBehaviour603::SetHeld(bool held) {
 void ConditionBehaviour603::OnStart() {
     SetConditionId(kConditionId);
     SetHeld(true);
+    Log::Instance().Write(LogLevel::General, fmt::format("Battle: {} is held still, tinted blue",
+                                                         BattleCommandFlow::DescribeUnit(GetUnit())));
     PlayConditionEffect(kConditionId);
     if (BattleUnit* unit = GetUnit())
         BattleUtility::CancelUnitActions(*unit, kCancelKeepingGauge);
@@ -50,6 +56,8 @@ void ConditionBehaviour603::OnStart() {
 
 void ConditionBehaviour603::OnEnd() {
     SetHeld(false);
+    Log::Instance().Write(LogLevel::General, fmt::format("Battle: {} is held no longer",
+                                                         BattleCommandFlow::DescribeUnit(GetUnit())));
     StopConditionEffect();
     if (BattleUnit* unit = GetUnit())
         ConditionUnitParts::RestartGauge(*unit);

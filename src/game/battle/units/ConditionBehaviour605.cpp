@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Errors.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/core/RandomUtil.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -85,6 +89,9 @@ void ConditionBehaviour605::OnStart() {
         throw eng::NullReferenceException("condition 605 (slot seal): no battle menu host for the notice");
     MenuWindowHost& host = *MenuWindowHost::Instance();
     host.ShowMessage(NoticeKey(slot));
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} has slot {} sealed (the notice {})",
+                                      BattleCommandFlow::DescribeUnit(&unit), slot, NoticeKey(slot)));
     host.SetPanelActive(true);
     StartRemovalHold();
 }

@@ -8,6 +8,7 @@ namespace game {
 // for outcome 6, which the judge decides when it next judges.
 class ConditionBehaviour614 : public EffectConditionBehaviour<614> {
 public:
+    void OnStart() override;
     void OnUpdate() override;
 };
 

@@ -1,8 +1,12 @@
 #include "game/battle/units/ConditionBehaviour617.h"
 
+#include <fmt/format.h>
+
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/RecordValueSelector.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -12,9 +16,14 @@ namespace game {
 
 void ConditionBehaviour617::OnStart() {
     BattleLoopSeams::ShowMessageText(kWarningText);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the message line shows \"{}\"", kWarningText));
     BattleLoopSeams::MenuSetPanelActive(true);
     SetConditionId(kConditionId);
     StartRemovalHold();
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} falls at its next action if it has the MP for it",
+                                      BattleCommandFlow::DescribeUnit(GetUnit())));
 }
 
 void ConditionBehaviour617::OnUpdate() {
@@ -28,9 +37,16 @@ void ConditionBehaviour617::OnUpdate() {
     const std::int32_t cost = RecordValueSelector::GetValue(action->GetFirstCommand());
     if (BattleUnitStatus* status = unit->GetParameters();
         status != nullptr && status->GetCurrentMp() >= cost) {
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Battle: {} acts with the MP its action costs ({}) and falls",
+                                          BattleCommandFlow::DescribeUnit(unit), cost));
         status->SetCurrentHp(0);
         if (!unit->IsPartyUnit())
             queue.AddReactionsFor(*unit);
+    } else {
+        Log::Instance().Write(LogLevel::General,
+                              fmt::format("Battle: {} acts without the MP its action costs ({}) and stands",
+                                          BattleCommandFlow::DescribeUnit(unit), cost));
     }
     spent_ = true;
     Trigger();
