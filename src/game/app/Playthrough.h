@@ -64,6 +64,8 @@ public:
     static constexpr std::string_view kTouchRoadStages = "lantern-road-touch";
     // The side fight in Mistwood Road's hollow: the Stone Beetle's battle and what its foes do.
     static constexpr std::string_view kBeetleStages = "stone-beetle";
+    // The side fight at Mistwood Road's fairy ring: the Ring Warden's battle and its foes' conditions.
+    static constexpr std::string_view kRingStages = "fairy-ring";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -72,7 +74,8 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle": the names a `stages` line may give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, fairy-ring": the names a `stages` line
+    // may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -161,6 +164,7 @@ private:
     static const std::vector<RoadStage>& RoadStages();
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
+    static const std::vector<RoadStage>& RingStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -266,6 +270,26 @@ private:
     std::optional<std::string> ChainStruck();
     std::optional<std::string> BeetleStoned();
     std::optional<std::string> BeetleWon();
+    // The fairy ring's side fight (RingPlaythrough.cpp): its battle started from the ring's event, the
+    // Puffcap's ripening count, a member spored, a member spellbound, the ripening run out (the Puffcap
+    // burst), the spores worn off, a member rooted and let go, a member dazed into random commands and clear
+    // again, the fairy toll's count over a member, the Warden regrown to full HP, the toll run out (its
+    // member asleep in the ring), and the battle won with the return event's line on the field. Ring() notes
+    // the ring's conditions each frame before a detector reads them.
+    struct RingNotes;
+    RingNotes& Ring();
+    std::optional<std::string> RingMet();
+    std::optional<std::string> RingRipening();
+    std::optional<std::string> RingSpored();
+    std::optional<std::string> RingSpellSpore();
+    std::optional<std::string> RingBurst();
+    std::optional<std::string> RingSporesGone();
+    std::optional<std::string> RingRooted();
+    std::optional<std::string> RingDazed();
+    std::optional<std::string> RingToll();
+    std::optional<std::string> RingRegrown();
+    std::optional<std::string> RingTollOut();
+    std::optional<std::string> RingWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -303,6 +327,8 @@ private:
     // The beetle's defence as its battle began, and the count its stonecreep showed first.
     std::int32_t beetleDefence_ = 0;
     std::int32_t firstCount_ = 0;
+    // The fairy ring's notes of its conditions (shared, as the type is the ring's source's own).
+    std::shared_ptr<RingNotes> ring_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
