@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Time.h"
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
@@ -29,7 +30,6 @@
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
-#include "engine/core/Time.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ constexpr std::int32_t kRipening = 664;
 constexpr std::int32_t kSpellSpore = 668;
 constexpr std::int32_t kRingSleep = 34;
 constexpr std::int32_t kRingKnockedOut = 5;
-constexpr std::int32_t kTracked[] = {kSporeDust, kRooted,    kRingDazed, kFairyToll,
+constexpr std::int32_t kTracked[] = {kSporeDust, kRooted,   kRingDazed,  kFairyToll,
                                      kRegrowth,  kRipening, kSpellSpore, kRingSleep};
 // Mistwood Road.
 constexpr std::int32_t kRingMap = 2;
@@ -92,8 +92,8 @@ const IdBehaviourBase* RingBehaviour(const BattleUnit& unit, std::int32_t condit
 // The values a countdown condition's lines showed over any unit, in order.
 std::vector<std::int32_t> RingCounts(const std::vector<std::pair<std::int64_t, std::string>>& lines,
                                      std::int32_t conditionId) {
-    const std::regex shows(fmt::format(R"(Battle: the countdown of condition {} over .* shows (-?\d+))",
-                                       conditionId));
+    const std::regex shows(
+        fmt::format(R"(Battle: the countdown of condition {} over .* shows (-?\d+))", conditionId));
     std::vector<std::int32_t> counts;
     for (const auto& [frame, line] : lines) {
         std::smatch match;
@@ -191,14 +191,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RingStages() {
         {PlaythroughStage::Named("new-game"), &Playthrough::NewGameEntered},
         {PlaythroughStage::Named("opening"), &Playthrough::OpeningPartyFormed},
         {PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered},
-        {{"ring", "the fairy ring", "the ring's event to start the Ring Warden's battle (formation 420)", 1800},
+        {{"ring", "the fairy ring", "the ring's event to start the Ring Warden's battle (formation 420)",
+          1800},
          &Playthrough::RingMet},
-        {{"ripening", "ripening", "the Puffcap's ripening count (condition 664) shown over it and counting down",
-          3600},
+        {{"ripening", "ripening",
+          "the Puffcap's ripening count (condition 664) shown over it and counting down", 3600},
          &Playthrough::RingRipening},
         {{"spored", "spored", "the Warden's Spore Ring to dust a member with spores (condition 665)", 3600},
          &Playthrough::RingSpored},
-        {{"spell-spore", "spellbound", "the Puffcap's Spell Puff to spellbind a member (condition 668)", 3600},
+        {{"spell-spore", "spellbound", "the Puffcap's Spell Puff to spellbind a member (condition 668)",
+          3600},
          &Playthrough::RingSpellSpore},
         {{"burst", "burst", "the ripening's count run out and the Puffcap knocked out", 3600},
          &Playthrough::RingBurst},
@@ -236,12 +238,13 @@ std::optional<std::string> Playthrough::RingMet() {
     const BattleUnit* puffcap = RingFoe(kPuffcapKey);
     if (warden == nullptr || puffcap == nullptr || !Seen(kRingEventStarted))
         return std::nullopt;
-    return fmt::format("in the battle with formation {} from the ring's event ({} foes): {} at {}/{} HP, {} at "
-                       "{}/{} HP; {}",
-                       kRingFormation, BattleManager::Instance().GetEnemyUnits().size(), RingName(*warden),
-                       warden->GetParameters()->GetCurrentHp(), warden->GetParameters()->GetMaxHp(),
-                       RingName(*puffcap), puffcap->GetParameters()->GetCurrentHp(),
-                       puffcap->GetParameters()->GetMaxHp(), DescribeParty(Party()));
+    return fmt::format(
+        "in the battle with formation {} from the ring's event ({} foes): {} at {}/{} HP, {} at "
+        "{}/{} HP; {}",
+        kRingFormation, BattleManager::Instance().GetEnemyUnits().size(), RingName(*warden),
+        warden->GetParameters()->GetCurrentHp(), warden->GetParameters()->GetMaxHp(), RingName(*puffcap),
+        puffcap->GetParameters()->GetCurrentHp(), puffcap->GetParameters()->GetMaxHp(),
+        DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::RingRipening() {
@@ -309,8 +312,8 @@ std::optional<std::string> Playthrough::RingDazed() {
     for (const auto& [frame, line] : lines_)
         if (frame >= note->began && frame <= note->ended)
             if (const std::size_t at = line.find(plays); at != std::string::npos)
-                played.push_back(line.substr(at + plays.size(), line.find(' ', at + plays.size()) -
-                                                                    (at + plays.size())));
+                played.push_back(
+                    line.substr(at + plays.size(), line.find(' ', at + plays.size()) - (at + plays.size())));
     return fmt::format("Ring Dance dazed {} (condition {}) for {} frames: commands of its own choosing {}",
                        note->name, kRingDazed, note->ended - note->began,
                        played.empty() ? std::string("none") : Joined(played));

@@ -140,8 +140,8 @@ TEST_F(DoomDrainConditionBehavioursTest,
 }
 
 // 680 holds the queue while its effect plays and ends with the unit at full HP, unless the unit holds 34. Its
-// watch runs on the condition manager's once-a-frame stack clock: the hold keeps the queue from going idle, so
-// a watch on the idle turn step would never end it.
+// watch runs on the condition manager's once-a-frame stack clock: the hold keeps the queue from going idle,
+// so a watch on the idle turn step would never end it.
 TEST_F(DoomDrainConditionBehavioursTest, Condition680EndsAtFullHpUnless34Holds) {
     effectShown = true;
     for (const bool with34 : {false, true}) {
