@@ -52,9 +52,12 @@ constexpr std::int32_t kRegrowth = 680;
 constexpr std::int32_t kRipening = 664;
 constexpr std::int32_t kSpellSpore = 668;
 constexpr std::int32_t kRingSleep = 34;
+constexpr std::int32_t kRingBound = 625;
+constexpr std::int32_t kSnared = 675;
+constexpr std::int32_t kLastToll = 679;
 constexpr std::int32_t kRingKnockedOut = 5;
-constexpr std::int32_t kTracked[] = {kSporeDust, kRooted,   kRingDazed,  kFairyToll,
-                                     kRegrowth,  kRipening, kSpellSpore, kRingSleep};
+constexpr std::int32_t kTracked[] = {kSporeDust,  kRooted,    kRingDazed, kFairyToll, kRegrowth, kRipening,
+                                     kSpellSpore, kRingSleep, kRingBound, kSnared,    kLastToll};
 // Mistwood Road.
 constexpr std::int32_t kRingMap = 2;
 
@@ -218,6 +221,14 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RingStages() {
         {{"toll-out", "the toll run out", "the toll's count run out and its member asleep in the ring (34)",
           5400},
          &Playthrough::RingTollOut},
+        {{"ring-bound", "ring-bound",
+          "the Warden's Ring Bind to hold it still in the ring (condition 625) and let go", 5400},
+         &Playthrough::RingBound},
+        {{"snared", "snared", "a member caught in a toadstool snare (condition 675) and let go", 5400},
+         &Playthrough::RingSnared},
+        {{"last-toll", "the last toll",
+          "the Warden's Last Toll (condition 679) played and the Warden at 0 HP", 5400},
+         &Playthrough::RingLastToll},
         {{"ring-won", "the ring settled",
           "the battle won, its result window closed and the return event's line shown on the field", 9000},
          &Playthrough::RingWon},
@@ -345,6 +356,32 @@ std::optional<std::string> Playthrough::RingTollOut() {
     const std::vector<std::int32_t> counts = RingCounts(lines_, kFairyToll);
     return fmt::format("the toll's count {} ran out: {} asleep in the ring (condition {}), {} HP",
                        RingCountText(counts), sleep->name, kRingSleep, sleep->hpAtStart);
+}
+
+std::optional<std::string> Playthrough::RingBound() {
+    const RingNotes::Held* note = Ring().OnSide(kRingBound, false);
+    if (note == nullptr || note->ended < 0 || !note->busy)
+        return std::nullopt;
+    return fmt::format(
+        "Ring Bind held the {} still and busy (condition {}, a listed monster's motions) for {} "
+        "frames, then let go",
+        note->name, kRingBound, note->ended - note->began);
+}
+
+std::optional<std::string> Playthrough::RingSnared() {
+    const RingNotes::Held* note = Ring().OnSide(kSnared, true);
+    if (note == nullptr || note->ended < 0 || !note->busy)
+        return std::nullopt;
+    return fmt::format("Toadstool Snare held {} still and busy (condition {}) for {} frames, then let go",
+                       note->name, kSnared, note->ended - note->began);
+}
+
+std::optional<std::string> Playthrough::RingLastToll() {
+    const RingNotes::Held* note = Ring().OnSide(kLastToll, false);
+    if (note == nullptr || note->ended < 0 || note->hpAtEnd != 0 || !note->busy)
+        return std::nullopt;
+    return fmt::format("the Last Toll (condition {}) held the {} busy for {} frames and took its HP {} -> 0",
+                       kLastToll, note->name, note->ended - note->began, note->hpAtStart);
 }
 
 std::optional<std::string> Playthrough::RingWon() {

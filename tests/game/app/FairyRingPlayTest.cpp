@@ -34,30 +34,34 @@ TEST(FairyRingPlayTest, TheRingsFoesPutTheirConditionsOnAndEachDoesWhatItSays) {
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 17, Mistwood Road: ",
+             "kestrel: stage 5 of 20, Mistwood Road: ",
              "[General] Event 'mistwood_ring' started",
              "[General] Message field.ring.wakes: A ring of toadstools glows in the grass.",
              "[General] Event: a fixed battle with formation 420 starts at tile (16, 1)",
-             "kestrel: stage 6 of 17, the fairy ring: ",
+             "kestrel: stage 6 of 20, the fairy ring: ",
              "[General] Battle: a foe plays command 425 through AttackTask",
              "[General] Battle: the countdown of condition 664 over a foe shows 8",
-             "kestrel: stage 7 of 17, ripening: ",
-             "kestrel: stage 8 of 17, spored: ",
-             "kestrel: stage 9 of 17, spellbound: ",
+             "kestrel: stage 7 of 20, ripening: ",
+             "kestrel: stage 8 of 20, spored: ",
+             "kestrel: stage 9 of 20, spellbound: ",
              "[General] Battle: the countdown of condition 664 over a foe runs out",
-             "kestrel: stage 10 of 17, burst: ",
-             "kestrel: stage 11 of 17, the spores gone: ",
-             "kestrel: stage 12 of 17, rooted: ",
-             "kestrel: stage 13 of 17, dazed: ",
-             "kestrel: stage 14 of 17, the toll: ",
-             "kestrel: stage 15 of 17, regrown: ",
+             "kestrel: stage 10 of 20, burst: ",
+             "kestrel: stage 11 of 20, the spores gone: ",
+             "kestrel: stage 12 of 20, rooted: ",
+             "kestrel: stage 13 of 20, dazed: ",
+             "kestrel: stage 14 of 20, the toll: ",
+             "kestrel: stage 15 of 20, regrown: ",
              "[General] Battle: the countdown of condition 671 over ",
-             "kestrel: stage 16 of 17, the toll run out: ",
+             "kestrel: stage 16 of 20, the toll run out: ",
+             "kestrel: stage 17 of 20, ring-bound: ",
+             "kestrel: stage 18 of 20, snared: ",
+             "[General] Battle: a foe plays command 430 through AttackTask",
+             "kestrel: stage 19 of 20, the last toll: ",
              "[General] Event 'mistwood_ring_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.ring.settled: The spores settle.",
-             "kestrel: stage 17 of 17, the ring settled: ",
-             "kestrel: playthrough: 17 of 17 stages reached",
+             "kestrel: stage 20 of 20, the ring settled: ",
+             "kestrel: playthrough: 20 of 20 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -107,6 +111,18 @@ TEST(FairyRingPlayTest, TheRingsFoesPutTheirConditionsOnAndEachDoesWhatItSays) {
     EXPECT_TRUE(
         std::regex_search(printed, std::regex(R"(the toll's count from 19 down to 0 ran out: )" + member +
                                               R"( asleep in the ring \(condition 34\), 0 HP)")));
+    EXPECT_TRUE(std::regex_search(
+        printed,
+        std::regex(
+            R"(Ring Bind held the Ring Warden still and busy \(condition 625, a listed monster's motions\))")));
+    EXPECT_TRUE(std::regex_search(
+        printed, std::regex("Toadstool Snare held " + member +
+                            R"( still and busy \(condition 675\) for \d+ frames, then let go)")));
+    ASSERT_TRUE(std::regex_search(
+        printed, match,
+        std::regex(
+            R"(the Last Toll \(condition 679\) held the Ring Warden busy for \d+ frames and took its HP (\d+) -> 0)")));
+    EXPECT_GT(std::stoi(match[1].str()), 0) << "the doom, not the party's blows, took the Warden down";
     // Each ripening count once, down a step at a time; the battle starts once.
     for (int count = 8; count >= 0; --count)
         EXPECT_EQ(FairyRingCount(printed, "condition 664 over a foe shows " + std::to_string(count) + "\n"),
