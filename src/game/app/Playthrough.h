@@ -275,8 +275,9 @@ private:
     // burst), the spores worn off, a member rooted and let go, a member dazed into random commands and clear
     // again, the fairy toll's count over a member, the Warden regrown to full HP, the toll run out (its
     // member asleep in the ring), the Warden bound still in the ring and let go, a member snared and let go,
-    // the Warden's last toll taking its HP to 0, and the battle won with the return event's line on the
-    // field. Ring() notes the ring's conditions each frame before a detector reads them.
+    // the Warden hidden in the ring and back, a member whirled into the random pool's abilities and clear
+    // again, the Warden's last toll taking its HP to 0, and the battle won with the return event's line on
+    // the field. Ring() notes the ring's conditions each frame before a detector reads them.
     struct RingNotes;
     RingNotes& Ring();
     std::optional<std::string> RingMet();
@@ -292,6 +293,8 @@ private:
     std::optional<std::string> RingTollOut();
     std::optional<std::string> RingBound();
     std::optional<std::string> RingSnared();
+    std::optional<std::string> RingSteppedOut();
+    std::optional<std::string> RingWhirled();
     std::optional<std::string> RingLastToll();
     std::optional<std::string> RingWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for

@@ -21,6 +21,7 @@
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/CountdownConditionBehaviour.h"
@@ -55,9 +56,12 @@ constexpr std::int32_t kRingSleep = 34;
 constexpr std::int32_t kRingBound = 625;
 constexpr std::int32_t kSnared = 675;
 constexpr std::int32_t kLastToll = 679;
+constexpr std::int32_t kSteppedOut = 657;
+constexpr std::int32_t kWhirled = 676;
 constexpr std::int32_t kRingKnockedOut = 5;
-constexpr std::int32_t kTracked[] = {kSporeDust,  kRooted,    kRingDazed, kFairyToll, kRegrowth, kRipening,
-                                     kSpellSpore, kRingSleep, kRingBound, kSnared,    kLastToll};
+constexpr std::int32_t kTracked[] = {kSporeDust, kRooted,     kRingDazed, kFairyToll, kRegrowth,
+                                     kRipening,  kSpellSpore, kRingSleep, kRingBound, kSnared,
+                                     kLastToll,  kSteppedOut, kWhirled};
 // Mistwood Road.
 constexpr std::int32_t kRingMap = 2;
 
@@ -131,6 +135,8 @@ struct Playthrough::RingNotes {
         bool marked = false;
         std::string markText;
         bool busy = false;
+        // Whether the unit's view hid its body while the condition held.
+        bool hidden = false;
     };
     std::map<std::int32_t, Held> held;
 
@@ -164,6 +170,8 @@ struct Playthrough::RingNotes {
             if (present && RingBehaviour(*note.unit, id) != nullptr) {
                 note.busy = note.busy || note.unit->IsBusy();
                 const BattleUnitView* view = ConditionUnitParts::View(note.unit);
+                if (view != nullptr && view->body != nullptr && !view->body->gameObject()->activeSelf())
+                    note.hidden = true;
                 if (view != nullptr && view->statusMarkerShown && view->statusMarkerId == id) {
                     note.marked = true;
                     note.markText = view->statusMarkerText;
@@ -226,6 +234,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RingStages() {
          &Playthrough::RingBound},
         {{"snared", "snared", "a member caught in a toadstool snare (condition 675) and let go", 5400},
          &Playthrough::RingSnared},
+        {{"stepped-out", "stepped out",
+          "the Warden's Ring Step to hide it in the ring (condition 657) and bring it back", 5400},
+         &Playthrough::RingSteppedOut},
+        {{"whirled", "whirled",
+          "a member whirled into the random pool's abilities (condition 676) and clear again", 5400},
+         &Playthrough::RingWhirled},
         {{"last-toll", "the last toll",
           "the Warden's Last Toll (condition 679) played and the Warden at 0 HP", 5400},
          &Playthrough::RingLastToll},
@@ -374,6 +388,38 @@ std::optional<std::string> Playthrough::RingSnared() {
         return std::nullopt;
     return fmt::format("Toadstool Snare held {} still and busy (condition {}) for {} frames, then let go",
                        note->name, kSnared, note->ended - note->began);
+}
+
+std::optional<std::string> Playthrough::RingSteppedOut() {
+    const RingNotes::Held* note = Ring().OnSide(kSteppedOut, false);
+    if (note == nullptr || note->ended < 0 || !note->hidden || !note->busy)
+        return std::nullopt;
+    const BattleUnit* warden = RingFoe(kWardenKey);
+    const BattleUnitView* view = warden == nullptr ? nullptr : ConditionUnitParts::View(warden);
+    if (view == nullptr || view->body == nullptr || !view->body->gameObject()->activeSelf())
+        return std::nullopt;
+    return fmt::format(
+        "Ring Step hid the {} in the ring (condition {}: its body hidden, busy) for {} frames; "
+        "its body is shown again",
+        note->name, kSteppedOut, note->ended - note->began);
+}
+
+std::optional<std::string> Playthrough::RingWhirled() {
+    const RingNotes::Held* note = Ring().OnSide(kWhirled, true);
+    if (note == nullptr || note->ended < 0)
+        return std::nullopt;
+    // What the whirled member ordered from the random pool while the whirl held it.
+    const std::string plays = fmt::format("Battle: {} orders command ", note->name);
+    std::vector<std::string> played;
+    for (const auto& [frame, line] : lines_)
+        if (frame >= note->began && frame <= note->ended)
+            if (const std::size_t at = line.find(plays); at != std::string::npos)
+                played.push_back(
+                    line.substr(at + plays.size(), line.find(' ', at + plays.size()) - (at + plays.size())));
+    return fmt::format(
+        "Toadstool Whirl whirled {} (condition {}) for {} frames: commands ordered from the random pool {}",
+        note->name, kWhirled, note->ended - note->began,
+        played.empty() ? std::string("none") : Joined(played));
 }
 
 std::optional<std::string> Playthrough::RingLastToll() {

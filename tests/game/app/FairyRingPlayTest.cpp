@@ -34,34 +34,36 @@ TEST(FairyRingPlayTest, TheRingsFoesPutTheirConditionsOnAndEachDoesWhatItSays) {
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 20, Mistwood Road: ",
+             "kestrel: stage 5 of 22, Mistwood Road: ",
              "[General] Event 'mistwood_ring' started",
              "[General] Message field.ring.wakes: A ring of toadstools glows in the grass.",
              "[General] Event: a fixed battle with formation 420 starts at tile (16, 1)",
-             "kestrel: stage 6 of 20, the fairy ring: ",
+             "kestrel: stage 6 of 22, the fairy ring: ",
              "[General] Battle: a foe plays command 425 through AttackTask",
              "[General] Battle: the countdown of condition 664 over a foe shows 8",
-             "kestrel: stage 7 of 20, ripening: ",
-             "kestrel: stage 8 of 20, spored: ",
-             "kestrel: stage 9 of 20, spellbound: ",
+             "kestrel: stage 7 of 22, ripening: ",
+             "kestrel: stage 8 of 22, spored: ",
+             "kestrel: stage 9 of 22, spellbound: ",
              "[General] Battle: the countdown of condition 664 over a foe runs out",
-             "kestrel: stage 10 of 20, burst: ",
-             "kestrel: stage 11 of 20, the spores gone: ",
-             "kestrel: stage 12 of 20, rooted: ",
-             "kestrel: stage 13 of 20, dazed: ",
-             "kestrel: stage 14 of 20, the toll: ",
-             "kestrel: stage 15 of 20, regrown: ",
+             "kestrel: stage 10 of 22, burst: ",
+             "kestrel: stage 11 of 22, the spores gone: ",
+             "kestrel: stage 12 of 22, rooted: ",
+             "kestrel: stage 13 of 22, dazed: ",
+             "kestrel: stage 14 of 22, the toll: ",
+             "kestrel: stage 15 of 22, regrown: ",
              "[General] Battle: the countdown of condition 671 over ",
-             "kestrel: stage 16 of 20, the toll run out: ",
-             "kestrel: stage 17 of 20, ring-bound: ",
-             "kestrel: stage 18 of 20, snared: ",
+             "kestrel: stage 16 of 22, the toll run out: ",
+             "kestrel: stage 17 of 22, ring-bound: ",
+             "kestrel: stage 18 of 22, snared: ",
+             "kestrel: stage 19 of 22, stepped out: ",
+             "kestrel: stage 20 of 22, whirled: ",
              "[General] Battle: a foe plays command 430 through AttackTask",
-             "kestrel: stage 19 of 20, the last toll: ",
+             "kestrel: stage 21 of 22, the last toll: ",
              "[General] Event 'mistwood_ring_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.ring.settled: The spores settle.",
-             "kestrel: stage 20 of 20, the ring settled: ",
-             "kestrel: playthrough: 20 of 20 stages reached",
+             "kestrel: stage 22 of 22, the ring settled: ",
+             "kestrel: playthrough: 22 of 22 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -118,6 +120,16 @@ TEST(FairyRingPlayTest, TheRingsFoesPutTheirConditionsOnAndEachDoesWhatItSays) {
     EXPECT_TRUE(std::regex_search(
         printed, std::regex("Toadstool Snare held " + member +
                             R"( still and busy \(condition 675\) for \d+ frames, then let go)")));
+    EXPECT_TRUE(std::regex_search(
+        printed,
+        std::regex(
+            R"(Ring Step hid the Ring Warden in the ring \(condition 657: its body hidden, busy\) for \d+ frames; its body is shown again)")));
+    ASSERT_TRUE(std::regex_search(
+        printed, match,
+        std::regex(
+            R"(Toadstool Whirl whirled \w+ \(condition 676\) for \d+ frames: commands ordered from the random pool (.+))")));
+    EXPECT_TRUE(std::regex_match(match[1].str(), std::regex(R"([179](, [179])*)")))
+        << "only the pool's commands: " << match[1].str();
     ASSERT_TRUE(std::regex_search(
         printed, match,
         std::regex(
