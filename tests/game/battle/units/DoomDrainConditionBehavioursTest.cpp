@@ -157,6 +157,8 @@ TEST_F(DoomDrainConditionBehavioursTest, Condition680EndsAtFullHpUnless34Holds) 
         FramesUntil([this] { Battle().GetConditionManager().StepStackClocks(); },
                     [&] { return !Holds(unit, 962); });
         ASSERT_FALSE(Holds(unit, 962));
+        EXPECT_FALSE(Battle().GetActionQueue().IsHeldByScript())
+            << "released with the record, so that the queue's idle step can end the behaviour";
         Battle().GetConditionManager().SyncBehaviours(unit);
         EXPECT_FALSE(Battle().GetActionQueue().IsHeldByScript());
         EXPECT_EQ(unit.GetParameters()->GetCurrentHp(), with34 ? 5 : unit.GetParameters()->GetMaxHp())
