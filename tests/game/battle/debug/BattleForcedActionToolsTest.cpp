@@ -93,7 +93,8 @@ protected:
     }
     // The ability ids of the rows the list built, once every row is in.
     std::vector<std::int32_t> ListedIds() {
-        Frames(30);  // one row a frame: more frames than the ability table has records
+        // One row a frame: more frames than the ability table has records.
+        Frames(static_cast<int>(game::MasterData::Instance()->GetAll<game::AbilityRecord>()->size()) + 5);
         std::vector<std::int32_t> ids;
         for (int i = 0; i < list->transform()->childCount(); ++i) {
             const std::string& text =
