@@ -35,10 +35,11 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 12u)
-        << "the six foes, the four items' picture sets, the variant's shared one and the script battles' "
-           "sparring foe";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 7u) << "six battles and the solo trial's";
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 14u)
+        << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
+           "sparring foe and the fairy ring's two";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 8u)
+        << "six battles, the solo trial's and the fairy ring's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
         << "the four items and the herbalist's basket's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
