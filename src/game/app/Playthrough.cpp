@@ -112,6 +112,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kRelicStages, &RelicStages()},
                  std::pair{kMothStages, &MothStages()},
                  std::pair{kDrillStages, &DrillStages()},
+                 std::pair{kRingStages, &RingStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -77,6 +77,8 @@ public:
     static constexpr std::string_view kMothStages = "dusk-moths";
     // The drill master's practice bout in Emberford's drill yard: the conditions his drill puts on the party.
     static constexpr std::string_view kDrillStages = "drill-yard";
+    // The side fight at Mistwood Road's fairy ring: the Ring Warden's battle and its foes' conditions.
+    static constexpr std::string_view kRingStages = "fairy-ring";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -181,6 +183,7 @@ private:
     static const std::vector<RoadStage>& RelicStages();
     static const std::vector<RoadStage>& MothStages();
     static const std::vector<RoadStage>& DrillStages();
+    static const std::vector<RoadStage>& RingStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -355,6 +358,33 @@ private:
     std::optional<std::string> MemberBound();
     std::optional<std::string> TimeCalled();
     std::optional<std::string> DrillDone();
+    // The fairy ring's side fight (RingPlaythrough.cpp): its battle started from the ring's event, the
+    // Puffcap's ripening count, a member spored, a member spellbound, the ripening run out (the Puffcap
+    // burst), the spores worn off, a member rooted and let go, a member dazed into random commands and clear
+    // again, the fairy toll's count over a member, the Warden regrown to full HP, the toll run out (its
+    // member asleep in the ring), the Warden bound still in the ring and let go, a member snared and let go,
+    // the Warden hidden in the ring and back, a member whirled into the random pool's abilities and clear
+    // again, the Warden's last toll taking its HP to 0, and the battle won with the return event's line on
+    // the field. Ring() notes the ring's conditions each frame before a detector reads them.
+    struct RingNotes;
+    RingNotes& Ring();
+    std::optional<std::string> RingMet();
+    std::optional<std::string> RingRipening();
+    std::optional<std::string> RingSpored();
+    std::optional<std::string> RingSpellSpore();
+    std::optional<std::string> RingBurst();
+    std::optional<std::string> RingSporesGone();
+    std::optional<std::string> RingRooted();
+    std::optional<std::string> RingDazed();
+    std::optional<std::string> RingToll();
+    std::optional<std::string> RingRegrown();
+    std::optional<std::string> RingTollOut();
+    std::optional<std::string> RingBound();
+    std::optional<std::string> RingSnared();
+    std::optional<std::string> RingSteppedOut();
+    std::optional<std::string> RingWhirled();
+    std::optional<std::string> RingLastToll();
+    std::optional<std::string> RingWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -408,6 +438,8 @@ private:
     // The members the drill master's Drill Call and Stand Fast took.
     std::string drilledMember_;
     std::string heldMember_;
+    // The fairy ring's notes of its conditions (shared, as the type is the ring's source's own).
+    std::shared_ptr<RingNotes> ring_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

@@ -31,10 +31,15 @@ void ConditionBehaviour680::OnStart() {
     ConditionUnitParts::PlayEffectSound(unit, GetEffectAssetRecordId());
 }
 
-void ConditionBehaviour680::OnTurnStep() {
-    if (watch.Advance(*GetUnit(), kConditionId, IsEffectLoadFailed(), eng::Time::deltaTime()) ==
-        ConditionEffectWatch::Step::Done)
-        BattleUtility::RemoveUnitCondition(GetUnit(), kConditionId);
+void ConditionBehaviour680::OnStackClock() {
+    if (played_ || watch.Advance(*GetUnit(), kConditionId, IsEffectLoadFailed(), eng::Time::deltaTime()) !=
+                       ConditionEffectWatch::Step::Done)
+        return;
+    // The effect has played: the queue goes on, so that its idle step can end the behaviour of the record
+    // taken off here (the end, which would release the hold, comes only from that step).
+    played_ = true;
+    BattleManager::Instance().GetActionQueue().SetHoldFlag(false);
+    BattleUtility::RemoveUnitCondition(GetUnit(), kConditionId);
 }
 
 void ConditionBehaviour680::OnEnd() {

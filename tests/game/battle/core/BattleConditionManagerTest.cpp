@@ -153,6 +153,13 @@ TEST_F(BattleConditionManagerTest, Condition604GetsItsBehaviourOnlyOnceTheQueueI
 }
 
 TEST_F(BattleConditionManagerTest, AUnitAt0HpIsKnockedOutUnlessItsRulesSayOtherwise) {
+    // Condition 34 comes as its first record by record id: the sample's ring-sleep, before this test's 902.
+    const auto* table = game::RecordLookup::All<game::ConditionRecord>();
+    ASSERT_NE(table, nullptr);
+    const game::ConditionRecord* first34 =
+        table->FindFirst([](const game::ConditionRecord& record) { return record.GetConditionId() == 34; });
+    ASSERT_NE(first34, nullptr);
+    const int record34 = first34->GetId();
     struct Case {
         const char* name;
         std::function<void(game::BattleUnit&)> prepare;
@@ -160,13 +167,13 @@ TEST_F(BattleConditionManagerTest, AUnitAt0HpIsKnockedOutUnlessItsRulesSayOtherw
     };
     const std::vector<Case> cases{
         {"plain", [](auto&) {}, {1}},
-        {"trait 34 gives condition 34", [](auto& u) { u.AddTraits({34}); }, {902}},
+        {"trait 34 gives condition 34", [](auto& u) { u.AddTraits({34}); }, {record34}},
         {"trait 679 gives nothing", [](auto& u) { u.AddTraits({679}); }, {}},
         {"both traits: 34",
          [](auto& u) {
              u.AddTraits({679, 34});
          },
-         {902}},
+         {record34}},
         {"671 takes record 82 instead",
          [](auto& u) {
              auto& list = u.GetParameters()->Conditions();

@@ -24,6 +24,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/ItemRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/rules/BasicActionResult.h"
 #include "game/data/rules/RecordGroups.h"
@@ -387,13 +388,20 @@ TEST_F(NamedEffectRunnerTest, ConditionThirtyFourLandsOnlyOnEligibleTargetsThatA
     ExpectResult(hp, plain, 0, BasicActionResult::Miss, 0, "neither knocked out nor reversed");
     ExpectResult(hp, fallen, 0, BasicActionResult::Hit, 0, "knocked out: the plain result");
 
-    fallen->GetParameters()->ModifierTableB()[934] = 1;
+    // The immunity is keyed by the record the effect adds: the first record of condition 34 (the sample's
+    // ring-sleep comes before this test's own).
+    const auto* table = game::RecordLookup::All<game::ConditionRecord>();
+    ASSERT_NE(table, nullptr);
+    const game::ConditionRecord* first34 =
+        table->FindFirst([](const game::ConditionRecord& record) { return record.GetConditionId() == 34; });
+    ASSERT_NE(first34, nullptr);
+    fallen->GetParameters()->ModifierTableB()[first34->GetId()] = 1;
     Run("inflict_34", action);
     ExpectResult(hp, fallen, 0, BasicActionResult::Miss, 0, "immune");
     runner.Commit(party[0].get(), fallen, hp, mp, "inflict_34");
     EXPECT_FALSE(game::BattleUtility::HasCondition(fallen->GetParameters()->Conditions(), 34))
         << "the commit adds nothing to an immune target";
-    fallen->GetParameters()->ModifierTableB().erase(934);
+    fallen->GetParameters()->ModifierTableB().erase(first34->GetId());
     runner.Commit(party[0].get(), fallen, hp, mp, "inflict_34");
     EXPECT_TRUE(game::BattleUtility::HasCondition(fallen->GetParameters()->Conditions(), 34));
 }

@@ -139,7 +139,9 @@ TEST_F(DoomDrainConditionBehavioursTest,
     EXPECT_EQ(Rat().GetParameters()->GetCurrentHp(), 0);
 }
 
-// 680 holds the queue while its effect plays and ends with the unit at full HP, unless the unit holds 34.
+// 680 holds the queue while its effect plays and ends with the unit at full HP, unless the unit holds 34. Its
+// watch runs on the condition manager's once-a-frame stack clock: the hold keeps the queue from going idle,
+// so a watch on the idle turn step would never end it.
 TEST_F(DoomDrainConditionBehavioursTest, Condition680EndsAtFullHpUnless34Holds) {
     effectShown = true;
     for (const bool with34 : {false, true}) {
@@ -152,8 +154,11 @@ TEST_F(DoomDrainConditionBehavioursTest, Condition680EndsAtFullHpUnless34Holds) 
         auto* behaviour = Find<game::ConditionBehaviour680>(unit);
         ASSERT_NE(behaviour, nullptr);
         EXPECT_TRUE(Battle().GetActionQueue().IsHeldByScript());
-        FramesUntil([behaviour] { behaviour->OnTurnStep(); }, [&] { return !Holds(unit, 962); });
+        FramesUntil([this] { Battle().GetConditionManager().StepStackClocks(); },
+                    [&] { return !Holds(unit, 962); });
         ASSERT_FALSE(Holds(unit, 962));
+        EXPECT_FALSE(Battle().GetActionQueue().IsHeldByScript())
+            << "released with the record, so that the queue's idle step can end the behaviour";
         Battle().GetConditionManager().SyncBehaviours(unit);
         EXPECT_FALSE(Battle().GetActionQueue().IsHeldByScript());
         EXPECT_EQ(unit.GetParameters()->GetCurrentHp(), with34 ? 5 : unit.GetParameters()->GetMaxHp())

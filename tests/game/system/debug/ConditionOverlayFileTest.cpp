@@ -25,7 +25,8 @@ TEST_F(ConditionOverlayFileTest, TheSampleRunTakesTheDataFoldersOverlayListsAndA
     EXPECT_EQ(lists.overlayKeys[0].key, "tint_stone");
     EXPECT_EQ(lists.overlayKeys[2].conditionId, 10);
     EXPECT_EQ(lists.overlayKeys[2].key, "tint_shade");
-    EXPECT_EQ(lists.listedMonsterIds, (std::vector<std::int32_t>{4}));
+    EXPECT_EQ(lists.listedMonsterIds, (std::vector<std::int32_t>{4, 420}))
+        << "the Stone Beetle and the Ring Warden";
 
     BattleContextData launcher;
     launcher.overlayOrder = {10};
