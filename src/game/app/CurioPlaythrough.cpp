@@ -31,7 +31,7 @@ constexpr std::int32_t kCurioFormation = 460;
 constexpr const char* kKeeperKey = "enemy.curio.keeper";
 constexpr const char* kShadeKey = "enemy.lantern_shade";
 constexpr const char* kCurioEventStarted = "Event 'shrine_curio' started";
-constexpr const char* kQuietKey = "field.curio.quiet";
+constexpr const char* kCurioQuietKey = "field.curio.quiet";
 // The keeper's commands: Lantern Ward (the barrier), Kindred Glow (its HP shared) and Wick Drain.
 constexpr std::int32_t kLanternWard = 460;
 constexpr std::int32_t kKindredGlow = 462;
@@ -230,12 +230,12 @@ std::optional<std::string> Playthrough::CurioSmoked() {
 std::optional<std::string> Playthrough::CurioWon() {
     const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
     const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kQuietKey);
+    const std::string line = ShownText(kCurioQuietKey);
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
         spot->mapName != kShrineMap || line.empty())
         return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kQuietKey,
-                       line, Describe(spot), DescribeParty(Party()));
+    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
+                       kCurioQuietKey, line, Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleCommandFlow.h"
+#include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/units/ConditionBehaviour617.h"
@@ -38,7 +39,7 @@ constexpr std::int32_t kSlotSeal = 605;
 constexpr std::int32_t kCallTime = 614;
 constexpr std::int32_t kForcedEnd = 6;
 // Emberford, and the yard's tile west of the drill master (at (21, 12)), facing him (right).
-constexpr std::int32_t kTownMap = 1;
+constexpr std::int32_t kDrillTownMap = 1;
 constexpr std::int32_t kYardX = 20;
 constexpr std::int32_t kYardY = 12;
 constexpr std::int32_t kFacingRight = 2;
@@ -64,19 +65,13 @@ const BattleUnit* MasterUnit() {
     return nullptr;
 }
 
-bool HoldsBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
-    for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (behaviour != nullptr && behaviour->GetConditionId() == conditionId)
-            return true;
-    return false;
-}
-
 // The party unit whose condition behaviours hold the condition, or null.
 const BattleUnit* MemberWith(std::int32_t conditionId) {
     if (!InDrill())
         return nullptr;
     for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr && HoldsBehaviour(*unit, conditionId))
+        if (unit != nullptr && unit->GetParameters() != nullptr &&
+            BattleConditionManager::HasBehaviour(*unit, conditionId))
             return unit;
     return nullptr;
 }
@@ -126,7 +121,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DrillStages() {
 
 std::optional<std::string> Playthrough::DrillYardReached() {
     const std::optional<FieldSpot> spot = Spot();
-    if (!spot || spot->map != kTownMap || spot->x != kYardX || spot->y != kYardY ||
+    if (!spot || spot->map != kDrillTownMap || spot->x != kYardX || spot->y != kYardY ||
         spot->facing != kFacingRight)
         return std::nullopt;
     return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
@@ -184,7 +179,8 @@ std::optional<std::string> Playthrough::MemberWarded() {
         const std::string name = line.substr(start + prefix.size(), at - start - prefix.size());
         for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
             if (unit != nullptr && unit->GetParameters() != nullptr && DrillName(*unit) == name) {
-                if (unit->GetParameters()->GetCurrentHp() != 0 || HoldsBehaviour(*unit, kDoomed) ||
+                if (unit->GetParameters()->GetCurrentHp() != 0 ||
+                    BattleConditionManager::HasBehaviour(*unit, kDoomed) ||
                     !Seen(fmt::format("Battle: {} falls at its next action", name)) || !Seen(kWardWarning))
                     return std::nullopt;
                 return fmt::format(
@@ -236,7 +232,8 @@ std::optional<std::string> Playthrough::TimeCalled() {
 std::optional<std::string> Playthrough::DrillDone() {
     const std::optional<FieldSpot> spot = Spot();
     const std::string line = ShownText(kDoneKey);
-    if (!BattleManager::Instance().GetPartyUnits().empty() || !spot || spot->map != kTownMap || line.empty())
+    if (!BattleManager::Instance().GetPartyUnits().empty() || !spot || spot->map != kDrillTownMap ||
+        line.empty())
         return std::nullopt;
     return fmt::format("the return event's line {} \"{}\"; {}; {}", kDoneKey, line, Describe(spot),
                        DescribeParty(Party()));

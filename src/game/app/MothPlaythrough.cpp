@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "game/app/Playthrough.h"
+#include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/core/IdBehaviourBase.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr std::int32_t kMothFormation = 300;
 constexpr const char* kMothKey = "enemy.moth.dusk_moth";
 constexpr const char* kMothEventStarted = "Event 'mistwood_moth' started";
-constexpr const char* kSettledKey = "field.moth.settled";
+constexpr const char* kMothSettledKey = "field.moth.settled";
 // The moths' conditions: the moth-glow (its effect shown on a foe), the drowse and the hush (each holding a
 // member still), and the dew's regeneration.
 constexpr std::int32_t kGlow = 309;
@@ -60,17 +61,10 @@ std::vector<BattleUnit*> Moths() {
     return moths;
 }
 
-bool HoldsBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
-    for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (behaviour != nullptr && behaviour->GetConditionId() == conditionId)
-            return true;
-    return false;
-}
-
 // The first unit of `units` whose behaviours hold the condition and whose view shows its effect.
 BattleUnit* ShowingEffect(const std::vector<BattleUnit*>& units, std::int32_t conditionId) {
     for (BattleUnit* unit : units)
-        if (unit != nullptr && HoldsBehaviour(*unit, conditionId) &&
+        if (unit != nullptr && BattleConditionManager::HasBehaviour(*unit, conditionId) &&
             ConditionEffectSeams::CountOfCondition(*unit, conditionId) > 0)
             return unit;
     return nullptr;
@@ -180,7 +174,7 @@ std::optional<std::string> Playthrough::MemberDrowsy() {
     const std::optional<std::string> name =
         MemberOfLine(lines_, stageFrame_, fmt::format("is held asleep \\(condition {}\\)", kDrowse));
     BattleUnit* member = name ? MemberNamed(*name) : nullptr;
-    if (member == nullptr || !HoldsBehaviour(*member, kDrowse) || !member->IsBusy() ||
+    if (member == nullptr || !BattleConditionManager::HasBehaviour(*member, kDrowse) || !member->IsBusy() ||
         ConditionEffectSeams::CountOfCondition(*member, kDrowse) == 0)
         return std::nullopt;
     // The drowse's colour effect on the member's fade widget, started as it landed.
@@ -196,7 +190,7 @@ std::optional<std::string> Playthrough::MemberDrowsy() {
 
 std::optional<std::string> Playthrough::MemberAwake() {
     BattleUnit* member = MemberNamed(drowsyMember_);
-    if (member == nullptr || HoldsBehaviour(*member, kDrowse) ||
+    if (member == nullptr || BattleConditionManager::HasBehaviour(*member, kDrowse) ||
         !Seen(fmt::format("Battle: {} wakes (condition {} ends)", drowsyMember_, kDrowse)) ||
         !Seen(fmt::format("Battle: condition {}'s effect leaves {}", kDrowse, drowsyMember_)) ||
         ConditionEffectSeams::CountOfCondition(*member, kDrowse) != 0)
@@ -221,7 +215,7 @@ std::optional<std::string> Playthrough::MothDewFed() {
         if (std::stoi(match[3].str()) <= std::stoi(match[2].str()))
             continue;
         for (const BattleUnit* moth : Moths())
-            if (HoldsBehaviour(*moth, kDew))
+            if (BattleConditionManager::HasBehaviour(*moth, kDew))
                 return fmt::format("Dew Sip: condition {} on a moth, which regenerates {} HP ({} -> {})",
                                    kDew, match[1].str(), match[2].str(), match[3].str());
     }
@@ -233,7 +227,8 @@ std::optional<std::string> Playthrough::MothGlowFaded() {
         !Seen(fmt::format("condition {}'s effect leaves a foe", kGlow)))
         return std::nullopt;
     for (BattleUnit* moth : Moths())
-        if (!HoldsBehaviour(*moth, kGlow) && ConditionEffectSeams::CountOfCondition(*moth, kGlow) == 0)
+        if (!BattleConditionManager::HasBehaviour(*moth, kGlow) &&
+            ConditionEffectSeams::CountOfCondition(*moth, kGlow) == 0)
             return fmt::format("the moth-glow wore off: {} without condition {} or its effect",
                                DescribeMoth(*moth), kGlow);
     return std::nullopt;
@@ -243,7 +238,7 @@ std::optional<std::string> Playthrough::MemberHushed() {
     const std::optional<std::string> name =
         MemberOfLine(lines_, stageFrame_, fmt::format("is held still \\(condition {}\\)", kHush));
     BattleUnit* member = name ? MemberNamed(*name) : nullptr;
-    if (member == nullptr || !HoldsBehaviour(*member, kHush) || !member->IsBusy() ||
+    if (member == nullptr || !BattleConditionManager::HasBehaviour(*member, kHush) || !member->IsBusy() ||
         ConditionEffectSeams::CountOfCondition(*member, kHush) == 0)
         return std::nullopt;
     hushedMember_ = *name;
@@ -255,7 +250,7 @@ std::optional<std::string> Playthrough::MemberHushed() {
 
 std::optional<std::string> Playthrough::MemberUnhushed() {
     BattleUnit* member = MemberNamed(hushedMember_);
-    if (member == nullptr || HoldsBehaviour(*member, kHush) ||
+    if (member == nullptr || BattleConditionManager::HasBehaviour(*member, kHush) ||
         !Seen(fmt::format("Battle: {} moves again (condition {} ends)", hushedMember_, kHush)))
         return std::nullopt;
     return fmt::format("the hush wore off: {} moves again (condition {} gone)", hushedMember_, kHush);
@@ -266,7 +261,7 @@ std::optional<std::string> Playthrough::MemberMoonstruck() {
         lines_, stageFrame_,
         fmt::format("is taken over \\(condition {}\\): its commands are chosen automatically", kMoonstruck));
     BattleUnit* member = name ? MemberNamed(*name) : nullptr;
-    if (member == nullptr || !HoldsBehaviour(*member, kMoonstruck))
+    if (member == nullptr || !BattleConditionManager::HasBehaviour(*member, kMoonstruck))
         return std::nullopt;
     // After the take-over, a command the member orders without its command menu opening first.
     const std::string takenOver = fmt::format("Battle: {} is taken over", *name);
@@ -293,7 +288,7 @@ std::optional<std::string> Playthrough::MemberMoonstruck() {
 
 std::optional<std::string> Playthrough::MemberReleased() {
     BattleUnit* member = MemberNamed(moonstruckMember_);
-    if (member == nullptr || HoldsBehaviour(*member, kMoonstruck) ||
+    if (member == nullptr || BattleConditionManager::HasBehaviour(*member, kMoonstruck) ||
         !Seen(fmt::format("Battle: {} is under its own control again (condition {} ends)", moonstruckMember_,
                           kMoonstruck)))
         return std::nullopt;
@@ -304,12 +299,12 @@ std::optional<std::string> Playthrough::MemberReleased() {
 std::optional<std::string> Playthrough::MothsWon() {
     const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
     const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kSettledKey);
+    const std::string line = ShownText(kMothSettledKey);
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
         spot->map != kDellMap || line.empty())
         return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kSettledKey,
-                       line, Describe(spot), DescribeParty(Party()));
+    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
+                       kMothSettledKey, line, Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/windows/UnitDisplay.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -26,7 +27,7 @@ namespace {
 // The collector's formation (the Bellwarden alone), the event that starts it and its return's line.
 constexpr std::int32_t kRelicFormation = 480;
 constexpr const char* kRelicEventStarted = "Event 'emberford_relic' started";
-constexpr const char* kQuietKey = "field.relic.quiet";
+constexpr const char* kRelicQuietKey = "field.relic.quiet";
 // The Bellwarden's commands: Toll (the music change to music 73 on channel 1), Tremor (the row change),
 // Echo Toll (its echo, command 485, handed to the battle at once) and Awaken.
 constexpr std::int32_t kToll = 480;
@@ -189,12 +190,12 @@ std::optional<std::string> Playthrough::RelicAwakened() {
 std::optional<std::string> Playthrough::RelicWon() {
     const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
     const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kQuietKey);
+    const std::string line = ShownText(kRelicQuietKey);
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
         spot->map != kRelicTownMap || line.empty())
         return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kQuietKey,
-                       line, Describe(spot), DescribeParty(Party()));
+    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
+                       kRelicQuietKey, line, Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game

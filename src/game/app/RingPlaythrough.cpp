@@ -42,7 +42,7 @@ constexpr std::int32_t kRingFormation = 420;
 constexpr const char* kWardenKey = "enemy.ring.warden";
 constexpr const char* kPuffcapKey = "enemy.ring.puffcap";
 constexpr const char* kRingEventStarted = "Event 'mistwood_ring' started";
-constexpr const char* kSettledKey = "field.ring.settled";
+constexpr const char* kRingSettledKey = "field.ring.settled";
 // The ring's conditions: the spores' mark, the rooting hold, the dance's random commands, the toll's and the
 // ripening's countdowns, the regrowth, the spell-spore, and the ring-sleep the toll ends in; the knock-out.
 constexpr std::int32_t kSporeDust = 665;
@@ -433,12 +433,12 @@ std::optional<std::string> Playthrough::RingLastToll() {
 std::optional<std::string> Playthrough::RingWon() {
     const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
     const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kSettledKey);
+    const std::string line = ShownText(kRingSettledKey);
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
         spot->map != kRingMap || line.empty())
         return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kSettledKey,
-                       line, Describe(spot), DescribeParty(Party()));
+    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
+                       kRingSettledKey, line, Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game

@@ -32,7 +32,7 @@ constexpr std::int32_t kLots = 141;
 // The flurry's strikes.
 constexpr std::size_t kFlurryStrikes = 4;
 // Emberford.
-constexpr std::int32_t kTownMap = 1;
+constexpr std::int32_t kTourneyTownMap = 1;
 
 std::string Played(std::int32_t command, const char* task) {
     return fmt::format("Battle: a foe plays command {} through {}", command, task);
@@ -177,7 +177,7 @@ std::optional<std::string> Playthrough::TourneyWon() {
     const std::optional<FieldSpot> spot = Spot();
     const std::string line = ShownText(kTourneyWonKey);
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
-        spot->map != kTownMap || line.empty())
+        spot->map != kTourneyTownMap || line.empty())
         return std::nullopt;
     return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
                        kTourneyWonKey, line, Describe(spot), DescribeParty(Party()));
