@@ -1,4 +1,4 @@
-// The side fight in the Lantern Shrine's east alcove (a script with the line `stages ember-idol`): the stages
+// The side fight in the Lantern Shrine's corner alcove (a script with the line `stages ember-idol`): the stages
 // of a new game out to the shrine's first floor, then the Ember Idol's battle, each of its stages with its
 // detector.
 #include <cstdint>

@@ -64,7 +64,7 @@ public:
     static constexpr std::string_view kTouchRoadStages = "lantern-road-touch";
     // The side fight in Mistwood Road's hollow: the Stone Beetle's battle and what its foes do.
     static constexpr std::string_view kBeetleStages = "stone-beetle";
-    // The side fight in the Lantern Shrine's east alcove: the Ember Idol's battle and the conditions it gives.
+    // The side fight in the Lantern Shrine's corner alcove: the Ember Idol's battle and its trance.
     static constexpr std::string_view kIdolStages = "ember-idol";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
