@@ -1,6 +1,6 @@
-// The side fight in the Lantern Shrine's corner alcove (a script with the line `stages ember-idol`): the stages
-// of a new game out to the shrine's first floor, then the Ember Idol's battle, each of its stages with its
-// detector.
+// The side fight in the Lantern Shrine's corner alcove (a script with the line `stages ember-idol`): the
+// stages of a new game out to the shrine's first floor, then the Ember Idol's battle, each of its stages with
+// its detector.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,7 +43,8 @@ const BattleUnit* IdolUnit() {
     if (battle.GetPartyUnits().empty() || battle.GetFormationId() != kIdolFormation)
         return nullptr;
     for (const BattleUnit* unit : battle.GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr && UnitDisplay::GetDisplayName(unit) == kIdolKey)
+        if (unit != nullptr && unit->GetParameters() != nullptr &&
+            UnitDisplay::GetDisplayName(unit) == kIdolKey)
             return unit;
     return nullptr;
 }
@@ -100,9 +101,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::IdolStages() {
         {PlaythroughStage::Named("battle"), &Playthrough::BattleWon},
         {{"shrine", "the shrine", "the party to warp into the Lantern Shrine's first floor at (8, 4)", 1800},
          &Playthrough::ShrineEntered},
-        {{"idol", "the Ember Idol", "the alcove's event to start the Ember Idol's battle (formation 340)", 1800},
+        {{"idol", "the Ember Idol", "the alcove's event to start the Ember Idol's battle (formation 340)",
+          1800},
          &Playthrough::IdolMet},
-        {{"entranced", "entranced", "a member's turns handed to random attacks by the idol's Lamp Trance", 3600},
+        {{"entranced", "entranced", "a member's turns handed to random attacks by the idol's Lamp Trance",
+          3600},
          &Playthrough::MemberEntranced},
         {{"own-orders", "its own orders", "the entranced member ordering an attack without its command menu",
           1800},
@@ -124,9 +127,10 @@ std::optional<std::string> Playthrough::IdolMet() {
     entrancedMember_.clear();
     tranceEndFrame_ = 0;
     const BattleUnitStatus& status = *idol->GetParameters();
-    return fmt::format("in the battle with formation {} from the alcove's event ({} foe): {} (slot {}) at {}/{} HP; {}",
-                       kIdolFormation, BattleManager::Instance().GetEnemyUnits().size(), UnitName(*idol),
-                       idol->GetSlotIndex(), status.GetCurrentHp(), status.GetMaxHp(), DescribeParty(Party()));
+    return fmt::format(
+        "in the battle with formation {} from the alcove's event ({} foe): {} (slot {}) at {}/{} HP; {}",
+        kIdolFormation, BattleManager::Instance().GetEnemyUnits().size(), UnitName(*idol),
+        idol->GetSlotIndex(), status.GetCurrentHp(), status.GetMaxHp(), DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::MemberEntranced() {
@@ -134,8 +138,9 @@ std::optional<std::string> Playthrough::MemberEntranced() {
     if (member == nullptr || dynamic_cast<const RandomAttackBehaviour*>(BehaviourOf(*member)) == nullptr)
         return std::nullopt;
     entrancedMember_ = UnitName(*member);
-    return fmt::format("{} is {} (condition {}): its turns are handed to random attacks (RandomAttackBehaviour)",
-                       entrancedMember_, ConditionName(*member, kEntranced), kEntranced);
+    return fmt::format(
+        "{} is {} (condition {}): its turns are handed to random attacks (RandomAttackBehaviour)",
+        entrancedMember_, ConditionName(*member, kEntranced), kEntranced);
 }
 
 std::optional<std::string> Playthrough::EntrancedOrders() {
@@ -166,10 +171,11 @@ std::optional<std::string> Playthrough::TranceWornOff() {
     const std::string ordered = fmt::format("Battle: {} orders command {}", entrancedMember_, kMenuAttack);
     for (const auto& [frame, line] : lines_)
         if (frame >= tranceEndFrame_ && line.find(ordered) != std::string::npos)
-            return fmt::format("the trance worn off {}: its own choosing back, it orders Attack (command {}) from "
-                               "its menu; {} at {}/{} HP",
-                               entrancedMember_, kMenuAttack, UnitName(*idol), idol->GetParameters()->GetCurrentHp(),
-                               idol->GetParameters()->GetMaxHp());
+            return fmt::format(
+                "the trance worn off {}: its own choosing back, it orders Attack (command {}) from "
+                "its menu; {} at {}/{} HP",
+                entrancedMember_, kMenuAttack, UnitName(*idol), idol->GetParameters()->GetCurrentHp(),
+                idol->GetParameters()->GetMaxHp());
     return std::nullopt;
 }
 
@@ -180,8 +186,8 @@ std::optional<std::string> Playthrough::IdolWon() {
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
         spot->map != kShrineMap || line.empty())
         return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kCooledKey, line,
-                       Describe(spot), DescribeParty(Party()));
+    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kCooledKey,
+                       line, Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game

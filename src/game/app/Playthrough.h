@@ -74,7 +74,8 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, ember-idol": the names a `stages` line may give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, ember-idol": the names a `stages` line
+    // may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -269,9 +270,9 @@ private:
     std::optional<std::string> ChainStruck();
     std::optional<std::string> BeetleStoned();
     std::optional<std::string> BeetleWon();
-    // The Ember Idol's side fight (IdolPlaythrough.cpp): its battle started from the alcove's event, a member's
-    // turns handed to random attacks by its Lamp Trance, the member's own order without its menu, the trance
-    // worn off with the menu back, and the battle won with the return event's line.
+    // The Ember Idol's side fight (IdolPlaythrough.cpp): its battle started from the alcove's event, a
+    // member's turns handed to random attacks by its Lamp Trance, the member's own order without its menu,
+    // the trance worn off with the menu back, and the battle won with the return event's line.
     std::optional<std::string> IdolMet();
     std::optional<std::string> MemberEntranced();
     std::optional<std::string> EntrancedOrders();

@@ -68,8 +68,9 @@ TEST(EmberIdolPlayTest, TheIdolsTranceHandsAMembersTurnsToRandomAttacksUntilItWe
               std::string::npos);
     // The idol's later turns spit cinders at the party (command 344, aimed at a member).
     EXPECT_TRUE(std::regex_search(
-        printed, std::regex(R"(a foe plays command 344 through AttackTask\n\[General\] Battle: the number popup )"
-                            R"(shows \d+ over (Ada|Brann|Cela|Dorn) at)")))
+        printed,
+        std::regex(R"(a foe plays command 344 through AttackTask\n\[General\] Battle: the number popup )"
+                   R"(shows \d+ over (Ada|Brann|Cela|Dorn) at)")))
         << printed;
     // The trance lands once (the idol's first turn); the battle starts once.
     EXPECT_EQ(EmberIdolCount(printed, "a foe plays command 342 through"), 1u);
