@@ -113,6 +113,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMothStages, &MothStages()},
                  std::pair{kDrillStages, &DrillStages()},
                  std::pair{kRingStages, &RingStages()},
+                 std::pair{kIdolStages, &IdolStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -79,6 +79,8 @@ public:
     static constexpr std::string_view kDrillStages = "drill-yard";
     // The side fight at Mistwood Road's fairy ring: the Ring Warden's battle and its foes' conditions.
     static constexpr std::string_view kRingStages = "fairy-ring";
+    // The side fight in the Lantern Shrine's corner alcove: the Ember Idol's battle and its trance.
+    static constexpr std::string_view kIdolStages = "ember-idol";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -184,6 +186,7 @@ private:
     static const std::vector<RoadStage>& MothStages();
     static const std::vector<RoadStage>& DrillStages();
     static const std::vector<RoadStage>& RingStages();
+    static const std::vector<RoadStage>& IdolStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -385,6 +388,14 @@ private:
     std::optional<std::string> RingWhirled();
     std::optional<std::string> RingLastToll();
     std::optional<std::string> RingWon();
+    // The Ember Idol's side fight (IdolPlaythrough.cpp): its battle started from the alcove's event, a
+    // member's turns handed to random attacks by its Lamp Trance, the member's own order without its menu,
+    // the trance worn off with the menu back, and the battle won with the return event's line.
+    std::optional<std::string> IdolMet();
+    std::optional<std::string> MemberEntranced();
+    std::optional<std::string> EntrancedOrders();
+    std::optional<std::string> TranceWornOff();
+    std::optional<std::string> IdolWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -440,6 +451,9 @@ private:
     std::string heldMember_;
     // The fairy ring's notes of its conditions (shared, as the type is the ring's source's own).
     std::shared_ptr<RingNotes> ring_;
+    // The member the idol entranced, and the frame its trance was seen gone.
+    std::string entrancedMember_;
+    std::int64_t tranceEndFrame_ = 0;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
