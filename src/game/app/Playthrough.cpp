@@ -104,7 +104,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
         made.push_back({{kDefaultStages, PlaythroughStage::All()}, Observers()});
         for (const auto& [name, rows] :
              {std::pair{kRoadStages, &RoadStages()}, std::pair{kTouchRoadStages, &TouchRoadStages()},
-              std::pair{kBeetleStages, &BeetleStages()}, std::pair{kCurioStages, &CurioStages()}}) {
+              std::pair{kBeetleStages, &BeetleStages()}, std::pair{kCurioStages, &CurioStages()},
+              std::pair{kEchoStages, &EchoStages()}}) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
                 road.list.stages.push_back(row.stage);

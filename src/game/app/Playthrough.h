@@ -66,6 +66,8 @@ public:
     static constexpr std::string_view kBeetleStages = "stone-beetle";
     // The curio shelf on the Lantern Shrine's first floor: the Curio Keeper's battle and its named effects.
     static constexpr std::string_view kCurioStages = "curio-shelf";
+    // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's story.
+    static constexpr std::string_view kEchoStages = "echo-bell";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -74,8 +76,8 @@ public:
 
     // The stage list of that name, or null.
     static const PlaythroughStageList* FindStages(std::string_view name);
-    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, curio-shelf": the names a `stages` line
-    // may give.
+    // "playthrough, lantern-road, lantern-road-touch, stone-beetle, curio-shelf, echo-bell": the names a
+    // `stages` line may give.
     static std::string StageListNames();
 
     // Plays the stages of `stages` (a list FindStages gave) up to and including the one at `lastStage` (a
@@ -165,6 +167,7 @@ private:
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
     static const std::vector<RoadStage>& CurioStages();
+    static const std::vector<RoadStage>& EchoStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -280,6 +283,15 @@ private:
     std::optional<std::string> CurioDrained();
     std::optional<std::string> CurioSmoked();
     std::optional<std::string> CurioWon();
+    // The echo bell's battle (EchoPlaythrough.cpp): started from the bell's event, its battle event shaking
+    // the stage and poisoning the first member, fading the party out and in, stilling the stage and lifting
+    // the poison, its music cue, and the battle won with the return event's line on the field.
+    std::optional<std::string> EchoMet();
+    std::optional<std::string> EchoTrembled();
+    std::optional<std::string> EchoFaded();
+    std::optional<std::string> EchoStilled();
+    std::optional<std::string> EchoCued();
+    std::optional<std::string> EchoWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
