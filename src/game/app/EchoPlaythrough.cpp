@@ -1,7 +1,7 @@
 // The echo bell on the Lantern Shrine's first floor (a script with the line `stages echo-bell`): the whole
 // road's stages as far as the shrine, then the Shrine Echo's battle, whose battle event tells a small story
-// beside the fight: the camera shake, a music cue, the stone it lays on a member and lifts again, and the party faded
-// out and in.
+// beside the fight: the camera shake, a music cue, the stone it lays on a member and lifts again, and the
+// party faded out and in.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,7 +48,8 @@ const BattleUnit* EchoFoe() {
     if (battle.GetPartyUnits().empty() || battle.GetFormationId() != kEchoFormation)
         return nullptr;
     for (const BattleUnit* unit : battle.GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr && UnitDisplay::GetDisplayName(unit) == kEchoKey)
+        if (unit != nullptr && unit->GetParameters() != nullptr &&
+            UnitDisplay::GetDisplayName(unit) == kEchoKey)
             return unit;
     return nullptr;
 }
@@ -86,15 +87,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::EchoStages() {
         made.push_back({{"echo", "the Shrine Echo",
                          "the echo bell's event to start the Shrine Echo's battle (formation 600)", 1800},
                         &Playthrough::EchoMet});
-        made.push_back({{"trembled", "the stage trembling",
-                         "the battle event to shake the stage and turn the member on party slot 1 to stone", 1800},
-                        &Playthrough::EchoTrembled});
+        made.push_back(
+            {{"trembled", "the stage trembling",
+              "the battle event to shake the stage and turn the member on party slot 1 to stone", 1800},
+             &Playthrough::EchoTrembled});
         made.push_back({{"faded", "the party faded",
                          "the battle event to fade the party out into the echo and in again", 1800},
                         &Playthrough::EchoFaded});
-        made.push_back({{"stilled", "the stage still",
-                         "the battle event to stop the shake and lift the stone", 1800},
-                        &Playthrough::EchoStilled});
+        made.push_back(
+            {{"stilled", "the stage still", "the battle event to stop the shake and lift the stone", 1800},
+             &Playthrough::EchoStilled});
         made.push_back({{"cue", "the music cue",
                          "the music cue to bring the lantern music (68) onto music channel 1", 1800},
                         &Playthrough::EchoCued});
@@ -123,8 +125,9 @@ std::optional<std::string> Playthrough::EchoTrembled() {
     if (EchoFoe() == nullptr || first == nullptr || !Shaking() ||
         !BattleUtility::UnitHasConditionMatching(first, kHumCondition) || ShownText(kHumKey).empty())
         return std::nullopt;
-    return fmt::format("the stage trembles (the camera shake runs); the hum \"{}\" turned {} to stone (condition {})",
-                       ShownText(kHumKey), HumMemberName(), kHumCondition);
+    return fmt::format(
+        "the stage trembles (the camera shake runs); the hum \"{}\" turned {} to stone (condition {})",
+        ShownText(kHumKey), HumMemberName(), kHumCondition);
 }
 
 std::optional<std::string> Playthrough::EchoFaded() {

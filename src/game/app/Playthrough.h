@@ -66,7 +66,8 @@ public:
     static constexpr std::string_view kBeetleStages = "stone-beetle";
     // The curio shelf on the Lantern Shrine's first floor: the Curio Keeper's battle and its named effects.
     static constexpr std::string_view kCurioStages = "curio-shelf";
-    // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's story.
+    // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's
+    // story.
     static constexpr std::string_view kEchoStages = "echo-bell";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";

@@ -35,15 +35,15 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 13u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 14u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the curio shelf's keeper";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 8u)
-        << "six battles, the solo trial's and the curio shelf's";
+           "sparring foe, the curio shelf's keeper and the echo bell's Shrine Echo";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 9u)
+        << "six battles, the solo trial's, the curio shelf's and the echo bell's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
         << "the four items and the herbalist's basket's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
-    EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 8u);
+    EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 9u) << "with the music cue's lantern music, 68";
     EXPECT_TRUE(data->GetAll<game::Table86Record>()->empty());  // a header-only table loads empty
     std::size_t records = 0;
     for (const auto& table : data->Tables())
