@@ -36,7 +36,7 @@ TEST(EchoBellPlayTest, TheBattleEventShakesTheStageStonesAMemberFadesThePartyAnd
              "kestrel: stage 17 of 23, the shrine: ",
              "[General] Event 'shrine_echo' started",
              "[General] Message field.saga.wakes: The shrine's old bell hums by itself.",
-             "[General] Event: a fixed battle with formation 600 starts at tile (7, 11)",
+             "[General] Event: a fixed battle with formation 600 starts at tile (9, 10)",
              "kestrel: stage 18 of 23, the Shrine Echo: ",
              "[General] Message battle.saga.hum: The bell's hum shakes the shrine",
              "kestrel: stage 19 of 23, the stage trembling: ",
