@@ -114,6 +114,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kDrillStages, &DrillStages()},
                  std::pair{kRingStages, &RingStages()},
                  std::pair{kIdolStages, &IdolStages()},
+                 std::pair{kEchoStages, &EchoStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

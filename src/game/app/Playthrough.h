@@ -81,6 +81,9 @@ public:
     static constexpr std::string_view kRingStages = "fairy-ring";
     // The side fight in the Lantern Shrine's corner alcove: the Ember Idol's battle and its trance.
     static constexpr std::string_view kIdolStages = "ember-idol";
+    // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's
+    // story.
+    static constexpr std::string_view kEchoStages = "echo-bell";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -187,6 +190,7 @@ private:
     static const std::vector<RoadStage>& DrillStages();
     static const std::vector<RoadStage>& RingStages();
     static const std::vector<RoadStage>& IdolStages();
+    static const std::vector<RoadStage>& EchoStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -396,6 +400,15 @@ private:
     std::optional<std::string> EntrancedOrders();
     std::optional<std::string> TranceWornOff();
     std::optional<std::string> IdolWon();
+    // The echo bell's battle (EchoPlaythrough.cpp): started from the bell's event, its battle event shaking
+    // the stage and poisoning the first member, fading the party out and in, stilling the stage and lifting
+    // the poison, its music cue, and the battle won with the return event's line on the field.
+    std::optional<std::string> EchoMet();
+    std::optional<std::string> EchoTrembled();
+    std::optional<std::string> EchoFaded();
+    std::optional<std::string> EchoStilled();
+    std::optional<std::string> EchoCued();
+    std::optional<std::string> EchoWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

@@ -43,7 +43,7 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
         << "the four items and the herbalist's basket's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
-    EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 8u);
+    EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 9u) << "with the music cue's lantern music, 68";
     EXPECT_TRUE(data->GetAll<game::Table86Record>()->empty());  // a header-only table loads empty
     std::size_t records = 0;
     for (const auto& table : data->Tables())
