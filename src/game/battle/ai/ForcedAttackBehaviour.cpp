@@ -5,6 +5,8 @@
 #include "engine/core/Debug.h"
 #include "game/battle/ai/AiRecords.h"
 #include "game/battle/ai/PatternChoice.h"
+#include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleUnitRoster.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/MasterRecord.h"
@@ -34,8 +36,17 @@ void ForcedAttackBehaviour::Init(BattleUnit* owner, BattleUnitRoster* roster) {
 }
 
 void ForcedAttackBehaviour::Act() {
-    if (IsForcedAttackMode(sideMode_))
-        SubmitAction(AttackRandom(OtherSide(), 2));
+    if (!IsForcedAttackMode(sideMode_))
+        return;
+    // The turn comes every frame while the unit's gauge is full and nothing of it waits or plays. A unit
+    // that cannot act orders nothing; a replacement (kind 2) with no queued action of the unit to take the
+    // place of is dropped, so the turn's strike is a normal order (kind 0) that waits in the turn system
+    // and spends the turn, and kind 2 stays for a queued action it replaces.
+    BattleUnit& owner = RequireOwner("ForcedAttackBehaviour::Act");
+    if (BattleUtility::IsUnitUnableToAct(&owner))
+        return;
+    const bool queued = BattleManager::Instance().GetActionQueue().IsUnitActing(&owner);
+    SubmitAction(AttackRandom(OtherSide(), queued ? 2 : 0));
 }
 
 void ForcedAttackBehaviour::ActAlt() {

@@ -9,8 +9,9 @@ namespace game {
 // A unit whose will a condition has taken that does nothing but basic attacks on random units: mode 0 for
 // a party member's unit, 1 for a foe; its own side is the party's list for mode 0 and the foes' for mode 1.
 // On installation it strikes its own side (kind 2, in place of its queued action); Act strikes the other
-// side and ActAlt its own (the unit's controller decides which event is which). Any other mode makes the
-// three do nothing. The lists are taken whole: a fallen unit may be drawn.
+// side (kind 2 while the unit has a queued action to replace, else kind 0, an order that waits; nothing
+// while the unit cannot act) and ActAlt its own (the unit's controller decides which event is which). Any
+// other mode makes the three do nothing. The lists are taken whole: a fallen unit may be drawn.
 class ForcedAttackBehaviour final : public AiBehaviourBase {
 public:
     // A foe whose command group (its monster record's int 38) has traits of kind 9 strikes with ability

@@ -120,6 +120,26 @@ TEST_F(WeightedForcedTest, AForcedPartyMemberOpensOnThePartyAndStrikesTheFoesOnI
     EXPECT_TRUE(posted.empty());
 }
 
+// The turn comes back every frame until the unit's order waits or plays: a replacement with nothing of the
+// unit queued is dropped, so the turn's strike must be an order that waits, and a unit that cannot act
+// orders nothing at all.
+TEST_F(WeightedForcedTest, AForcedMembersTurnOrdersOneStrikeThatWaitsAndNoneWhileItCannotAct) {
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::EnemyBattleUnit& rat = Foe(1);
+    auto forced = std::make_shared<game::ForcedAttackBehaviour>(0);
+    forced->Init(&ada, Roster());
+    posted.clear();
+    forced->Act();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0]->kind, 0) << "nothing of the member is queued to replace";
+    EXPECT_EQ(posted[0]->targets, Units{&rat});
+
+    posted.clear();
+    Give(ada, 5);
+    forced->Act();
+    EXPECT_TRUE(posted.empty()) << "a member who cannot act orders nothing on its turn";
+}
+
 TEST_F(WeightedForcedTest, AForcedFoeStrikesWithTheAbilityItsCommandGroupsTraitsName) {
     Member(1, 1);
     game::EnemyBattleUnit& ninth = Foe(1, 50, data->Get<game::EnemyRecord>(30));
