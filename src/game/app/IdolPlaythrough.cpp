@@ -36,7 +36,7 @@ constexpr std::int32_t kEntranced = 410;
 // The battle menu's Attack, which the play's decides order.
 constexpr std::int32_t kMenuAttack = 11;
 // The Lantern Shrine's first floor.
-constexpr std::int32_t kShrineMap = 3;
+constexpr std::int32_t kIdolShrineMap = 3;
 
 const BattleUnit* IdolUnit() {
     const BattleManager& battle = BattleManager::Instance();
@@ -184,7 +184,7 @@ std::optional<std::string> Playthrough::IdolWon() {
     const std::optional<FieldSpot> spot = Spot();
     const std::string line = ShownText(kCooledKey);
     if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
-        spot->map != kShrineMap || line.empty())
+        spot->map != kIdolShrineMap || line.empty())
         return std::nullopt;
     return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kCooledKey,
                        line, Describe(spot), DescribeParty(Party()));

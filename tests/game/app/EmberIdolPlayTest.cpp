@@ -35,7 +35,7 @@ TEST(EmberIdolPlayTest, TheIdolsTranceHandsAMembersTurnsToRandomAttacksUntilItWe
              "kestrel: stage 8 of 13, the shrine: ",
              "[General] Event 'shrine_idol' started",
              "[General] Message field.idol.wakes: In a corner alcove an ember idol smoulders.",
-             "[General] Event: a fixed battle with formation 340 starts at tile (11, 11)",
+             "[General] Event: a fixed battle with formation 340 starts at tile (10, 11)",
              "kestrel: stage 9 of 13, the Ember Idol: ",
              // Lamp Trance on a member: its turns are the random attacks'.
              "[General] Battle: a foe plays command 342 through AttackTask",

@@ -63,8 +63,9 @@ TEST_F(FormationPreviewViewTest, AFoesFormationsAreThoseThatHoldItEachWithTheFoe
         std::vector<int> backgrounds;
     };
     // The Mire Rat stands in formation 1 (two of it) and 2 (beside a Thornling); the Ash Wisp in 3 only; the
-    // Lantern Shade's shrine formation has the shrine's background.
-    for (const Case& c : {Case{1, {1, 2, 201}, {1, 1, 1}}, Case{3, {3}, {1}}, Case{5, {5}, {2}}}) {
+    // Lantern Shade's shrine formation and the curio shelf's, where it stands beside the keeper, have the
+    // shrine's background.
+    for (const Case& c : {Case{1, {1, 2, 201}, {1, 1, 1}}, Case{3, {3}, {1}}, Case{5, {5, 460}, {2, 2}}}) {
         SCOPED_TRACE(c.enemy);
         game::FormationPreviewView* view = MakeView();
         view->SetEnemyId(c.enemy);

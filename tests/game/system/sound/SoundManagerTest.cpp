@@ -144,9 +144,9 @@ TEST_F(SoundManagerTest, MutedAndUnknownIdsPlayNothing) {
     EXPECT_EQ(manager->PlaySe(3), 0);
     EXPECT_EQ(console().Count(eng::LogType::Log, "no such sound"), 1u);
     EXPECT_EQ(console().Count(eng::LogType::Warning, "sound effect 3 was not played"), 1u);
-    EXPECT_EQ(manager->PlayMusic(68, 0), 0);
+    EXPECT_EQ(manager->PlayMusic(67, 0), 0);
     EXPECT_EQ(console().Count(eng::LogType::Error), 0u);
-    EXPECT_EQ(console().Count(eng::LogType::Warning, "Music 68 was not played on channel 0"), 1u);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "Music 67 was not played on channel 0"), 1u);
     EXPECT_THROW(manager->StopAllOfSe(3, 0.0f), game::DataNotFoundException);
 }
 
