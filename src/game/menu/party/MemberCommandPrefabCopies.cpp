@@ -31,6 +31,7 @@
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/RecyclingListView.h"
+#include "game/ui/widgets/UiComponentRef.h"
 
 namespace game {
 
