@@ -1,4 +1,5 @@
 #include "game/menu/party/MemberCommandPrefabCopies.h"
+#include "game/ui/widgets/IconLabelView.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@
 #include "game/menu/party/PartyMemberRow.h"
 #include "game/menu/party/PartyTargetPicker.h"
 #include "game/ui/widgets/CharacterIconList.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/InterfacePrefabCopies.h"
 #include "game/ui/widgets/KeyGuideEntry.h"
 #include "game/ui/widgets/RecyclingListView.h"
