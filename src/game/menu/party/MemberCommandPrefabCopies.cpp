@@ -1,5 +1,4 @@
 #include "game/menu/party/MemberCommandPrefabCopies.h"
-#include "game/ui/widgets/IconLabelView.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
