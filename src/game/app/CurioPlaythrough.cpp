@@ -68,12 +68,7 @@ std::string DescribeFoe(const BattleUnit& unit) {
 const std::vector<Playthrough::RoadStage>& Playthrough::CurioStages() {
     // The whole road as far as the shrine's first floor, then the curio shelf's battle.
     static const std::vector<RoadStage> stages = [] {
-        std::vector<RoadStage> made;
-        for (const RoadStage& row : RoadStages()) {
-            made.push_back(row);
-            if (row.stage.name == "shrine")
-                break;
-        }
+        std::vector<RoadStage> made = RoadStagesThrough("shrine");
         made.push_back({{"curio", "the Curio Keeper",
                          "the curio shelf's event to start the Curio Keeper's battle (formation 460)", 1800},
                         &Playthrough::CurioMet});

@@ -78,12 +78,7 @@ bool Shaking() {
 const std::vector<Playthrough::RoadStage>& Playthrough::EchoStages() {
     // The whole road as far as the shrine's first floor, then the echo bell's battle.
     static const std::vector<RoadStage> stages = [] {
-        std::vector<RoadStage> made;
-        for (const RoadStage& row : RoadStages()) {
-            made.push_back(row);
-            if (row.stage.name == "shrine")
-                break;
-        }
+        std::vector<RoadStage> made = RoadStagesThrough("shrine");
         made.push_back({{"echo", "the Shrine Echo",
                          "the echo bell's event to start the Shrine Echo's battle (formation 600)", 1800},
                         &Playthrough::EchoMet});

@@ -180,6 +180,8 @@ private:
     // The twelve stages' detectors, one for each stage of PlaythroughStage::All(), in its order.
     static const std::vector<Observer>& Observers();
     static const std::vector<RoadStage>& RoadStages();
+    // The road's stages from the first as far as the one named `last`, that one included.
+    static std::vector<RoadStage> RoadStagesThrough(std::string_view last);
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
     static const std::vector<RoadStage>& CurioStages();

@@ -296,16 +296,21 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RoadStages() {
     return stages;
 }
 
+std::vector<Playthrough::RoadStage> Playthrough::RoadStagesThrough(std::string_view last) {
+    std::vector<RoadStage> made;
+    for (const RoadStage& row : RoadStages()) {
+        made.push_back(row);
+        if (row.stage.name == last)
+            break;
+    }
+    return made;
+}
+
 const std::vector<Playthrough::RoadStage>& Playthrough::TouchRoadStages() {
     // The road's stages as far as Mistwood Road, then the playthrough's battle won: the inn, the shop, the
     // equipment, the options and one battle, played on a touch device.
     static const std::vector<RoadStage> stages = [] {
-        std::vector<RoadStage> made;
-        for (const RoadStage& row : RoadStages()) {
-            made.push_back(row);
-            if (row.stage.name == "mistwood")
-                break;
-        }
+        std::vector<RoadStage> made = RoadStagesThrough("mistwood");
         made.push_back({PlaythroughStage::Named("battle"), &Playthrough::BattleWon});
         return made;
     }();
