@@ -16,7 +16,6 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/ParameterKind.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
 
 namespace game {
@@ -35,18 +34,11 @@ constexpr std::int32_t kKnockedOut = 5;
 constexpr std::int32_t kHardenGroup = 2;
 constexpr std::int32_t kRollingRam = 27;
 // Mistwood Road.
-constexpr std::int32_t kHollowMap = 2;
+constexpr const char* kHollowMap = "mistwood_road";
 
 // The Stone Beetle of the hollow's battle, or null outside it.
 const BattleUnit* BeetleUnit() {
-    const BattleManager& battle = BattleManager::Instance();
-    if (battle.GetPartyUnits().empty() || battle.GetFormationId() != kBeetleFormation)
-        return nullptr;
-    for (const BattleUnit* unit : battle.GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr &&
-            UnitDisplay::GetDisplayName(unit) == kBeetleKey)
-            return unit;
-    return nullptr;
+    return Playthrough::SideFoe(kBeetleFormation, kBeetleKey);
 }
 
 std::int32_t Defence(const BattleUnit& unit) {
@@ -184,14 +176,7 @@ std::optional<std::string> Playthrough::BeetleStoned() {
 }
 
 std::optional<std::string> Playthrough::BeetleWon() {
-    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
-    const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kStilledKey);
-    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
-        spot->map != kHollowMap || line.empty())
-        return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kStilledKey,
-                       line, Describe(spot), DescribeParty(Party()));
+    return SideFightWon(kHollowMap, kStilledKey);
 }
 
 }  // namespace game

@@ -18,7 +18,6 @@
 #include "game/battle/windows/UnitDisplay.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
 
 namespace game {
@@ -42,13 +41,7 @@ constexpr const char* kShrineMap = "lantern_shrine_1f";
 
 // The foe of the shelf's battle with that name key, or null outside it.
 BattleUnit* CurioFoe(const char* key) {
-    const BattleManager& battle = BattleManager::Instance();
-    if (battle.GetPartyUnits().empty() || battle.GetFormationId() != kCurioFormation)
-        return nullptr;
-    for (BattleUnit* unit : battle.GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr && UnitDisplay::GetDisplayName(unit) == key)
-            return unit;
-    return nullptr;
+    return Playthrough::SideFoe(kCurioFormation, key);
 }
 
 std::string FoeName(const char* key) {
@@ -223,14 +216,7 @@ std::optional<std::string> Playthrough::CurioSmoked() {
 }
 
 std::optional<std::string> Playthrough::CurioWon() {
-    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
-    const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kCurioQuietKey);
-    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
-        spot->mapName != kShrineMap || line.empty())
-        return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
-                       kCurioQuietKey, line, Describe(spot), DescribeParty(Party()));
+    return SideFightWon(kShrineMap, kCurioQuietKey);
 }
 
 }  // namespace game

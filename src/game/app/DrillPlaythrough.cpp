@@ -56,13 +56,7 @@ std::string DrillName(const BattleUnit& unit) {
 
 // The drill master of the bout, or null outside it.
 const BattleUnit* MasterUnit() {
-    if (!InDrill())
-        return nullptr;
-    for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr &&
-            UnitDisplay::GetDisplayName(unit) == kMasterKey)
-            return unit;
-    return nullptr;
+    return Playthrough::SideFoe(kDrillFormation, kMasterKey);
 }
 
 // The party unit whose condition behaviours hold the condition, or null.

@@ -11,13 +11,11 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/windows/UnitDisplay.h"
 #include "game/data/rules/ShakeController.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -44,14 +42,7 @@ constexpr const char* kEchoShrineMap = "lantern_shrine_1f";
 
 // The Shrine Echo in the bell's battle, or null outside it.
 const BattleUnit* EchoFoe() {
-    const BattleManager& battle = BattleManager::Instance();
-    if (battle.GetPartyUnits().empty() || battle.GetFormationId() != kEchoFormation)
-        return nullptr;
-    for (const BattleUnit* unit : battle.GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr &&
-            UnitDisplay::GetDisplayName(unit) == kEchoKey)
-            return unit;
-    return nullptr;
+    return Playthrough::SideFoe(kEchoFormation, kEchoKey);
 }
 
 // The party's unit on the hum's slot in the bell's battle, or null.
@@ -148,14 +139,7 @@ std::optional<std::string> Playthrough::EchoCued() {
 }
 
 std::optional<std::string> Playthrough::EchoWon() {
-    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
-    const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kEchoQuietKey);
-    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
-        spot->mapName != kEchoShrineMap || line.empty())
-        return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kEchoQuietKey,
-                       line, Describe(spot), DescribeParty(Party()));
+    return SideFightWon(kEchoShrineMap, kEchoQuietKey);
 }
 
 }  // namespace game

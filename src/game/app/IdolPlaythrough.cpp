@@ -19,7 +19,6 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
 
 namespace game {
@@ -36,17 +35,10 @@ constexpr std::int32_t kEntranced = 410;
 // The battle menu's Attack, which the play's decides order.
 constexpr std::int32_t kMenuAttack = 11;
 // The Lantern Shrine's first floor.
-constexpr std::int32_t kIdolShrineMap = 3;
+constexpr const char* kIdolShrineMap = "lantern_shrine_1f";
 
 const BattleUnit* IdolUnit() {
-    const BattleManager& battle = BattleManager::Instance();
-    if (battle.GetPartyUnits().empty() || battle.GetFormationId() != kIdolFormation)
-        return nullptr;
-    for (const BattleUnit* unit : battle.GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr &&
-            UnitDisplay::GetDisplayName(unit) == kIdolKey)
-            return unit;
-    return nullptr;
+    return Playthrough::SideFoe(kIdolFormation, kIdolKey);
 }
 
 std::string UnitName(const BattleUnit& unit) {
@@ -180,14 +172,7 @@ std::optional<std::string> Playthrough::TranceWornOff() {
 }
 
 std::optional<std::string> Playthrough::IdolWon() {
-    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
-    const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kCooledKey);
-    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
-        spot->map != kIdolShrineMap || line.empty())
-        return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, kCooledKey,
-                       line, Describe(spot), DescribeParty(Party()));
+    return SideFightWon(kIdolShrineMap, kCooledKey);
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@
 #include "game/battle/windows/UnitDisplay.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/ui/widgets/ColorFadeWidget.h"
 
 namespace game {
@@ -42,7 +41,7 @@ constexpr std::int32_t kMoonstruck = 12;
 constexpr std::int32_t kGlowAsset = 300;
 constexpr std::int32_t kDustAsset = 301;
 // Mistwood Road.
-constexpr std::int32_t kDellMap = 2;
+constexpr const char* kDellMap = "mistwood_road";
 
 bool InMothBattle() {
     const BattleManager& battle = BattleManager::Instance();
@@ -297,14 +296,7 @@ std::optional<std::string> Playthrough::MemberReleased() {
 }
 
 std::optional<std::string> Playthrough::MothsWon() {
-    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
-    const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kMothSettledKey);
-    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
-        spot->map != kDellMap || line.empty())
-        return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
-                       kMothSettledKey, line, Describe(spot), DescribeParty(Party()));
+    return SideFightWon(kDellMap, kMothSettledKey);
 }
 
 }  // namespace game

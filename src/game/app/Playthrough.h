@@ -21,6 +21,7 @@ class EngineHost;
 
 namespace game {
 
+class BattleUnit;
 class OpeningSceneDemo;
 class SaveFolderSnapshot;
 struct SaveSlotRecord;
@@ -121,6 +122,10 @@ public:
 
     State state() const { return state_; }
     std::size_t reached() const { return next_; }
+
+    // A side fight's foe (the side stage lists' file-local probes ask it): the enemy unit whose display name
+    // is `nameKey` in the battle with `formation`, or null outside that battle.
+    static BattleUnit* SideFoe(std::int32_t formation, std::string_view nameKey);
 
     // The party's members with their HP, the items owned and the money, as the stages write them.
     static std::string DescribeBelongings();
@@ -272,6 +277,9 @@ private:
     std::optional<std::string> TitleAfterEnding();
     // The text of the last message of `key` shown since the stage before ("" when none was).
     std::string ShownText(const std::string& key) const;
+    // A side fight won: a battle won since the stage list started, the battle over, the field back on the
+    // map named `mapName` and the return event's line of `lineKey` shown.
+    std::optional<std::string> SideFightWon(std::string_view mapName, const std::string& lineKey) const;
     // The party's HP and MP against what the stage before left: "Ada 100 -> 120/120 HP, 4 -> 10/10 MP, ...".
     std::string DescribeRest(const std::vector<Member>& party) const;
     // The road's stretch from the gate into the Lantern Shrine and out to the clearing's Shades: the road's

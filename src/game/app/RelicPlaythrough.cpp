@@ -16,7 +16,6 @@
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
 #include "game/system/sound/SoundManager.h"
 
@@ -42,7 +41,7 @@ constexpr std::int32_t kWakened = 481;
 constexpr std::int32_t kClapper = 484;
 constexpr const char* kWakenedKey = "enemy.relic.wakened";
 // Emberford.
-constexpr std::int32_t kRelicTownMap = 1;
+constexpr const char* kRelicTownMap = "emberford";
 
 bool InRelicBout() {
     const BattleManager& battle = BattleManager::Instance();
@@ -188,14 +187,7 @@ std::optional<std::string> Playthrough::RelicAwakened() {
 }
 
 std::optional<std::string> Playthrough::RelicWon() {
-    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
-    const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kRelicQuietKey);
-    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
-        spot->map != kRelicTownMap || line.empty())
-        return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
-                       kRelicQuietKey, line, Describe(spot), DescribeParty(Party()));
+    return SideFightWon(kRelicTownMap, kRelicQuietKey);
 }
 
 }  // namespace game

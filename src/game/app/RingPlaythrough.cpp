@@ -29,7 +29,6 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
 
 namespace game {
@@ -63,7 +62,7 @@ constexpr std::int32_t kTracked[] = {kSporeDust, kRooted,     kRingDazed, kFairy
                                      kRipening,  kSpellSpore, kRingSleep, kRingBound, kSnared,
                                      kLastToll,  kSteppedOut, kWhirled};
 // Mistwood Road.
-constexpr std::int32_t kRingMap = 2;
+constexpr const char* kRingMap = "mistwood_road";
 
 bool InRingBattle() {
     const BattleManager& battle = BattleManager::Instance();
@@ -81,12 +80,7 @@ std::string RingName(const BattleUnit& unit) {
 
 // The foe of that name key in the ring's battle, or null outside it.
 const BattleUnit* RingFoe(const char* key) {
-    if (!InRingBattle())
-        return nullptr;
-    for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr && UnitDisplay::GetDisplayName(unit) == key)
-            return unit;
-    return nullptr;
+    return Playthrough::SideFoe(kRingFormation, key);
 }
 
 const IdBehaviourBase* RingBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
@@ -431,14 +425,7 @@ std::optional<std::string> Playthrough::RingLastToll() {
 }
 
 std::optional<std::string> Playthrough::RingWon() {
-    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
-    const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kRingSettledKey);
-    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
-        spot->map != kRingMap || line.empty())
-        return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
-                       kRingSettledKey, line, Describe(spot), DescribeParty(Party()));
+    return SideFightWon(kRingMap, kRingSettledKey);
 }
 
 }  // namespace game

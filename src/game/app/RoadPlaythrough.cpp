@@ -752,6 +752,29 @@ std::string Playthrough::ShownText(const std::string& key) const {
     return text;
 }
 
+BattleUnit* Playthrough::SideFoe(std::int32_t formation, std::string_view nameKey) {
+    const BattleManager& battle = BattleManager::Instance();
+    if (battle.GetPartyUnits().empty() || battle.GetFormationId() != formation)
+        return nullptr;
+    for (BattleUnit* unit : battle.GetEnemyUnits())
+        if (unit != nullptr && unit->GetParameters() != nullptr &&
+            UnitDisplay::GetDisplayName(unit) == nameKey)
+            return unit;
+    return nullptr;
+}
+
+std::optional<std::string> Playthrough::SideFightWon(std::string_view mapName,
+                                                     const std::string& lineKey) const {
+    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
+    const std::optional<FieldSpot> spot = Spot();
+    const std::string line = ShownText(lineKey);
+    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
+        spot->mapName != mapName || line.empty())
+        return std::nullopt;
+    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories, lineKey, line,
+                       Describe(spot), DescribeParty(Party()));
+}
+
 std::optional<std::string> Playthrough::WardenFought() {
     const BattleUnit* warden = WardenUnit();
     if (warden == nullptr || ScriptPhase(*warden) != 1)

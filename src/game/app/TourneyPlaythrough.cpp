@@ -13,7 +13,6 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/state/userdata/UserDataManager.h"
 
 namespace game {
 
@@ -32,7 +31,7 @@ constexpr std::int32_t kLots = 141;
 // The flurry's strikes.
 constexpr std::size_t kFlurryStrikes = 4;
 // Emberford.
-constexpr std::int32_t kTourneyTownMap = 1;
+constexpr const char* kTourneyTownMap = "emberford";
 
 std::string Played(std::int32_t command, const char* task) {
     return fmt::format("Battle: a foe plays command {} through {}", command, task);
@@ -173,14 +172,7 @@ std::optional<std::string> Playthrough::TourneyLots() {
 }
 
 std::optional<std::string> Playthrough::TourneyWon() {
-    const std::int32_t victories = UserDataManager::Instance().GetVictoryCount();
-    const std::optional<FieldSpot> spot = Spot();
-    const std::string line = ShownText(kTourneyWonKey);
-    if (victories <= victoriesBefore_ || !BattleManager::Instance().GetPartyUnits().empty() || !spot ||
-        spot->map != kTourneyTownMap || line.empty())
-        return std::nullopt;
-    return fmt::format("battles won: {}; the return event's line {} \"{}\"; {}; {}", victories,
-                       kTourneyWonKey, line, Describe(spot), DescribeParty(Party()));
+    return SideFightWon(kTourneyTownMap, kTourneyWonKey);
 }
 
 }  // namespace game
