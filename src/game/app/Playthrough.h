@@ -85,6 +85,8 @@ public:
     // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's
     // story.
     static constexpr std::string_view kEchoStages = "echo-bell";
+    // The waystones of Emberford and Mistwood Road: the map transfers their events make.
+    static constexpr std::string_view kWaystoneStages = "waystones";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -198,6 +200,7 @@ private:
     static const std::vector<RoadStage>& RingStages();
     static const std::vector<RoadStage>& IdolStages();
     static const std::vector<RoadStage>& EchoStages();
+    static const std::vector<RoadStage>& WaystoneStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -419,6 +422,12 @@ private:
     std::optional<std::string> EchoStilled();
     std::optional<std::string> EchoCued();
     std::optional<std::string> EchoWon();
+    // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
+    // the road's sending it back to a town it knows, each move's arrival event shown.
+    std::optional<std::string> WaystoneHummed();
+    std::optional<std::string> WaystoneArrived();
+    std::optional<std::string> WaystoneAnswered();
+    std::optional<std::string> WaystoneHome();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

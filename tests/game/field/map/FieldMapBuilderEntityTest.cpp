@@ -206,14 +206,14 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 25u)
+    EXPECT_EQ(road->GetChildren()->size(), 26u)
         << "its two type-2 objects, its gate, its coin pouch, its "
            "signpost, its entrance, the locked gate and "
            "its box, the ledge, the mist, the hourglass stone, "
            "the milestone, the players' wagon, the crow, the "
            "mount, the flight post, the travellers' cairn, the "
            "trial stone, the briar thicket, the map board, the tally "
-           "stone, the fork marker, the Stone Beetle, the Dusk Moths and the fairy ring";
+           "stone, the fork marker, the Stone Beetle, the Dusk Moths, the fairy ring and the waystone";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
     // The ferry landing is an event entry, no object: the areas its id list admits, the raft alone.
@@ -345,13 +345,14 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 32u)
+    EXPECT_EQ(town->GetChildren()->size(), 33u)
         << "the elder, two villagers, the three chests, the entrance, the exit, a wander area, a route, "
            "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
            "notice board, the well, the frog, the fountain, the rain barrel, the watch post, the shop "
            "keeper, "
            "the smith, the name book, the inn keeper, the herbalist's basket, the lantern stall and its "
-           "lantern, the tourney's ring, the relic collector and the drill master; the map's area object "
+           "lantern, the tourney's ring, the relic collector, the drill master and the waystone; the map's "
+           "area object "
            "builds nothing";
     // Of the still map objects the notice board, the rain barrel, the watch post, the name book, the
     // herbalist's basket, the lantern stall and the tourney's ring, whose records name a trigger kind, play
@@ -808,8 +809,8 @@ TEST_F(FieldMapBuilderEntityTest, AStagedBuildOfASharingBuilderHoldsTheMapForIts
     FieldEntity* road = builder->GetHeldMap(kRoad);
     ASSERT_NE(road, nullptr) << "held in the shared table: " << staged->GetBuildError();
     EXPECT_EQ(staged->GetHeldMap(kRoad), road);
-    EXPECT_EQ(road->GetChildren()->size(), 25u);
-    EXPECT_EQ(staged->asked, 29) << "asked once before every record";
+    EXPECT_EQ(road->GetChildren()->size(), 26u);
+    EXPECT_EQ(staged->asked, 30) << "asked once before every record";
     EXPECT_EQ(builder->GetCurrentMap(), nullptr) << "not activated";
     EXPECT_FALSE(road->GetRootObject()->activeSelf());
     EXPECT_NE(road->collisionCells, nullptr);

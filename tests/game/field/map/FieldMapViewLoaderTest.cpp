@@ -399,14 +399,15 @@ TEST_P(SampleMapLoadTest, EmberfordHasItsAreaLayersCollisionObjectsAndTheVillage
     EXPECT_EQ(collision.At(0, 0), 0) << "tile (1, 1) is inside the town wall";
     EXPECT_EQ(collision.At(21, 15), 0);
     const auto& objects = dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects;
-    ASSERT_EQ(objects.size(), 34u)
+    ASSERT_EQ(objects.size(), 35u)
         << "the area, the villager with a walk, the elder, a second villager, the "
            "exit, the villager's wander area, the second villager's route, the "
            "entrance, the chest, the elder's house, the east lookout, the "
            "corner chest, the cellar door, its bar, the hedge gap, the town bell, the crate, the "
            "notice board, the well, the frog, the fountain, the rain barrel, the watch post, the shop "
            "keeper, the smith, the storage chest, the name book, the inn keeper, the herbalist's basket, the "
-           "lantern stall and its lantern, the tourney's ring, the relic collector and the drill master";
+           "lantern stall and its lantern, the tourney's ring, the relic collector, the drill master and the "
+           "waystone";
     EXPECT_EQ(objects[12]->linkAction, "door");
     EXPECT_EQ(objects[12]->linkId, 24);
     EXPECT_EQ(objects[13]->eventIdB, 2101);
@@ -445,12 +446,12 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
     ASSERT_EQ(view->recordsByKey.count("clearing"), 1u);
     EXPECT_EQ(view->recordsByKey.at("clearing")->width, 10);
     EXPECT_EQ(view->recordsByKey.at("clearing")->height, 4);
-    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 29u)
+    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 30u)
         << "the two exits, the gate, the entrance, the coin pouch, the signpost, the locked gate and its "
            "box, the ledge, the mist, the hourglass stone, the players' wagon, the ferry landing, the "
            "milestone, the crow, the mount, the flight post, the ford, the travellers' cairn, the trial "
            "stone, the briar thicket, the fern bed, the thicket's watch entry, the map board, the tally "
-           "stone, the Stone Beetle, the Dusk Moths and the fairy ring";
+           "stone, the Stone Beetle, the Dusk Moths, the fairy ring and the waystone";
 }
 
 TEST_P(SampleMapLoadTest, MistwoodRoadsLayersCarryItsLayerPropertySets) {
