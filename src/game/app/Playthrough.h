@@ -85,6 +85,8 @@ public:
     // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's
     // story.
     static constexpr std::string_view kEchoStages = "echo-bell";
+    // The fen on Mistwood Road: its two step watchers, each starting its line as the party steps in.
+    static constexpr std::string_view kFenStages = "fen-objects";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -198,6 +200,7 @@ private:
     static const std::vector<RoadStage>& RingStages();
     static const std::vector<RoadStage>& IdolStages();
     static const std::vector<RoadStage>& EchoStages();
+    static const std::vector<RoadStage>& FenStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -419,6 +422,10 @@ private:
     std::optional<std::string> EchoStilled();
     std::optional<std::string> EchoCued();
     std::optional<std::string> EchoWon();
+    // The fen's step watchers (FenPlaythrough.cpp): the pool's (kind 25, its event run once the step ends)
+    // and the reeds' (kind 26, its event fired at once), each with the party inside it and its line shown.
+    std::optional<std::string> FenPoolStirred();
+    std::optional<std::string> FenReedsRustled();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
