@@ -116,6 +116,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kIdolStages, &IdolStages()},
                  std::pair{kEchoStages, &EchoStages()},
                  std::pair{kWaystoneStages, &WaystoneStages()},
+                 std::pair{kFenStages, &FenStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

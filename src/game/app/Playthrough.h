@@ -87,6 +87,8 @@ public:
     static constexpr std::string_view kEchoStages = "echo-bell";
     // The waystones of Emberford and Mistwood Road: the map transfers their events make.
     static constexpr std::string_view kWaystoneStages = "waystones";
+    // The fen on Mistwood Road: its two step watchers, each starting its line as the party steps in.
+    static constexpr std::string_view kFenStages = "fen-objects";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -201,6 +203,7 @@ private:
     static const std::vector<RoadStage>& IdolStages();
     static const std::vector<RoadStage>& EchoStages();
     static const std::vector<RoadStage>& WaystoneStages();
+    static const std::vector<RoadStage>& FenStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -428,6 +431,10 @@ private:
     std::optional<std::string> WaystoneArrived();
     std::optional<std::string> WaystoneAnswered();
     std::optional<std::string> WaystoneHome();
+    // The fen's step watchers (FenPlaythrough.cpp): the pool's (kind 25, its event run once the step ends)
+    // and the reeds' (kind 26, its event fired at once), each with the party inside it and its line shown.
+    std::optional<std::string> FenPoolStirred();
+    std::optional<std::string> FenReedsRustled();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

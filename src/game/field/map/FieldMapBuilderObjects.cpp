@@ -25,6 +25,7 @@
 #include "game/field/movement/FieldActorViewPool.h"
 #include "game/field/render/FieldNpcActor.h"
 #include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/FieldStepListener.h"
 #include "game/field/render/MapLinkData.h"
 #include "game/field/render/MapLinkPoint.h"
 #include "game/field/render/RectObjectData.h"
@@ -72,6 +73,19 @@ const Recipe* RecipeOf(std::int32_t type) {
         {30, {Made::kLocal, true, true, true}}};
     const auto it = recipes.find(type);
     return it == recipes.end() ? nullptr : &it->second;
+}
+
+// A step watcher's object (types 25 and 26): its listener (the prefab's, else one added) watches the
+// record's rectangle, centred on the object as every map object's position is, and starts the record's
+// script when the player comes in; the object kind tells the field map controller how.
+void SetUpStepWatcher(eng::GameObject& instance, const MapObjectDef& record) {
+    auto* listener = instance.GetComponent<FieldStepListener>();
+    if (listener == nullptr)
+        listener = instance.AddComponent<FieldStepListener>();
+    listener->kind = record.type;
+    listener->size = {static_cast<float>(record.width), static_cast<float>(record.height)};
+    listener->offset = {-listener->size.x * 0.5f, -listener->size.y * 0.5f};
+    listener->scriptName = record.scriptName;
 }
 
 // The component of the instance: its own, else one added.
@@ -315,12 +329,15 @@ MapObjectComponent* FieldMapBuilder::BuildObjects(FieldEntity* map, ComponentLis
             component->Place(at, layer->layer, 4);
             break;
         }
+        case 25:
+        case 26:
+            SetUpStepWatcher(*instance, *record);
+            component->OnBuilt();
+            break;
         case 4:
         case 15:
         case 16:
         case 24:
-        case 25:
-        case 26:
             component->OnBuilt();
             break;
         default:

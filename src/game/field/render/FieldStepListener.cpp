@@ -15,7 +15,8 @@ std::size_t FieldStepListener::GetObjectCount() const {
 }
 
 bool FieldStepListener::Contains(const eng::Vector3& position) const {
-    const eng::Vector3 corner = transform()->position();
+    const eng::Vector3 at = transform()->position();
+    const eng::Vector2 corner{at.x + offset.x, at.y + offset.y};
     return position.x >= corner.x && position.x <= corner.x + size.x && position.y >= corner.y &&
            position.y <= corner.y + size.y;
 }

@@ -241,7 +241,7 @@ protected:
         scene = game::FieldMapLoader::GetBuilder();
         scene->SetHolder(eng::GameObject::Create("Holder")->transform());
         scene->GetPrefabs().mapRoot = engine().assets().LoadPrefab("test/preload_root");
-        for (std::int32_t type : {0, 2, 3, 13, 14})
+        for (std::int32_t type : {0, 2, 3, 13, 14, 25, 26})
             scene->GetPrefabs().byType[type] = engine().assets().LoadPrefab("test/preload_object");
         scene->GetPrefabs().actor = engine().assets().LoadPrefab("test/preload_actor");
     }
@@ -270,7 +270,7 @@ TEST_F(MapPreloadRoadTest, AQueuedMapIsBuiltInTheBackgroundAndHeldWithoutBecomin
     ASSERT_NE(built, nullptr) << "the scene's builder holds the map the preloader built";
     EXPECT_EQ(preload->Find(kRoad), built);
     ASSERT_NE(built->GetChildren(), nullptr);
-    EXPECT_EQ(built->GetChildren()->size(), 25u)
+    EXPECT_EQ(built->GetChildren()->size(), 28u)
         << "every object of the road, as the scene's own load builds them";
     EXPECT_EQ(scene->GetCurrentMap(), nullptr) << "a preloaded map is not entered";
     EXPECT_TRUE(preload->CanEnqueue(*road)) << "a held map is always taken";

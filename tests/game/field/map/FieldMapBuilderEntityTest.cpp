@@ -104,7 +104,7 @@ protected:
         builder = FieldMapLoader::GetBuilder();
         builder->SetHolder(eng::GameObject::Create("Holder")->transform());
         builder->GetPrefabs().mapRoot = engine().assets().LoadPrefab("test/entity_root");
-        for (std::int32_t type : {0, 2, 3, 13, 14})
+        for (std::int32_t type : {0, 2, 3, 13, 14, 25, 26})
             builder->GetPrefabs().byType[type] = engine().assets().LoadPrefab("test/entity_object");
         // The road's gate is an actor.
         builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/entity_actor");
@@ -206,14 +206,15 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 26u)
-        << "its two type-2 objects, its gate, its coin pouch, its "
-           "signpost, its entrance, the locked gate and "
-           "its box, the ledge, the mist, the hourglass stone, "
-           "the milestone, the players' wagon, the crow, the "
-           "mount, the flight post, the travellers' cairn, the "
-           "trial stone, the briar thicket, the map board, the tally "
-           "stone, the fork marker, the Stone Beetle, the Dusk Moths, the fairy ring and the waystone";
+    EXPECT_EQ(road->GetChildren()->size(), 28u) << "its two type-2 objects, its gate, its coin pouch, its "
+                                                   "signpost, its entrance, the locked gate and "
+                                                   "its box, the ledge, the mist, the hourglass stone, "
+                                                   "the milestone, the players' wagon, the crow, the "
+                                                   "mount, the flight post, the travellers' cairn, the "
+                                                   "trial stone, the briar thicket, the map board, the tally "
+                                                   "stone, the fork marker, the Stone Beetle, the Dusk "
+                                                   "Moths, the fairy ring, the waystone and the fen's "
+                                                   "pool and reeds";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
     // The ferry landing is an event entry, no object: the areas its id list admits, the raft alone.
@@ -809,8 +810,8 @@ TEST_F(FieldMapBuilderEntityTest, AStagedBuildOfASharingBuilderHoldsTheMapForIts
     FieldEntity* road = builder->GetHeldMap(kRoad);
     ASSERT_NE(road, nullptr) << "held in the shared table: " << staged->GetBuildError();
     EXPECT_EQ(staged->GetHeldMap(kRoad), road);
-    EXPECT_EQ(road->GetChildren()->size(), 26u);
-    EXPECT_EQ(staged->asked, 30) << "asked once before every record";
+    EXPECT_EQ(road->GetChildren()->size(), 28u);
+    EXPECT_EQ(staged->asked, 32) << "asked once before every record";
     EXPECT_EQ(builder->GetCurrentMap(), nullptr) << "not activated";
     EXPECT_FALSE(road->GetRootObject()->activeSelf());
     EXPECT_NE(road->collisionCells, nullptr);

@@ -40,6 +40,7 @@
 #include "game/field/map/MapRenderEffect.h"
 #include "game/field/movement/FieldActorViewPool.h"
 #include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/FieldStepListener.h"
 #include "game/field/render/MapObjectActor.h"
 #include "game/field/render/MovingActorData.h"
 #include "game/system/debug/SharedContext.h"
@@ -302,6 +303,40 @@ TEST_F(FieldMapBuilderObjectsTest, EachTypePlacesItsObjectByItsOwnRule) {
     EXPECT_EQ(built->data->layer, 12);
     EXPECT_NE(built->view, nullptr);
     EXPECT_EQ(components.size(), 3u);
+}
+
+TEST_F(FieldMapBuilderObjectsTest, StepWatchersWatchTheirRectangleCentredOnTheirPlace) {
+    // Types 25 and 26 are step watchers over their record's rectangle, which the object stands in the
+    // middle of; the kind tells the map controller which action to give them. Type 24 watches nothing.
+    for (const std::int32_t type : {25, 26}) {
+        std::shared_ptr<MapObjectDef> record = Record(type);
+        record->width = 48;
+        record->height = 16;
+        record->scriptName = "watch_script";
+        record->worldPosition = eng::Vector3{40.0f, 24.0f, 249.0f};
+        MapObjectComponent* built =
+            builder.BuildObjects(nullptr, components, record, parent, &layer, nullptr, false);
+        ASSERT_NE(built, nullptr) << "type " << type;
+        auto* listener = built->GetComponent<game::FieldStepListener>();
+        ASSERT_NE(listener, nullptr) << "type " << type;
+        EXPECT_EQ(listener->kind, type);
+        EXPECT_EQ(listener->scriptName, "watch_script");
+        EXPECT_EQ(listener->size, (eng::Vector2{48.0f, 16.0f}));
+        // Three tiles wide from x 16 to 64, one high from y 16 to 32, edges included.
+        const struct {
+            eng::Vector3 at;
+            bool inside;
+        } cases[] = {{{40.0f, 24.0f, 0.0f}, true}, {{16.0f, 16.0f, 0.0f}, true},
+                     {{64.0f, 32.0f, 0.0f}, true}, {{64.5f, 24.0f, 0.0f}, false},
+                     {{40.0f, 8.0f, 0.0f}, false}, {{40.0f, 40.0f, 0.0f}, false}};
+        for (const auto& c : cases)
+            EXPECT_EQ(listener->Contains(c.at), c.inside)
+                << "type " << type << " at (" << c.at.x << ", " << c.at.y << ")";
+    }
+    MapObjectComponent* plain =
+        builder.BuildObjects(nullptr, components, Record(24), parent, &layer, nullptr, false);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetComponent<game::FieldStepListener>(), nullptr);
 }
 
 TEST_F(FieldMapBuilderObjectsTest, TheCommonCharactersShareOneMaterial) {
