@@ -85,6 +85,8 @@ public:
     // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's
     // story.
     static constexpr std::string_view kEchoStages = "echo-bell";
+    // The old weaver in Emberford: the loom hall's tale on the cut-scene screen and the Loom Wraith's battle.
+    static constexpr std::string_view kTaleStages = "old-tale";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -198,6 +200,7 @@ private:
     static const std::vector<RoadStage>& RingStages();
     static const std::vector<RoadStage>& IdolStages();
     static const std::vector<RoadStage>& EchoStages();
+    static const std::vector<RoadStage>& TaleStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -419,6 +422,24 @@ private:
     std::optional<std::string> EchoStilled();
     std::optional<std::string> EchoCued();
     std::optional<std::string> EchoWon();
+    // The loom hall's tale (TalePlaythrough.cpp): cut-scene 200's stages one by one with its choices and
+    // prompts answered, its closing timeline and its end; then the Loom Wraith's battle, its battle event
+    // turning the figures, drawing the party in its order and starting the wraith's
+    // flicker, and the battle won with the
+    // return event's line on the field.
+    std::optional<std::string> TaleBegun();
+    std::optional<std::string> TaleAsked();
+    std::optional<std::string> TaleWoven();
+    std::optional<std::string> TaleThreaded();
+    std::optional<std::string> TaleShuttled();
+    std::optional<std::string> TalePulled();
+    std::optional<std::string> TaleClosing();
+    std::optional<std::string> TaleTold();
+    std::optional<std::string> TaleWraithMet();
+    std::optional<std::string> TaleTurned();
+    std::optional<std::string> TaleRewoven();
+    std::optional<std::string> TaleFlickered();
+    std::optional<std::string> TaleWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
