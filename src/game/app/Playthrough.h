@@ -426,7 +426,7 @@ private:
     // prompts answered, its closing timeline and its end; then the Loom Wraith's battle, its battle event
     // turning the figures, drawing the party in its order and starting the wraith's
     // flicker, and the battle won with the
-    // return event's line on the field.
+    // return event's line on the field, and its move of the party back to the town's start.
     std::optional<std::string> TaleBegun();
     std::optional<std::string> TaleAsked();
     std::optional<std::string> TaleWoven();
@@ -440,6 +440,7 @@ private:
     std::optional<std::string> TaleRewoven();
     std::optional<std::string> TaleFlickered();
     std::optional<std::string> TaleWon();
+    std::optional<std::string> TaleHome();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

@@ -42,6 +42,10 @@ constexpr const char* kTaleWeaveKey = "battle.tale.weave";
 constexpr const char* kTaleFlickerKey = "battle.tale.flicker";
 constexpr const char* kTaleSpunKey = "field.tale.spun";
 constexpr const char* kTaleTownMap = "emberford";
+// Where the return event moves the party: the town's start.
+constexpr std::int32_t kTaleTown = 1;
+constexpr std::int32_t kTaleHomeX = 12;
+constexpr std::int32_t kTaleHomeY = 14;
 
 // The open cut-scene host, or null.
 const CutsceneHost* TaleHost() {
@@ -103,6 +107,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TaleStages() {
         {{"tale-won", "the thread spun back",
           "the battle won, its result window closed and the return event's line shown on the field", 5400},
          &Playthrough::TaleWon},
+        {{"tale-home", "back at the town's start",
+          "the return event to move the party to Emberford's tile (12, 14), where the new game starts", 1800},
+         &Playthrough::TaleHome},
     };
     return stages;
 }
@@ -195,6 +202,13 @@ std::optional<std::string> Playthrough::TaleFlickered() {
 
 std::optional<std::string> Playthrough::TaleWon() {
     return SideFightWon(kTaleTownMap, kTaleSpunKey);
+}
+
+std::optional<std::string> Playthrough::TaleHome() {
+    const std::optional<FieldSpot> spot = Spot();
+    if (!spot || spot->map != kTaleTown || spot->x != kTaleHomeX || spot->y != kTaleHomeY)
+        return std::nullopt;
+    return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
 }
 
 }  // namespace game
