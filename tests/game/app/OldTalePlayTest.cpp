@@ -72,7 +72,8 @@ TEST(OldTalePlayTest, TheTalePlaysEveryStageToItsEndAndTheWraithsBattleEventRuns
         at = found;
     }
     // No early ending: no stage missing and no ending short of the closing timeline.
-    for (const char* line : {"the cut-scene ends early", "did not play to its end"})
+    // The prompt sprites in the stages' registry group are sprites, no stage file read for them.
+    for (const char* line : {"the cut-scene ends early", "did not play to its end", "Cut-scene stages: "})
         EXPECT_EQ(printed.find(line), std::string::npos) << line << "\n" << printed;
     // The tale plays once, and its battle starts once; every story command has its handler and none threw.
     EXPECT_EQ(OldTaleCount(printed, "Event 'emberford_tale' started"), 1u);
