@@ -117,6 +117,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kEchoStages, &EchoStages()},
                  std::pair{kWaystoneStages, &WaystoneStages()},
                  std::pair{kFenStages, &FenStages()},
+                 std::pair{kTaleStages, &TaleStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

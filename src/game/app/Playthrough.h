@@ -89,6 +89,8 @@ public:
     static constexpr std::string_view kWaystoneStages = "waystones";
     // The fen on Mistwood Road: its two step watchers, each starting its line as the party steps in.
     static constexpr std::string_view kFenStages = "fen-objects";
+    // The old weaver in Emberford: the loom hall's tale on the cut-scene screen and the Loom Wraith's battle.
+    static constexpr std::string_view kTaleStages = "old-tale";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -204,6 +206,7 @@ private:
     static const std::vector<RoadStage>& EchoStages();
     static const std::vector<RoadStage>& WaystoneStages();
     static const std::vector<RoadStage>& FenStages();
+    static const std::vector<RoadStage>& TaleStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -435,6 +438,25 @@ private:
     // and the reeds' (kind 26, its event fired at once), each with the party inside it and its line shown.
     std::optional<std::string> FenPoolStirred();
     std::optional<std::string> FenReedsRustled();
+    // The loom hall's tale (TalePlaythrough.cpp): cut-scene 200's stages one by one with its choices and
+    // prompts answered, its closing timeline and its end; then the Loom Wraith's battle, its battle event
+    // turning the figures, drawing the party in its order and starting the wraith's
+    // flicker, and the battle won with the
+    // return event's line on the field, and its move of the party back to the town's start.
+    std::optional<std::string> TaleBegun();
+    std::optional<std::string> TaleAsked();
+    std::optional<std::string> TaleWoven();
+    std::optional<std::string> TaleThreaded();
+    std::optional<std::string> TaleShuttled();
+    std::optional<std::string> TalePulled();
+    std::optional<std::string> TaleClosing();
+    std::optional<std::string> TaleTold();
+    std::optional<std::string> TaleWraithMet();
+    std::optional<std::string> TaleTurned();
+    std::optional<std::string> TaleRewoven();
+    std::optional<std::string> TaleFlickered();
+    std::optional<std::string> TaleWon();
+    std::optional<std::string> TaleHome();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

@@ -83,6 +83,9 @@ void SampleCutscenePrefabs::Register() {
                 eng::PrefabCatalog::Register(address, BuildGuide);
                 continue;
             }
+            // The button prompts' sprites are engine sprites of their own files, no stage.
+            if (name == CutsceneHost::kPromptSpriteA || name == CutsceneHost::kPromptSpriteC)
+                continue;
             try {
                 CutsceneStageFile::Register(store, address);
             } catch (const eng::Exception& error) {

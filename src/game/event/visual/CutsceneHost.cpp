@@ -34,6 +34,7 @@
 #include "game/system/input/MessageRequest.h"
 #include "game/system/input/UiFader.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/sound/SoundEntry.h"
 #include "game/system/sound/SoundKind.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/message/ChoiceListPresenter.h"
@@ -172,8 +173,11 @@ eng::Routine CutsceneHost::OpenSequence(std::int32_t firstStage, std::vector<std
     const auto musicReady = [&music] {
         if (!SoundManager::HasInstance() || !SoundManager::Instance())
             return true;
+        // A music entry loaded while the sequence still waits (for its prompts) and not yet played is put
+        // in the entry cache at the sound manager's next update; it is ready there all the same.
         for (const std::int32_t id : music)
-            if (!SoundManager::GetTableEntryValue(SoundKind::Music, id))
+            if (!SoundManager::GetTableEntryValue(SoundKind::Music, id) &&
+                SoundEntry::FindCached(SoundEntry::MakeKey(SoundKind::Music, id)) == nullptr)
                 return false;
         return true;
     };

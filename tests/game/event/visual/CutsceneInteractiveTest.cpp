@@ -17,12 +17,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/event/commands/ScreenAndSoundStage.h"
 #include "game/event/visual/CutsceneHost.h"
 #include "game/event/visual/CutsceneStages.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/system/assets/AssetLoader.h"
 #include "game/system/assets/ObjectRegistry.h"
 #include "game/system/modes/SceneRootHooks.h"
+#include "game/system/sound/SoundEntry.h"
+#include "game/system/sound/SoundKind.h"
+#include "game/system/sound/SoundManager.h"
 #include "game/ui/message/ChoiceListPresenter.h"
 #include "game/ui/message/ChoiceWindowFixture.h"
 #include "game/ui/message/MessageWindow.h"
@@ -416,6 +420,22 @@ TEST_F(CutsceneInteractiveTest, AStageWithoutAnimationOrAGuideThatCannotLoadEnds
         console().Count(eng::LogType::Error,
                         "the cut-scene ends early: the button guide or its prompt sprites did not load"),
         1u);
+}
+
+TEST_F(CutsceneInteractiveTest,
+       ItsMusicLoadedWhileThePromptsStillLoadAndPutInTheEntryCacheStillCountsAsReady) {
+    // The sound manager puts a loaded music entry that nothing plays in its cache at its next update; the
+    // opening waits for the prompt sprites as well, so by the time they are there the music is cached.
+    screen_sound_test::AddScreenFaderAndSound(engine());
+    const std::int32_t music = CutsceneHost::GetMusicId200();
+    const std::string key = game::SoundEntry::MakeKey(game::SoundKind::Music, music);
+    host_->Play(200);
+    ASSERT_TRUE(RunUntil([&key] { return game::SoundEntry::FindCached(key) != nullptr; }, 200))
+        << "the music loads and, unplayed, goes to the cache";
+    EXPECT_FALSE(game::SoundManager::GetTableEntryValue(game::SoundKind::Music, music));
+    ASSERT_TRUE(RunUntilStage(200)) << "the opening waits for good on a cached music entry";
+    EXPECT_TRUE(host_->IsBusy());
+    EXPECT_TRUE(host_->spritesReady);
 }
 
 }  // namespace
