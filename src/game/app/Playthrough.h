@@ -85,6 +85,8 @@ public:
     // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's
     // story.
     static constexpr std::string_view kEchoStages = "echo-bell";
+    // The old loom on the Lantern Shrine's first floor: the Loom Spirit's battle and its woven moves.
+    static constexpr std::string_view kLoomStages = "loom-spirit";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -198,6 +200,7 @@ private:
     static const std::vector<RoadStage>& RingStages();
     static const std::vector<RoadStage>& IdolStages();
     static const std::vector<RoadStage>& EchoStages();
+    static const std::vector<RoadStage>& LoomStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -419,6 +422,15 @@ private:
     std::optional<std::string> EchoStilled();
     std::optional<std::string> EchoCued();
     std::optional<std::string> EchoWon();
+    // The old loom's battle (LoomPlaythrough.cpp): started from the loom's event, the Loom Spirit's Weft
+    // Shift (a battlefield change), Spindle Snare, Twin Shuttle (a leap through a member onto another) and
+    // Shuttle Leap (a leap after which it stays hidden), and the battle won with the return event's line.
+    std::optional<std::string> LoomMet();
+    std::optional<std::string> LoomWefted();
+    std::optional<std::string> LoomSnared();
+    std::optional<std::string> LoomShuttled();
+    std::optional<std::string> LoomLeapt();
+    std::optional<std::string> LoomWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
