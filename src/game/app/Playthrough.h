@@ -424,7 +424,8 @@ private:
     std::optional<std::string> EchoWon();
     // The old loom's battle (LoomPlaythrough.cpp): started from the loom's event, the Loom Spirit's Weft
     // Shift (a battlefield change), Spindle Snare, Twin Shuttle (a leap through a member onto another) and
-    // Shuttle Leap (a leap after which it stays hidden), and the battle won with the return event's line.
+    // Shuttle Leap (after which it is hidden and has escaped), and the battle won with the return event's
+    // line.
     std::optional<std::string> LoomMet();
     std::optional<std::string> LoomWefted();
     std::optional<std::string> LoomSnared();
