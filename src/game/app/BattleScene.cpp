@@ -28,6 +28,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/ConditionRules.h"
 #include "game/system/input/InterfaceFamily.h"
 #include "game/system/scenes/BackdropBattleModeController.h"
 #include "game/system/scenes/BattleBackdropStage.h"
@@ -89,19 +90,24 @@ void BattleScene::RegisterPrefabs() {
             kGuideStripAddress, [](eng::GameObject* object) { BattleMenuLayout::BuildGuideStrip(object); });
 }
 
+bool BattleScene::FoeStands(const BattleUnitStatus* status) {
+    // A foe knocked out with HP left (a countdown's end) has fallen; one that escaped (condition 3, out of
+    // the battle) has left it, and with HP left it would keep the battle going for good.
+    return status != nullptr && status->GetCurrentHp() > 0 &&
+           !BattleUtility::HasCondition(status->Conditions(), kKnockedOutCondition) &&
+           !ConditionRules::HasConditionId3(*status);
+}
+
 BattleController* BattleScene::BuildBattle(eng::GameObject* root) {
     RegisterPrefabs();
     // Until the battle's script runs, its main context is the plain one: it runs while a foe stands, so a
-    // battle whose foes have all fallen is won. A foe knocked out with HP left (a countdown's end) has
-    // fallen too.
+    // battle whose foes have all fallen or left is won.
     BattleLoopSeams& loop = BattleLoopSeams::Current();
     if (!loop.mainContextRunnable)
         loop.mainContextRunnable = [] {
             const std::vector<BattleUnit*> foes = BattleManager::Instance().GetEnemyUnits();
             return std::any_of(foes.begin(), foes.end(), [](const BattleUnit* foe) {
-                const BattleUnitStatus* status = foe == nullptr ? nullptr : foe->GetParameters();
-                return status != nullptr && status->GetCurrentHp() > 0 &&
-                       !BattleUtility::HasCondition(status->Conditions(), kKnockedOutCondition);
+                return FoeStands(foe == nullptr ? nullptr : foe->GetParameters());
             });
         };
     eng::GameObject* battleObject = eng::GameObject::Create("Battle");

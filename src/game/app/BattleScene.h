@@ -7,6 +7,7 @@ class GameObject;
 namespace game {
 
 class BattleController;
+class BattleUnitStatus;
 
 // The battle scenes built by code: the main set's two and scene set B's.
 //
@@ -35,6 +36,9 @@ public:
     static void Build(eng::GameObject* root);
     static void BuildBackdropScene(eng::GameObject* root);
     static void BuildMenuScene(eng::GameObject* root);
+    // Whether a foe with these parameters still stands in the battle, which the plain main context runs for:
+    // HP left, not knocked out and not out of the battle (escaped).
+    static bool FoeStands(const BattleUnitStatus* status);
 
 private:
     // The battle controller on its own object with its stage, the popups and the result window's host.

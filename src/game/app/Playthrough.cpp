@@ -118,6 +118,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kWaystoneStages, &WaystoneStages()},
                  std::pair{kFenStages, &FenStages()},
                  std::pair{kTaleStages, &TaleStages()},
+                 std::pair{kLoomStages, &LoomStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

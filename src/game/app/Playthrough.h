@@ -91,6 +91,8 @@ public:
     static constexpr std::string_view kFenStages = "fen-objects";
     // The old weaver in Emberford: the loom hall's tale on the cut-scene screen and the Loom Wraith's battle.
     static constexpr std::string_view kTaleStages = "old-tale";
+    // The old loom on the Lantern Shrine's first floor: the Loom Spirit's battle and its woven moves.
+    static constexpr std::string_view kLoomStages = "loom-spirit";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -207,6 +209,7 @@ private:
     static const std::vector<RoadStage>& WaystoneStages();
     static const std::vector<RoadStage>& FenStages();
     static const std::vector<RoadStage>& TaleStages();
+    static const std::vector<RoadStage>& LoomStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -457,6 +460,16 @@ private:
     std::optional<std::string> TaleFlickered();
     std::optional<std::string> TaleWon();
     std::optional<std::string> TaleHome();
+    // The old loom's battle (LoomPlaythrough.cpp): started from the loom's event, the Loom Spirit's Weft
+    // Shift (a battlefield change), Spindle Snare, Twin Shuttle (a leap through a member onto another) and
+    // Shuttle Leap (after which it is hidden and has escaped), and the battle won with the return event's
+    // line.
+    std::optional<std::string> LoomMet();
+    std::optional<std::string> LoomWefted();
+    std::optional<std::string> LoomSnared();
+    std::optional<std::string> LoomShuttled();
+    std::optional<std::string> LoomLeapt();
+    std::optional<std::string> LoomWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

@@ -57,6 +57,14 @@ void JumpOutTask::OnEffectEnter() {
     leapStates.ChangeState(0);
 }
 
+bool JumpOutTask::IsActorSettled() {
+    // The actor ends the leap hidden: its view's animator no longer runs, so a motion still in force on it
+    // would never end and the return would wait for it for good.
+    if (actorView != nullptr && !actorView->gameObject()->activeSelf())
+        return true;
+    return BattleActionTask::IsActorSettled();
+}
+
 void JumpOutTask::SetLocalDepth(float z) {
     eng::Transform* transform = actorView->transform();
     eng::Vector3 local = transform->localPosition();

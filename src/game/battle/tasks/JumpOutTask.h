@@ -57,6 +57,7 @@ protected:
     void OnHitEnter() override { OnBeforeHit(); }
     void OnEffectEnter() override;
     void OnEffectUpdate() override { leapStates.Update(); }
+    bool IsActorSettled() override;
 
 private:
     void EnterLeap();

@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/tasks/JumpOutTask.h"
 #include "game/battle/tasks/PartnerLeapTask.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/battle/units/UnitMotionController.h"
 #include "game/state/owned/BattleAction.h"
 
 namespace {
@@ -81,6 +83,41 @@ TEST_F(LeapTaskTest, AJumpOutLeapsOneSecondDissolvesHalfASecondAndEndsHiddenOnIt
     EXPECT_FLOAT_EQ(actorView->transform()->position().x, start.x);
     EXPECT_FLOAT_EQ(actorView->transform()->position().y, start.y);
     EXPECT_FLOAT_EQ(actorView->transform()->localPosition().z, start.z) << "on its start";
+}
+
+class LeapPlainActor final : public game::ActorStateMachineBase {};
+
+// A foe's jump-out ends with its view hidden, whose animator then never ends a motion in force on it: the
+// return that waited for the actor to settle waited for good (and the battle with it). A hidden actor has
+// settled; a shown one (its leap had no target view) is still waited for.
+TEST_F(LeapTaskTest, AJumpOutsReturnWaitsForTheActorOnlyWhileItIsShown) {
+    for (const bool hidden : {true, false}) {
+        game::BattleUnit* actor = foes[0].get();
+        game::BattleUnitView* actorView = GiveView(*actor, eng::Vector3(0.0f, 0.0f, 0.0f));
+        if (hidden)
+            GiveView(*party[0], eng::Vector3(50.0f, 0.0f, 0.0f));
+        auto owned = std::make_unique<game::UnitMotionController>(false);
+        game::UnitMotionController* motion = owned.get();
+        motion->SetActorStateMachine(std::make_shared<LeapPlainActor>());
+        actor->SetMotionControl(std::move(owned));
+        auto action = Action(actor, Command(900, 619));
+        action->targets = {hidden ? party[0].get() : party[1].get()};
+        JumpOutTask task;
+        StartEffectStage(task, action);
+        for (int frame = 0; frame < 20 && task.Phase2State() == 1; ++frame)
+            Step(task);
+        ASSERT_EQ(task.Phase2State(), 6);
+        ASSERT_EQ(actorView->gameObject()->activeSelf(), !hidden);
+        motion->SetMotion(1);
+        ASSERT_NE(motion->GetMotionOverride(), 0) << "a motion in force that only the animator ends";
+        task.BeginPhase3();
+        for (int frame = 0; frame < 20 && !task.IsPhase3Done(); ++frame) {
+            Frames(1);
+            task.UpdatePhase3();
+        }
+        EXPECT_EQ(task.IsPhase3Done(), hidden)
+            << (hidden ? "the hidden actor has settled" : "the shown actor's motion is still in force");
+    }
 }
 
 TEST_F(LeapTaskTest, AJumpOutWithoutATargetViewMovesNothingAndGoesOn) {
