@@ -85,6 +85,8 @@ public:
     // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's
     // story.
     static constexpr std::string_view kEchoStages = "echo-bell";
+    // The Tide Oracle on Mistwood Road: the oracle's battle and the effects its moves carry.
+    static constexpr std::string_view kTideStages = "tide-oracle";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -198,6 +200,7 @@ private:
     static const std::vector<RoadStage>& RingStages();
     static const std::vector<RoadStage>& IdolStages();
     static const std::vector<RoadStage>& EchoStages();
+    static const std::vector<RoadStage>& TideStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -418,6 +421,16 @@ private:
     std::optional<std::string> EchoFaded();
     std::optional<std::string> EchoStilled();
     std::optional<std::string> EchoCued();
+    // The Tide Oracle's battle (TidePlaythrough.cpp): started from the oracle's event, its Riptide, Ebb Mend,
+    // Undertow, Tide Reading and Moon Pull each showing the work of the effects they carry, and the battle
+    // won with the return event's line on the field.
+    std::optional<std::string> TideMet();
+    std::optional<std::string> TideRiptide();
+    std::optional<std::string> TideEbbMend();
+    std::optional<std::string> TideUndertow();
+    std::optional<std::string> TideReading();
+    std::optional<std::string> TideMoonPull();
+    std::optional<std::string> TideWon();
     std::optional<std::string> EchoWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
