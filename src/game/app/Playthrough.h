@@ -422,14 +422,15 @@ private:
     std::optional<std::string> EchoStilled();
     std::optional<std::string> EchoCued();
     // The Tide Oracle's battle (TidePlaythrough.cpp): started from the oracle's event, its Riptide, Ebb Mend,
-    // Undertow, Tide Reading and Moon Pull each showing the work of the effects they carry, and the battle
-    // won with the return event's line on the field.
+    // Undertow, Tide Reading, Moon Pull and Undertide each showing the work of the effects they carry, and
+    // the battle won with the return event's line on the field.
     std::optional<std::string> TideMet();
     std::optional<std::string> TideRiptide();
     std::optional<std::string> TideEbbMend();
     std::optional<std::string> TideUndertow();
     std::optional<std::string> TideReading();
     std::optional<std::string> TideMoonPull();
+    std::optional<std::string> TideUndertide();
     std::optional<std::string> TideWon();
     std::optional<std::string> EchoWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for

@@ -1,6 +1,7 @@
 // The Tide Oracle on Mistwood Road (a script with the line `stages tide-oracle`): a new game out onto the
 // road with the elder's blessing, through its gate to the oracle below the upper row's blocked stretch, then
 // the oracle's battle, each of its stages with its detector.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <regex>
@@ -32,6 +33,9 @@ constexpr std::int32_t kEbbMend = 781;
 constexpr std::int32_t kUndertow = 782;
 constexpr std::int32_t kTideReading = 784;
 constexpr std::int32_t kMoonPull = 785;
+constexpr std::int32_t kUndertide = 786;
+// The condition release's line: how many staged foes (holding condition 437) it cued.
+constexpr const char* kReleaseLine = "Battle: the release of condition 437 cues ";
 // Riptide's tide mark (value map A's entry and value) and Ebb Mend's extra value.
 constexpr std::int32_t kTideMark = 780;
 constexpr std::int32_t kTideMarkValue = 3;
@@ -74,6 +78,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TideStages() {
                         &Playthrough::TideReading});
         made.push_back({{"moon-pull", "the moon pull", "the oracle's Moon Pull on itself", 3600},
                         &Playthrough::TideMoonPull});
+        made.push_back({{"undertide", "the undertide",
+                         "the oracle's Undertide on itself to run the condition release", 3600},
+                        &Playthrough::TideUndertide});
         made.push_back({{"tide-won", "the waters ebbed",
                          "the battle won, its result window closed and the return event's line shown on the "
                          "field",
@@ -207,6 +214,29 @@ std::optional<std::string> Playthrough::TideMoonPull() {
         return std::nullopt;
     return fmt::format("Moon Pull (command {}) played its repeat, its condition swap and its HP cost; {}",
                        kMoonPull, DescribeOracle(*oracle));
+}
+
+std::optional<std::string> Playthrough::TideUndertide() {
+    // Undertide's condition release, its last effect, writes how many staged foes it cued.
+    const std::string played = fmt::format("plays command {} through", kUndertide);
+    if (TideOracle() == nullptr || !Seen(played))
+        return std::nullopt;
+    bool after = false;
+    for (const auto& [frame, line] : lines_) {
+        if (frame < stageFrame_)
+            continue;
+        if (line.find(played) != std::string::npos) {
+            after = true;
+            continue;
+        }
+        const std::size_t at = line.find(kReleaseLine);
+        if (after && at != std::string::npos)
+            return fmt::format(
+                "Undertide (command {}) ran the equipment's appliers and the summons, then the condition "
+                "release: it cues {}",
+                kUndertide, line.substr(at + std::string(kReleaseLine).size()));
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Playthrough::TideWon() {

@@ -2,8 +2,9 @@
 // formation 780, whose foe plays Riptide (damage with conditions, a flanking blow, a value-map mark), Ebb
 // Mend (a recovery shown as healing, an extra value on its status, the fixed condition sought), Undertow
 // (level-gated conditions, the spreading conditions and the logged HP cost), Tide Reading (a member's values
-// read out on the message line, a command swap, an inventory item's share) and Moon Pull (a repeat, the
-// condition swap and the HP cost); the battle won brings the return event's line.
+// read out on the message line, a command swap, an inventory item's share), Moon Pull (a repeat, the
+// condition swap and the HP cost) and Undertide (the equipment's appliers, a summons, the condition
+// release); the battle won brings the return event's line.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -26,29 +27,32 @@ TEST(TideOraclePlayTest, TheOraclesMovesRunTheirEffectsAndTheBattleIsWon) {
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 6 of 13, Mistwood Road: ",
+             "kestrel: stage 6 of 14, Mistwood Road: ",
              "[General] Event 'mistwood_tide' started",
              "[General] Message field.tide.wakes: A spirit of the tides stands in the reeds.",
              "[General] Event: a fixed battle with formation 780 starts at tile (29, 4)",
-             "kestrel: stage 7 of 13, the Tide Oracle: ",
+             "kestrel: stage 7 of 14, the Tide Oracle: ",
              "a foe plays command 780 through",
-             "kestrel: stage 8 of 13, the riptide: ",
+             "kestrel: stage 8 of 14, the riptide: ",
              "a foe plays command 781 through",
              "(healing) over Tide Oracle",
-             "kestrel: stage 9 of 13, the ebb mend: ",
+             "kestrel: stage 9 of 14, the ebb mend: ",
              "set its extra value to 7",
              "a foe plays command 782 through",
-             "kestrel: stage 10 of 13, the undertow: ",
+             "kestrel: stage 10 of 14, the undertow: ",
              "ran its spreading, level-gated and HP cost effects",
              "a foe plays command 784 through",
              "[General] Battle: the target information shows \"Level 1.\"",
-             "kestrel: stage 11 of 13, the tide reading: ",
+             "kestrel: stage 11 of 14, the tide reading: ",
              "a foe plays command 785 through",
-             "kestrel: stage 12 of 13, the moon pull: ",
+             "kestrel: stage 12 of 14, the moon pull: ",
+             "a foe plays command 786 through",
+             "[General] Battle: the release of condition 437 cues 0 staged foe(s)",
+             "kestrel: stage 13 of 14, the undertide: ",
              "[General] Event 'mistwood_tide_won' started",
              "[General] Message field.tide.quiet: The waters have ebbed, and the reeds are still.",
-             "kestrel: stage 13 of 13, the waters ebbed: ",
-             "kestrel: playthrough: 13 of 13 stages reached",
+             "kestrel: stage 14 of 14, the waters ebbed: ",
+             "kestrel: playthrough: 14 of 14 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
