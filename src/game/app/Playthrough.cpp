@@ -119,6 +119,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kFenStages, &FenStages()},
                  std::pair{kTaleStages, &TaleStages()},
                  std::pair{kLoomStages, &LoomStages()},
+                 std::pair{kTideStages, &TideStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -93,6 +93,8 @@ public:
     static constexpr std::string_view kTaleStages = "old-tale";
     // The old loom on the Lantern Shrine's first floor: the Loom Spirit's battle and its woven moves.
     static constexpr std::string_view kLoomStages = "loom-spirit";
+    // The Tide Oracle on Mistwood Road: the oracle's battle and the effects its moves carry.
+    static constexpr std::string_view kTideStages = "tide-oracle";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -210,6 +212,7 @@ private:
     static const std::vector<RoadStage>& FenStages();
     static const std::vector<RoadStage>& TaleStages();
     static const std::vector<RoadStage>& LoomStages();
+    static const std::vector<RoadStage>& TideStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -430,6 +433,17 @@ private:
     std::optional<std::string> EchoFaded();
     std::optional<std::string> EchoStilled();
     std::optional<std::string> EchoCued();
+    // The Tide Oracle's battle (TidePlaythrough.cpp): started from the oracle's event, its Riptide, Ebb Mend,
+    // Undertow, Tide Reading, Moon Pull and Undertide each showing the work of the effects they carry, and
+    // the battle won with the return event's line on the field.
+    std::optional<std::string> TideMet();
+    std::optional<std::string> TideRiptide();
+    std::optional<std::string> TideEbbMend();
+    std::optional<std::string> TideUndertow();
+    std::optional<std::string> TideReading();
+    std::optional<std::string> TideMoonPull();
+    std::optional<std::string> TideUndertide();
+    std::optional<std::string> TideWon();
     std::optional<std::string> EchoWon();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
     // the road's sending it back to a town it knows, each move's arrival event shown.

@@ -35,13 +35,13 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 25u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 26u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' thirteen foes (the curio keeper, the tourney's champion, the "
+           "sparring foe and the side fights' fourteen foes (the curio keeper, the tourney's champion, the "
            "two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the ember "
-           "idol, the shrine echo, the loom wraith, the loom spirit and its loose thread)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 17u)
-        << "six battles, the solo trial's and the ten side fights'";
+           "idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide oracle)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 18u)
+        << "six battles, the solo trial's and the eleven side fights'";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
         << "the four items and the herbalist's basket's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
