@@ -32,6 +32,7 @@
 #include "game/battle/units/ConditionBehaviour424.h"
 #include "game/battle/units/ConditionBehaviour430.h"
 #include "game/battle/units/ConditionBehaviour431.h"
+#include "game/battle/units/ConditionBehaviour437.h"
 #include "game/battle/units/ConditionBehaviour442.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/UnitMotionController.h"
@@ -68,9 +69,10 @@ constexpr std::int32_t kMarshMurk = 442;
 constexpr std::int32_t kMarshWatch = 424;
 constexpr std::int32_t kMarshCall = 429;
 constexpr std::int32_t kMarshPair = 430;
+constexpr std::int32_t kMarshVeil = 437;
 constexpr std::int32_t kMarshTracked[] = {kMarshStack, kMarshMired, kMarshFloat, kMarshGlimmer, kMarshLull,
                                           kMarshSway,  kMarshHush,  kMarshDamp,  kMarshDrying,  kMarshBeckon,
-                                          kMarshMurk,  kMarshWatch, kMarshCall,  kMarshPair};
+                                          kMarshMurk,  kMarshWatch, kMarshCall,  kMarshPair,    kMarshVeil};
 // Mistwood Road.
 constexpr const char* kMarshMap = "mistwood_road";
 
@@ -156,6 +158,13 @@ struct Playthrough::MarshNotes {
         std::size_t pairSize = 0;
         bool pairFirst = false;
         bool paired = false;
+        // The veil: the staged look's sprite record made ready while its stages stayed idle, the view's mark
+        // of the condition (and its text) while it held, and the mark gone after the end.
+        std::int32_t stagedLook = 0;
+        bool stagesIdle = false;
+        bool marked = false;
+        std::string markText;
+        bool markAfter = false;
     };
     std::map<std::int32_t, Held> held;
 
@@ -201,6 +210,13 @@ struct Playthrough::MarshNotes {
             note.paired = true;
             note.pairSize = pair->GetPair().size();
             note.pairFirst = pair->IsFirst();
+        } else if (auto* veil = dynamic_cast<ConditionBehaviour437*>(&behaviour)) {
+            note.stagedLook = veil->GetObjectId();
+            note.stagesIdle = veil->IsIdle();
+            if (view != nullptr && view->statusMarkerShown && view->statusMarkerId == id) {
+                note.marked = true;
+                note.markText = view->statusMarkerText;
+            }
         } else if (dynamic_cast<ConditionBehaviour442*>(&behaviour) != nullptr) {
             note.murkBuilt = true;
             note.murkTable = behaviour.GetModifiers().tableB.size();
@@ -218,6 +234,7 @@ struct Playthrough::MarshNotes {
         }
         BattleUnitView* view = ConditionUnitParts::View(&unit);
         if (view != nullptr) {
+            note.markAfter = view->statusMarkerShown && view->statusMarkerId == id;
             note.offsetAfter = view->GetOffset(ConditionBehaviour409::kOffsetKey).y;
             if (view->body != nullptr) {
                 note.amountAfter = view->body->GetFloat(ConditionBehaviour405::kStackAmountProperty);
@@ -324,6 +341,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MarshStages() {
         {{"paired", "the wisp pair",
           "Wisp Pair's paired state (condition 430) on a member, left once its pair is idle", 5400},
          &Playthrough::MarshPaired},
+        {{"veiled", "the wisp veil",
+          "Wisp Veil on the wisp itself (condition 437): its mark shown and its staged look made ready, then "
+          "gone",
+          5400},
+         &Playthrough::MarshVeiled},
         {{"marsh-won", "the marsh quiet",
           "the battle won, its result window closed and the return event's line shown on the field", 9000},
          &Playthrough::MarshWon},
@@ -473,6 +495,18 @@ std::optional<std::string> Playthrough::MarshPaired() {
         "after {} frames, once the pair was idle",
         note->name, kMarshPair, note->pairFirst ? "the first" : "the second", note->pairSize,
         note->ended - note->began);
+}
+
+std::optional<std::string> Playthrough::MarshVeiled() {
+    const MarshNotes::Held* note = Marsh().Over(kMarshVeil, false);
+    if (note == nullptr || !note->marked || note->markAfter || !note->stagesIdle)
+        return std::nullopt;
+    return fmt::format(
+        "Wisp Veil on the {} (condition {}): the view's mark shows \"{}\", its staged look (sprite record "
+        "{}) "
+        "made ready while its stages stayed idle (no release cued them); worn off after {} frames, the mark "
+        "gone",
+        note->name, kMarshVeil, note->markText, note->stagedLook, note->ended - note->began);
 }
 
 std::optional<std::string> Playthrough::MarshWon() {

@@ -442,6 +442,7 @@ private:
     std::optional<std::string> MarshWatched();
     std::optional<std::string> MarshCalled();
     std::optional<std::string> MarshPaired();
+    std::optional<std::string> MarshVeiled();
     std::optional<std::string> MarshWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
