@@ -120,6 +120,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTaleStages, &TaleStages()},
                  std::pair{kLoomStages, &LoomStages()},
                  std::pair{kTideStages, &TideStages()},
+                 std::pair{kMarshStages, &MarshStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -95,6 +95,8 @@ public:
     static constexpr std::string_view kLoomStages = "loom-spirit";
     // The Tide Oracle on Mistwood Road: the oracle's battle and the effects its moves carry.
     static constexpr std::string_view kTideStages = "tide-oracle";
+    // The marsh-lights on Mistwood Road: the Marsh Wisp's battle and the conditions its moves lay.
+    static constexpr std::string_view kMarshStages = "marsh-wisps";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -213,6 +215,7 @@ private:
     static const std::vector<RoadStage>& TaleStages();
     static const std::vector<RoadStage>& LoomStages();
     static const std::vector<RoadStage>& TideStages();
+    static const std::vector<RoadStage>& MarshStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -484,6 +487,28 @@ private:
     std::optional<std::string> LoomShuttled();
     std::optional<std::string> LoomLeapt();
     std::optional<std::string> LoomWon();
+    // The marsh-lights' side fight (MarshPlaythrough.cpp): the Marsh Wisp's battle started from the lights'
+    // event, each condition its moves lay landing on its holder, doing its work and wearing off, and the
+    // battle won with the return event's line on the field. Marsh() notes the wisp's conditions each frame
+    // before a detector reads them.
+    struct MarshNotes;
+    MarshNotes& Marsh();
+    std::optional<std::string> MarshMet();
+    std::optional<std::string> MarshStacked();
+    std::optional<std::string> MarshMired();
+    std::optional<std::string> MarshFloated();
+    std::optional<std::string> MarshGlimmered();
+    std::optional<std::string> MarshLulled();
+    std::optional<std::string> MarshSwayed();
+    std::optional<std::string> MarshHushed();
+    std::optional<std::string> MarshDried();
+    std::optional<std::string> MarshBeckoned();
+    std::optional<std::string> MarshMurked();
+    std::optional<std::string> MarshWatched();
+    std::optional<std::string> MarshCalled();
+    std::optional<std::string> MarshPaired();
+    std::optional<std::string> MarshVeiled();
+    std::optional<std::string> MarshWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -539,6 +564,8 @@ private:
     std::string heldMember_;
     // The fairy ring's notes of its conditions (shared, as the type is the ring's source's own).
     std::shared_ptr<RingNotes> ring_;
+    // The marsh-lights' notes of the wisp's conditions (shared, as the type is the marsh's source's own).
+    std::shared_ptr<MarshNotes> marsh_;
     // The member the idol entranced, and the frame its trance was seen gone.
     std::string entrancedMember_;
     std::int64_t tranceEndFrame_ = 0;

@@ -20,6 +20,7 @@
 #include "game/core/MirrorGroup.h"
 #include "game/core/log/Log.h"
 #include "game/data/master/AssetRecord.h"
+#include "game/data/master/DataNotFoundException.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/system/assets/BattleAssetLoader.h"
 
@@ -65,8 +66,20 @@ std::shared_ptr<ConditionEffectLoad> ConditionEffectViews::StartLoad(std::int32_
     // The behaviours name a condition effect by their condition's id: the loader finds that condition's
     // record and loads the effect asset its int 23 names, or the variation's.
     auto loader = std::make_shared<BattleAssetLoader>();
-    if (!loader->Load(effectId, variation)) {
-        // The loader's warning named the missing record; the wait ends without an effect.
+    bool started = false;
+    try {
+        started = loader->Load(effectId, variation);
+    } catch (const DataNotFoundException& error) {
+        // A variation's asset record that is not there is one warning like the loader's own: thrown, it
+        // left the behaviour's start unfinished, so every sync of the unit threw again and the condition
+        // manager's pass never reached the other conditions.
+        Log::Instance().WriteWarning(
+            LogLevel::General,
+            fmt::format("condition effect {}: variation {} has no effect asset record ({})", effectId,
+                        variation, error.what()));
+    }
+    if (!started) {
+        // The warning named the missing record; the wait ends without an effect.
         load->finished = true;
         load->failed = true;
         return load;

@@ -26,7 +26,7 @@ public:
     // A condition effect's load through a BattleAssetLoader: finished when the loader's request has, failed
     // when the loader found no record (its warning) or the asset group lacks the effect (one warning). A
     // variation other than the base's loads that effect asset record in place of the condition's own (a
-    // variation without a record is the loader's DataNotFoundException).
+    // variation without a record fails with one warning naming it).
     static std::shared_ptr<ConditionEffectLoad> StartLoad(
         std::int32_t effectId, std::int32_t variation = ConditionEffectLoad::kBaseVariation);
     // The set on the unit's view; null without a view, or without a set unless `create`.

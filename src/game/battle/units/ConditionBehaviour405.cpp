@@ -117,9 +117,14 @@ void ConditionBehaviour405::OnUpdate() {
 }
 
 void ConditionBehaviour405::OnPartyRefreshed() {
-    count = CountRecords();
+    // The refresh pass runs after every executed action. A running clock keeps its time and the stacks it
+    // has added (the records count only the applications): reset there, the clock's interval never ran out
+    // in a battle where anyone acted, and a stack it did add was lost at the next action.
+    const std::int32_t recounted = CountRecords();
+    count = active ? std::max(count, recounted) : recounted;
+    if (!active)
+        elapsed = 0.0f;
     active = true;
-    elapsed = 0.0f;
     maxCount = StackLimit();
 }
 

@@ -11,7 +11,8 @@ namespace game {
 // application (whose own behaviour stays inactive), shows the stacks as the body's stack amount (count /
 // maximum, scaled by the sprite's height against the reference height) and, once the stacks reach the
 // maximum (the game constant StackingConditionLimit, 4 without it), gives the unit condition 11 once; later
-// stacks stay capped. The refresh pass counts the stacks again from the unit's condition list.
+// stacks stay capped. The refresh pass counts the stacks again from the unit's condition list; a running
+// clock keeps its time there and never loses the stacks it has added.
 class ConditionBehaviour405 : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kConditionId = 405;

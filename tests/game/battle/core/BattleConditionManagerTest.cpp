@@ -310,6 +310,14 @@ public:
 TEST_F(BattleConditionManagerTest, TheRuleConditionFollowsTheHookAndTheMembersFlaggedEquipment) {
     PutRecord<game::ConditionRecord>({{0, 908}, {1, 408}});
     Battle().Setup(eng::Ref<eng::Object>(scene), nullptr);
+    // Condition 408 comes as its first record by record id: the sample's sucking mire, before this test's
+    // 908.
+    const auto* table = game::RecordLookup::All<game::ConditionRecord>();
+    ASSERT_NE(table, nullptr);
+    const game::ConditionRecord* first408 =
+        table->FindFirst([](const game::ConditionRecord& record) { return record.GetConditionId() == 408; });
+    ASSERT_NE(first408, nullptr);
+    const int record408 = first408->GetId();
     game::BattleUnit& ada = *party[0];
     game::BattleUnit& brann = *party[1];
     // Ada holds a sword whose equipment record carries the rule flag (int 14).
@@ -329,11 +337,11 @@ TEST_F(BattleConditionManagerTest, TheRuleConditionFollowsTheHookAndTheMembersFl
     Conditions().UpdateRuleCondition(brann);
     Conditions().UpdateRuleCondition(Rat());
     EXPECT_EQ(rule->asked, party.size()) << "asked with every party unit's character";
-    EXPECT_EQ(RecordIds(ada), (std::vector<int>{908}));
+    EXPECT_EQ(RecordIds(ada), (std::vector<int>{record408}));
     EXPECT_TRUE(RecordIds(brann).empty()) << "no flagged equipment";
     EXPECT_TRUE(RecordIds(Rat()).empty()) << "a foe is left alone";
     Conditions().SyncBehaviours(ada);
-    EXPECT_EQ(BehaviourIds(ada), (std::vector<int>{908}));
+    EXPECT_EQ(BehaviourIds(ada), (std::vector<int>{record408}));
 
     sword->SetKindTwoDetail(nullptr);
     Conditions().UpdateRuleCondition(ada);

@@ -299,9 +299,13 @@ TEST_F(ConditionBehaviourTest, TickingMarkersCancelOrQueueOnceAndEndsTakeOnlyWha
                   Battle().GetActionQueue().GetPriorityQueue().size(),
               before + 1);
 
-    // 423 ending on a foe leaves 432 on the party; on a party member it takes 432 off every member.
+    // 423 ending on a foe leaves 432 on the party; on a party member it takes 432 off every member. It takes
+    // the first record of 432 by record id: the sample's soaking, before this test's 920.
+    const game::ConditionRecord* first432 = game::RecordLookup::All<game::ConditionRecord>()->FindFirst(
+        [](const game::ConditionRecord& record) { return record.GetConditionId() == 432; });
+    ASSERT_NE(first432, nullptr);
     game::BattleUnit& second = *party[1];
-    second.GetParameters()->Conditions().push_back(Record(920));
+    second.GetParameters()->Conditions().push_back(first432);
     Put(Rat(), 919);
     Take(Rat(), 919);
     EXPECT_EQ(second.GetParameters()->Conditions().size(), 1u);

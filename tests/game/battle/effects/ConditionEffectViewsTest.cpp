@@ -19,6 +19,7 @@
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/effects/UnitEffectSet.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
+#include "game/battle/units/ConditionBehaviour413.h"
 #include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/PartyBattleUnit.h"
 #include "game/battle/units/PartyUnitView.h"
@@ -174,7 +175,8 @@ TEST_F(ConditionEffectLoadTest, AVariationLoadsItsAssetRecordInPlaceOfTheConditi
     };
     for (const Case& c : std::vector<Case>{{11, 9, false}, {10, 7, true}, {10, -1, false}}) {
         SCOPED_TRACE(testing::Message() << "condition " << c.conditionId << ", variation " << c.variation);
-        const auto load = game::ConditionEffectViews::StartLoad(c.conditionId, c.variation);
+        std::shared_ptr<game::ConditionEffectLoad> load;
+        ASSERT_NO_THROW(load = game::ConditionEffectViews::StartLoad(c.conditionId, c.variation));
         EXPECT_EQ(load->variation, c.variation);
         ASSERT_TRUE(host.RunUntil(
             [&] {
@@ -185,6 +187,32 @@ TEST_F(ConditionEffectLoadTest, AVariationLoadsItsAssetRecordInPlaceOfTheConditi
         EXPECT_EQ(load->failed, c.failed);
         EXPECT_EQ(load->assetRecordId, c.variation == -1 ? 9 : c.variation);
     }
+}
+
+// A variation without an asset record (condition 413B's 1162, which no table here holds) ends failed with
+// one warning naming it, and the behaviour that asked starts without an effect: the start does not throw,
+// so the unit's later syncs do not start it again.
+TEST_F(ConditionEffectLoadTest, AVariationWithoutAnAssetRecordEndsFailedWithOneWarning) {
+    const std::size_t warnings = console().Count(eng::LogType::Warning);
+    std::shared_ptr<game::ConditionEffectLoad> load;
+    ASSERT_NO_THROW(
+        load = game::ConditionEffectViews::StartLoad(10, game::ConditionBehaviour413B::kEffectVariationB));
+    EXPECT_TRUE(load->finished);
+    EXPECT_TRUE(load->failed);
+    EXPECT_EQ(load->prefab.get(), nullptr);
+    EXPECT_EQ(console().Count(eng::LogType::Warning), warnings + 1);
+    EXPECT_EQ(console().Count(eng::LogType::Warning,
+                              "condition effect 10: variation 1162 has no effect asset record"),
+              1u);
+    // The behaviour's start (its first update) loads its variation once; the next update starts nothing
+    // again.
+    game::ConditionBehaviour413B glimmer;
+    glimmer.Init(&unit, record.get());
+    EXPECT_NO_THROW(glimmer.Update());
+    EXPECT_NO_THROW(glimmer.Update());
+    EXPECT_FALSE(glimmer.IsEffectLoaded());
+    EXPECT_EQ(console().Count(eng::LogType::Warning, "variation 1162 has no effect asset record"), 2u)
+        << "one line for the behaviour's load";
 }
 
 TEST_F(ConditionEffectViewsTest, TheInstalledDisplayShowsAndHidesOneConditionsEffectsAndRaisesTheSetsOrder) {

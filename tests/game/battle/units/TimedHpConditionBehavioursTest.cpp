@@ -243,4 +243,28 @@ TEST_F(TimedHpConditionBehavioursTest, StackingFoldsApplicationsIntoOneCountAndT
     EXPECT_NE(Find<game::ConditionBehaviour11>(Ada()), nullptr);
 }
 
+// The refresh pass, which runs after every executed action, keeps a running stack clock's time and the
+// stacks it has added: refreshed once a second, the clock still adds its stack when the interval has run,
+// and the next refresh leaves the count at 2 (the one application counts 1).
+TEST_F(TimedHpConditionBehavioursTest, StackingKeepsItsClockAndItsStacksThroughRefreshPasses) {
+    Draw(Ada());
+    Put(Ada(), 974);
+    auto* stack = Find<game::ConditionBehaviour405>(Ada());
+    ASSERT_NE(stack, nullptr);
+    ASSERT_EQ(stack->GetCount(), 1);
+    const float frame = game::BattleUtility::GetScaledDeltaTime();
+    ASSERT_GT(frame, 0.0f);
+    const float interval = game::BattleUtility::GetGaugeSpeed(Ada(), 0);
+    const int frames = static_cast<int>(interval / frame) + 2;
+    const int perSecond = static_cast<int>(1.0f / frame);
+    for (int step = 1; step <= frames && stack->GetCount() == 1; ++step) {
+        if (step % perSecond == 0)
+            stack->OnPartyRefreshed();
+        stack->OnStackClock();
+    }
+    EXPECT_EQ(stack->GetCount(), 2) << "the clock's stack came within one interval of refreshes";
+    stack->OnPartyRefreshed();
+    EXPECT_EQ(stack->GetCount(), 2) << "a refresh keeps the stack the clock added";
+}
+
 }  // namespace

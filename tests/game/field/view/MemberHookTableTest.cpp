@@ -27,6 +27,14 @@ class MemberHookTableTest : public MasterDataTestBase {
 protected:
     MemberHookTableTest() {
         EXPECT_TRUE(LoadAll());
+        // The sample's own records of the gate's condition (the marsh wisp's float) are put out of the gate:
+        // each test opens it with a record of its own.
+        const auto* conditions = game::RecordLookup::All<game::ConditionRecord>();
+        while (const game::ConditionRecord* gate =
+                   conditions->FindFirst([](const game::ConditionRecord& record) {
+                       return record.GetConditionId() == MemberHookTable::kGateConditionValue;
+                   }))
+            master_test::PutRecord<game::ConditionRecord>({{0, gate->GetId()}, {1, 0}});
         master_test::PutRecord<game::ConditionRecord>({{0, 60}, {1, 407}});
         master_test::PutRecord<game::ConditionRecord>({{0, 61}, {1, 52}});
         master_test::PutRecord<game::ConditionRecord>({{0, 62}, {1, 407}});
