@@ -19,6 +19,7 @@
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionBehaviour618.h"
+#include "game/battle/units/ConditionBehaviour627.h"
 #include "game/battle/units/ConditionBehaviour629.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/data/master/MasterRecord.h"
@@ -49,6 +50,7 @@ constexpr std::int32_t kHourglass = 621;
 constexpr std::int32_t kChangeling = 616;
 constexpr std::int32_t kSwept = 659;
 constexpr std::int32_t kThunder = 660;
+constexpr std::int32_t kDraining = 627;
 constexpr std::int32_t kVanishing = 628;
 // Emberford, and the tile east of the drummer's spot (at (19, 9)), facing it (left).
 constexpr std::int32_t kGaleTownMapId = 1;
@@ -217,6 +219,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::GaleStages() {
         made.push_back({{"beat-shielded", "the shield roll",
                          "the Shield Roll's block chance (condition 618) on a member, and worn off", 3600},
                         &Playthrough::GaleShielded});
+        made.push_back(
+            {{"drummer-drained", "the draining roll",
+              "the Draining Roll on the drummer (condition 627: its HP drained at an interval), and "
+              "worn off",
+              3600},
+             &Playthrough::GaleDrained});
         made.push_back({{"drummer-vanished", "the vanishing roll",
                          "the Vanishing Roll on the drummer (condition 628: HP 0, its body hidden)", 3600},
                         &Playthrough::GaleVanished});
@@ -336,6 +344,33 @@ std::optional<std::string> Playthrough::GaleSwept() {
     return fmt::format("condition {} on the drummer: {}; worn off again: its body {} again, busy {}", kSwept,
                        found->second[0], BodyShown(*drummer) ? "shown" : "hidden",
                        drummer->IsBusy() ? "yes" : "no");
+}
+
+std::optional<std::string> Playthrough::GaleDrained() {
+    // The drummer on itself: busy while it holds, its HP drained at each interval (it is linked to no unit,
+    // so nothing gains what it loses), and worn off with the drummer still standing.
+    const BattleUnit* drummer = Drummer();
+    if (drummer == nullptr)
+        return std::nullopt;
+    const std::int32_t hp = drummer->GetParameters()->GetCurrentHp();
+    auto found = galeHeld_.find(kDraining);
+    if (found == galeHeld_.end()) {
+        if (const ConditionBehaviour627* drain = GaleBehaviour<ConditionBehaviour627>(*drummer))
+            galeHeld_[kDraining] = {std::to_string(hp), fmt::format("{:.2f}", drain->GetInterval()),
+                                    drummer->IsBusy() ? "yes" : "no"};
+        return std::nullopt;
+    }
+    if (BattleConditionManager::HasBehaviour(*drummer, kDraining) || hp <= 0 ||
+        BattleConditionManager::HasBehaviour(*drummer, kVanishing))
+        return std::nullopt;
+    const std::vector<std::string>& seen = found->second;
+    if (hp >= std::stoi(seen[0]) || !Seen("over Gale Drummer"))
+        return std::nullopt;
+    return fmt::format(
+        "condition {} on the drummer: busy {}, its HP drained every {} s, {} -> {}/{} HP; worn off again, "
+        "busy {}",
+        kDraining, seen[2], seen[1], seen[0], hp, drummer->GetParameters()->GetMaxHp(),
+        drummer->IsBusy() ? "yes" : "no");
 }
 
 std::optional<std::string> Playthrough::GaleStruck() {

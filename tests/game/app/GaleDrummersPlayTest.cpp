@@ -2,7 +2,8 @@
 // starts formation 740; each of the drummer's beats lays one condition on a member, which holds and wears
 // off by itself (the marks 669, 670, 656, 623 and 662, the chance answer 629, the transformation 616 with
 // its form's side pattern, the thunder's hold 660, the time limit 621, which a new game's member has no time
-// for, and the block chance 618); its Whirlwind Roll sweeps it out of play and back (659), its last roll
+// for, and the block chance 618); its Whirlwind Roll sweeps it out of play and back (659), its Draining
+// Roll drains its own HP (627), its last roll
 // vanishes it (628: HP and MP 0, its body hidden), which wins the battle, and the return event's line shows.
 #include <gtest/gtest.h>
 
@@ -34,36 +35,38 @@ TEST(GaleDrummersPlayTest, EachBeatLaysItsConditionWhichWearsOffAndTheLastRollVa
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 19, the drummer's spot: ",
+             "kestrel: stage 5 of 20, the drummer's spot: ",
              "map 1 (emberford) at tile (20, 9) facing 8",
              "[General] Event 'emberford_gale' started",
              "[General] Message field.gale.wakes: A Gale Drummer steps out of the wind",
              "[General] Event: a fixed battle with formation 740 starts at tile (19, 9)",
-             "kestrel: stage 6 of 19, the Gale Drummer: ",
+             "kestrel: stage 6 of 20, the Gale Drummer: ",
              "Gale Drummer at 900/900 HP",
-             "kestrel: stage 7 of 19, the marking beat: ",
-             "kestrel: stage 8 of 19, the hollow beat: ",
-             "kestrel: stage 9 of 19, the drum roll: ",
-             "kestrel: stage 10 of 19, the calling beat: ",
-             "kestrel: stage 11 of 19, the lulling beat: ",
-             "kestrel: stage 12 of 19, the doubting beat: ",
-             "kestrel: stage 13 of 19, the changeling beat: ",
+             "kestrel: stage 7 of 20, the marking beat: ",
+             "kestrel: stage 8 of 20, the hollow beat: ",
+             "kestrel: stage 9 of 20, the drum roll: ",
+             "kestrel: stage 10 of 20, the calling beat: ",
+             "kestrel: stage 11 of 20, the lulling beat: ",
+             "kestrel: stage 12 of 20, the doubting beat: ",
+             "kestrel: stage 13 of 20, the changeling beat: ",
              "takes the form of monster 740 (Gale Drummer), choosing through the form's pattern: yes; worn "
              "off "
              "again: ",
-             "kestrel: stage 14 of 19, the whirlwind roll: ",
+             "kestrel: stage 14 of 20, the whirlwind roll: ",
              "condition 659 on the drummer: Gale Drummer at ",
              "swept out of play: busy yes, its body hidden; worn off again: its body shown again, busy no",
-             "kestrel: stage 15 of 19, the thunder beat: ",
-             "kestrel: stage 16 of 19, the hourglass beat: ",
-             "kestrel: stage 17 of 19, the shield roll: ",
-             "kestrel: stage 18 of 19, the vanishing roll: ",
+             "kestrel: stage 15 of 20, the thunder beat: ",
+             "kestrel: stage 16 of 20, the hourglass beat: ",
+             "kestrel: stage 17 of 20, the shield roll: ",
+             "kestrel: stage 18 of 20, the draining roll: ",
+             "condition 627 on the drummer: busy yes, its HP drained every ",
+             "kestrel: stage 19 of 20, the vanishing roll: ",
              "condition 628 on the drummer: Gale Drummer at 0/900 HP, MP 0, its body hidden",
              "[General] Event 'emberford_gale_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.gale.quiet: The drumming fades into the breeze.",
-             "kestrel: stage 19 of 19, the drumming faded: ",
-             "kestrel: playthrough: 19 of 19 stages reached",
+             "kestrel: stage 20 of 20, the drumming faded: ",
+             "kestrel: playthrough: 20 of 20 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -71,18 +74,19 @@ TEST(GaleDrummersPlayTest, EachBeatLaysItsConditionWhichWearsOffAndTheLastRollVa
     }
     // Each beat played before its stage.
     for (const auto& [command, stage] : {
-             std::pair{"command 740 ", "stage 7 of 19"},
-             std::pair{"command 741 ", "stage 8 of 19"},
-             std::pair{"command 742 ", "stage 9 of 19"},
-             std::pair{"command 743 ", "stage 10 of 19"},
-             std::pair{"command 744 ", "stage 11 of 19"},
-             std::pair{"command 745 ", "stage 12 of 19"},
-             std::pair{"command 749 ", "stage 13 of 19"},
-             std::pair{"command 750 ", "stage 14 of 19"},
-             std::pair{"command 751 ", "stage 15 of 19"},
-             std::pair{"command 746 ", "stage 16 of 19"},
-             std::pair{"command 747 ", "stage 17 of 19"},
-             std::pair{"command 748 ", "stage 18 of 19"},
+             std::pair{"command 740 ", "stage 7 of 20"},
+             std::pair{"command 741 ", "stage 8 of 20"},
+             std::pair{"command 742 ", "stage 9 of 20"},
+             std::pair{"command 743 ", "stage 10 of 20"},
+             std::pair{"command 744 ", "stage 11 of 20"},
+             std::pair{"command 745 ", "stage 12 of 20"},
+             std::pair{"command 749 ", "stage 13 of 20"},
+             std::pair{"command 750 ", "stage 14 of 20"},
+             std::pair{"command 751 ", "stage 15 of 20"},
+             std::pair{"command 746 ", "stage 16 of 20"},
+             std::pair{"command 747 ", "stage 17 of 20"},
+             std::pair{"command 752 ", "stage 18 of 20"},
+             std::pair{"command 748 ", "stage 19 of 20"},
          }) {
         const std::size_t played = printed.find(std::string("Battle: a foe plays ") + command);
         ASSERT_NE(played, std::string::npos) << command;
@@ -116,6 +120,10 @@ TEST(GaleDrummersPlayTest, EachBeatLaysItsConditionWhichWearsOffAndTheLastRollVa
           "a foe plays command 747 ", "a foe plays command 748 ", "Event 'emberford_gale' started"})
         EXPECT_EQ(GaleCount(printed, line), 1u) << line;
     EXPECT_EQ(GaleCount(printed, "a foe plays command 741 "), 3u);
+    // The drain took between 58 and 64 HP off the drummer at once, its number shown over it.
+    EXPECT_TRUE(
+        std::regex_search(printed, std::regex(R"(the number popup shows (5[89]|6[0-4]) over Gale Drummer)")))
+        << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
