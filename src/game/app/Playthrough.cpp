@@ -121,6 +121,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kLoomStages, &LoomStages()},
                  std::pair{kTideStages, &TideStages()},
                  std::pair{kMarshStages, &MarshStages()},
+                 std::pair{kGaleStages, &GaleStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -97,6 +97,8 @@ public:
     static constexpr std::string_view kTideStages = "tide-oracle";
     // The marsh-lights on Mistwood Road: the Marsh Wisp's battle and the conditions its moves lay.
     static constexpr std::string_view kMarshStages = "marsh-wisps";
+    // The Gale Drummer's side fight on Emberford's east side: the beats that lay its conditions on the party.
+    static constexpr std::string_view kGaleStages = "gale-drummers";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -216,6 +218,7 @@ private:
     static const std::vector<RoadStage>& LoomStages();
     static const std::vector<RoadStage>& TideStages();
     static const std::vector<RoadStage>& MarshStages();
+    static const std::vector<RoadStage>& GaleStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -509,6 +512,32 @@ private:
     std::optional<std::string> MarshPaired();
     std::optional<std::string> MarshVeiled();
     std::optional<std::string> MarshWon();
+    // The Gale Drummer's side fight (GalePlaythrough.cpp): the spot reached, its battle started from the
+    // spot's event, each beat's condition landed on a member and worn off again (the marks 669, 670, 656,
+    // 623 and 662, the chance answer 629, the transformation 616, the thunder's hold 660, the time limit
+    // 621, the block chance 618), the drummer swept out of play and back (659), draining itself (627), then
+    // vanished (628, HP 0 and its body hidden), which wins the battle, and the return event's line.
+    std::optional<std::string> GaleSpotReached();
+    std::optional<std::string> GaleMet();
+    std::optional<std::string> GaleMarked();
+    std::optional<std::string> GaleHollow();
+    std::optional<std::string> GaleRolled();
+    std::optional<std::string> GaleCalled();
+    std::optional<std::string> GaleLulled();
+    std::optional<std::string> GaleDoubtful();
+    std::optional<std::string> GaleChanged();
+    std::optional<std::string> GaleSwept();
+    std::optional<std::string> GaleStruck();
+    std::optional<std::string> GaleDrained();
+    std::optional<std::string> GaleShielded();
+    std::optional<std::string> GaleTimed();
+    std::optional<std::string> GaleVanished();
+    std::optional<std::string> GaleWon();
+    // The beats' conditions on the members, followed each frame one of their stages waits: the member that
+    // first holds each is remembered with what it shows then, and what it shows once it holds it no more
+    // (worn off while the drummer still stands). A beat's stage comes once its condition has worn off.
+    void GaleTrack();
+    std::optional<std::string> GaleWoreOff(std::int32_t conditionId);
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -562,6 +591,11 @@ private:
     // The members the drill master's Drill Call and Stand Fast took.
     std::string drilledMember_;
     std::string heldMember_;
+    // The Gale Drummer's beats: by condition id, the member that held it, what it showed while it held and,
+    // once worn off, what it showed then.
+    std::map<std::int32_t, std::vector<std::string>> galeHeld_;
+    // The frame from which the drummer's battle's lines count.
+    std::int64_t galeFrame_ = 0;
     // The fairy ring's notes of its conditions (shared, as the type is the ring's source's own).
     std::shared_ptr<RingNotes> ring_;
     // The marsh-lights' notes of the wisp's conditions (shared, as the type is the marsh's source's own).

@@ -107,7 +107,9 @@ void ConditionTakeOverInstaller::Register() {
         }
         if (request.kind == TakeOverKind::kTransform) {
             auto form = std::make_shared<SidePatternBehaviour>(request.value, request.flag);
-            if (ConditionBehaviour616* transformation = TransformationOf(unit))
+            ConditionBehaviour616* transformation =
+                request.transformation != nullptr ? request.transformation : TransformationOf(unit);
+            if (transformation != nullptr)
                 transformation->SetAiBehaviour(form);
             ControllerOf(unit).SetBehaviour(std::move(form), request.keep, 0);
             return;

@@ -107,6 +107,8 @@ void ConditionBehaviour616::OnStart() {
 
     TakeOverRequest request{TakeOverKind::kTransform, transformId_};
     request.flag = BattleUtility::UnitHasAnyTableCondition(&unit);
+    // This behaviour is not in the unit's list yet while it starts: the installer hands the form to it.
+    request.transformation = this;
     ConditionControlTakeOver::Install(unit, request);
 }
 

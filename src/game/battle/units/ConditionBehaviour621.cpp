@@ -1,12 +1,16 @@
 #include "game/battle/units/ConditionBehaviour621.h"
 
+#include <fmt/format.h>
+
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionMark.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/units/PartyBattleUnit.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/script/ScriptVariableKind.h"
@@ -32,6 +36,9 @@ void ConditionBehaviour621::OnStart() {
     }
     remaining_ = duration;
     total_ = duration;
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} has a time limit of {:.1f} s",
+                                      BattleCommandFlow::DescribeUnit(GetUnit()), duration));
     ShowTimer(duration, true);
     expired_ = false;
     ticked_ = false;
@@ -53,6 +60,8 @@ void ConditionBehaviour621::OnUpdate() {
     }
     remaining_ = 0.0f;
     expired_ = true;
+    Log::Instance().Write(LogLevel::General, fmt::format("Battle: {}'s time limit has run out",
+                                                         BattleCommandFlow::DescribeUnit(GetUnit())));
     BattleUtility::RemoveUnitCondition(GetUnit(), kConditionId);
 }
 

@@ -6,6 +6,7 @@
 namespace game {
 
 class BattleUnit;
+class ConditionBehaviour616;
 
 // The behaviours a condition hands its unit's action choice to while it holds.
 enum class TakeOverKind : std::int32_t {
@@ -42,6 +43,9 @@ struct TakeOverRequest {
     bool keep = false;
     // kTransform: the form behaviour's side flag (the unit holds 12 or 630).
     bool flag = false;
+    // kTransform: the transformation that asks, which gets the form behaviour back. A transformation asks
+    // from its start, before it stands in the unit's behaviour list; without it the installer looks there.
+    ConditionBehaviour616* transformation = nullptr;
     // kPattern: nothing is installed while the controller's current behaviour already acts from a pattern
     // row.
     bool unlessHeld = false;

@@ -26,6 +26,8 @@
 #include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionControlTakeOver.h"
 #include "game/data/hooks/ServiceHub.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/RecordLookup.h"
 
 namespace {
 
@@ -187,6 +189,20 @@ TEST_F(ConditionBehaviourChoiceTest, ATakeOversEndInstallsWhatTheRemainingCondit
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(look->GetAiBehaviour().get(), form);
     EXPECT_TRUE(form->GetSideFlag());
+
+    // A transformation asks from its start, before it stands in the unit's behaviour list: the form goes
+    // back to the one that asked (the one listed keeps its own), so that 12 and 630 can switch its mode.
+    rat.ConditionBehaviours().clear();
+    auto starting = std::make_shared<game::ConditionBehaviour616>();
+    starting->Init(&rat, game::RecordLookup::Find<game::ConditionRecord>(616));
+    ASSERT_NE(starting->GetTransformRecord(), nullptr) << "the form, monster 1";
+    const auto* started = dynamic_cast<const game::SidePatternBehaviour*>(controller.GetBehaviour());
+    ASSERT_NE(started, nullptr);
+    EXPECT_EQ(starting->GetAiBehaviour().get(), started);
+    EXPECT_EQ(look->GetAiBehaviour().get(), form);
+    rat.ConditionBehaviours().push_back(starting);  // where the condition manager puts it once started
+    starting->SetDisplayVisible(true);
+    EXPECT_TRUE(started->GetSideFlag()) << "its mode switched through the form it holds";
 }
 
 // Condition 506's out-of-turn turns: the take-over installs them over the kept behaviour; each turn is one

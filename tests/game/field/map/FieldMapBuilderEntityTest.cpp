@@ -346,22 +346,22 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 34u)
+    EXPECT_EQ(town->GetChildren()->size(), 35u)
         << "the elder, two villagers, the three chests, the entrance, the exit, a wander area, a route, "
            "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
            "notice board, the well, the frog, the fountain, the rain barrel, the watch post, the shop "
            "keeper, "
            "the smith, the name book, the inn keeper, the herbalist's basket, the lantern stall and its "
-           "lantern, the tourney's ring, the relic collector, the drill master, the waystone and the old "
-           "weaver; the map's area object builds nothing";
+           "lantern, the tourney's ring, the relic collector, the drill master, the waystone, the old "
+           "weaver and the gale drummers' spot; the map's area object builds nothing";
     // Of the still map objects the notice board, the rain barrel, the watch post, the name book, the
-    // herbalist's basket, the lantern stall and the tourney's ring, whose records name a trigger kind, play
-    // an interaction when acted on.
+    // herbalist's basket, the lantern stall, the tourney's ring and the gale drummers' spot, whose records
+    // name a trigger kind, play an interaction when acted on.
     std::vector<std::int32_t> interactive;
     for (const auto& component : *town->GetChildren())
         if (component->GetComponent<game::MapObjectInteraction>() != nullptr)
             interactive.push_back(component->record->objectId);
-    EXPECT_EQ(interactive, (std::vector<std::int32_t>{28, 50, 51, 55, 100, 70, 65}));
+    EXPECT_EQ(interactive, (std::vector<std::int32_t>{28, 50, 51, 55, 100, 70, 65, 131}));
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());

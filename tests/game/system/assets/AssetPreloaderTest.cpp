@@ -231,15 +231,29 @@ TEST_F(AssetPreloaderConditionTest, EveryNamedLookGetsTheGroupsOfItsTabledShownC
     // (2, 1) names hero_a again and adds none of its condition groups twice; (2, 2) has no name and adds no
     // condition group either. Only the registered names go in; without the detailed view no alternate group.
     const std::vector<std::string> none;
-    EXPECT_EQ(
-        preloader.GetGroups(),
-        (Groups{{"hero_a", {"body"}},  {"hero_a_c5", none},   {"hero_a_c407", {"body"}},
-                {"hero_a_c401", none}, {"hero_a_c402", none}, {"hero_a_c601", none},
-                {"hero_a_c34", none},  {"hero_a_c665", none}, {"hero_a_c668", none},
-                {"hero_a_c681", none}, {"hero_b", none},      {"hero_b_c5", none},
-                {"hero_b_c407", none}, {"hero_b_c401", none}, {"hero_b_c402", none},
-                {"hero_b_c601", none}, {"hero_b_c34", none},  {"hero_b_c665", none},
-                {"hero_b_c668", none}, {"hero_b_c681", none}, {AssetPreloader::kCommonGroupName, none}}));
+    EXPECT_EQ(preloader.GetGroups(), (Groups{{"hero_a", {"body"}},
+                                             {"hero_a_c5", none},
+                                             {"hero_a_c407", {"body"}},
+                                             {"hero_a_c401", none},
+                                             {"hero_a_c402", none},
+                                             {"hero_a_c601", none},
+                                             {"hero_a_c621", none},
+                                             {"hero_a_c34", none},
+                                             {"hero_a_c665", none},
+                                             {"hero_a_c668", none},
+                                             {"hero_a_c681", none},
+                                             {"hero_b", none},
+                                             {"hero_b_c5", none},
+                                             {"hero_b_c407", none},
+                                             {"hero_b_c401", none},
+                                             {"hero_b_c402", none},
+                                             {"hero_b_c601", none},
+                                             {"hero_b_c621", none},
+                                             {"hero_b_c34", none},
+                                             {"hero_b_c665", none},
+                                             {"hero_b_c668", none},
+                                             {"hero_b_c681", none},
+                                             {AssetPreloader::kCommonGroupName, none}}));
     EXPECT_EQ(preloader.GetTotalCount(), 2);
 }
 
