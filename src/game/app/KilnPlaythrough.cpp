@@ -13,6 +13,7 @@
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/ConditionEffectSeams.h"
 #include "game/battle/units/ConditionBehaviour14.h"
 #include "game/battle/units/ConditionBehaviour16.h"
 #include "game/state/owned/BattleUnit.h"
@@ -64,6 +65,13 @@ BattleUnit* KilnMemberWith(std::int32_t conditionId) {
             BattleConditionManager::HasBehaviour(*unit, conditionId))
             return unit;
     return nullptr;
+}
+
+// The party unit that holds the condition and whose view shows its effect, or null.
+BattleUnit* KilnMemberShowing(std::int32_t conditionId) {
+    BattleUnit* member = KilnMemberWith(conditionId);
+    return member != nullptr && ConditionEffectSeams::CountOfCondition(*member, conditionId) > 0 ? member
+                                                                                                 : nullptr;
 }
 
 // The unit's behaviour of the condition as its class, or null.
@@ -127,7 +135,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::KilnStages() {
         made.push_back({{"glazed", "glazed", "Glaze showing the kiln-glow on a member (condition 13)", 1800},
                         &Playthrough::KilnGlazed});
         made.push_back({{"clay-bound", "clay-bound",
-                         "Clay Bind holding a member fast with the kiln-glow (condition 7)", 1800},
+                         "Clay Bind holding a member fast (busy) with the kiln-glow (condition 7)", 1800},
                         &Playthrough::KilnClayBound});
         made.push_back({{"flicker", "the flicker",
                          "Twin Flicker setting a blinking copy beside a member (condition 14)", 1800},
@@ -179,18 +187,22 @@ std::optional<std::string> Playthrough::KilnWarmed() {
 
 std::optional<std::string> Playthrough::KilnSheen() {
     const std::optional<std::string> name = KilnEffectShownOn(lines_, stageFrame_, kKilnSheen);
-    if (!name)
+    const BattleUnit* member = KilnMemberShowing(kKilnSheen);
+    if (!name || member == nullptr || KilnName(*member) != *name)
         return std::nullopt;
-    return fmt::format("Ember Sheen: condition {}'s kiln-glow (asset record {}) shows on {}", kKilnSheen,
-                       kKilnGlowAsset, *name);
+    return fmt::format(
+        "Ember Sheen: condition {} on {}, its kiln-glow (asset record {}) shown on the member's view",
+        kKilnSheen, DescribeKilnMember(*member), kKilnGlowAsset);
 }
 
 std::optional<std::string> Playthrough::KilnAshLit() {
     const std::optional<std::string> name = KilnEffectShownOn(lines_, stageFrame_, kKilnAshGlow);
-    if (!name)
+    const BattleUnit* member = KilnMemberShowing(kKilnAshGlow);
+    if (!name || member == nullptr || KilnName(*member) != *name)
         return std::nullopt;
-    return fmt::format("Ash Glow: condition {}'s kiln-glow (asset record {}) shows on {}", kKilnAshGlow,
-                       kKilnGlowAsset, *name);
+    return fmt::format(
+        "Ash Glow: condition {} on {}, its kiln-glow (asset record {}) shown on the member's view",
+        kKilnAshGlow, DescribeKilnMember(*member), kKilnGlowAsset);
 }
 
 std::optional<std::string> Playthrough::KilnVeiled() {
@@ -224,20 +236,23 @@ std::optional<std::string> Playthrough::KilnScorched() {
 
 std::optional<std::string> Playthrough::KilnGlazed() {
     const std::optional<std::string> name = KilnEffectShownOn(lines_, stageFrame_, kKilnGlaze);
-    if (!name)
+    const BattleUnit* member = KilnMemberShowing(kKilnGlaze);
+    if (!name || member == nullptr || KilnName(*member) != *name)
         return std::nullopt;
-    return fmt::format("Glaze: condition {}'s kiln-glow (asset record {}) shows on {}", kKilnGlaze,
-                       kKilnGlowAsset, *name);
+    return fmt::format(
+        "Glaze: condition {} on {}, its kiln-glow (asset record {}) shown on the member's view", kKilnGlaze,
+        DescribeKilnMember(*member), kKilnGlowAsset);
 }
 
 std::optional<std::string> Playthrough::KilnClayBound() {
     const std::optional<std::string> name = KilnEffectShownOn(lines_, stageFrame_, kKilnClayBind);
-    if (!name || !Seen(fmt::format("Battle: condition {}'s effect leaves {}", kKilnClayBind, *name)))
+    const BattleUnit* member = KilnMemberShowing(kKilnClayBind);
+    if (!name || member == nullptr || KilnName(*member) != *name || !member->IsBusy())
         return std::nullopt;
     return fmt::format(
-        "Clay Bind: condition {} held {} fast with the kiln-glow (asset record {}) until it "
-        "wore off",
-        kKilnClayBind, *name, kKilnGlowAsset);
+        "Clay Bind: condition {} holds {} fast (busy), its kiln-glow (asset record {}) shown on "
+        "the member's view",
+        kKilnClayBind, DescribeKilnMember(*member), kKilnGlowAsset);
 }
 
 std::optional<std::string> Playthrough::KilnFlickered() {
@@ -278,6 +293,18 @@ std::optional<std::string> Playthrough::KilnWornOff() {
     for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
         if (unit != nullptr && unit->GetConditionSwitch())
             return std::nullopt;
+    // Each shown effect left its holder's view, and the scorch's steps left its holder, during the battle.
+    const auto logged = [this](const std::string& text) {
+        for (const auto& [frame, line] : lines_)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    for (const std::int32_t id : {kKilnAshGlow, kKilnClayBind, kKilnSheen, kKilnGlaze})
+        if (!logged(fmt::format("Battle: condition {}'s effect leaves ", id)))
+            return std::nullopt;
+    if (!logged(fmt::format("Battle: condition {}'s HP steps leave ", kKilnScorch)))
+        return std::nullopt;
     return fmt::format(
         "the kiln's conditions have all worn off the party (none of 1, 6, 7, 9, 10, 13, 14, 16 "
         "and 202 held, no condition switch on) while a sprite smoulders (condition {}); {}",

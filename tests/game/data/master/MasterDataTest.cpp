@@ -35,14 +35,13 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 22u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 24u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' ten foes (the curio keeper, the tourney's champion, the two "
-           "Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the ember idol "
-           "and "
-           "the shrine echo)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 15u)
-        << "six battles, the solo trial's and the eight side fights'";
+           "sparring foe and the side fights' twelve foes (the curio keeper, the tourney's champion, the two "
+           "Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the ember idol, "
+           "the shrine echo, and the kiln sprite and the kiln cinder)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 16u)
+        << "six battles, the solo trial's and the nine side fights'";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
         << "the four items and the herbalist's basket's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
