@@ -122,6 +122,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTideStages, &TideStages()},
                  std::pair{kMarshStages, &MarshStages()},
                  std::pair{kGaleStages, &GaleStages()},
+                 std::pair{kKilnStages, &KilnStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

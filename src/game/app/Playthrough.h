@@ -99,6 +99,8 @@ public:
     static constexpr std::string_view kMarshStages = "marsh-wisps";
     // The Gale Drummer's side fight on Emberford's east side: the beats that lay its conditions on the party.
     static constexpr std::string_view kGaleStages = "gale-drummers";
+    // The Kiln Sprites of Emberford's west yard: their battle and the conditions their tricks lay.
+    static constexpr std::string_view kKilnStages = "kiln-sprites";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -219,6 +221,7 @@ private:
     static const std::vector<RoadStage>& TideStages();
     static const std::vector<RoadStage>& MarshStages();
     static const std::vector<RoadStage>& GaleStages();
+    static const std::vector<RoadStage>& KilnStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -538,6 +541,25 @@ private:
     // (worn off while the drummer still stands). A beat's stage comes once its condition has worn off.
     void GaleTrack();
     std::optional<std::string> GaleWoreOff(std::int32_t conditionId);
+    // The Kiln Sprites' battle (KilnPlaythrough.cpp): the kiln reached and its battle started from its
+    // event, each trick's condition landing on its holder and doing its work (the condition switch, the
+    // motion override, the shown effects, the hold, the scorch's HP steps, the blinking copy, the lowered
+    // figure, the ward's command test), the smoke veil hiding and showing the members' effects, each
+    // condition worn off, and the battle won with the return event's line.
+    std::optional<std::string> KilnReached();
+    std::optional<std::string> KilnMet();
+    std::optional<std::string> KilnWarmed();
+    std::optional<std::string> KilnSheen();
+    std::optional<std::string> KilnAshLit();
+    std::optional<std::string> KilnVeiled();
+    std::optional<std::string> KilnScorched();
+    std::optional<std::string> KilnGlazed();
+    std::optional<std::string> KilnClayBound();
+    std::optional<std::string> KilnFlickered();
+    std::optional<std::string> KilnSooted();
+    std::optional<std::string> KilnWarded();
+    std::optional<std::string> KilnWornOff();
+    std::optional<std::string> KilnWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

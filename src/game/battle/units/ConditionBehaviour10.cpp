@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Time.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/units/ConditionEffectDisplay.h"
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/core/log/Log.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/system/config/ConfigManager.h"
@@ -25,6 +29,12 @@ std::string ConditionBehaviour10::GetOverlayKey() const {
 std::int32_t ConditionBehaviour10::BattleVariantId() {
     const BattleVariantProvider* variant = BattleVariantRegistry::Instance().Current();
     return variant != nullptr ? variant->GetVariantId() : 0;
+}
+
+void ConditionBehaviour10::LogHpStep(std::int32_t before, std::int32_t after) const {
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: condition {}'s HP step on {}: {} -> {} HP", kConditionId,
+                                      BattleCommandFlow::DescribeUnit(GetUnit()), before, after));
 }
 
 void ConditionBehaviour10::OpenNotice() {
@@ -64,6 +74,9 @@ void ConditionBehaviour10::OnOverlayStart() {
     interval = ComputeInterval() / 2.0f;
     PlayConditionEffect(kConditionId);
     ImmobilisingSteps::RequireMotion(*GetUnit(), kConditionId, "motion counter").ChangeCounter(true);
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: {} takes condition {}'s HP steps",
+                                      BattleCommandFlow::DescribeUnit(GetUnit()), kConditionId));
 }
 
 void ConditionBehaviour10::OnOverlayTick() {
@@ -81,8 +94,16 @@ void ConditionBehaviour10::OnOverlayTick() {
 void ConditionBehaviour10::OnOverlayEnd() {
     StopConditionEffect();
     ImmobilisingSteps::RequireMotion(*GetUnit(), kConditionId, "motion counter").ChangeCounter(false);
-    if (BattleVariantId() != kPopupNoticeVariant)
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: condition {}'s HP steps leave {}", kConditionId,
+                                      BattleCommandFlow::DescribeUnit(GetUnit())));
+    if (BattleVariantId() != kPopupNoticeVariant) {
+        // The notice's second is counted only while the condition holds: a notice still open as it ends
+        // would keep the message panel up, and the battle waiting on it, for good.
+        if (noticeShown)
+            CloseNotice(false);
         return;
+    }
     // The unit that ends it may still list the condition: only the other party members count.
     for (BattleUnit* member : BattleManager::Instance().GetPartyUnits()) {
         BattleUnitStatus* parameters =
@@ -123,11 +144,13 @@ void ConditionBehaviour10::ApplyHpStep() {
             return;
         recentPopup = BattleUtility::ShowHpPopup(unit, d, true, false).shown;
         parameters->SetCurrentHp(std::min(current + d, maximum));
+        LogHpStep(current, parameters->GetCurrentHp());
         OpenNotice();
         return;
     }
     recentPopup = BattleUtility::ShowHpPopup(unit, d, false, false).shown;
     parameters->SetCurrentHp(std::max(current - d, 0));
+    LogHpStep(current, parameters->GetCurrentHp());
     OpenNotice();
 }
 

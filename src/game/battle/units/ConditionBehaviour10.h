@@ -54,6 +54,7 @@ public:
 private:
     float ComputeInterval() const;
     void OpenNotice();
+    void LogHpStep(std::int32_t before, std::int32_t after) const;
     void CheckNotice();
     static std::int32_t BattleVariantId();
 

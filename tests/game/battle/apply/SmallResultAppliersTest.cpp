@@ -109,11 +109,13 @@ TEST_F(SmallResultAppliersTest, TheConditionGuardMissesOnlyAnImmuneFoe) {
 
 TEST_F(SmallResultAppliersTest, TheFixedConditionIsAppendedToEveryTargetEvenWhenHeld) {
     RunAsVariant6WithItsTasks();
+    // The sample's first record of the key is the Kiln Sprite's warmth (620); a record of the key put
+    // after it is not the one found.
     master_test::PutRecord<game::ConditionRecord>(
         {{0, 950}, {1, FixedConditionResultApplier::kConditionKey}});
     const game::ConditionRecord* fixed = FixedConditionResultApplier::FindFixedCondition();
     ASSERT_NE(fixed, nullptr);
-    ASSERT_EQ(fixed->GetId(), 950);
+    ASSERT_EQ(fixed->GetId(), 620);
     game::BattleUnit* holder = foes[0].get();
     game::BattleUnit* other = party[1].get();
     holder->GetParameters()->Conditions().push_back(fixed);
@@ -130,7 +132,9 @@ TEST_F(SmallResultAppliersTest, TheFixedConditionIsAppendedToEveryTargetEvenWhen
 
 TEST_F(SmallResultAppliersTest, WithoutAConditionOfTheKeyNothingIsAppended) {
     RunAsVariant6WithItsTasks();
-    ASSERT_EQ(FixedConditionResultApplier::FindFixedCondition(), nullptr) << "the sample has none";
+    // The sample's one record of the key, the Kiln Sprite's warmth (620), given another condition id.
+    master_test::PutRecord<game::ConditionRecord>({{0, 620}, {1, 0}});
+    ASSERT_EQ(FixedConditionResultApplier::FindFixedCondition(), nullptr);
     game::BattleUnit* target = foes[0].get();
     const std::size_t before = target->GetParameters()->Conditions().size();
     auto applier = Make<FixedConditionResultApplier>(party[0].get(), nullptr, {target});

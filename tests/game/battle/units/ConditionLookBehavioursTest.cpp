@@ -480,6 +480,23 @@ TEST_F(OverlayConditionTest, Condition10sNoticeOpensWithEachStepAndClosesAfterAS
     game::BattleLoopSeams::Current().menuSetPanelActive = nullptr;
 }
 
+// The notice's second is counted only while condition 10 holds: a condition that ends within the second of
+// a step closes its notice as it ends, else the battle menu's panel would stay open for good.
+TEST_F(OverlayConditionTest, Condition10EndingWhileItsNoticeShowsClosesTheNotice) {
+    std::vector<bool> panel;
+    game::BattleLoopSeams::Current().menuSetPanelActive = [&panel](bool active) { panel.push_back(active); };
+    Put(Ada(), 936);
+    auto* regen = Find<game::ConditionBehaviour10>(Ada());
+    ASSERT_NE(regen, nullptr);
+    regen->ApplyHpStep();
+    Tick(0.5);
+    regen->RunOnUpdate();
+    ASSERT_TRUE(regen->IsNoticeShown());
+    Take(Ada(), 936);
+    EXPECT_EQ(panel, (std::vector<bool>{true, false})) << "the notice closed with the condition's end";
+    game::BattleLoopSeams::Current().menuSetPanelActive = nullptr;
+}
+
 TEST_F(OverlayConditionTest, Condition410HandsTheUnitToAutomaticControlUnless34Or616Holds) {
     int installs = 0;
     // The transformation installs its form's behaviour; only 410's own installs are counted.
