@@ -19,6 +19,7 @@
 #include "game/battle/windows/UnitDisplay.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/ui/widgets/ColorFadeWidget.h"
 
 namespace game {
