@@ -142,26 +142,11 @@ std::optional<std::string> Playthrough::CountdownShown() {
 }
 
 std::optional<std::string> Playthrough::ChainStruck() {
-    const std::string played = fmt::format("plays command {} through ChainEnemyTask", kRollingRam);
-    static const std::regex popup(R"(Battle: the number popup shows (.+?) over (\S+) at)");
-    bool after = false;
-    for (const auto& [frame, line] : lines_) {
-        if (frame < stageFrame_)
-            continue;
-        if (line.find(played) != std::string::npos) {
-            after = true;
-            continue;
-        }
-        std::smatch match;
-        if (!after || !std::regex_search(line, match, popup))
-            continue;
-        for (const Member& member : Party())
-            if (member.name == match[2].str())
-                return fmt::format(
-                    "Rolling Ram (command {}) played through ChainEnemyTask: its popup over {} shows {}",
-                    kRollingRam, member.name, match[1].str());
-    }
-    return std::nullopt;
+    const std::vector<std::string> struck = MembersStruckAfter(FoePlayed(kRollingRam, "ChainEnemyTask"), "");
+    if (struck.empty())
+        return std::nullopt;
+    return fmt::format("Rolling Ram (command {}) played through ChainEnemyTask: its popup over {}",
+                       kRollingRam, struck.front());
 }
 
 std::optional<std::string> Playthrough::BeetleStoned() {

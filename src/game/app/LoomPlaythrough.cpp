@@ -39,10 +39,6 @@ const BattleUnit* LoomFoe() {
     return Playthrough::SideFoe(kLoomFormation, kLoomKey);
 }
 
-std::string LoomPlayed(std::int32_t command, const char* task) {
-    return fmt::format("Battle: a foe plays command {} through {}", command, task);
-}
-
 std::string LoomHp(const BattleUnit& spirit) {
     const BattleUnitStatus& status = *spirit.GetParameters();
     return fmt::format("{}/{} HP", status.GetCurrentHp(), status.GetMaxHp());
@@ -98,7 +94,7 @@ std::optional<std::string> Playthrough::LoomMet() {
 
 std::optional<std::string> Playthrough::LoomWefted() {
     const BattleUnit* spirit = LoomFoe();
-    if (spirit == nullptr || !Seen(LoomPlayed(kLoomWeft, "VariantSixTask")))
+    if (spirit == nullptr || !Seen(FoePlayed(kLoomWeft, "VariantSixTask")))
         return std::nullopt;
     return fmt::format(
         "the Weft Shift (command {}) played through VariantSixTask; the battle's settings value {}",
@@ -109,7 +105,7 @@ std::optional<std::string> Playthrough::LoomSnared() {
     if (LoomFoe() == nullptr)
         return std::nullopt;
     const std::vector<std::string> struck =
-        MembersStruckAfter(LoomPlayed(kLoomSnare, "Command611Task"), "Battle: a foe plays command");
+        MembersStruckAfter(FoePlayed(kLoomSnare, "Command611Task"), "Battle: a foe plays command");
     if (struck.empty())
         return std::nullopt;
     return fmt::format("the Spindle Snare (command {}) played through Command611Task: its popup over {}",
@@ -120,7 +116,7 @@ std::optional<std::string> Playthrough::LoomShuttled() {
     if (LoomFoe() == nullptr)
         return std::nullopt;
     const std::vector<std::string> struck =
-        MembersStruckAfter(LoomPlayed(kLoomShuttle, "PartnerLeapTask"), "Battle: a foe plays command");
+        MembersStruckAfter(FoePlayed(kLoomShuttle, "PartnerLeapTask"), "Battle: a foe plays command");
     if (struck.empty())
         return std::nullopt;
     return fmt::format("the Twin Shuttle (command {}) played through PartnerLeapTask: its popup over {}",
@@ -129,7 +125,7 @@ std::optional<std::string> Playthrough::LoomShuttled() {
 
 std::optional<std::string> Playthrough::LoomLeapt() {
     const BattleUnit* spirit = LoomFoe();
-    if (spirit == nullptr || LoomShown(*spirit) || !Seen(LoomPlayed(kLoomLeap, "JumpOutTask")) ||
+    if (spirit == nullptr || LoomShown(*spirit) || !Seen(FoePlayed(kLoomLeap, "JumpOutTask")) ||
         !BattleUtility::UnitHasConditionMatching(spirit, kLoomEscaped))
         return std::nullopt;
     return fmt::format(

@@ -362,6 +362,8 @@ private:
     // "Name (figure)" of each popup over a member after the line `played` since the stage before, up to the
     // first line holding `until` (none when empty).
     std::vector<std::string> MembersStruckAfter(const std::string& played, const std::string& until);
+    // The log line of a foe's command played through a task ("Battle: a foe plays command N through T").
+    static std::string FoePlayed(std::int32_t command, const char* task);
     // The relic collector's practice bout (RelicPlaythrough.cpp): the Bellwarden's battle started from her
     // event, its Toll changing the battle's music, its Tremor flipping a member's row, its Echo Toll
     // handing its echo to the battle at once, its Awaken turning it into another monster, and the bout won

@@ -33,10 +33,6 @@ constexpr std::size_t kFlurryStrikes = 4;
 // Emberford.
 constexpr const char* kTourneyTownMap = "emberford";
 
-std::string Played(std::int32_t command, const char* task) {
-    return fmt::format("Battle: a foe plays command {} through {}", command, task);
-}
-
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::TourneyStages() {
@@ -72,6 +68,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TourneyStages() {
 bool Playthrough::InTourney() const {
     const BattleManager& battle = BattleManager::Instance();
     return !battle.GetPartyUnits().empty() && battle.GetFormationId() == kTourneyFormation;
+}
+
+std::string Playthrough::FoePlayed(std::int32_t command, const char* task) {
+    return fmt::format("Battle: a foe plays command {} through {}", command, task);
 }
 
 std::vector<std::string> Playthrough::MembersStruckAfter(const std::string& played,
@@ -111,7 +111,7 @@ std::optional<std::string> Playthrough::TourneyMet() {
 std::optional<std::string> Playthrough::TourneyBowed() {
     // The pose's stage ends with the champion's next move chosen; the bow itself struck nobody's HP away
     // beyond its closing tap (no figure is fixed).
-    if (!InTourney() || !Seen(Played(kBow, "Command34Task")))
+    if (!InTourney() || !Seen(FoePlayed(kBow, "Command34Task")))
         return std::nullopt;
     return fmt::format("the Harvest Bow (command {}) played through Command34Task; {}", kBow,
                        DescribeParty(Party()));
@@ -121,8 +121,8 @@ std::optional<std::string> Playthrough::TourneyFlurry() {
     if (!InTourney())
         return std::nullopt;
     const std::vector<std::string> struck =
-        MembersStruckAfter(Played(kFlurry, "RepeatedStrikeTask"), "Battle: a foe plays command");
-    if (struck.size() < kFlurryStrikes || !Seen(Played(kSweep, "Command608Task")))
+        MembersStruckAfter(FoePlayed(kFlurry, "RepeatedStrikeTask"), "Battle: a foe plays command");
+    if (struck.size() < kFlurryStrikes || !Seen(FoePlayed(kSweep, "Command608Task")))
         return std::nullopt;
     return fmt::format(
         "the Threshing Flurry (command {}) played through RepeatedStrikeTask: {} popups over "
@@ -133,7 +133,7 @@ std::optional<std::string> Playthrough::TourneyFlurry() {
 std::optional<std::string> Playthrough::TourneySwept() {
     if (!InTourney())
         return std::nullopt;
-    const std::vector<std::string> struck = MembersStruckAfter(Played(kSweep, "Command608Task"), "");
+    const std::vector<std::string> struck = MembersStruckAfter(FoePlayed(kSweep, "Command608Task"), "");
     if (struck.empty())
         return std::nullopt;
     return fmt::format("the Scythe Sweep (command {}) played through Command608Task: its popup over {}",
@@ -145,9 +145,9 @@ std::optional<std::string> Playthrough::TourneyChaff() {
         return std::nullopt;
     const std::string faded = fmt::format("fades from sight for command {}", kChaff);
     const std::string shown = fmt::format("Battle: the party shows again after command {}", kChaff);
-    if (!Seen(Played(kChaff, "PartyFadeTask")) || !Seen(faded) || !Seen(shown))
+    if (!Seen(FoePlayed(kChaff, "PartyFadeTask")) || !Seen(faded) || !Seen(shown))
         return std::nullopt;
-    const std::vector<std::string> struck = MembersStruckAfter(Played(kChaff, "PartyFadeTask"), shown);
+    const std::vector<std::string> struck = MembersStruckAfter(FoePlayed(kChaff, "PartyFadeTask"), shown);
     if (struck.empty())
         return std::nullopt;
     return fmt::format(
@@ -157,7 +157,7 @@ std::optional<std::string> Playthrough::TourneyChaff() {
 }
 
 std::optional<std::string> Playthrough::TourneyLots() {
-    if (!InTourney() || !Seen(Played(kLots, "RouletteTargetTask")))
+    if (!InTourney() || !Seen(FoePlayed(kLots, "RouletteTargetTask")))
         return std::nullopt;
     static const std::regex lands(R"(Battle: the roulette lands on (.+) after (\d+) of (\d+) units)");
     for (const auto& [frame, line] : lines_) {

@@ -72,7 +72,7 @@ TEST(BeetleHollowPlayTest, TheBeetleHardensCountsDownStrikesInAChainAndTurnsToSt
     EXPECT_TRUE(std::regex_search(
         printed,
         std::regex(
-            R"(Rolling Ram \(command 27\) played through ChainEnemyTask: its popup over (Ada|Brann|Cela|Dorn) shows )")))
+            R"(Rolling Ram \(command 27\) played through ChainEnemyTask: its popup over (Ada|Brann|Cela|Dorn) \()")))
         << printed;
     EXPECT_NE(printed.find("the count from 6 ran out: Stone Beetle knocked out (condition 5)"),
               std::string::npos);
