@@ -90,9 +90,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BeetleStages() {
          &Playthrough::ChainStruck},
         {{"stone", "turned to stone", "the count run out and the beetle knocked out with HP left", 3600},
          &Playthrough::BeetleStoned},
-        {{"beetle-won", "the hollow quiet",
-          "the battle won, its result window closed and the return event's line shown on the field", 5400},
-         &Playthrough::BeetleWon},
+        {{"beetle-won", "the hollow quiet", kSideFightWonWaitsFor, 5400}, &Playthrough::BeetleWon},
     };
     return stages;
 }

@@ -79,11 +79,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CurioStages() {
             {{"smoked", "the wick smoke",
               "the keeper's Wick Smoke to blind a member, the landing blindness shown by no number", 5400},
              &Playthrough::CurioSmoked});
-        made.push_back({{"curio-won", "the shelf quiet",
-                         "the battle won, its result window closed and the return event's line shown on the "
-                         "field",
-                         5400},
-                        &Playthrough::CurioWon});
+        made.push_back(
+            {{"curio-won", "the shelf quiet", kSideFightWonWaitsFor, 5400}, &Playthrough::CurioWon});
         return made;
     }();
     return stages;

@@ -86,11 +86,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::EchoStages() {
         made.push_back({{"cue", "the music cue",
                          "the music cue to bring the lantern music (68) onto music channel 1", 1800},
                         &Playthrough::EchoCued});
-        made.push_back({{"echo-won", "the bell silent",
-                         "the battle won, its result window closed and the return event's line shown on the "
-                         "field",
-                         5400},
-                        &Playthrough::EchoWon});
+        made.push_back({{"echo-won", "the bell silent", kSideFightWonWaitsFor, 5400}, &Playthrough::EchoWon});
         return made;
     }();
     return stages;

@@ -105,9 +105,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::IdolStages() {
         {{"trance-over", "the trance over",
           "the trance worn off the member, which orders from its command menu again", 3600},
          &Playthrough::TranceWornOff},
-        {{"idol-won", "the alcove dark",
-          "the battle won, its result window closed and the return event's line shown on the field", 5400},
-         &Playthrough::IdolWon},
+        {{"idol-won", "the alcove dark", kSideFightWonWaitsFor, 5400}, &Playthrough::IdolWon},
     };
     return stages;
 }

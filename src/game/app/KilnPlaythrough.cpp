@@ -149,11 +149,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::KilnStages() {
             {{"worn-off", "worn off",
               "every kiln condition worn off the party while the sprites smoulder (condition 664)", 3600},
              &Playthrough::KilnWornOff});
-        made.push_back({{"kiln-won", "the kiln cold",
-                         "the battle won, its result window closed and the return event's line shown on the "
-                         "field",
-                         5400},
-                        &Playthrough::KilnWon});
+        made.push_back({{"kiln-won", "the kiln cold", kSideFightWonWaitsFor, 5400}, &Playthrough::KilnWon});
         return made;
     }();
     return stages;

@@ -74,11 +74,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::LoomStages() {
             {{"leap", "the shuttle leap",
               "the spirit's Shuttle Leap, after which it is hidden and has escaped (JumpOutTask)", 3600},
              &Playthrough::LoomLeapt});
-        made.push_back({{"loom-won", "the loom still",
-                         "the battle won, its result window closed and the return event's line shown on the "
-                         "field",
-                         5400},
-                        &Playthrough::LoomWon});
+        made.push_back({{"loom-won", "the loom still", kSideFightWonWaitsFor, 5400}, &Playthrough::LoomWon});
         return made;
     }();
     return stages;

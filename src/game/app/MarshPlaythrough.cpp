@@ -346,9 +346,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MarshStages() {
           "gone",
           5400},
          &Playthrough::MarshVeiled},
-        {{"marsh-won", "the marsh quiet",
-          "the battle won, its result window closed and the return event's line shown on the field", 9000},
-         &Playthrough::MarshWon},
+        {{"marsh-won", "the marsh quiet", kSideFightWonWaitsFor, 9000}, &Playthrough::MarshWon},
     };
     return stages;
 }

@@ -139,9 +139,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MothStages() {
          &Playthrough::MemberMoonstruck},
         {{"released", "released", "the moonstruck member under its own control again", 1800},
          &Playthrough::MemberReleased},
-        {{"moths-won", "the dell quiet",
-          "the battle won, its result window closed and the return event's line shown on the field", 5400},
-         &Playthrough::MothsWon},
+        {{"moths-won", "the dell quiet", kSideFightWonWaitsFor, 5400}, &Playthrough::MothsWon},
     };
     return stages;
 }

@@ -85,6 +85,9 @@ public:
     // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's
     // story.
     static constexpr std::string_view kEchoStages = "echo-bell";
+    // What a side fight's last stage waits for.
+    static constexpr std::string_view kSideFightWonWaitsFor =
+        "the battle won, its result window closed and the return event's line shown on the field";
     // The waystones of Emberford and Mistwood Road: the map transfers their events make.
     static constexpr std::string_view kWaystoneStages = "waystones";
     // The fen on Mistwood Road: its two step watchers, each starting its line as the party steps in.

@@ -237,9 +237,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RingStages() {
         {{"last-toll", "the last toll",
           "the Warden's Last Toll (condition 679) played and the Warden at 0 HP", 5400},
          &Playthrough::RingLastToll},
-        {{"ring-won", "the ring settled",
-          "the battle won, its result window closed and the return event's line shown on the field", 9000},
-         &Playthrough::RingWon},
+        {{"ring-won", "the ring settled", kSideFightWonWaitsFor, 9000}, &Playthrough::RingWon},
     };
     return stages;
 }
