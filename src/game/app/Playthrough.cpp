@@ -115,6 +115,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kRingStages, &RingStages()},
                  std::pair{kIdolStages, &IdolStages()},
                  std::pair{kEchoStages, &EchoStages()},
+                 std::pair{kFrostStages, &FrostStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

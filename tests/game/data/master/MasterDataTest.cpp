@@ -35,19 +35,20 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 22u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 23u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' ten foes (the curio keeper, the tourney's champion, the two "
-           "Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the ember idol "
-           "and "
-           "the shrine echo)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 15u)
-        << "six battles, the solo trial's and the eight side fights'";
+           "sparring foe and the side fights' eleven foes (the curio keeper, the tourney's champion, the two "
+           "Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the ember idol, "
+           "the shrine echo and the frost lantern)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 16u)
+        << "six battles, the solo trial's and the nine side fights'";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
         << "the four items and the herbalist's basket's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
     EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 9u) << "with the music cue's lantern music, 68";
-    EXPECT_TRUE(data->GetAll<game::Table86Record>()->empty());  // a header-only table loads empty
+    EXPECT_EQ(data->GetAll<game::Table86Record>()->size(), 1u)
+        << "the frost lantern's chill's attribute group";
+    EXPECT_TRUE(data->GetAll<game::Table19Record>()->empty());  // a header-only table loads empty
     std::size_t records = 0;
     for (const auto& table : data->Tables())
         records += table->records->size();
