@@ -56,12 +56,14 @@ constexpr std::int32_t kFrostWisp = 607;
 constexpr std::int32_t kBeacon = ConditionBehaviour612::kConditionId;
 constexpr std::int32_t kQuickening = ConditionBehaviour506::kConditionId;
 constexpr std::int32_t kSnuffed = 608;
+constexpr std::int32_t kRimeBound = 515;
 constexpr std::int32_t kFrostKnockedOut = 5;
 // The lantern's chill, whose attribute group holds the flag that a beacon's bearer draws.
 constexpr std::int32_t kChill = 706;
 // The basic attack a quickened unit's turns order (the command record the battle's attacks are made from).
 constexpr std::int32_t kBasicAttack = 1;
-constexpr std::int32_t kFrostTracked[] = {kRimeMark, kRimeCoat, kFrostWisp, kBeacon, kQuickening, kSnuffed};
+constexpr std::int32_t kFrostTracked[] = {kRimeMark,   kRimeCoat, kFrostWisp, kBeacon,
+                                          kQuickening, kSnuffed,  kRimeBound};
 
 bool InFrostBattle() {
     const BattleManager& battle = BattleManager::Instance();
@@ -173,6 +175,8 @@ struct Playthrough::FrostNotes {
                        dynamic_cast<const Condition506AiBehaviour*>(FrostBehaviourOf(unit)) != nullptr;
             case kSnuffed:
                 return unit.GetParameters()->GetCurrentHp() == 0;
+            case kRimeBound:
+                return unit.GetFlagA() && unit.IsBusy() && unit.GetLinkedUnit() == FrostLantern();
             default:
                 return false;
         }
@@ -194,6 +198,8 @@ struct Playthrough::FrostNotes {
                        dynamic_cast<const Condition506AiBehaviour*>(FrostBehaviourOf(unit)) == nullptr;
             case kSnuffed:
                 return true;
+            case kRimeBound:
+                return !unit.GetFlagA() && !unit.IsBusy();
             default:
                 return false;
         }
@@ -310,6 +316,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::FrostStages() {
               "lasts, and knocked out as it wears off",
               5400},
              &Playthrough::FrostSnuffed});
+        made.push_back({{"rime-bound", "the rime's bind",
+                         "Rime Bind's condition 515 on a member: linked to the lantern, its link flag up and "
+                         "held busy, both "
+                         "gone as it wears off",
+                         5400},
+                        &Playthrough::FrostRimeBound});
         made.push_back(
             {{"beacon", "the beacon",
               "Beacon Frost's condition 612 on a member: the cover icon in its row and the lantern's chills "
@@ -368,6 +380,22 @@ std::optional<std::string> Playthrough::FrostWispFollowed() {
         "it "
         "wore off",
         kFrostWisp, note->name, note->ended - note->began);
+}
+
+std::optional<std::string> Playthrough::FrostRimeBound() {
+    const FrostNotes::Held* note = Frost().Done(kRimeBound, true);
+    if (note == nullptr)
+        return std::nullopt;
+    // No command menu for the bound member while the bind holds.
+    const std::string menu = fmt::format("the command menu opens for {}", note->name);
+    for (const auto& [frame, line] : lines_)
+        if (frame > note->began && frame < note->ended && line.find(menu) != std::string::npos)
+            return std::nullopt;
+    return fmt::format(
+        "Rime Bind put condition {} on {}: linked to the Frost Lantern, its link flag up and held busy (no "
+        "command "
+        "menu) for {} frames; flag and hold gone as it wore off",
+        kRimeBound, note->name, note->ended - note->began);
 }
 
 std::optional<std::string> Playthrough::FrostBeaconLit() {

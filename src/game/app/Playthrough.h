@@ -435,6 +435,7 @@ private:
     std::optional<std::string> FrostBeaconLit();
     std::optional<std::string> FrostQuickened();
     std::optional<std::string> FrostSnuffed();
+    std::optional<std::string> FrostRimeBound();
     std::optional<std::string> FrostWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
