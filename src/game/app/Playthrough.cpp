@@ -123,6 +123,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMarshStages, &MarshStages()},
                  std::pair{kGaleStages, &GaleStages()},
                  std::pair{kKilnStages, &KilnStages()},
+                 std::pair{kFrostStages, &FrostStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

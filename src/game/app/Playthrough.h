@@ -104,6 +104,9 @@ public:
     static constexpr std::string_view kGaleStages = "gale-drummers";
     // The Kiln Sprites of Emberford's west yard: their battle and the conditions their tricks lay.
     static constexpr std::string_view kKilnStages = "kiln-sprites";
+    // The frost lanterns on the Lantern Shrine's first floor: the Frost Lantern's battle and its cold
+    // workings, each landing, working and wearing off.
+    static constexpr std::string_view kFrostStages = "frost-lanterns";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -225,6 +228,7 @@ private:
     static const std::vector<RoadStage>& MarshStages();
     static const std::vector<RoadStage>& GaleStages();
     static const std::vector<RoadStage>& KilnStages();
+    static const std::vector<RoadStage>& FrostStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -565,6 +569,20 @@ private:
     std::optional<std::string> KilnWarded();
     std::optional<std::string> KilnWornOff();
     std::optional<std::string> KilnWon();
+    // The Frost Lantern's battle (FrostPlaythrough.cpp): started from the lanterns' event, each of its cold
+    // workings seen landing on its holder, doing its work and wearing off, and the battle won with the
+    // return event's line. Frost() notes the workings each frame before a detector reads them.
+    struct FrostNotes;
+    FrostNotes& Frost();
+    std::optional<std::string> FrostMet();
+    std::optional<std::string> FrostRimeMarked();
+    std::optional<std::string> FrostRimeCoated();
+    std::optional<std::string> FrostWispFollowed();
+    std::optional<std::string> FrostBeaconLit();
+    std::optional<std::string> FrostQuickened();
+    std::optional<std::string> FrostSnuffed();
+    std::optional<std::string> FrostRimeBound();
+    std::optional<std::string> FrostWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -630,6 +648,8 @@ private:
     // The member the idol entranced, and the frame its trance was seen gone.
     std::string entrancedMember_;
     std::int64_t tranceEndFrame_ = 0;
+    // The Frost Lantern's notes of its workings (shared, as the type is the lantern's source's own).
+    std::shared_ptr<FrostNotes> frost_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

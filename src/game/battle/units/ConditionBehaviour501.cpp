@@ -38,13 +38,17 @@ void ConditionBehaviour501::OnEnd() {
     if (linkedUnit_ != nullptr) {
         linkedUnit_->ChangeBusyCount(false);
         ConditionUnitParts::RestartGauge(*linkedUnit_);
-        if (BattleUnitStatus* status = linkedUnit_->GetParameters())
-            if (const ConditionRecord* record = BattleUtility::FindConditionByKey(kLinkedUnitCondition)) {
-                auto& conditions = status->Conditions();
-                if (const auto found = std::find(conditions.begin(), conditions.end(), record);
-                    found != conditions.end())
-                    conditions.erase(found);
-            }
+        // The linked unit's own record of the condition: the table may hold more than one record of it.
+        if (BattleUnitStatus* status = linkedUnit_->GetParameters()) {
+            auto& conditions = status->Conditions();
+            if (const auto found = std::find_if(conditions.begin(), conditions.end(),
+                                                [](const ConditionRecord* record) {
+                                                    return record != nullptr &&
+                                                           record->GetConditionId() == kLinkedUnitCondition;
+                                                });
+                found != conditions.end())
+                conditions.erase(found);
+        }
     }
     if (OwnedCharacter* character = CharacterOf(bearer_)) {
         character->SetLinkedId(0);

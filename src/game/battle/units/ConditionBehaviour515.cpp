@@ -6,7 +6,6 @@
 #include "game/battle/core/BattleVariantRegistries.h"
 #include "game/battle/units/UnitVisualSwitch.h"
 #include "game/data/master/ConditionRecord.h"
-#include "game/data/master/RecordLookup.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -20,17 +19,6 @@ bool HoldsBreakingCondition(const BattleUnit* unit) {
     const BattleUnitStatus* status = unit != nullptr ? unit->GetParameters() : nullptr;
     return status != nullptr &&
            BattleUtility::HasAnyConditionOf(status->Conditions(), ConditionBehaviour515::BreakingSet());
-}
-
-// The first condition record of the master data with the condition id; null without one.
-const ConditionRecord* FirstLinkRecordOf(std::int32_t conditionId) {
-    const RecordDictionary<ConditionRecord>* records = RecordLookup::All<ConditionRecord>();
-    if (records == nullptr)
-        return nullptr;
-    for (const ConditionRecord& record : *records)
-        if (record.GetConditionId() == conditionId)
-            return &record;
-    return nullptr;
 }
 
 }  // namespace
@@ -76,13 +64,16 @@ void ConditionBehaviour515::OnEnd() {
     if (displayShown_ && GetUnit() != nullptr)
         UnitVisualSwitch::Change(*GetUnit(), false);
     displayShown_ = false;
-    if (linked_ != nullptr && linked_->GetParameters() != nullptr)
-        if (const ConditionRecord* record = FirstLinkRecordOf(kLinkedCondition)) {
-            auto& conditions = linked_->GetParameters()->Conditions();
-            const auto found = std::find(conditions.begin(), conditions.end(), record);
-            if (found != conditions.end())
-                conditions.erase(found);
-        }
+    // The linked unit's own record of the condition: the table may hold more than one record of it.
+    if (linked_ != nullptr && linked_->GetParameters() != nullptr) {
+        auto& conditions = linked_->GetParameters()->Conditions();
+        const auto found =
+            std::find_if(conditions.begin(), conditions.end(), [](const ConditionRecord* record) {
+                return record != nullptr && record->GetConditionId() == kLinkedCondition;
+            });
+        if (found != conditions.end())
+            conditions.erase(found);
+    }
     BattleUnit* unit = GetUnit();
     if (unit == nullptr)
         return;

@@ -142,14 +142,18 @@ TEST_F(BattleConditionManagerTest, Condition604GetsItsBehaviourOnlyOnceTheQueueI
     ASSERT_TRUE(Battle().GetActionQueue().IsBusy());
 
     game::BattleUnit& rat = Rat();
+    // The condition lands by its first record in table order: the sample's Rime Coat (701) stands before 901.
+    const game::ConditionRecord* first = game::BattleUtility::FindConditionByKey(604);
+    ASSERT_NE(first, nullptr);
+    const int record = first->GetId();
     Conditions().AddCondition(rat, 604);
-    EXPECT_EQ(RecordIds(rat), (std::vector<int>{901}));
+    EXPECT_EQ(RecordIds(rat), (std::vector<int>{record}));
     EXPECT_TRUE(rat.GetConditionBehaviours().empty()) << "not while an action runs";
 
     Battle().GetActionQueue().Reset();
     ASSERT_FALSE(Battle().GetActionQueue().IsBusy());
     Conditions().UpdateUnit(&rat);
-    EXPECT_EQ(BehaviourIds(rat), (std::vector<int>{901}));
+    EXPECT_EQ(BehaviourIds(rat), (std::vector<int>{record}));
 }
 
 TEST_F(BattleConditionManagerTest, AUnitAt0HpIsKnockedOutUnlessItsRulesSayOtherwise) {

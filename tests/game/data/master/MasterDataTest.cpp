@@ -35,21 +35,23 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 30u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 31u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' eighteen foes (the curio keeper, the tourney's champion, the "
+           "sparring foe and the side fights' nineteen foes (the curio keeper, the tourney's champion, the "
            "two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the ember "
            "idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide oracle, "
-           "the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 21u)
-        << "six battles, the solo trial's and the fourteen side fights'";
+           "the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost lantern)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 22u)
+        << "six battles, the solo trial's and the fifteen side fights'";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
         << "the four items and the herbalist's basket's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);
     EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 12u)
         << "with the music cue's lantern music, 68, and cut-scene 200's music (91, 92) and closing music "
            "(37)";
-    EXPECT_TRUE(data->GetAll<game::Table86Record>()->empty());  // a header-only table loads empty
+    EXPECT_EQ(data->GetAll<game::Table86Record>()->size(), 1u)
+        << "the frost lantern's chill's attribute group";
+    EXPECT_TRUE(data->GetAll<game::Table19Record>()->empty());  // a header-only table loads empty
     std::size_t records = 0;
     for (const auto& table : data->Tables())
         records += table->records->size();
