@@ -329,10 +329,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::FrostStages() {
               5400},
              &Playthrough::FrostBeaconLit});
         made.push_back(
-            {{"frost-won", "the lanterns dark",
-              "the battle won, its result window closed and the return event's line shown on the field",
-              5400},
-             &Playthrough::FrostWon});
+            {{"frost-won", "the lanterns dark", kSideFightWonWaitsFor, 5400}, &Playthrough::FrostWon});
         return made;
     }();
     return stages;
