@@ -452,7 +452,8 @@ private:
     std::optional<std::string> EchoStilled();
     std::optional<std::string> EchoCued();
     // The Tide Oracle's battle (TidePlaythrough.cpp): started from the oracle's event, its Riptide, Ebb Mend,
-    // Undertow, Tide Reading, Moon Pull and Undertide each showing the work of the effects they carry, and
+    // Undertow, Tide Reading, Moon Pull, Undertide, Flank Surge and Tide Mark each showing the work of the
+    // effects they carry, and
     // the battle won with the return event's line on the field.
     std::optional<std::string> TideMet();
     std::optional<std::string> TideRiptide();
@@ -461,6 +462,8 @@ private:
     std::optional<std::string> TideReading();
     std::optional<std::string> TideMoonPull();
     std::optional<std::string> TideUndertide();
+    std::optional<std::string> TideFlankSurge();
+    std::optional<std::string> TideMark();
     std::optional<std::string> TideWon();
     std::optional<std::string> EchoWon();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and

@@ -34,6 +34,8 @@ constexpr std::int32_t kUndertow = 782;
 constexpr std::int32_t kTideReading = 784;
 constexpr std::int32_t kMoonPull = 785;
 constexpr std::int32_t kUndertide = 786;
+constexpr std::int32_t kFlankSurge = 799;
+constexpr std::int32_t kTideMarkCommand = 800;
 // The condition release's line: how many staged foes (holding condition 437) it cued.
 constexpr const char* kReleaseLine = "Battle: the release of condition 437 cues ";
 // Riptide's tide mark (value map A's entry and value) and Ebb Mend's extra value.
@@ -52,6 +54,20 @@ std::string DescribeOracle(const BattleUnit& unit) {
     const std::string name = FixedText::OfKey(key);
     return fmt::format("{} (slot {}) at {}/{} HP, {}/{} MP", name.empty() ? key : name, unit.GetSlotIndex(),
                        status.GetCurrentHp(), status.GetMaxHp(), status.GetCurrentMp(), status.GetMaxMp());
+}
+
+// The name of the member whose value map A holds the tide mark, or "no member".
+std::string MarkedMember() {
+    std::string marked = "no member";
+    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        const BattleUnitStatus* status = unit == nullptr ? nullptr : unit->GetParameters();
+        if (status == nullptr || unit->GetCharacter() == nullptr)
+            continue;
+        const auto mark = status->ValueMapA().find(kTideMark);
+        if (mark != status->ValueMapA().end() && mark->second == kTideMarkValue)
+            marked = unit->GetCharacter()->GetName();
+    }
+    return marked;
 }
 
 }  // namespace
@@ -81,6 +97,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TideStages() {
         made.push_back({{"undertide", "the undertide",
                          "the oracle's Undertide on itself to run the condition release", 3600},
                         &Playthrough::TideUndertide});
+        made.push_back({{"flank-surge", "the flank surge",
+                         "the oracle's Flank Surge, a blow from behind, on a member", 3600},
+                        &Playthrough::TideFlankSurge});
+        made.push_back(
+            {{"tide-mark", "the tide mark", "the oracle's Tide Mark left on a member it struck", 3600},
+             &Playthrough::TideMark});
         made.push_back({{"tide-won", "the waters ebbed",
                          "the battle won, its result window closed and the return event's line shown on the "
                          "field",
@@ -103,15 +125,7 @@ std::optional<std::string> Playthrough::TideRiptide() {
     // Riptide played, and whether its value-map effect left the tide mark on a member it struck.
     if (TideOracle() == nullptr || !Seen(fmt::format("plays command {} through", kRiptide)))
         return std::nullopt;
-    std::string marked = "no member";
-    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
-        const BattleUnitStatus* status = unit == nullptr ? nullptr : unit->GetParameters();
-        if (status == nullptr || unit->GetCharacter() == nullptr)
-            continue;
-        const auto mark = status->ValueMapA().find(kTideMark);
-        if (mark != status->ValueMapA().end() && mark->second == kTideMarkValue)
-            marked = unit->GetCharacter()->GetName();
-    }
+    const std::string marked = MarkedMember();
     return fmt::format(
         "Riptide (command {}) played its damage with conditions, its flanking blow and its tide mark (value "
         "map "
@@ -237,6 +251,49 @@ std::optional<std::string> Playthrough::TideUndertide() {
                 kUndertide, line.substr(at + std::string(kReleaseLine).size()));
     }
     return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::TideFlankSurge() {
+    // Flank Surge's own applier (its set's first effect, the flank kind with A 2) reads the blow as one from
+    // behind; the popups shown from its play line to the next action's.
+    const std::string played = fmt::format("plays command {} through", kFlankSurge);
+    if (TideOracle() == nullptr || !Seen(played))
+        return std::nullopt;
+    static const std::regex popup(R"(Battle: the number popup shows (.+?) over (\S+) at)");
+    bool after = false;
+    std::vector<std::string> shown;
+    for (const auto& [frame, line] : lines_) {
+        if (frame < stageFrame_)
+            continue;
+        if (line.find(played) != std::string::npos) {
+            after = true;
+            continue;
+        }
+        if (!after)
+            continue;
+        if (line.find(" plays command ") != std::string::npos) {
+            std::string popups;
+            for (const std::string& one : shown)
+                popups += (popups.empty() ? "" : ", ") + one;
+            return fmt::format("Flank Surge (command {}) played its flanking blow: {}", kFlankSurge,
+                               shown.empty() ? std::string("no number shown") : popups);
+        }
+        std::smatch match;
+        if (std::regex_search(line, match, popup))
+            shown.push_back(fmt::format("{} over {}", match[1].str(), match[2].str()));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::TideMark() {
+    // Tide Mark's own handler (its set's first effect, the value-map kind) leaves the mark on the member.
+    if (TideOracle() == nullptr || !Seen(fmt::format("plays command {} through", kTideMarkCommand)))
+        return std::nullopt;
+    const std::string marked = MarkedMember();
+    if (marked == "no member")
+        return std::nullopt;
+    return fmt::format("Tide Mark (command {}) left its mark, value map A {} = {}, on {}", kTideMarkCommand,
+                       kTideMark, kTideMarkValue, marked);
 }
 
 std::optional<std::string> Playthrough::TideWon() {

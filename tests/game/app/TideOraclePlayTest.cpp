@@ -3,8 +3,9 @@
 // Mend (a recovery shown as healing, an extra value on its status, the fixed condition sought), Undertow
 // (level-gated conditions, the spreading conditions and the logged HP cost), Tide Reading (a member's values
 // read out on the message line, a command swap, an inventory item's share), Moon Pull (a repeat, the
-// condition swap and the HP cost) and Undertide (the equipment's appliers, a summons, the condition
-// release); the battle won brings the return event's line.
+// condition swap and the HP cost), Undertide (the equipment's appliers, a summons, the condition release),
+// Flank Surge (the flank kind's own applier) and Tide Mark (the value-map kind's own handler, which leaves
+// the mark on a member); the battle won brings the return event's line.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -27,32 +28,37 @@ TEST(TideOraclePlayTest, TheOraclesMovesRunTheirEffectsAndTheBattleIsWon) {
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 6 of 14, Mistwood Road: ",
+             "kestrel: stage 6 of 16, Mistwood Road: ",
              "[General] Event 'mistwood_tide' started",
              "[General] Message field.tide.wakes: A spirit of the tides stands in the reeds.",
              "[General] Event: a fixed battle with formation 780 starts at tile (29, 4)",
-             "kestrel: stage 7 of 14, the Tide Oracle: ",
+             "kestrel: stage 7 of 16, the Tide Oracle: ",
              "a foe plays command 780 through",
-             "kestrel: stage 8 of 14, the riptide: ",
+             "kestrel: stage 8 of 16, the riptide: ",
              "a foe plays command 781 through",
              "(healing) over Tide Oracle",
-             "kestrel: stage 9 of 14, the ebb mend: ",
+             "kestrel: stage 9 of 16, the ebb mend: ",
              "set its extra value to 7",
              "a foe plays command 782 through",
-             "kestrel: stage 10 of 14, the undertow: ",
+             "kestrel: stage 10 of 16, the undertow: ",
              "ran its spreading, level-gated and HP cost effects",
              "a foe plays command 784 through",
              "[General] Battle: the target information shows \"Level 1.\"",
-             "kestrel: stage 11 of 14, the tide reading: ",
+             "kestrel: stage 11 of 16, the tide reading: ",
              "a foe plays command 785 through",
-             "kestrel: stage 12 of 14, the moon pull: ",
+             "kestrel: stage 12 of 16, the moon pull: ",
              "a foe plays command 786 through",
              "[General] Battle: the release of condition 437 cues 0 staged foe(s)",
-             "kestrel: stage 13 of 14, the undertide: ",
+             "kestrel: stage 13 of 16, the undertide: ",
+             "a foe plays command 799 through",
+             "kestrel: stage 14 of 16, the flank surge: ",
+             "a foe plays command 800 through",
+             "kestrel: stage 15 of 16, the tide mark: ",
+             "Tide Mark (command 800) left its mark, value map A 780 = 3, on ",
              "[General] Event 'mistwood_tide_won' started",
              "[General] Message field.tide.quiet: The waters have ebbed, and the reeds are still.",
-             "kestrel: stage 14 of 14, the waters ebbed: ",
-             "kestrel: playthrough: 14 of 14 stages reached",
+             "kestrel: stage 16 of 16, the waters ebbed: ",
+             "kestrel: playthrough: 16 of 16 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;

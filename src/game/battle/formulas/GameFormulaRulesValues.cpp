@@ -431,11 +431,14 @@ std::unique_ptr<ActionResult> GameFormulaRules::TryInflictCondition(std::int32_t
         return Miss();
     }
     const ConditionRecord* record = RecordLookup::Find<ConditionRecord>(conditionRecordId);
-    if (record == nullptr || !BattleUnitStatus::HasEffect(*target_, *record))
+    // Id 0 names no condition: the standard calculation's plain roll. Tables without a record 0 would
+    // otherwise make every such roll a miss, so then only the gates and the roll decide.
+    const bool plainRoll = conditionRecordId == 0 && record == nullptr;
+    if (!plainRoll && (record == nullptr || !BattleUnitStatus::HasEffect(*target_, *record)))
         return Miss();
     if (FailsLevelRule() || IsShieldedFromCommand())
         return Miss();
-    if (record->GetInt(kConditionModeColumn) == kUnrolledMode)
+    if (record != nullptr && record->GetInt(kConditionModeColumn) == kUnrolledMode)
         return Result(0, BasicActionResult::Hit);
     if (BattleUtility::HasCondition(target_->Conditions(), kNoLevelDamage)) {
         const CommandTypeRecord* type =

@@ -227,6 +227,20 @@ TEST_F(GameFormulaRulesTest, TheStatusRollDecidesBelowRate255) {
     Expect(*rules.TryInflictCondition(6), 0, BasicActionResult::Hit, "command type 1's int 2 is 2");
 }
 
+// Id 0 names no condition (the standard calculation's roll): with no condition record 0 in the tables the
+// roll still decides, where a missing record of any other id is a miss.
+TEST_F(GameFormulaRulesTest, TheConditionlessRollOfId0IsRolledWithoutARecord0) {
+    rules.Init(&actor, &target, Command({{0, 1}, {14, 255}}), nullptr);
+    Expect(*rules.TryInflictCondition(0), 0, BasicActionResult::Hit, "rate 255, no record 0");
+    Expect(*rules.TryInflictCondition(99), 0, BasicActionResult::Miss, "no condition record 99");
+    target.SetBaseValue(ParameterKind::MagicEvasion, 64);
+    rules.Init(&actor, &target, Command({{0, 1}, {14, 128}}), nullptr);
+    const int seed = SeedWhere([] { return game::RandomUtil::RangeInclusive(255) == 255; });
+    ASSERT_GE(seed, 0);
+    eng::Random::InitState(seed);
+    Expect(*rules.TryInflictCondition(0), 0, BasicActionResult::Miss, "a failed roll below rate 255");
+}
+
 TEST_F(GameFormulaRulesTest, AKnockedOutActorOrTargetMisses) {
     actor.Conditions() = {Condition(1)};
     actor.SetBaseValue(ParameterKind::HitRate, 255);
