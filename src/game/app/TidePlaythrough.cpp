@@ -103,11 +103,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TideStages() {
         made.push_back(
             {{"tide-mark", "the tide mark", "the oracle's Tide Mark left on a member it struck", 3600},
              &Playthrough::TideMark});
-        made.push_back({{"tide-won", "the waters ebbed",
-                         "the battle won, its result window closed and the return event's line shown on the "
-                         "field",
-                         5400},
-                        &Playthrough::TideWon});
+        made.push_back(
+            {{"tide-won", "the waters ebbed", kSideFightWonWaitsFor, 5400}, &Playthrough::TideWon});
         return made;
     }();
     return stages;
