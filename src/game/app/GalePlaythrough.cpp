@@ -57,8 +57,8 @@ constexpr std::int32_t kDraining = 627;
 constexpr std::int32_t kVanishing = 628;
 // The echo's trick (the member plays the condition's own command on itself once) and the scattering (the
 // member's commands drawn at random while it holds).
-constexpr std::int32_t kEcho = 620;
-constexpr std::int32_t kScatter = 630;
+constexpr std::int32_t kGaleEcho = 620;
+constexpr std::int32_t kGaleScatter = 630;
 // Emberford, and the tile east of the drummer's spot (at (19, 9)), facing it (left).
 constexpr std::int32_t kGaleTownMapId = 1;
 constexpr std::int32_t kGaleSpotX = 20;
@@ -199,8 +199,8 @@ constexpr std::array<GaleBeat, 11> kGaleBeats{{
     {kChangeling, &ChangedShows, &ChangedBack},
     {kThunder, &StruckShows, &StruckBack},
     {kShield, &ShieldedShows, nullptr},
-    {kEcho, &EchoedShows, nullptr},
-    {kScatter, &ScatteredShows, &ScatteredBack},
+    {kGaleEcho, &EchoedShows, nullptr},
+    {kGaleScatter, &ScatteredShows, &ScatteredBack},
 }};
 
 }  // namespace
@@ -360,16 +360,17 @@ std::optional<std::string> Playthrough::GaleShielded() {
 
 std::optional<std::string> Playthrough::GaleEchoed() {
     // Its holder plays the condition's command (Kiln Warmth, 620) on itself once while it holds.
-    std::optional<std::string> worn = GaleWoreOff(kEcho);
-    const auto found = galeHeld_.find(kEcho);
-    if (!worn || !Seen(fmt::format("Battle: {} orders command {} on 1 target", found->second[0], kEcho)) ||
-        !Seen(fmt::format("Battle: {} plays command {} ", found->second[0], kEcho)))
+    std::optional<std::string> worn = GaleWoreOff(kGaleEcho);
+    const auto found = galeHeld_.find(kGaleEcho);
+    if (!worn ||
+        !Seen(fmt::format("Battle: {} orders command {} on 1 target", found->second[0], kGaleEcho)) ||
+        !Seen(fmt::format("Battle: {} plays command {} ", found->second[0], kGaleEcho)))
         return std::nullopt;
-    return fmt::format("{}; it played command {} on itself while it held", *worn, kEcho);
+    return fmt::format("{}; it played command {} on itself while it held", *worn, kGaleEcho);
 }
 
 std::optional<std::string> Playthrough::GaleScattered() {
-    return GaleWoreOff(kScatter);
+    return GaleWoreOff(kGaleScatter);
 }
 
 std::optional<std::string> Playthrough::GaleChanged() {
