@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 
 #include "game/app/Playthrough.h"
+#include "game/battle/ai/AiController.h"
+#include "game/battle/ai/RandomCommandBehaviour.h"
 #include "game/battle/ai/SidePatternBehaviour.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleConditionManager.h"
@@ -19,6 +21,7 @@
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionBehaviour616.h"
 #include "game/battle/units/ConditionBehaviour618.h"
+#include "game/battle/units/ConditionBehaviour620.h"
 #include "game/battle/units/ConditionBehaviour627.h"
 #include "game/battle/units/ConditionBehaviour629.h"
 #include "game/battle/units/ConditionUnitParts.h"
@@ -52,6 +55,10 @@ constexpr std::int32_t kSwept = 659;
 constexpr std::int32_t kThunder = 660;
 constexpr std::int32_t kDraining = 627;
 constexpr std::int32_t kVanishing = 628;
+// The echo's trick (the member plays the condition's own command on itself once) and the scattering (the
+// member's commands drawn at random while it holds).
+constexpr std::int32_t kGaleEcho = 620;
+constexpr std::int32_t kGaleScatter = 630;
 // Emberford, and the tile east of the drummer's spot (at (19, 9)), facing it (left).
 constexpr std::int32_t kGaleTownMapId = 1;
 constexpr std::int32_t kGaleSpotX = 20;
@@ -153,6 +160,28 @@ std::string StruckBack(const BattleUnit& unit) {
     return fmt::format("busy {}", unit.IsBusy() ? "yes" : "no");
 }
 
+// Whether the unit's controller chooses its commands at random.
+bool ChoosesAtRandom(const BattleUnit& unit) {
+    const auto* controller = dynamic_cast<const AiController*>(unit.GetController());
+    return controller != nullptr &&
+           dynamic_cast<const RandomCommandBehaviour*>(controller->GetBehaviour()) != nullptr;
+}
+
+std::string EchoedShows(const BattleUnit& unit) {
+    const ConditionBehaviour620* echo = GaleBehaviour<ConditionBehaviour620>(unit);
+    return fmt::format("{} given command {} to play on itself", GaleUnit(unit),
+                       echo == nullptr ? 0 : echo->GetCommandValue());
+}
+
+std::string ScatteredShows(const BattleUnit& unit) {
+    return fmt::format("{} choosing its commands at random: {}", GaleUnit(unit),
+                       ChoosesAtRandom(unit) ? "yes" : "no");
+}
+
+std::string ScatteredBack(const BattleUnit& unit) {
+    return fmt::format("choosing at random {}", ChoosesAtRandom(unit) ? "still" : "no more");
+}
+
 struct GaleBeat {
     std::int32_t conditionId;
     std::string (*held)(const BattleUnit&);
@@ -160,7 +189,7 @@ struct GaleBeat {
 };
 
 // The beats whose conditions land on a member and wear off by themselves.
-constexpr std::array<GaleBeat, 9> kGaleBeats{{
+constexpr std::array<GaleBeat, 11> kGaleBeats{{
     {kBeatMark, &MarkedShows, nullptr},
     {kHollowMark, &HollowShows, nullptr},
     {kRollMark, &RolledShows, nullptr},
@@ -170,6 +199,8 @@ constexpr std::array<GaleBeat, 9> kGaleBeats{{
     {kChangeling, &ChangedShows, &ChangedBack},
     {kThunder, &StruckShows, &StruckBack},
     {kShield, &ShieldedShows, nullptr},
+    {kGaleEcho, &EchoedShows, nullptr},
+    {kGaleScatter, &ScatteredShows, &ScatteredBack},
 }};
 
 }  // namespace
@@ -225,6 +256,14 @@ const std::vector<Playthrough::RoadStage>& Playthrough::GaleStages() {
               "worn off",
               3600},
              &Playthrough::GaleDrained});
+        made.push_back(
+            {{"beat-echoed", "the echoing beat",
+              "the Echoing Beat's trick (condition 620) on a member, played on itself, and worn off", 3600},
+             &Playthrough::GaleEchoed});
+        made.push_back(
+            {{"beat-scattered", "the scattering beat",
+              "the Scattering Beat's random choosing (condition 630) on a member, and worn off", 3600},
+             &Playthrough::GaleScattered});
         made.push_back({{"drummer-vanished", "the vanishing roll",
                          "the Vanishing Roll on the drummer (condition 628: HP 0, its body hidden)", 3600},
                         &Playthrough::GaleVanished});
@@ -319,6 +358,21 @@ std::optional<std::string> Playthrough::GaleShielded() {
     return GaleWoreOff(kShield);
 }
 
+std::optional<std::string> Playthrough::GaleEchoed() {
+    // Its holder plays the condition's command (Kiln Warmth, 620) on itself once while it holds.
+    std::optional<std::string> worn = GaleWoreOff(kGaleEcho);
+    const auto found = galeHeld_.find(kGaleEcho);
+    if (!worn ||
+        !Seen(fmt::format("Battle: {} orders command {} on 1 target", found->second[0], kGaleEcho)) ||
+        !Seen(fmt::format("Battle: {} plays command {} ", found->second[0], kGaleEcho)))
+        return std::nullopt;
+    return fmt::format("{}; it played command {} on itself while it held", *worn, kGaleEcho);
+}
+
+std::optional<std::string> Playthrough::GaleScattered() {
+    return GaleWoreOff(kGaleScatter);
+}
+
 std::optional<std::string> Playthrough::GaleChanged() {
     return GaleWoreOff(kChangeling);
 }
@@ -347,6 +401,7 @@ std::optional<std::string> Playthrough::GaleSwept() {
 }
 
 std::optional<std::string> Playthrough::GaleDrained() {
+    GaleTrack();
     // The drummer on itself: busy while it holds, its HP drained at each interval (it is linked to no unit,
     // so nothing gains what it loses), and worn off with the drummer still standing.
     const BattleUnit* drummer = Drummer();

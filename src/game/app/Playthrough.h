@@ -530,7 +530,8 @@ private:
     // The Gale Drummer's side fight (GalePlaythrough.cpp): the spot reached, its battle started from the
     // spot's event, each beat's condition landed on a member and worn off again (the marks 669, 670, 656,
     // 623 and 662, the chance answer 629, the transformation 616, the thunder's hold 660, the time limit
-    // 621, the block chance 618), the drummer swept out of play and back (659), draining itself (627), then
+    // 621, the block chance 618, the own trick 620 and the random choosing 630), the drummer swept out of
+    // play and back (659), draining itself (627), then
     // vanished (628, HP 0 and its body hidden), which wins the battle, and the return event's line.
     std::optional<std::string> GaleSpotReached();
     std::optional<std::string> GaleMet();
@@ -545,6 +546,8 @@ private:
     std::optional<std::string> GaleStruck();
     std::optional<std::string> GaleDrained();
     std::optional<std::string> GaleShielded();
+    std::optional<std::string> GaleEchoed();
+    std::optional<std::string> GaleScattered();
     std::optional<std::string> GaleTimed();
     std::optional<std::string> GaleVanished();
     std::optional<std::string> GaleWon();

@@ -2,7 +2,8 @@
 // starts formation 740; each of the drummer's beats lays one condition on a member, which holds and wears
 // off by itself (the marks 669, 670, 656, 623 and 662, the chance answer 629, the transformation 616 with
 // its form's side pattern, the thunder's hold 660, the time limit 621, which a new game's member has no time
-// for, and the block chance 618); its Whirlwind Roll sweeps it out of play and back (659), its Draining
+// for, the block chance 618, the own trick 620, whose member plays Kiln Warmth on itself, and the random
+// choosing 630, one strike a turn); its Whirlwind Roll sweeps it out of play and back (659), its Draining
 // Roll drains its own HP (627), its last roll
 // vanishes it (628: HP and MP 0, its body hidden), which wins the battle, and the return event's line shows.
 #include <gtest/gtest.h>
@@ -35,38 +36,43 @@ TEST(GaleDrummersPlayTest, EachBeatLaysItsConditionWhichWearsOffAndTheLastRollVa
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 20, the drummer's spot: ",
+             "kestrel: stage 5 of 22, the drummer's spot: ",
              "map 1 (emberford) at tile (20, 9) facing 8",
              "[General] Event 'emberford_gale' started",
              "[General] Message field.gale.wakes: A Gale Drummer steps out of the wind",
              "[General] Event: a fixed battle with formation 740 starts at tile (19, 9)",
-             "kestrel: stage 6 of 20, the Gale Drummer: ",
+             "kestrel: stage 6 of 22, the Gale Drummer: ",
              "Gale Drummer at 900/900 HP",
-             "kestrel: stage 7 of 20, the marking beat: ",
-             "kestrel: stage 8 of 20, the hollow beat: ",
-             "kestrel: stage 9 of 20, the drum roll: ",
-             "kestrel: stage 10 of 20, the calling beat: ",
-             "kestrel: stage 11 of 20, the lulling beat: ",
-             "kestrel: stage 12 of 20, the doubting beat: ",
-             "kestrel: stage 13 of 20, the changeling beat: ",
+             "kestrel: stage 7 of 22, the marking beat: ",
+             "kestrel: stage 8 of 22, the hollow beat: ",
+             "kestrel: stage 9 of 22, the drum roll: ",
+             "kestrel: stage 10 of 22, the calling beat: ",
+             "kestrel: stage 11 of 22, the lulling beat: ",
+             "kestrel: stage 12 of 22, the doubting beat: ",
+             "kestrel: stage 13 of 22, the changeling beat: ",
              "takes the form of monster 740 (Gale Drummer), choosing through the form's pattern: yes; worn "
              "off "
              "again: ",
-             "kestrel: stage 14 of 20, the whirlwind roll: ",
+             "kestrel: stage 14 of 22, the whirlwind roll: ",
              "condition 659 on the drummer: Gale Drummer at ",
              "swept out of play: busy yes, its body hidden; worn off again: its body shown again, busy no",
-             "kestrel: stage 15 of 20, the thunder beat: ",
-             "kestrel: stage 16 of 20, the hourglass beat: ",
-             "kestrel: stage 17 of 20, the shield roll: ",
-             "kestrel: stage 18 of 20, the draining roll: ",
+             "kestrel: stage 15 of 22, the thunder beat: ",
+             "kestrel: stage 16 of 22, the hourglass beat: ",
+             "kestrel: stage 17 of 22, the shield roll: ",
+             "kestrel: stage 18 of 22, the draining roll: ",
              "condition 627 on the drummer: busy yes, its HP drained every ",
-             "kestrel: stage 19 of 20, the vanishing roll: ",
+             "kestrel: stage 19 of 22, the echoing beat: ",
+             "given command 620 to play on itself; worn off again; it played command 620 on itself while it "
+             "held",
+             "kestrel: stage 20 of 22, the scattering beat: ",
+             "choosing its commands at random: yes; worn off again: choosing at random no more",
+             "kestrel: stage 21 of 22, the vanishing roll: ",
              "condition 628 on the drummer: Gale Drummer at 0/900 HP, MP 0, its body hidden",
              "[General] Event 'emberford_gale_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.gale.quiet: The drumming fades into the breeze.",
-             "kestrel: stage 20 of 20, the drumming faded: ",
-             "kestrel: playthrough: 20 of 20 stages reached",
+             "kestrel: stage 22 of 22, the drumming faded: ",
+             "kestrel: playthrough: 22 of 22 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -74,19 +80,21 @@ TEST(GaleDrummersPlayTest, EachBeatLaysItsConditionWhichWearsOffAndTheLastRollVa
     }
     // Each beat played before its stage.
     for (const auto& [command, stage] : {
-             std::pair{"command 740 ", "stage 7 of 20"},
-             std::pair{"command 741 ", "stage 8 of 20"},
-             std::pair{"command 742 ", "stage 9 of 20"},
-             std::pair{"command 743 ", "stage 10 of 20"},
-             std::pair{"command 744 ", "stage 11 of 20"},
-             std::pair{"command 745 ", "stage 12 of 20"},
-             std::pair{"command 749 ", "stage 13 of 20"},
-             std::pair{"command 750 ", "stage 14 of 20"},
-             std::pair{"command 751 ", "stage 15 of 20"},
-             std::pair{"command 746 ", "stage 16 of 20"},
-             std::pair{"command 747 ", "stage 17 of 20"},
-             std::pair{"command 752 ", "stage 18 of 20"},
-             std::pair{"command 748 ", "stage 19 of 20"},
+             std::pair{"command 740 ", "stage 7 of 22"},
+             std::pair{"command 741 ", "stage 8 of 22"},
+             std::pair{"command 742 ", "stage 9 of 22"},
+             std::pair{"command 743 ", "stage 10 of 22"},
+             std::pair{"command 744 ", "stage 11 of 22"},
+             std::pair{"command 745 ", "stage 12 of 22"},
+             std::pair{"command 749 ", "stage 13 of 22"},
+             std::pair{"command 750 ", "stage 14 of 22"},
+             std::pair{"command 751 ", "stage 15 of 22"},
+             std::pair{"command 746 ", "stage 16 of 22"},
+             std::pair{"command 747 ", "stage 17 of 22"},
+             std::pair{"command 752 ", "stage 18 of 22"},
+             std::pair{"command 754 ", "stage 19 of 22"},
+             std::pair{"command 753 ", "stage 20 of 22"},
+             std::pair{"command 748 ", "stage 21 of 22"},
          }) {
         const std::size_t played = printed.find(std::string("Battle: a foe plays ") + command);
         ASSERT_NE(played, std::string::npos) << command;
@@ -114,12 +122,25 @@ TEST(GaleDrummersPlayTest, EachBeatLaysItsConditionWhichWearsOffAndTheLastRollVa
     ASSERT_NE(limit, std::string::npos) << printed;
     EXPECT_NE(printed.find("Battle: " + match[1].str() + "'s time limit has run out", limit),
               std::string::npos);
-    // Each beat once (the Hollow Beat three times, its last two the drum's rest), the battle once.
+    // The echo's member ordered and played the condition's command, Kiln Warmth (620), on itself.
+    ASSERT_TRUE(std::regex_search(printed, match, std::regex(R"(condition 620 on (Ada|Brann|Cela|Dorn): )")))
+        << printed;
+    EXPECT_NE(printed.find("Battle: " + match[1].str() + " plays command 620 "), std::string::npos);
+    // The scattered member's random choosing ordered one strike a turn, which played, not one every frame.
+    ASSERT_TRUE(std::regex_search(printed, match, std::regex(R"(condition 630 on (Ada|Brann|Cela|Dorn): )")))
+        << printed;
+    const std::size_t scattered = printed.find("a foe plays command 753 ");
+    const std::size_t scatteredEnd = printed.find("kestrel: stage 20 of 22,");
+    const std::string during = printed.substr(scattered, scatteredEnd - scattered);
+    EXPECT_LT(GaleCount(during, "Battle: " + match[1].str() + " orders command "), 20u) << during;
+    EXPECT_NE(during.find("Battle: " + match[1].str() + " plays command "), std::string::npos) << during;
+    // Each beat once (the Hollow Beat four times, its last two the drum's rest), the battle once.
     for (const char* line :
          {"a foe plays command 740 ", "a foe plays command 742 ", "a foe plays command 746 ",
-          "a foe plays command 747 ", "a foe plays command 748 ", "Event 'emberford_gale' started"})
+          "a foe plays command 747 ", "a foe plays command 748 ", "a foe plays command 753 ",
+          "a foe plays command 754 ", "Event 'emberford_gale' started"})
         EXPECT_EQ(GaleCount(printed, line), 1u) << line;
-    EXPECT_EQ(GaleCount(printed, "a foe plays command 741 "), 3u);
+    EXPECT_EQ(GaleCount(printed, "a foe plays command 741 "), 4u);
     // The drain took between 58 and 64 HP off the drummer at once, its number shown over it.
     EXPECT_TRUE(
         std::regex_search(printed, std::regex(R"(the number popup shows (5[89]|6[0-4]) over Gale Drummer)")))

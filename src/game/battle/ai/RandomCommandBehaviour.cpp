@@ -9,6 +9,7 @@
 #include "game/battle/ai/AiTargetRules.h"
 #include "game/battle/ai/PartyAutoBehaviour.h"
 #include "game/battle/ai/PatternChoice.h"
+#include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleSystemBase.h"
 #include "game/battle/core/BattleUnitRoster.h"
@@ -92,7 +93,16 @@ void RandomCommandBehaviour::Act() {
         waiting->SetTargets(BuildCommandTargets(waiting, false, false));
         return;
     }
-    SubmitAction(AttackRandom(OpposingList(), 2));
+    // The turn comes every frame while the unit's gauge is full and nothing of it waits or plays. A
+    // replacement (kind 2) with no queued action of the unit to take the place of never plays, so a unit
+    // that ordered one each frame never acted and kept the battle's queue from going idle (its conditions
+    // then never wore off). The turn's strike is a normal order (kind 0) that waits in the turn system and
+    // spends the turn; kind 2 stays for a queued action it replaces, and a unit unable to act orders nothing.
+    BattleUnit& owner = RequireOwner("RandomCommandBehaviour::Act");
+    if (BattleUtility::IsUnitUnableToAct(&owner))
+        return;
+    const bool queued = BattleManager::Instance().GetActionQueue().IsUnitActing(&owner);
+    SubmitAction(AttackRandom(OpposingList(), queued ? 2 : 0));
 }
 
 void RandomCommandBehaviour::ActAlt() {

@@ -61,7 +61,8 @@ public:
 
     // Binds; then the opening strike (see the source).
     void Init(BattleUnit* owner, BattleUnitRoster* roster) override;
-    // The turn strike: a waiting action gets its targets again, else an attack of kind 2 on the other side.
+    // The turn strike: a waiting action gets its targets again, else an attack on the other side (kind 2
+    // in place of the unit's queued action, else a normal order of kind 0); nothing while it cannot act.
     void Act() override;
     // The command turn: side 0 chooses a command (the restricted choice under 670), side 1 asks the chooser.
     void ActAlt() override;

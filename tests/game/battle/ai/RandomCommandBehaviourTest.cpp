@@ -189,6 +189,26 @@ TEST_F(RandomCommandTest, AWaitingActionIsRewrittenInPlaceOfANewStrike) {
     EXPECT_TRUE(posted.empty()) << "a turn with a waiting action only aims it again";
 }
 
+// A turn strike of kind 2 replaces the unit's queued action; with none queued it never played, so a member
+// whose gauge was full ordered it again every frame and the queue never went idle.
+TEST_F(RandomCommandTest, TheTurnStrikeIsANormalOrderUnlessTheUnitHasAQueuedActionToReplace) {
+    auto timeSystem = std::make_shared<ai_test::TestTimeSystem>();
+    game::BattleManager::Instance().SetBattleSystem(timeSystem);
+    game::PartyBattleUnit& ada = Member(1, 1);
+    game::EnemyBattleUnit& rat = Foe(1);
+    auto behaviour = Bound(ada, 0);
+    auto& queue = game::BattleManager::Instance().GetActionQueue();
+    for (const bool queued : {false, true}) {
+        queue.SetCurrentAction(queued ? ActionOf(&ada, 1, {&rat}) : nullptr);
+        posted.clear();
+        behaviour->Act();
+        ASSERT_EQ(posted.size(), 1u) << queued;
+        EXPECT_EQ(posted[0]->kind, queued ? 2 : 0) << queued;
+        EXPECT_EQ(posted[0]->targets, Units{&rat}) << "the other side";
+    }
+    queue.SetCurrentAction(nullptr);
+}
+
 TEST_F(RandomCommandTest, Command26NeedsCondition607WhichRefusesTheCommandsOfInt12Of53AndInt11Of5) {
     game::PartyBattleUnit& ada = Fighter(1, 1, {});
     Foe(1);
