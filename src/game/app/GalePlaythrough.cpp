@@ -267,11 +267,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::GaleStages() {
         made.push_back({{"drummer-vanished", "the vanishing roll",
                          "the Vanishing Roll on the drummer (condition 628: HP 0, its body hidden)", 3600},
                         &Playthrough::GaleVanished});
-        made.push_back({{"gale-won", "the drumming faded",
-                         "the battle won, its result window closed and the return event's line shown on the "
-                         "field",
-                         5400},
-                        &Playthrough::GaleWon});
+        made.push_back(
+            {{"gale-won", "the drumming faded", kSideFightWonWaitsFor, 5400}, &Playthrough::GaleWon});
         return made;
     }();
     return stages;
