@@ -127,16 +127,9 @@ std::optional<std::string> Playthrough::CurioGlowed() {
     }
     const std::regex healing(
         fmt::format(R"(Battle: the number popup shows (\d+) \(healing\) over {} at)", FoeName(kShadeKey)));
-    bool after = false;
-    for (const auto& [frame, line] : lines_) {
-        if (frame < stageFrame_)
-            continue;
-        if (line.find(played) != std::string::npos) {
-            after = true;
-            continue;
-        }
+    for (const std::string& line : LinesAfter(played)) {
         std::smatch match;
-        if (!after || !std::regex_search(line, match, healing))
+        if (!std::regex_search(line, match, healing))
             continue;
         const std::int32_t now = shade->GetParameters()->GetCurrentHp();
         if (now <= curioShadeHp_)

@@ -308,6 +308,9 @@ private:
     std::optional<std::string> TitleAfterEnding();
     // The text of the last message of `key` shown since the stage before ("" when none was).
     std::string ShownText(const std::string& key) const;
+    // The log lines since the stage before that follow the first line holding `played` (the lines holding it
+    // again left out).
+    std::vector<std::string> LinesAfter(const std::string& played) const;
     // A side fight won: a battle won since the stage list started, the battle over, the field back on the
     // map named `mapName` and the return event's line of `lineKey` shown.
     std::optional<std::string> SideFightWon(std::string_view mapName, const std::string& lineKey) const;

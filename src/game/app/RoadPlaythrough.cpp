@@ -752,6 +752,20 @@ std::string Playthrough::ShownText(const std::string& key) const {
     return text;
 }
 
+std::vector<std::string> Playthrough::LinesAfter(const std::string& played) const {
+    std::vector<std::string> after;
+    bool seen = false;
+    for (const auto& [frame, line] : lines_) {
+        if (frame < stageFrame_)
+            continue;
+        if (line.find(played) != std::string::npos)
+            seen = true;
+        else if (seen)
+            after.push_back(line);
+    }
+    return after;
+}
+
 BattleUnit* Playthrough::SideFoe(std::int32_t formation, std::string_view nameKey) {
     const BattleManager& battle = BattleManager::Instance();
     if (battle.GetPartyUnits().empty() || battle.GetFormationId() != formation)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
@@ -68,6 +69,21 @@ std::string MarkedMember() {
             marked = unit->GetCharacter()->GetName();
     }
     return marked;
+}
+
+// The number popups ("V over X") shown in `lines` (a command's, from its play line on) up to the next
+// action's play line: "no number shown" when there were none, and none before the next action has come.
+std::optional<std::string> TidePopupsToNextAction(const std::vector<std::string>& lines) {
+    static const std::regex popup(R"(Battle: the number popup shows (.+?) over (\S+) at)");
+    std::vector<std::string> shown;
+    for (const std::string& line : lines) {
+        if (line.find(" plays command ") != std::string::npos)
+            return shown.empty() ? std::string("no number shown") : fmt::format("{}", fmt::join(shown, ", "));
+        std::smatch match;
+        if (std::regex_search(line, match, popup))
+            shown.push_back(fmt::format("{} over {}", match[1].str(), match[2].str()));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -137,16 +153,9 @@ std::optional<std::string> Playthrough::TideEbbMend() {
     if (oracle == nullptr || !Seen(played))
         return std::nullopt;
     const std::regex healing(R"(Battle: the number popup shows (\d+) \(healing\) over Tide Oracle at)");
-    bool after = false;
-    for (const auto& [frame, line] : lines_) {
-        if (frame < stageFrame_)
-            continue;
-        if (line.find(played) != std::string::npos) {
-            after = true;
-            continue;
-        }
+    for (const std::string& line : LinesAfter(played)) {
         std::smatch match;
-        if (!after || !std::regex_search(line, match, healing))
+        if (!std::regex_search(line, match, healing))
             continue;
         if (oracle->GetParameters()->extraValue != kEbbExtraValue)
             return std::nullopt;
@@ -164,30 +173,11 @@ std::optional<std::string> Playthrough::TideUndertow() {
     const std::string played = fmt::format("plays command {} through", kUndertow);
     if (TideOracle() == nullptr || !Seen(played))
         return std::nullopt;
-    static const std::regex popup(R"(Battle: the number popup shows (.+?) over (\S+) at)");
-    bool after = false;
-    std::vector<std::string> shown;
-    for (const auto& [frame, line] : lines_) {
-        if (frame < stageFrame_)
-            continue;
-        if (line.find(played) != std::string::npos) {
-            after = true;
-            continue;
-        }
-        if (!after)
-            continue;
-        if (line.find(" plays command ") != std::string::npos) {
-            std::string popups;
-            for (const std::string& one : shown)
-                popups += (popups.empty() ? "" : ", ") + one;
-            return fmt::format("Undertow (command {}) ran its spreading, level-gated and HP cost effects: {}",
-                               kUndertow, shown.empty() ? std::string("no number shown") : popups);
-        }
-        std::smatch match;
-        if (std::regex_search(line, match, popup))
-            shown.push_back(fmt::format("{} over {}", match[1].str(), match[2].str()));
-    }
-    return std::nullopt;
+    const std::optional<std::string> popups = TidePopupsToNextAction(LinesAfter(played));
+    if (!popups)
+        return std::nullopt;
+    return fmt::format("Undertow (command {}) ran its spreading, level-gated and HP cost effects: {}",
+                       kUndertow, *popups);
 }
 
 std::optional<std::string> Playthrough::TideReading() {
@@ -196,17 +186,10 @@ std::optional<std::string> Playthrough::TideReading() {
     if (TideOracle() == nullptr || !Seen(played))
         return std::nullopt;
     static const std::regex shown(R"re(Battle: the target information shows "(.+)")re");
-    bool after = false;
     std::vector<std::string> lines;
-    for (const auto& [frame, line] : lines_) {
-        if (frame < stageFrame_)
-            continue;
-        if (line.find(played) != std::string::npos) {
-            after = true;
-            continue;
-        }
+    for (const std::string& line : LinesAfter(played)) {
         std::smatch match;
-        if (after && std::regex_search(line, match, shown))
+        if (std::regex_search(line, match, shown))
             lines.push_back(match[1].str());
     }
     // The read-out ends with the weakness line.
@@ -232,16 +215,9 @@ std::optional<std::string> Playthrough::TideUndertide() {
     const std::string played = fmt::format("plays command {} through", kUndertide);
     if (TideOracle() == nullptr || !Seen(played))
         return std::nullopt;
-    bool after = false;
-    for (const auto& [frame, line] : lines_) {
-        if (frame < stageFrame_)
-            continue;
-        if (line.find(played) != std::string::npos) {
-            after = true;
-            continue;
-        }
+    for (const std::string& line : LinesAfter(played)) {
         const std::size_t at = line.find(kReleaseLine);
-        if (after && at != std::string::npos)
+        if (at != std::string::npos)
             return fmt::format(
                 "Undertide (command {}) ran the equipment's appliers and the summons, then the condition "
                 "release: it cues {}",
@@ -256,30 +232,10 @@ std::optional<std::string> Playthrough::TideFlankSurge() {
     const std::string played = fmt::format("plays command {} through", kFlankSurge);
     if (TideOracle() == nullptr || !Seen(played))
         return std::nullopt;
-    static const std::regex popup(R"(Battle: the number popup shows (.+?) over (\S+) at)");
-    bool after = false;
-    std::vector<std::string> shown;
-    for (const auto& [frame, line] : lines_) {
-        if (frame < stageFrame_)
-            continue;
-        if (line.find(played) != std::string::npos) {
-            after = true;
-            continue;
-        }
-        if (!after)
-            continue;
-        if (line.find(" plays command ") != std::string::npos) {
-            std::string popups;
-            for (const std::string& one : shown)
-                popups += (popups.empty() ? "" : ", ") + one;
-            return fmt::format("Flank Surge (command {}) played its flanking blow: {}", kFlankSurge,
-                               shown.empty() ? std::string("no number shown") : popups);
-        }
-        std::smatch match;
-        if (std::regex_search(line, match, popup))
-            shown.push_back(fmt::format("{} over {}", match[1].str(), match[2].str()));
-    }
-    return std::nullopt;
+    const std::optional<std::string> popups = TidePopupsToNextAction(LinesAfter(played));
+    if (!popups)
+        return std::nullopt;
+    return fmt::format("Flank Surge (command {}) played its flanking blow: {}", kFlankSurge, *popups);
 }
 
 std::optional<std::string> Playthrough::TideMark() {

@@ -78,16 +78,7 @@ std::vector<std::string> Playthrough::MembersStruckAfter(const std::string& play
                                                          const std::string& until) {
     static const std::regex popup(R"(Battle: the number popup shows (.+?) over (\S+) at)");
     std::vector<std::string> struck;
-    bool after = false;
-    for (const auto& [frame, line] : lines_) {
-        if (frame < stageFrame_)
-            continue;
-        if (line.find(played) != std::string::npos) {
-            after = true;
-            continue;
-        }
-        if (!after)
-            continue;
+    for (const std::string& line : LinesAfter(played)) {
         if (!until.empty() && line.find(until) != std::string::npos)
             break;
         std::smatch match;
