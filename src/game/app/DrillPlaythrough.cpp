@@ -114,11 +114,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DrillStages() {
 }
 
 std::optional<std::string> Playthrough::DrillYardReached() {
-    const std::optional<FieldSpot> spot = Spot();
-    if (!spot || spot->map != kDrillTownMap || spot->x != kYardX || spot->y != kYardY ||
-        spot->facing != kFacingRight)
-        return std::nullopt;
-    return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
+    return SpotReached(kDrillTownMap, kYardX, kYardY, kFacingRight);
 }
 
 std::optional<std::string> Playthrough::DrillMet() {

@@ -275,11 +275,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::GaleStages() {
 }
 
 std::optional<std::string> Playthrough::GaleSpotReached() {
-    const std::optional<FieldSpot> spot = Spot();
-    if (!spot || spot->map != kGaleTownMapId || spot->x != kGaleSpotX || spot->y != kGaleSpotY ||
-        spot->facing != kGaleFacingLeft)
-        return std::nullopt;
-    return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
+    return SpotReached(kGaleTownMapId, kGaleSpotX, kGaleSpotY, kGaleFacingLeft);
 }
 
 std::optional<std::string> Playthrough::GaleMet() {

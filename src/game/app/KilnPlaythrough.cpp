@@ -156,11 +156,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::KilnStages() {
 }
 
 std::optional<std::string> Playthrough::KilnReached() {
-    const std::optional<FieldSpot> spot = Spot();
-    if (!spot || spot->map != kKilnTownMap || spot->x != kKilnStandX || spot->y != kKilnStandY ||
-        spot->facing != kKilnFacingUp)
-        return std::nullopt;
-    return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
+    return SpotReached(kKilnTownMap, kKilnStandX, kKilnStandY, kKilnFacingUp);
 }
 
 std::optional<std::string> Playthrough::KilnMet() {

@@ -311,6 +311,10 @@ private:
     // The log lines since the stage before that follow the first line holding `played` (the lines holding it
     // again left out).
     std::vector<std::string> LinesAfter(const std::string& played) const;
+    // The player on map `map` at tile (x, y) facing `facing` (direction flags): the spot and the party, or
+    // none.
+    static std::optional<std::string> SpotReached(std::int32_t map, std::int32_t x, std::int32_t y,
+                                                  std::int32_t facing);
     // A side fight won: a battle won since the stage list started, the battle over, the field back on the
     // map named `mapName` and the return event's line of `lineKey` shown.
     std::optional<std::string> SideFightWon(std::string_view mapName, const std::string& lineKey) const;

@@ -766,6 +766,14 @@ std::vector<std::string> Playthrough::LinesAfter(const std::string& played) cons
     return after;
 }
 
+std::optional<std::string> Playthrough::SpotReached(std::int32_t map, std::int32_t x, std::int32_t y,
+                                                    std::int32_t facing) {
+    const std::optional<FieldSpot> spot = Spot();
+    if (!spot || spot->map != map || spot->x != x || spot->y != y || spot->facing != facing)
+        return std::nullopt;
+    return fmt::format("{}; {}", Describe(spot), DescribeParty(Party()));
+}
+
 BattleUnit* Playthrough::SideFoe(std::int32_t formation, std::string_view nameKey) {
     const BattleManager& battle = BattleManager::Instance();
     if (battle.GetPartyUnits().empty() || battle.GetFormationId() != formation)
