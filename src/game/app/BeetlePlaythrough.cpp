@@ -46,25 +46,16 @@ std::int32_t Defence(const BattleUnit& unit) {
                                        static_cast<std::int32_t>(ParameterKind::Defense));
 }
 
-std::string Name(const BattleUnit& unit) {
-    const std::string key = UnitDisplay::GetDisplayName(&unit);
-    const std::string name = FixedText::OfKey(key);
-    return name.empty() ? key : name;
-}
-
 std::string DescribeBeetle(const BattleUnit& unit) {
     const BattleUnitStatus& status = *unit.GetParameters();
-    return fmt::format("{} (slot {}) at {}/{} HP, defence {}", Name(unit), unit.GetSlotIndex(),
-                       status.GetCurrentHp(), status.GetMaxHp(), Defence(unit));
+    return fmt::format("{} (slot {}) at {}/{} HP, defence {}", Playthrough::SideUnitName(unit),
+                       unit.GetSlotIndex(), status.GetCurrentHp(), status.GetMaxHp(), Defence(unit));
 }
 
 // The stonecreep's behaviour on the unit, or null while it holds none.
 const CountdownConditionBehaviour* Stonecreep(const BattleUnit& unit) {
-    for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (behaviour != nullptr && behaviour->GetConditionId() == kStonecreep)
-            if (const auto* countdown = dynamic_cast<const CountdownConditionBehaviour*>(behaviour.get()))
-                return countdown;
-    return nullptr;
+    return dynamic_cast<const CountdownConditionBehaviour*>(
+        Playthrough::ConditionBehaviourOf(unit, kStonecreep));
 }
 
 }  // namespace
@@ -136,7 +127,7 @@ std::optional<std::string> Playthrough::CountdownShown() {
         return std::nullopt;
     firstCount_ = counts.front();
     return fmt::format("the stonecreep (condition {}) over {}: its count shown from {} down to {}",
-                       kStonecreep, Name(*beetle), counts.front(), counts.back());
+                       kStonecreep, Playthrough::SideUnitName(*beetle), counts.front(), counts.back());
 }
 
 std::optional<std::string> Playthrough::ChainStruck() {
@@ -155,7 +146,8 @@ std::optional<std::string> Playthrough::BeetleStoned() {
     if (!BattleUtility::HasCondition(status.Conditions(), kKnockedOut))
         return std::nullopt;
     return fmt::format("the count from {} ran out: {} knocked out (condition {}), {}/{} HP", firstCount_,
-                       Name(*beetle), kKnockedOut, status.GetCurrentHp(), status.GetMaxHp());
+                       Playthrough::SideUnitName(*beetle), kKnockedOut, status.GetCurrentHp(),
+                       status.GetMaxHp());
 }
 
 std::optional<std::string> Playthrough::BeetleWon() {

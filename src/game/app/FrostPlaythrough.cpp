@@ -70,15 +70,6 @@ bool InFrostBattle() {
     return !battle.GetPartyUnits().empty() && battle.GetFormationId() == kFrostFormation;
 }
 
-// A member's name; a foe's shown name.
-std::string FrostName(const BattleUnit& unit) {
-    if (unit.IsPartyUnit() && unit.GetCharacter() != nullptr)
-        return unit.GetCharacter()->GetName();
-    const std::string key = UnitDisplay::GetDisplayName(&unit);
-    const std::string name = FixedText::OfKey(key);
-    return name.empty() ? key : name;
-}
-
 const BattleUnit* FrostLantern() {
     return Playthrough::SideFoe(kFrostFormation, kFrostLanternKey);
 }
@@ -220,7 +211,7 @@ struct Playthrough::FrostNotes {
                 const BattleUnitStatus& status = *unit->GetParameters();
                 Held note;
                 note.unit = unit;
-                note.name = FrostName(*unit);
+                note.name = Playthrough::SideUnitName(*unit);
                 note.party = unit->IsPartyUnit();
                 note.began = frame;
                 const auto before = lastHp.find(unit);
@@ -343,8 +334,9 @@ std::optional<std::string> Playthrough::FrostMet() {
     const BattleUnitStatus& status = *lantern->GetParameters();
     return fmt::format(
         "in the battle with formation {} from the lanterns' event ({} foe): {} at {}/{} HP; {}",
-        kFrostFormation, BattleManager::Instance().GetEnemyUnits().size(), FrostName(*lantern),
-        status.GetCurrentHp(), status.GetMaxHp(), DescribeParty(Party()));
+        kFrostFormation, BattleManager::Instance().GetEnemyUnits().size(),
+        Playthrough::SideUnitName(*lantern), status.GetCurrentHp(), status.GetMaxHp(),
+        DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::FrostRimeMarked() {

@@ -41,14 +41,6 @@ const BattleUnit* IdolUnit() {
     return Playthrough::SideFoe(kIdolFormation, kIdolKey);
 }
 
-std::string UnitName(const BattleUnit& unit) {
-    if (unit.IsPartyUnit() && unit.GetCharacter() != nullptr)
-        return unit.GetCharacter()->GetName();
-    const std::string key = UnitDisplay::GetDisplayName(&unit);
-    const std::string name = FixedText::OfKey(key);
-    return name.empty() ? key : name;
-}
-
 bool Holds(const BattleUnit& unit, std::int32_t condition) {
     return unit.GetParameters() != nullptr &&
            BattleUtility::HasCondition(unit.GetParameters()->Conditions(), condition);
@@ -119,7 +111,7 @@ std::optional<std::string> Playthrough::IdolMet() {
     const BattleUnitStatus& status = *idol->GetParameters();
     return fmt::format(
         "in the battle with formation {} from the alcove's event ({} foe): {} (slot {}) at {}/{} HP; {}",
-        kIdolFormation, BattleManager::Instance().GetEnemyUnits().size(), UnitName(*idol),
+        kIdolFormation, BattleManager::Instance().GetEnemyUnits().size(), Playthrough::SideUnitName(*idol),
         idol->GetSlotIndex(), status.GetCurrentHp(), status.GetMaxHp(), DescribeParty(Party()));
 }
 
@@ -127,7 +119,7 @@ std::optional<std::string> Playthrough::MemberEntranced() {
     const BattleUnit* member = MemberHolding(kEntranced);
     if (member == nullptr || dynamic_cast<const RandomAttackBehaviour*>(BehaviourOf(*member)) == nullptr)
         return std::nullopt;
-    entrancedMember_ = UnitName(*member);
+    entrancedMember_ = Playthrough::SideUnitName(*member);
     return fmt::format(
         "{} is {} (condition {}): its turns are handed to random attacks (RandomAttackBehaviour)",
         entrancedMember_, ConditionName(*member, kEntranced), kEntranced);
@@ -136,7 +128,7 @@ std::optional<std::string> Playthrough::MemberEntranced() {
 std::optional<std::string> Playthrough::EntrancedOrders() {
     // The member's own order while it holds the trance, with no command menu opened for it.
     const BattleUnit* member = MemberHolding(kEntranced);
-    if (member == nullptr || UnitName(*member) != entrancedMember_ ||
+    if (member == nullptr || Playthrough::SideUnitName(*member) != entrancedMember_ ||
         !Seen(fmt::format("Battle: {} orders command", entrancedMember_)) ||
         Seen(fmt::format("the command menu opens for {}", entrancedMember_)))
         return std::nullopt;
@@ -151,7 +143,7 @@ std::optional<std::string> Playthrough::TranceWornOff() {
         return std::nullopt;
     const BattleUnit* member = nullptr;
     for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && UnitName(*unit) == entrancedMember_)
+        if (unit != nullptr && Playthrough::SideUnitName(*unit) == entrancedMember_)
             member = unit;
     if (member == nullptr || Holds(*member, kEntranced) ||
         dynamic_cast<const RandomAttackBehaviour*>(BehaviourOf(*member)) != nullptr)
@@ -164,8 +156,8 @@ std::optional<std::string> Playthrough::TranceWornOff() {
             return fmt::format(
                 "the trance worn off {}: its own choosing back, it orders Attack (command {}) from "
                 "its menu; {} at {}/{} HP",
-                entrancedMember_, kMenuAttack, UnitName(*idol), idol->GetParameters()->GetCurrentHp(),
-                idol->GetParameters()->GetMaxHp());
+                entrancedMember_, kMenuAttack, Playthrough::SideUnitName(*idol),
+                idol->GetParameters()->GetCurrentHp(), idol->GetParameters()->GetMaxHp());
     return std::nullopt;
 }
 

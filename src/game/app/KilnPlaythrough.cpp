@@ -78,10 +78,7 @@ BattleUnit* KilnMemberShowing(std::int32_t conditionId) {
 // The unit's behaviour of the condition as its class, or null.
 template <typename Behaviour>
 const Behaviour* KilnBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
-    for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (behaviour != nullptr && behaviour->GetConditionId() == conditionId)
-            return dynamic_cast<const Behaviour*>(behaviour.get());
-    return nullptr;
+    return dynamic_cast<const Behaviour*>(Playthrough::ConditionBehaviourOf(unit, conditionId));
 }
 
 std::string KilnName(const BattleUnit& unit) {

@@ -81,25 +81,9 @@ bool InMarshBattle() {
     return !battle.GetPartyUnits().empty() && battle.GetFormationId() == kMarshFormation;
 }
 
-// A member's name as the battle's lines write it; a foe's shown name.
-std::string MarshName(const BattleUnit& unit) {
-    if (unit.IsPartyUnit())
-        return BattleCommandFlow::DescribeUnit(&unit);
-    const std::string key = UnitDisplay::GetDisplayName(&unit);
-    const std::string name = FixedText::OfKey(key);
-    return name.empty() ? key : name;
-}
-
-IdBehaviourBase* MarshBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
-    for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (behaviour != nullptr && behaviour->GetConditionId() == conditionId)
-            return behaviour.get();
-    return nullptr;
-}
-
 // Whether the unit holds the condition: its behaviour, or its record where the id has no behaviour.
 bool MarshHolds(const BattleUnit& unit, std::int32_t conditionId) {
-    return MarshBehaviour(unit, conditionId) != nullptr ||
+    return Playthrough::ConditionBehaviourOf(unit, conditionId) != nullptr ||
            (unit.GetParameters() != nullptr &&
             BattleUtility::UnitHasConditionId(*unit.GetParameters(), conditionId));
 }
@@ -260,7 +244,7 @@ struct Playthrough::MarshNotes {
                     continue;
                 Held note;
                 note.unit = unit;
-                note.name = MarshName(*unit);
+                note.name = Playthrough::SideUnitName(*unit);
                 note.party = unit->IsPartyUnit();
                 note.began = frame;
                 held[id] = std::move(note);
@@ -276,7 +260,7 @@ struct Playthrough::MarshNotes {
                 continue;
             }
             if (MarshHolds(*note.unit, id)) {
-                if (IdBehaviourBase* behaviour = MarshBehaviour(*note.unit, id))
+                if (IdBehaviourBase* behaviour = Playthrough::ConditionBehaviourOf(*note.unit, id))
                     Watch(id, note, *behaviour);
                 continue;
             }
@@ -364,8 +348,9 @@ std::optional<std::string> Playthrough::MarshMet() {
     if (wisp == nullptr || !Seen(kMarshEventStarted))
         return std::nullopt;
     return fmt::format("in the battle with formation {} from the marsh-lights' event: {} at {}/{} HP; {}",
-                       kMarshFormation, MarshName(*wisp), wisp->GetParameters()->GetCurrentHp(),
-                       wisp->GetParameters()->GetMaxHp(), DescribeParty(Party()));
+                       kMarshFormation, Playthrough::SideUnitName(*wisp),
+                       wisp->GetParameters()->GetCurrentHp(), wisp->GetParameters()->GetMaxHp(),
+                       DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::MarshStacked() {

@@ -22,6 +22,7 @@ class EngineHost;
 namespace game {
 
 class BattleUnit;
+class IdBehaviourBase;
 class OpeningSceneDemo;
 class SaveFolderSnapshot;
 struct SaveSlotRecord;
@@ -148,6 +149,11 @@ public:
     // A side fight's foe (the side stage lists' file-local probes ask it): the enemy unit whose display name
     // is `nameKey` in the battle with `formation`, or null outside that battle.
     static BattleUnit* SideFoe(std::int32_t formation, std::string_view nameKey);
+    // A battle unit as the side stages' lines name it: a member by its character's name, a foe by its
+    // display name's text (the key itself where the text has none).
+    static std::string SideUnitName(const BattleUnit& unit);
+    // The unit's behaviour of the condition, or null while it holds none.
+    static IdBehaviourBase* ConditionBehaviourOf(const BattleUnit& unit, std::int32_t conditionId);
 
     // The party's members with their HP, the items owned and the money, as the stages write them.
     static std::string DescribeBelongings();

@@ -48,12 +48,6 @@ bool InRelicBout() {
     return !battle.GetPartyUnits().empty() && battle.GetFormationId() == kRelicFormation;
 }
 
-std::string RelicName(const BattleUnit& unit) {
-    const std::string key = UnitDisplay::GetDisplayName(&unit);
-    const std::string name = FixedText::OfKey(key);
-    return name.empty() ? key : name;
-}
-
 // A member's row as the row change reads and flips it.
 std::int32_t RelicRow(const BattleUnit& unit) {
     return unit.GetCharacter() == nullptr ? 0 : RowChangeResultApplier::RowOf(*unit.GetCharacter());
@@ -109,8 +103,8 @@ std::optional<std::string> Playthrough::RelicMet() {
     for (const auto& [name, row] : relicRows_)
         rows += fmt::format("{}{} row {}", rows.empty() ? "" : ", ", name, row);
     return fmt::format("in the battle with formation {} from the collector's event: {} at {}/{} HP; {}",
-                       kRelicFormation, RelicName(*relic), relic->GetParameters()->GetCurrentHp(),
-                       relic->GetParameters()->GetMaxHp(), rows);
+                       kRelicFormation, Playthrough::SideUnitName(*relic),
+                       relic->GetParameters()->GetCurrentHp(), relic->GetParameters()->GetMaxHp(), rows);
 }
 
 std::optional<std::string> Playthrough::RelicTolled() {
@@ -183,7 +177,8 @@ std::optional<std::string> Playthrough::RelicAwakened() {
     return fmt::format(
         "Awaken (command {}) turned the Bellwarden into the {} (monster {}) at {}/{} HP, the HP "
         "it had left; its own script swings Clapper (command {})",
-        kAwaken, RelicName(*foe), kWakened, status.GetCurrentHp(), status.GetMaxHp(), kClapper);
+        kAwaken, Playthrough::SideUnitName(*foe), kWakened, status.GetCurrentHp(), status.GetMaxHp(),
+        kClapper);
 }
 
 std::optional<std::string> Playthrough::RelicWon() {

@@ -69,25 +69,9 @@ bool InRingBattle() {
     return !battle.GetPartyUnits().empty() && battle.GetFormationId() == kRingFormation;
 }
 
-// A member's name as the battle's lines write it; a foe's shown name.
-std::string RingName(const BattleUnit& unit) {
-    if (unit.IsPartyUnit())
-        return BattleCommandFlow::DescribeUnit(&unit);
-    const std::string key = UnitDisplay::GetDisplayName(&unit);
-    const std::string name = FixedText::OfKey(key);
-    return name.empty() ? key : name;
-}
-
 // The foe of that name key in the ring's battle, or null outside it.
 const BattleUnit* RingFoe(const char* key) {
     return Playthrough::SideFoe(kRingFormation, key);
-}
-
-const IdBehaviourBase* RingBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
-    for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (behaviour != nullptr && behaviour->GetConditionId() == conditionId)
-            return behaviour.get();
-    return nullptr;
 }
 
 // The values a countdown condition's lines showed over any unit, in order.
@@ -144,12 +128,12 @@ struct Playthrough::RingNotes {
             if (unit == nullptr || unit->GetParameters() == nullptr)
                 continue;
             for (std::int32_t id : kTracked) {
-                if (held.contains(id) || RingBehaviour(*unit, id) == nullptr)
+                if (held.contains(id) || Playthrough::ConditionBehaviourOf(*unit, id) == nullptr)
                     continue;
                 const BattleUnitStatus& status = *unit->GetParameters();
                 Held note;
                 note.unit = unit;
-                note.name = RingName(*unit);
+                note.name = Playthrough::SideUnitName(*unit);
                 note.party = unit->IsPartyUnit();
                 note.began = frame;
                 note.hpAtStart = status.GetCurrentHp();
@@ -161,7 +145,7 @@ struct Playthrough::RingNotes {
             if (note.ended >= 0)
                 continue;
             const bool present = std::find(units.begin(), units.end(), note.unit) != units.end();
-            if (present && RingBehaviour(*note.unit, id) != nullptr) {
+            if (present && Playthrough::ConditionBehaviourOf(*note.unit, id) != nullptr) {
                 note.busy = note.busy || note.unit->IsBusy();
                 const BattleUnitView* view = ConditionUnitParts::View(note.unit);
                 if (view != nullptr && view->body != nullptr && !view->body->gameObject()->activeSelf())
@@ -258,10 +242,10 @@ std::optional<std::string> Playthrough::RingMet() {
     return fmt::format(
         "in the battle with formation {} from the ring's event ({} foes): {} at {}/{} HP, {} at "
         "{}/{} HP; {}",
-        kRingFormation, BattleManager::Instance().GetEnemyUnits().size(), RingName(*warden),
-        warden->GetParameters()->GetCurrentHp(), warden->GetParameters()->GetMaxHp(), RingName(*puffcap),
-        puffcap->GetParameters()->GetCurrentHp(), puffcap->GetParameters()->GetMaxHp(),
-        DescribeParty(Party()));
+        kRingFormation, BattleManager::Instance().GetEnemyUnits().size(), Playthrough::SideUnitName(*warden),
+        warden->GetParameters()->GetCurrentHp(), warden->GetParameters()->GetMaxHp(),
+        Playthrough::SideUnitName(*puffcap), puffcap->GetParameters()->GetCurrentHp(),
+        puffcap->GetParameters()->GetMaxHp(), DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::RingRipening() {
@@ -301,7 +285,8 @@ std::optional<std::string> Playthrough::RingBurst() {
         !BattleUtility::HasCondition(puffcap->GetParameters()->Conditions(), kRingKnockedOut))
         return std::nullopt;
     return fmt::format("the ripening's count {} ran out: the {} burst, knocked out (condition {})",
-                       RingCountText(RingCounts(lines_, kRipening)), RingName(*puffcap), kRingKnockedOut);
+                       RingCountText(RingCounts(lines_, kRipening)), Playthrough::SideUnitName(*puffcap),
+                       kRingKnockedOut);
 }
 
 std::optional<std::string> Playthrough::RingSporesGone() {

@@ -21,7 +21,9 @@
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
 #include "game/app/SaveFolderSnapshot.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionUnitParts.h"
 #include "game/battle/windows/UnitDisplay.h"
@@ -782,6 +784,21 @@ BattleUnit* Playthrough::SideFoe(std::int32_t formation, std::string_view nameKe
         if (unit != nullptr && unit->GetParameters() != nullptr &&
             UnitDisplay::GetDisplayName(unit) == nameKey)
             return unit;
+    return nullptr;
+}
+
+std::string Playthrough::SideUnitName(const BattleUnit& unit) {
+    if (unit.IsPartyUnit())
+        return BattleCommandFlow::DescribeUnit(&unit);
+    const std::string key = UnitDisplay::GetDisplayName(&unit);
+    const std::string name = FixedText::OfKey(key);
+    return name.empty() ? key : name;
+}
+
+IdBehaviourBase* Playthrough::ConditionBehaviourOf(const BattleUnit& unit, std::int32_t conditionId) {
+    for (const auto& behaviour : unit.GetConditionBehaviours())
+        if (behaviour != nullptr && behaviour->GetConditionId() == conditionId)
+            return behaviour.get();
     return nullptr;
 }
 
