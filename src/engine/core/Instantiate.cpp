@@ -14,6 +14,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,12 @@ void RegisterEngineCopiers(std::unordered_map<std::type_index, ComponentCopiers:
         // The copy draws with the same material until it makes its own.
         copy->set_sharedMaterial(original.sharedMaterial());
         copy->set_enabled(original.enabled());
+        return copy;
+    });
+    // The mesh is an asset or a run-time mesh: shared, as a material is.
+    add(typeid(MeshFilter), [](const Component& c, GameObject& target) -> Component* {
+        auto* copy = target.AddComponent<MeshFilter>();
+        copy->set_sharedMesh(static_cast<const MeshFilter&>(c).sharedMesh());
         return copy;
     });
     add(typeid(BoxCollider2D), [](const Component& c, GameObject& target) -> Component* {

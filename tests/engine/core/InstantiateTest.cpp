@@ -12,6 +12,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -88,6 +89,9 @@ TEST_F(InstantiateTest, ALiveObjectIsCopiedWithItsSetUpValuesAndReferencesIntoIt
     GameObject* hidden = GameObject::Create("Hidden");
     hidden->transform()->SetParent(body->transform(), false);
     hidden->SetActive(false);
+    auto* filter = body->AddComponent<eng::MeshFilter>();
+    eng::Mesh* strip = eng::Mesh::Create("Strip");
+    filter->set_sharedMesh(strip);
     auto* collider = body->AddComponent<eng::BoxCollider2D>();
     collider->size = {14.0f, 12.0f};
     collider->offset = {1.0f, 2.0f};
@@ -122,6 +126,11 @@ TEST_F(InstantiateTest, ALiveObjectIsCopiedWithItsSetUpValuesAndReferencesIntoIt
     EXPECT_EQ(rendererCopy->color(), renderer->color());
     EXPECT_EQ(rendererCopy->sharedMaterial(), material)
         << "materials are shared until the copy makes its own";
+
+    auto* filterCopy = copy->GetComponent<eng::MeshFilter>();
+    ASSERT_NE(filterCopy, nullptr);
+    EXPECT_NE(filterCopy, filter);
+    EXPECT_EQ(filterCopy->sharedMesh(), strip) << "a mesh is shared, as a material is";
 
     auto* colliderCopy = copy->GetComponent<eng::BoxCollider2D>();
     ASSERT_NE(colliderCopy, nullptr);
