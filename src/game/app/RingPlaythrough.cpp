@@ -296,6 +296,24 @@ std::optional<std::string> Playthrough::RingSporesGone() {
     return fmt::format("the spores wore off {} after {} frames", note->name, note->ended - note->began);
 }
 
+namespace {
+
+// The commands of the log's lines `prefix` names ("Battle: Ada plays command "), in order, from the frames
+// the condition held.
+std::vector<std::string> RingCommandsWhileHeld(const std::vector<std::pair<std::int64_t, std::string>>& lines,
+                                               const std::string& prefix, std::int64_t began,
+                                               std::int64_t ended) {
+    std::vector<std::string> commands;
+    for (const auto& [frame, line] : lines)
+        if (frame >= began && frame <= ended)
+            if (const std::size_t at = line.find(prefix); at != std::string::npos)
+                commands.push_back(line.substr(at + prefix.size(),
+                                               line.find(' ', at + prefix.size()) - (at + prefix.size())));
+    return commands;
+}
+
+}  // namespace
+
 std::optional<std::string> Playthrough::RingRooted() {
     const RingNotes::Held* note = Ring().OnSide(kRooted, true);
     if (note == nullptr || note->ended < 0 || !note->busy)
@@ -309,13 +327,8 @@ std::optional<std::string> Playthrough::RingDazed() {
     if (note == nullptr || note->ended < 0)
         return std::nullopt;
     // What the dazed member played of its own choosing while the dance held it.
-    const std::string plays = fmt::format("Battle: {} plays command ", note->name);
-    std::vector<std::string> played;
-    for (const auto& [frame, line] : lines_)
-        if (frame >= note->began && frame <= note->ended)
-            if (const std::size_t at = line.find(plays); at != std::string::npos)
-                played.push_back(
-                    line.substr(at + plays.size(), line.find(' ', at + plays.size()) - (at + plays.size())));
+    const std::vector<std::string> played = RingCommandsWhileHeld(
+        lines_, fmt::format("Battle: {} plays command ", note->name), note->began, note->ended);
     return fmt::format("Ring Dance dazed {} (condition {}) for {} frames: commands of its own choosing {}",
                        note->name, kRingDazed, note->ended - note->began,
                        played.empty() ? std::string("none") : Joined(played));
@@ -386,13 +399,8 @@ std::optional<std::string> Playthrough::RingWhirled() {
     if (note == nullptr || note->ended < 0)
         return std::nullopt;
     // What the whirled member ordered from the random pool while the whirl held it.
-    const std::string plays = fmt::format("Battle: {} orders command ", note->name);
-    std::vector<std::string> played;
-    for (const auto& [frame, line] : lines_)
-        if (frame >= note->began && frame <= note->ended)
-            if (const std::size_t at = line.find(plays); at != std::string::npos)
-                played.push_back(
-                    line.substr(at + plays.size(), line.find(' ', at + plays.size()) - (at + plays.size())));
+    const std::vector<std::string> played = RingCommandsWhileHeld(
+        lines_, fmt::format("Battle: {} orders command ", note->name), note->began, note->ended);
     return fmt::format(
         "Toadstool Whirl whirled {} (condition {}) for {} frames: commands ordered from the random pool {}",
         note->name, kWhirled, note->ended - note->began,
