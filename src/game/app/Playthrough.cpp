@@ -116,6 +116,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kIdolStages, &IdolStages()},
                  std::pair{kEchoStages, &EchoStages()},
                  std::pair{kWaystoneStages, &WaystoneStages()},
+                 std::pair{kScrollChestStages, &ScrollChestStages()},
                  std::pair{kFenStages, &FenStages()},
                  std::pair{kTaleStages, &TaleStages()},
                  std::pair{kLoomStages, &LoomStages()},

@@ -91,6 +91,8 @@ public:
         "the battle won, its result window closed and the return event's line shown on the field";
     // The waystones of Emberford and Mistwood Road: the map transfers their events make.
     static constexpr std::string_view kWaystoneStages = "waystones";
+    // Emberford's scroll chest: an ability scroll found by the party (apps/kestrel/input/scroll_chest.txt).
+    static constexpr std::string_view kScrollChestStages = "scroll-chest";
     // The fen on Mistwood Road: its two step watchers, each starting its line as the party steps in.
     static constexpr std::string_view kFenStages = "fen-objects";
     // The old weaver in Emberford: the loom hall's tale on the cut-scene screen and the Loom Wraith's battle.
@@ -227,6 +229,7 @@ private:
     static const std::vector<RoadStage>& IdolStages();
     static const std::vector<RoadStage>& EchoStages();
     static const std::vector<RoadStage>& WaystoneStages();
+    static const std::vector<RoadStage>& ScrollChestStages();
     static const std::vector<RoadStage>& FenStages();
     static const std::vector<RoadStage>& TaleStages();
     static const std::vector<RoadStage>& LoomStages();
@@ -485,6 +488,9 @@ private:
     std::optional<std::string> WaystoneArrived();
     std::optional<std::string> WaystoneAnswered();
     std::optional<std::string> WaystoneHome();
+    // Emberford's scroll chest (ScrollChestPlaythrough.cpp): its ability scroll kept by the whole party and
+    // its ability given to every character to learn.
+    std::optional<std::string> ScrollShared();
     // The fen's step watchers (FenPlaythrough.cpp): the pool's (kind 25, its event run once the step ends)
     // and the reeds' (kind 26, its event fired at once), each with the party inside it and its line shown.
     std::optional<std::string> FenPoolStirred();
