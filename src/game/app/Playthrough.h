@@ -110,6 +110,9 @@ public:
     // The frost lanterns on the Lantern Shrine's first floor: the Frost Lantern's battle and its cold
     // workings, each landing, working and wearing off.
     static constexpr std::string_view kFrostStages = "frost-lanterns";
+    // The old watch-lamp on the Lantern Shrine's first floor: the Vigil Keeper's battle and the rites of its
+    // vigil, each landing, working and wearing off.
+    static constexpr std::string_view kVigilStages = "shrine-vigil";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -238,6 +241,7 @@ private:
     static const std::vector<RoadStage>& GaleStages();
     static const std::vector<RoadStage>& KilnStages();
     static const std::vector<RoadStage>& FrostStages();
+    static const std::vector<RoadStage>& VigilStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -608,6 +612,17 @@ private:
     std::optional<std::string> FrostSnuffed();
     std::optional<std::string> FrostRimeBound();
     std::optional<std::string> FrostWon();
+    // The Vigil Keeper's battle (VigilPlaythrough.cpp): started from the watch-lamp's event, each rite of its
+    // vigil seen landing on its holder, doing its work and wearing off, and the battle won with the return
+    // event's line. Vigil() notes the rites each frame before a detector reads them.
+    struct VigilNotes;
+    VigilNotes& Vigil();
+    std::optional<std::string> VigilMet();
+    std::optional<std::string> VigilWatchKept();
+    std::optional<std::string> VigilChanted();
+    std::optional<std::string> VigilOathAnswered();
+    std::optional<std::string> VigilVowAnswered();
+    std::optional<std::string> VigilWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -675,6 +690,8 @@ private:
     std::int64_t tranceEndFrame_ = 0;
     // The Frost Lantern's notes of its workings (shared, as the type is the lantern's source's own).
     std::shared_ptr<FrostNotes> frost_;
+    // The Vigil Keeper's notes of its rites (shared, as the type is the keeper's source's own).
+    std::shared_ptr<VigilNotes> vigil_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

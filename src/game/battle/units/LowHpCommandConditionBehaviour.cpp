@@ -4,7 +4,7 @@
 
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/data/master/CommandRecord.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -19,8 +19,10 @@ void LowHpCommandConditionBehaviour::OnUpdate() {
     if (status == nullptr || !BattleUtility::HasCondition(status->Conditions(), kTriggerConditionId))
         return;
     queued_ = true;
-    // A missing command record stays a null entry of the action's command list.
-    const BattleAction::CommandList commands{RecordLookup::Find<CommandRecord>(commandId_)};
+    // A battle action's command list holds the records its tasks perform, the ability table's (as every
+    // foe's command and the tasks' own substitutes do); a command-table record there has none of the
+    // columns its task reads. A missing record stays a null entry of the list.
+    const BattleAction::CommandList commands{RecordLookup::Find<AbilityRecord>(commandId_)};
     auto action = std::make_shared<BattleAction>(GetUnit(), BattleAction::UnitList{GetUnit()}, nullptr,
                                                  &commands, 1, 0, 0, 0, 0, true);
     BattleManager::Instance().GetActionQueue().Enqueue(std::move(action));

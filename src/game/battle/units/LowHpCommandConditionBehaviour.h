@@ -7,7 +7,8 @@
 namespace game {
 
 // A condition under its own id that, once its unit holds condition 4 (low HP), queues one command for the
-// unit on itself: at most once in the behaviour's life, even when condition 4 leaves and comes back.
+// unit on itself: at most once in the behaviour's life, even when condition 4 leaves and comes back. The
+// command is the ability record of that id, which the action's task performs.
 class LowHpCommandConditionBehaviour : public IdBehaviourBase {
 public:
     static constexpr std::int32_t kTriggerConditionId = 4;
