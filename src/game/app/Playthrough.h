@@ -107,6 +107,9 @@ public:
     // The frost lanterns on the Lantern Shrine's first floor: the Frost Lantern's battle and its cold
     // workings, each landing, working and wearing off.
     static constexpr std::string_view kFrostStages = "frost-lanterns";
+    // Emberford's town crier: his festival day's event, its music and sounds, the race's countdown and the
+    // parade's party, and all as it was once the festival ends.
+    static constexpr std::string_view kCrierStages = "town-crier";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -229,6 +232,7 @@ private:
     static const std::vector<RoadStage>& GaleStages();
     static const std::vector<RoadStage>& KilnStages();
     static const std::vector<RoadStage>& FrostStages();
+    static const std::vector<RoadStage>& CrierStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -596,6 +600,17 @@ private:
     std::optional<std::string> FrostSnuffed();
     std::optional<std::string> FrostRimeBound();
     std::optional<std::string> FrostWon();
+    // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
+    // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
+    // again, the parade's party, the tug-of-war's HP, and the party, countdown and music as they were.
+    std::optional<std::string> CrierCalled();
+    std::optional<std::string> CrierTunePlayed();
+    std::optional<std::string> CrierTuneHeld();
+    std::optional<std::string> CrierRaceHeld();
+    std::optional<std::string> CrierRaceRun();
+    std::optional<std::string> CrierParade();
+    std::optional<std::string> CrierTug();
+    std::optional<std::string> CrierFestivalOver();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -663,6 +678,9 @@ private:
     std::int64_t tranceEndFrame_ = 0;
     // The Frost Lantern's notes of its workings (shared, as the type is the lantern's source's own).
     std::shared_ptr<FrostNotes> frost_;
+    // The party's formation (names and rows, in place order) and HP as the crier called the festival.
+    std::string crierFormation_;
+    std::vector<Member> crierParty_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
