@@ -13,8 +13,10 @@
 #include <fmt/ranges.h>
 
 #include "game/app/Playthrough.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/FormationEntry.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -35,22 +37,31 @@ constexpr const char* kCrierRaceKey = "field.crier.race";
 constexpr const char* kCrierRaceOnKey = "field.crier.race_on";
 constexpr const char* kCrierParadeKey = "field.crier.parade";
 constexpr const char* kCrierTugKey = "field.crier.tug";
+constexpr const char* kCrierFallKey = "field.crier.fall";
+constexpr const char* kCrierCheerKey = "field.crier.cheer";
+constexpr const char* kCrierUpKey = "field.crier.up";
+constexpr const char* kCrierLotKey = "field.crier.lot";
 constexpr const char* kCrierEndKey = "field.crier.end";
 // The festival tune and the town's, both on music channel 0; the bell (its handle in local 0) and the door
 // (on channel sound 0).
-constexpr std::int32_t kFestivalTune = 105;
-constexpr std::int32_t kTownTune = 70;
+constexpr std::int32_t kCrierFestivalTune = 105;
+constexpr std::int32_t kCrierTownTune = 70;
 constexpr std::int32_t kCrierChannel = 0;
-constexpr std::int32_t kBellHandleLocal = 0;
-constexpr std::int32_t kDoorSound = 14;
+constexpr std::int32_t kCrierBellLocal = 0;
+constexpr std::int32_t kCrierDoorSound = 14;
 // The race's minute, kept in script integer 2; the tug-of-war's cost to each member.
-constexpr std::int32_t kRaceSeconds = 60;
-constexpr std::int32_t kKeptSecondsIndex = 2;
-constexpr std::int32_t kTugCost = 10;
+constexpr std::int32_t kCrierRaceSeconds = 60;
+constexpr std::int32_t kCrierKeptIndex = 2;
+constexpr std::int32_t kCrierTugCost = 10;
+// The knock-out (condition record 1, of the down kind) the tug-of-war gives Dorn, and the lot's local and
+// its highest number.
+constexpr std::int32_t kCrierKnockedOut = 1;
+constexpr std::int32_t kCrierLotLocal = 1;
+constexpr std::int32_t kCrierLotMost = 6;
 // The parade's leader and the two who leave the party for it.
-constexpr const char* kParadeLeader = "Brann";
-constexpr const char* kBannerBearer = "Dorn";
-constexpr const char* kSinger = "Cela";
+constexpr const char* kCrierParadeLeader = "Brann";
+constexpr const char* kCrierBanner = "Dorn";
+constexpr const char* kCrierSinger = "Cela";
 
 SoundManager* CrierSound() {
     return SoundManager::HasInstance() ? SoundManager::Instance().get() : nullptr;
@@ -62,8 +73,8 @@ std::shared_ptr<TimeLimit> CrierCountdown() {
     return entry == nullptr ? nullptr : entry->timer;
 }
 
-std::int32_t KeptSeconds() {
-    return ScriptVariables::Instance().Get(ScriptVariableKind::VInt, kKeptSecondsIndex);
+std::int32_t CrierKeptSeconds() {
+    return ScriptVariables::Instance().Get(ScriptVariableKind::VInt, kCrierKeptIndex);
 }
 
 // The active formation in place order: "Ada row 1, Brann row 1, -, Dorn row 2" (an empty place a dash).
@@ -80,7 +91,32 @@ std::string CrierFormation() {
     return fmt::format("{}", fmt::join(places, ", "));
 }
 
-bool InParty(const std::vector<std::string>& names, const std::string& name) {
+// A copy of the party member of that name (the party's queries hand out copies), or null.
+std::shared_ptr<OwnedCharacter> CrierMember(const std::string& name) {
+    for (const auto& character : UserDataManager::Instance().GetPartyCharacters())
+        if (character != nullptr && character->GetName() == name)
+            return character;
+    return nullptr;
+}
+
+// Whether the member holds the knock-out, and its HP as "70/80 HP".
+bool CrierKnockedOut(const OwnedCharacter& member) {
+    const PartyMemberStatus* status = member.GetParameters();
+    if (status == nullptr)
+        return false;
+    for (const ConditionRecord* held : status->Conditions())
+        if (held != nullptr && held->GetId() == kCrierKnockedOut)
+            return true;
+    return false;
+}
+
+std::string CrierMemberHp(const OwnedCharacter& member) {
+    const PartyMemberStatus* status = member.GetParameters();
+    return status == nullptr ? std::string("no HP")
+                             : fmt::format("{}/{} HP", status->GetCurrentHp(), status->GetMaxHp());
+}
+
+bool CrierInParty(const std::vector<std::string>& names, const std::string& name) {
     for (const std::string& member : names)
         if (member == name)
             return true;
@@ -114,6 +150,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CrierStages() {
              &Playthrough::CrierParade});
         made.push_back({{"tug", "the tug-of-war", "every member 10 HP down, and its line", 600},
                         &Playthrough::CrierTug});
+        made.push_back({{"fallen", "the fall", "Dorn knocked out (condition 1), and its line", 600},
+                        &Playthrough::CrierFell});
+        made.push_back(
+            {{"cheer", "the cheer", "Dorn still down after the cheer that lifts only a party all down", 600},
+             &Playthrough::CrierCheered});
+        made.push_back({{"salts", "the salts", "Dorn up at 1 HP without the knock-out, and its line", 600},
+                        &Playthrough::CrierRevived});
+        made.push_back(
+            {{"lot", "the prize's lot", "a lot of 1 to 6 in the event's local 1, and its line", 600},
+             &Playthrough::CrierLotDrawn});
         made.push_back(
             {{"festival-over", "the festival's end",
               "the party, its HP, the countdown and the town's music as they were, and its line", 600},
@@ -136,14 +182,15 @@ std::optional<std::string> Playthrough::CrierCalled() {
 std::optional<std::string> Playthrough::CrierTunePlayed() {
     const std::string line = ShownText(kCrierTuneKey);
     SoundManager* sound = CrierSound();
-    if (line.empty() || sound == nullptr || sound->GetMusicChannelSoundId(kCrierChannel) != kFestivalTune)
+    if (line.empty() || sound == nullptr ||
+        sound->GetMusicChannelSoundId(kCrierChannel) != kCrierFestivalTune)
         return std::nullopt;
     const std::string started =
-        fmt::format("Event music: music {} on channel {}", kFestivalTune, kCrierChannel);
+        fmt::format("Event music: music {} on channel {}", kCrierFestivalTune, kCrierChannel);
     if (!Seen(started))
         return std::nullopt;
-    return fmt::format("the pipers play: \"{}\"; music {} on music channel {} (\"{}\")", line, kFestivalTune,
-                       kCrierChannel, started);
+    return fmt::format("the pipers play: \"{}\"; music {} on music channel {} (\"{}\")", line,
+                       kCrierFestivalTune, kCrierChannel, started);
 }
 
 std::optional<std::string> Playthrough::CrierTuneHeld() {
@@ -153,12 +200,12 @@ std::optional<std::string> Playthrough::CrierTuneHeld() {
         return std::nullopt;
     if (!Seen(fmt::format("Event music: channel {} suspended", kCrierChannel)))
         return std::nullopt;
-    const std::int32_t bell = ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kBellHandleLocal);
+    const std::int32_t bell = ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kCrierBellLocal);
     const std::int32_t door = sound->GetFirstChannelSoundId(kCrierChannel);
     return fmt::format(
         "the tune is held (music channel {} paused): \"{}\"; the bell's handle {} in local {} "
         "({}), channel sound {} plays sound {}",
-        kCrierChannel, line, bell, kBellHandleLocal, sound->IsActiveByHandle(bell) ? "ringing" : "silent",
+        kCrierChannel, line, bell, kCrierBellLocal, sound->IsActiveByHandle(bell) ? "ringing" : "silent",
         kCrierChannel, door);
 }
 
@@ -168,12 +215,13 @@ std::optional<std::string> Playthrough::CrierRaceHeld() {
     if (line.empty() || countdown == nullptr || !countdown->IsPaused())
         return std::nullopt;
     const float left = countdown->GetRemainingSeconds();
-    if (left > static_cast<float>(kRaceSeconds)) {
+    if (left > static_cast<float>(kCrierRaceSeconds)) {
         Stop(fmt::format("failed: the race's countdown holds {:.1f} s, more than its {} s", left,
-                         kRaceSeconds));
+                         kCrierRaceSeconds));
         return std::nullopt;
     }
-    return fmt::format("the race's countdown is held at {:.0f} s of {} s: \"{}\"", left, kRaceSeconds, line);
+    return fmt::format("the race's countdown is held at {:.0f} s of {} s: \"{}\"", left, kCrierRaceSeconds,
+                       line);
 }
 
 std::optional<std::string> Playthrough::CrierRaceRun() {
@@ -181,14 +229,14 @@ std::optional<std::string> Playthrough::CrierRaceRun() {
     const std::shared_ptr<TimeLimit> countdown = CrierCountdown();
     if (line.empty() || countdown == nullptr || countdown->IsPaused() || countdown->IsExpired())
         return std::nullopt;
-    const std::int32_t kept = KeptSeconds();
-    if (kept <= 0 || kept > kRaceSeconds) {
-        Stop(fmt::format("failed: the race's kept seconds (script integer {}) are {}", kKeptSecondsIndex,
-                         kept));
+    const std::int32_t kept = CrierKeptSeconds();
+    if (kept <= 0 || kept > kCrierRaceSeconds) {
+        Stop(
+            fmt::format("failed: the race's kept seconds (script integer {}) are {}", kCrierKeptIndex, kept));
         return std::nullopt;
     }
     return fmt::format("the race runs again from the {} s kept in script integer {}: {:.0f} s left: \"{}\"",
-                       kept, kKeptSecondsIndex, countdown->GetRemainingSeconds(), line);
+                       kept, kCrierKeptIndex, countdown->GetRemainingSeconds(), line);
 }
 
 std::optional<std::string> Playthrough::CrierParade() {
@@ -198,10 +246,10 @@ std::optional<std::string> Playthrough::CrierParade() {
     std::vector<std::string> names;
     for (const Member& member : Party())
         names.push_back(member.name);
-    if (names.empty() || names.front() != kParadeLeader || InParty(names, kBannerBearer) ||
-        InParty(names, kSinger)) {
+    if (names.empty() || names.front() != kCrierParadeLeader || CrierInParty(names, kCrierBanner) ||
+        CrierInParty(names, kCrierSinger)) {
         Stop(fmt::format("failed: the parade's party is {}, not led by {} without {} and {}", Joined(names),
-                         kParadeLeader, kBannerBearer, kSinger));
+                         kCrierParadeLeader, kCrierBanner, kCrierSinger));
         return std::nullopt;
     }
     return fmt::format("the parade: \"{}\"; formation {}", line, CrierFormation());
@@ -217,7 +265,7 @@ std::optional<std::string> Playthrough::CrierTug() {
         for (const Member& was : crierParty_)
             if (was.name == member.name)
                 before = &was;
-        if (before == nullptr || member.hp != before->hp - kTugCost) {
+        if (before == nullptr || member.hp != before->hp - kCrierTugCost) {
             Stop(fmt::format("failed: after the tug-of-war {}", DescribeParty(party)));
             return std::nullopt;
         }
@@ -225,13 +273,56 @@ std::optional<std::string> Playthrough::CrierTug() {
     return fmt::format("the tug-of-war: \"{}\"; {}", line, DescribeParty(party));
 }
 
+std::optional<std::string> Playthrough::CrierFell() {
+    const std::string line = ShownText(kCrierFallKey);
+    const std::shared_ptr<OwnedCharacter> dorn = CrierMember(kCrierBanner);
+    if (line.empty() || dorn == nullptr || !CrierKnockedOut(*dorn))
+        return std::nullopt;
+    return fmt::format("{} is knocked out (condition {}) at {}: \"{}\"", kCrierBanner, kCrierKnockedOut,
+                       CrierMemberHp(*dorn), line);
+}
+
+std::optional<std::string> Playthrough::CrierCheered() {
+    const std::string line = ShownText(kCrierCheerKey);
+    const std::shared_ptr<OwnedCharacter> dorn = CrierMember(kCrierBanner);
+    if (line.empty() || dorn == nullptr)
+        return std::nullopt;
+    if (!CrierKnockedOut(*dorn)) {
+        Stop(fmt::format("failed: the cheer for a party all down lifted {} alone", kCrierBanner));
+        return std::nullopt;
+    }
+    return fmt::format("{} is still down at {} (the rest stand): \"{}\"", kCrierBanner, CrierMemberHp(*dorn),
+                       line);
+}
+
+std::optional<std::string> Playthrough::CrierRevived() {
+    const std::string line = ShownText(kCrierUpKey);
+    const std::shared_ptr<OwnedCharacter> dorn = CrierMember(kCrierBanner);
+    if (line.empty() || dorn == nullptr || CrierKnockedOut(*dorn))
+        return std::nullopt;
+    return fmt::format("{} is up again at {}: \"{}\"", kCrierBanner, CrierMemberHp(*dorn), line);
+}
+
+std::optional<std::string> Playthrough::CrierLotDrawn() {
+    const std::string line = ShownText(kCrierLotKey);
+    if (line.empty())
+        return std::nullopt;
+    const std::int32_t lot = ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kCrierLotLocal);
+    if (lot < 1 || lot > kCrierLotMost) {
+        Stop(fmt::format("failed: the prize's lot is {}, not 1 to {}", lot, kCrierLotMost));
+        return std::nullopt;
+    }
+    return fmt::format("the lot drawn is {} of 1 to {} (local {}): \"{}\"", lot, kCrierLotMost,
+                       kCrierLotLocal, line);
+}
+
 std::optional<std::string> Playthrough::CrierFestivalOver() {
     const std::string line = ShownText(kCrierEndKey);
     SoundManager* sound = CrierSound();
-    if (line.empty() || sound == nullptr || sound->GetMusicChannelSoundId(kCrierChannel) != kTownTune)
+    if (line.empty() || sound == nullptr || sound->GetMusicChannelSoundId(kCrierChannel) != kCrierTownTune)
         return std::nullopt;
-    const std::string restarted =
-        fmt::format("Event music: music {} on channel {} from its beginning", kFestivalTune, kCrierChannel);
+    const std::string restarted = fmt::format("Event music: music {} on channel {} from its beginning",
+                                              kCrierFestivalTune, kCrierChannel);
     const std::string stopped = fmt::format("Event music: channel {} stopped", kCrierChannel);
     if (!Seen(restarted) || !Seen(stopped))
         return std::nullopt;
@@ -239,18 +330,18 @@ std::optional<std::string> Playthrough::CrierFestivalOver() {
     const std::string formation = CrierFormation();
     const std::shared_ptr<TimeLimit> countdown = CrierCountdown();
     if (formation != crierFormation_ || DescribeParty(party) != DescribeParty(crierParty_) ||
-        countdown != nullptr || KeptSeconds() != 0) {
+        countdown != nullptr || CrierKeptSeconds() != 0) {
         Stop(
             fmt::format("failed: after the festival formation {}, {}, {} countdown, kept seconds {} (before: "
                         "formation {}, {})",
-                        formation, DescribeParty(party), countdown == nullptr ? "no" : "a", KeptSeconds(),
-                        crierFormation_, DescribeParty(crierParty_)));
+                        formation, DescribeParty(party), countdown == nullptr ? "no" : "a",
+                        CrierKeptSeconds(), crierFormation_, DescribeParty(crierParty_)));
         return std::nullopt;
     }
     return fmt::format(
         "the festival is over: \"{}\"; the tune restarted and stopped, music {} on music channel "
         "{} again; no countdown; formation {}; {}",
-        line, kTownTune, kCrierChannel, formation, DescribeParty(party));
+        line, kCrierTownTune, kCrierChannel, formation, DescribeParty(party));
 }
 
 }  // namespace game

@@ -602,7 +602,8 @@ private:
     std::optional<std::string> FrostWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
-    // again, the parade's party, the tug-of-war's HP, and the party, countdown and music as they were.
+    // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at
+    // 1 HP after the salts, the prize's lot, and the party, countdown and music as they were.
     std::optional<std::string> CrierCalled();
     std::optional<std::string> CrierTunePlayed();
     std::optional<std::string> CrierTuneHeld();
@@ -610,6 +611,10 @@ private:
     std::optional<std::string> CrierRaceRun();
     std::optional<std::string> CrierParade();
     std::optional<std::string> CrierTug();
+    std::optional<std::string> CrierFell();
+    std::optional<std::string> CrierCheered();
+    std::optional<std::string> CrierRevived();
+    std::optional<std::string> CrierLotDrawn();
     std::optional<std::string> CrierFestivalOver();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).

@@ -1,7 +1,8 @@
 // The town crier's festival day in Emberford (`town_crier.txt`, `stages town-crier`): his event plays the
 // festival tune quick on music channel 0 and holds it while his bell and the hall's door sound, sets the
 // race's countdown, holds it, runs it, keeps its seconds and sets it again from them, sends Cela to the
-// reserve and Dorn out of the party while Brann leads, costs every member 10 HP, and at the end puts the
+// reserve and Dorn out of the party while Brann leads, costs every member 10 HP, knocks Dorn out and lifts
+// him (the cheer for a party all down leaves him so, the salts do not), draws a lot, and at the end puts the
 // party (places, rows and HP), the countdown and the town's music back as they were.
 #include <gtest/gtest.h>
 
@@ -33,24 +34,28 @@ TEST(TownCrierPlayTest, TheFestivalPlaysMusicACountdownAndAParadeAndPutsEverythi
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 4 of 12, opening scene: ",
+             "kestrel: stage 4 of 16, opening scene: ",
              "[General] Event 'emberford_crier' started",
-             "kestrel: stage 5 of 12, the town crier: ",
+             "kestrel: stage 5 of 16, the town crier: ",
              "[General] Event music: music 105 on channel 0 (handle ",
-             "kestrel: stage 6 of 12, the festival tune: ",
+             "kestrel: stage 6 of 16, the festival tune: ",
              "[General] Event music: channel 0 suspended",
-             "kestrel: stage 7 of 12, the crier's bell: ",
+             "kestrel: stage 7 of 16, the crier's bell: ",
              "[General] Event music: channel 0 resumed",
-             "kestrel: stage 8 of 12, the race's sandglass: ",
-             "kestrel: stage 9 of 12, the race: ",
-             "kestrel: stage 10 of 12, the parade: ",
+             "kestrel: stage 8 of 16, the race's sandglass: ",
+             "kestrel: stage 9 of 16, the race: ",
+             "kestrel: stage 10 of 16, the parade: ",
              "[General] Party: Dorn (character 4) joins at place 3, row 1, level 1",
-             "kestrel: stage 11 of 12, the tug-of-war: ",
+             "kestrel: stage 11 of 16, the tug-of-war: ",
+             "kestrel: stage 12 of 16, the fall: ",
+             "kestrel: stage 13 of 16, the cheer: ",
+             "kestrel: stage 14 of 16, the salts: ",
+             "kestrel: stage 15 of 16, the prize's lot: ",
              "[General] Event music: music 105 on channel 0 from its beginning",
              "[General] Event music: channel 0 stopped",
              "[General] Event music: music 70 on channel 0 (handle ",
-             "kestrel: stage 12 of 12, the festival's end: ",
-             "kestrel: playthrough: 12 of 12 stages reached",
+             "kestrel: stage 16 of 16, the festival's end: ",
+             "kestrel: playthrough: 16 of 16 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -73,6 +78,12 @@ TEST(TownCrierPlayTest, TheFestivalPlaysMusicACountdownAndAParadeAndPutsEverythi
     EXPECT_NE(printed.find("formation Brann row 1, Ada row 1, -, -"), std::string::npos) << printed;
     EXPECT_NE(printed.find("party: Ada 110/120 HP, Brann 85/95 HP, Cela 75/85 HP, Dorn 70/80 HP"),
               std::string::npos)
+        << printed;
+    // Dorn is knocked out; the cheer for a party all down leaves him so, the salts lift him at 1 HP.
+    EXPECT_NE(printed.find("Dorn is knocked out (condition 1) at 70/80 HP"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Dorn is still down at 70/80 HP"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Dorn is up again at 1/80 HP"), std::string::npos) << printed;
+    EXPECT_TRUE(std::regex_search(printed, std::regex(R"(the lot drawn is [1-6] of 1 to 6 \(local 1\))")))
         << printed;
     // Everything as it was: Cela back in her second row, every member at full HP.
     EXPECT_NE(
