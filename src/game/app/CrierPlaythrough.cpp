@@ -202,6 +202,8 @@ std::optional<std::string> Playthrough::CrierTuneHeld() {
         return std::nullopt;
     const std::int32_t bell = ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kCrierBellLocal);
     const std::int32_t door = sound->GetFirstChannelSoundId(kCrierChannel);
+    if (door != kCrierDoorSound)
+        return std::nullopt;
     return fmt::format(
         "the tune is held (music channel {} paused): \"{}\"; the bell's handle {} in local {} "
         "({}), channel sound {} plays sound {}",
