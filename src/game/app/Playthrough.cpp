@@ -56,7 +56,9 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "Load: slot ", "Event '", "Shop: ", "Menu: ", "Battle: ", "Result: ",
                                     // The messages shown, the cut-scenes played, the credits' roll and the
                                     // main scene's return to the title, which the road's last stages read.
-                                    "Message ", "Cut-scene ", "Scroll panel: ", "Main scene: "};
+                                    "Message ", "Cut-scene ", "Scroll panel: ", "Main scene: ",
+                                    // The music an event starts, stops, holds and lets go on.
+                                    "Event music: "};
 
 }  // namespace
 
@@ -126,6 +128,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kKilnStages, &KilnStages()},
                  std::pair{kFrostStages, &FrostStages()},
                  std::pair{kVigilStages, &VigilStages()},
+                 std::pair{kCrierStages, &CrierStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -113,6 +113,9 @@ public:
     // The old watch-lamp on the Lantern Shrine's first floor: the Vigil Keeper's battle and the rites of its
     // vigil, each landing, working and wearing off.
     static constexpr std::string_view kVigilStages = "shrine-vigil";
+    // Emberford's town crier: his festival day's event, its music and sounds, the race's countdown and the
+    // parade's party, and all as it was once the festival ends.
+    static constexpr std::string_view kCrierStages = "town-crier";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -242,6 +245,7 @@ private:
     static const std::vector<RoadStage>& KilnStages();
     static const std::vector<RoadStage>& FrostStages();
     static const std::vector<RoadStage>& VigilStages();
+    static const std::vector<RoadStage>& CrierStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -623,6 +627,22 @@ private:
     std::optional<std::string> VigilOathAnswered();
     std::optional<std::string> VigilVowAnswered();
     std::optional<std::string> VigilWon();
+    // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
+    // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
+    // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at
+    // 1 HP after the salts, the prize's lot, and the party, countdown and music as they were.
+    std::optional<std::string> CrierCalled();
+    std::optional<std::string> CrierTunePlayed();
+    std::optional<std::string> CrierTuneHeld();
+    std::optional<std::string> CrierRaceHeld();
+    std::optional<std::string> CrierRaceRun();
+    std::optional<std::string> CrierParade();
+    std::optional<std::string> CrierTug();
+    std::optional<std::string> CrierFell();
+    std::optional<std::string> CrierCheered();
+    std::optional<std::string> CrierRevived();
+    std::optional<std::string> CrierLotDrawn();
+    std::optional<std::string> CrierFestivalOver();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -692,6 +712,9 @@ private:
     std::shared_ptr<FrostNotes> frost_;
     // The Vigil Keeper's notes of its rites (shared, as the type is the keeper's source's own).
     std::shared_ptr<VigilNotes> vigil_;
+    // The party's formation (names and rows, in place order) and HP as the crier called the festival.
+    std::string crierFormation_;
+    std::vector<Member> crierParty_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
