@@ -107,6 +107,8 @@ public:
     // The frost lanterns on the Lantern Shrine's first floor: the Frost Lantern's battle and its cold
     // workings, each landing, working and wearing off.
     static constexpr std::string_view kFrostStages = "frost-lanterns";
+    // The Bellows Keeper of Emberford's north yard: its battle and the scene its battle event plays.
+    static constexpr std::string_view kBellowsStages = "bellows-keeper";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -229,6 +231,7 @@ private:
     static const std::vector<RoadStage>& GaleStages();
     static const std::vector<RoadStage>& KilnStages();
     static const std::vector<RoadStage>& FrostStages();
+    static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -596,6 +599,25 @@ private:
     std::optional<std::string> FrostSnuffed();
     std::optional<std::string> FrostRimeBound();
     std::optional<std::string> FrostWon();
+    // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
+    // their event, then each beat of its battle event's scene seen in the battle's own state while its line
+    // shows (the members' orientation, their draw order, the gauges, Brann's
+    // figure brought forward, the stone and its cure, the wheeze on every member, the keeper sunk and risen
+    // with its HP back, the members turned back, the party's HP back), and the battle won with the return's
+    // line.
+    std::optional<std::string> BellowsReached();
+    std::optional<std::string> BellowsMet();
+    std::optional<std::string> BellowsGlowed();
+    std::optional<std::string> BellowsDrawn();
+    std::optional<std::string> BellowsDraught();
+    std::optional<std::string> BellowsWorked();
+    std::optional<std::string> BellowsThawed();
+    std::optional<std::string> BellowsWheezed();
+    std::optional<std::string> BellowsSunk();
+    std::optional<std::string> BellowsRisen();
+    std::optional<std::string> BellowsCooled();
+    std::optional<std::string> BellowsWarmed();
+    std::optional<std::string> BellowsWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -637,6 +659,9 @@ private:
     std::int32_t curioShadeHp_ = 0;
     std::vector<Member> curioPartyBefore_;
     std::int32_t curioKeeperHp_ = 0;
+    // The smoke's first order and the stone, each seen while its line showed, before the beat after it.
+    bool bellowsSmokeSeen_ = false;
+    bool bellowsStoneSeen_ = false;
     std::int32_t curioKeeperMp_ = 0;
     // The frames the stall's lantern has shown, in turn.
     std::vector<std::string> lanternFrames_;
