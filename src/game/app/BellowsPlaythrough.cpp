@@ -27,6 +27,7 @@
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/messages/FixedText.h"
+#include "game/system/timers/TimerManager.h"
 
 namespace game {
 
@@ -41,6 +42,8 @@ constexpr const char* kBellowsQuietKey = "field.bellows.quiet";
 constexpr const char* kBellowsGlowKey = "battle.bellows.glow";
 constexpr const char* kBellowsSmokeKey = "battle.bellows.smoke";
 constexpr const char* kBellowsSwirlKey = "battle.bellows.swirl";
+constexpr const char* kBellowsSettleKey = "battle.bellows.settle";
+constexpr const char* kBellowsFlareKey = "battle.bellows.flare";
 constexpr const char* kBellowsDraughtKey = "battle.bellows.draught";
 constexpr const char* kBellowsStepKey = "battle.bellows.step";
 constexpr const char* kBellowsStoneKey = "battle.bellows.stone";
@@ -64,6 +67,11 @@ constexpr std::int32_t kBellowsKeptHpIndex = 3;
 constexpr int kBellowsBaseQueue = 3000;
 constexpr float kBellowsStepDepth = -10.0f;
 constexpr float kBellowsSunkHeight = 75.0f;
+// The keeper's gauge, emptied as it sinks, is below this while the sinking's line shows (it fills again
+// from 0 in the frames the line takes to open).
+constexpr float kBellowsStilledGauge = 10.0f;
+// The timer the keeper's flames flare and gutter on.
+constexpr const char* kBellowsToggleTimer = "battle_first_enemy_toggle";
 // Emberford, and the tile below the bellows (at (9, 2)), facing up.
 constexpr std::int32_t kBellowsTownMap = 1;
 constexpr const char* kBellowsTownName = "emberford";
@@ -155,12 +163,19 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BellowsStages() {
         made.push_back({{"smoke-drawn", "drawn through the smoke",
                          "the battle event to draw Brann behind Ada, then Ada behind Brann", 1800},
                         &Playthrough::BellowsDrawn});
+        made.push_back({{"smoke-settled", "the smoke settled",
+                         "the battle event to settle the smoke with Ada drawn in front of the rest", 1800},
+                        &Playthrough::BellowsSettled});
         made.push_back({{"draught", "the draught",
                          "the battle event to empty the keeper's gauge while Brann's is kept", 1800},
                         &Playthrough::BellowsDraught});
         made.push_back({{"at-the-bellows", "Brann at the bellows",
                          "the battle event to bring Brann's figure forward to work the bellows", 1800},
                         &Playthrough::BellowsWorked});
+        made.push_back(
+            {{"flaring", "the flames flaring",
+              "the battle event to set the keeper's flames flaring and guttering on their timer", 1800},
+             &Playthrough::BellowsFlaring});
         made.push_back({{"sooted", "stone and thaw",
                          "the battle event to turn a member to stone and the forge's heat to cure it", 1800},
                         &Playthrough::BellowsThawed});
@@ -170,9 +185,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BellowsStages() {
         made.push_back({{"sunk", "sunk into the coals",
                          "the battle event to sink the keeper into the coals and hide it", 1800},
                         &Playthrough::BellowsSunk});
-        made.push_back({{"risen", "risen again",
-                         "the battle event to raise the keeper out of the coals with its HP back", 1800},
-                        &Playthrough::BellowsRisen});
+        made.push_back(
+            {{"risen", "risen again",
+              "the battle event to raise the keeper out of the coals with the HP it had as it sank", 1800},
+             &Playthrough::BellowsRisen});
         made.push_back(
             {{"turned-back", "turned back",
               "the battle event to lift the haze and turn the party back to face the keeper", 1800},
@@ -227,18 +243,24 @@ std::optional<std::string> Playthrough::BellowsDrawn() {
         BellowsName(BellowsMember(kBellowsSecondNumber)), BellowsQueueOf(kBellowsSecondNumber));
 }
 
+std::optional<std::string> Playthrough::BellowsSettled() {
+    const int first = BellowsQueueOf(kBellowsFirstNumber);
+    const int second = BellowsQueueOf(kBellowsSecondNumber);
+    if (ShownText(kBellowsSettleKey).empty() || first != kBellowsBaseQueue + 1 || second != kBellowsBaseQueue)
+        return std::nullopt;
+    return fmt::format("\"{}\": {} at queue {}, in front of {} at queue {}", ShownText(kBellowsSettleKey),
+                       BellowsName(BellowsMember(kBellowsFirstNumber)), first,
+                       BellowsName(BellowsMember(kBellowsSecondNumber)), second);
+}
+
 std::optional<std::string> Playthrough::BellowsDraught() {
     const BattleUnit* keeper = BellowsFoe();
     const BattleUnit* second = BellowsMember(kBellowsSecondNumber);
     if (keeper == nullptr || second == nullptr || ShownText(kBellowsDraughtKey).empty())
         return std::nullopt;
-    const float kept = static_cast<float>(ScriptVariables::Instance().Get(
-        ScriptVariableKind::VInt, kBellowsKeptHpIndex));  // the keeper's HP kept
-    return fmt::format(
-        "\"{}\": the keeper's gauge at {:.0f} while {}'s is at {:.0f}; the keeper's HP kept "
-        "as {:.0f}",
-        ShownText(kBellowsDraughtKey), BellowsGaugeOf(*keeper), BellowsName(second), BellowsGaugeOf(*second),
-        kept);
+    return fmt::format("\"{}\": the keeper's gauge at {:.0f} while {}'s is at {:.0f}",
+                       ShownText(kBellowsDraughtKey), BellowsGaugeOf(*keeper), BellowsName(second),
+                       BellowsGaugeOf(*second));
 }
 
 std::optional<std::string> Playthrough::BellowsWorked() {
@@ -249,6 +271,14 @@ std::optional<std::string> Playthrough::BellowsWorked() {
     return fmt::format("{}'s figure stands forward at depth {} at the bellows: \"{}\"",
                        BellowsName(BellowsMember(kBellowsSecondNumber)), kBellowsStepDepth,
                        ShownText(kBellowsStepKey));
+}
+
+std::optional<std::string> Playthrough::BellowsFlaring() {
+    if (BellowsFoe() == nullptr || ShownText(kBellowsFlareKey).empty() ||
+        !TimerManager::Instance().HasTimer(kBellowsToggleTimer))
+        return std::nullopt;
+    return fmt::format("\"{}\": the keeper's animation toggles on its timer ({})",
+                       ShownText(kBellowsFlareKey), kBellowsToggleTimer);
 }
 
 std::optional<std::string> Playthrough::BellowsThawed() {
@@ -282,15 +312,19 @@ std::optional<std::string> Playthrough::BellowsWheezed() {
 }
 
 std::optional<std::string> Playthrough::BellowsSunk() {
+    const BattleUnit* keeper = BellowsFoe();
     const BattleUnitView* view = BellowsFoeView();
-    if (view == nullptr || ShownText(kBellowsSinkKey).empty())
+    if (keeper == nullptr || view == nullptr || ShownText(kBellowsSinkKey).empty() ||
+        BellowsGaugeOf(*keeper) >= kBellowsStilledGauge)
         return std::nullopt;
-    return fmt::format("\"{}\": the keeper's figure sunk to height {}", ShownText(kBellowsSinkKey),
-                       view->gameObject()->transform()->localPosition().y);
+    return fmt::format("\"{}\": the keeper's figure sunk to height {}, its gauge at {:.0f}, its {} HP kept",
+                       ShownText(kBellowsSinkKey), view->gameObject()->transform()->localPosition().y,
+                       BellowsGaugeOf(*keeper),
+                       ScriptVariables::Instance().Get(ScriptVariableKind::VInt, kBellowsKeptHpIndex));
 }
 
 std::optional<std::string> Playthrough::BellowsRisen() {
-    // Risen above where it sank, and its HP back at what the battle event kept of it as the fight began.
+    // Risen above where it sank, and its HP back at what the battle event kept of it as it sank.
     const BattleUnit* keeper = BellowsFoe();
     const BattleUnitView* view = BellowsFoeView();
     const std::int32_t kept = ScriptVariables::Instance().Get(ScriptVariableKind::VInt, kBellowsKeptHpIndex);
@@ -299,9 +333,10 @@ std::optional<std::string> Playthrough::BellowsRisen() {
         view->gameObject()->transform()->localPosition().y <= kBellowsSunkHeight)
         return std::nullopt;
     const BattleUnitStatus& status = *keeper->GetParameters();
-    return fmt::format("\"{}\": the keeper stands at height {}; \"{}\": {}/{} HP, the {} HP it came with",
-                       ShownText(kBellowsRiseKey), view->gameObject()->transform()->localPosition().y,
-                       ShownText(kBellowsRefillKey), status.GetCurrentHp(), status.GetMaxHp(), kept);
+    return fmt::format(
+        "\"{}\": the keeper stands at height {}; \"{}\": {}/{} HP, the {} HP it had as it sank",
+        ShownText(kBellowsRiseKey), view->gameObject()->transform()->localPosition().y,
+        ShownText(kBellowsRefillKey), status.GetCurrentHp(), status.GetMaxHp(), kept);
 }
 
 std::optional<std::string> Playthrough::BellowsCooled() {

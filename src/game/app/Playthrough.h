@@ -601,16 +601,18 @@ private:
     std::optional<std::string> FrostWon();
     // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
     // their event, then each beat of its battle event's scene seen in the battle's own state while its line
-    // shows (the members' orientation, their draw order, the gauges, Brann's
-    // figure brought forward, the stone and its cure, the wheeze on every member, the keeper sunk and risen
-    // with its HP back, the members turned back, the party's HP back), and the battle won with the return's
-    // line.
+    // shows (the members' orientation, their draw order set three ways, the gauges, Brann's figure brought
+    // forward, the keeper's flames toggled on their timer, the stone and its cure, the wheeze on every
+    // member, the keeper sunk with its gauge emptied and risen with its HP back, the members turned back, the
+    // party's HP back), and the battle won with the return's line.
     std::optional<std::string> BellowsReached();
     std::optional<std::string> BellowsMet();
     std::optional<std::string> BellowsGlowed();
     std::optional<std::string> BellowsDrawn();
+    std::optional<std::string> BellowsSettled();
     std::optional<std::string> BellowsDraught();
     std::optional<std::string> BellowsWorked();
+    std::optional<std::string> BellowsFlaring();
     std::optional<std::string> BellowsThawed();
     std::optional<std::string> BellowsWheezed();
     std::optional<std::string> BellowsSunk();

@@ -1,10 +1,11 @@
 // The Bellows Keeper in Emberford's north yard (`bellows_keeper.txt`, `stages bellows-keeper`): the bellows'
 // event starts formation 940, whose battle event plays its scene through the shared command table: every
-// member's figure spun about, the draw order of Brann and Ada set twice, the keeper's gauge emptied while
-// Brann's is kept, Brann's figure brought forward, a member stoned and cured, the wheeze (condition 670) on
-// every member, the keeper sunk and risen with the HP it came with after the party's blows, the orders in
-// hand scattered in the haze, the party turned back, and the party's HP back to what it came with; the
-// battle won brings the return event's line.
+// member's figure spun about, the draw order of Brann and Ada set three ways, the keeper's gauge emptied
+// while Brann's is kept, Brann's figure brought forward, the keeper's flames toggled on their timer, a member
+// stoned and cured, the wheeze (condition 670) on every member, the keeper sunk with its gauge emptied and
+// its HP kept and risen with that HP after the party's blows, the orders in hand scattered in the haze, the
+// party turned back, and the party's HP back to what it came with; the battle won brings the return event's
+// line.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -35,47 +36,52 @@ TEST(BellowsKeeperPlayTest, TheBattleEventPlaysItsSceneOnTheFiguresTheGaugesTheC
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 17, the old bellows: ",
+             "kestrel: stage 5 of 19, the old bellows: ",
              "[General] Event 'emberford_bellows' started",
              "[General] Event: a fixed battle with formation 940 starts at tile (9, 2)",
-             "kestrel: stage 6 of 17, the Bellows Keeper: ",
+             "kestrel: stage 6 of 19, the Bellows Keeper: ",
              "[General] Message battle.bellows.glow: ",
-             "kestrel: stage 7 of 17, spun about: ",
+             "kestrel: stage 7 of 19, spun about: ",
              "every member's figure turned about (orientation 1)",
              "[General] Message battle.bellows.smoke: ",
              "[General] Message battle.bellows.swirl: ",
-             "kestrel: stage 8 of 17, drawn through the smoke: ",
+             "kestrel: stage 8 of 19, drawn through the smoke: ",
              "the smoke drew Brann (queue 3001) behind Ada (queue 3002), then the swirl Ada (queue 3002) "
              "behind "
              "Brann (queue 3003)",
+             "[General] Message battle.bellows.settle: ",
+             "kestrel: stage 9 of 19, the smoke settled: ",
+             "Ada at queue 3001, in front of Brann at queue 3000",
              "[General] Message battle.bellows.draught: ",
-             "kestrel: stage 9 of 17, the draught: ",
+             "kestrel: stage 10 of 19, the draught: ",
              "the keeper's gauge at 0 while Brann's is at ",
-             "kestrel: stage 10 of 17, Brann at the bellows: ",
+             "kestrel: stage 11 of 19, Brann at the bellows: ",
              "Brann's figure stands forward at depth -10 at the bellows",
+             "[General] Message battle.bellows.flare: ",
+             "kestrel: stage 12 of 19, the flames flaring: ",
+             "the keeper's animation toggles on its timer (battle_first_enemy_toggle)",
              "[General] Message battle.bellows.stone: ",
              "[General] Message battle.bellows.thaw: ",
-             "kestrel: stage 11 of 17, stone and thaw: ",
+             "kestrel: stage 13 of 19, stone and thaw: ",
              "[General] Message battle.bellows.echo: ",
-             "kestrel: stage 12 of 17, the wheeze: ",
+             "kestrel: stage 14 of 19, the wheeze: ",
              "Ada, Brann, Cela, Dorn hold the wheeze (condition 670)",
              "[General] Message battle.bellows.sink: ",
-             "kestrel: stage 13 of 17, sunk into the coals: ",
+             "kestrel: stage 15 of 19, sunk into the coals: ",
              "over Bellows Keeper",
              "[General] Message battle.bellows.refill: ",
-             "kestrel: stage 14 of 17, risen again: ",
-             "120/120 HP, the 120 HP it came with",
+             "kestrel: stage 16 of 19, risen again: ",
              "[General] Message battle.bellows.haze: ",
              "[General] Message battle.bellows.cool: ",
-             "kestrel: stage 15 of 17, turned back: ",
+             "kestrel: stage 17 of 19, turned back: ",
              "every member's figure faces the keeper again (orientation 0)",
              "[General] Message battle.bellows.warmth: ",
-             "kestrel: stage 16 of 17, the forge's warmth: ",
+             "kestrel: stage 18 of 19, the forge's warmth: ",
              "[General] Event 'emberford_bellows_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.bellows.quiet: ",
-             "kestrel: stage 17 of 17, the bellows still: ",
-             "kestrel: playthrough: 17 of 17 stages reached",
+             "kestrel: stage 19 of 19, the bellows still: ",
+             "kestrel: playthrough: 19 of 19 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -94,10 +100,17 @@ TEST(BellowsKeeperPlayTest, TheBattleEventPlaysItsSceneOnTheFiguresTheGaugesTheC
     ASSERT_TRUE(std::regex_search(printed, risen, std::regex(R"(the keeper stands at height (-?[0-9.]+);)")))
         << printed;
     EXPECT_GT(std::stod(risen[1].str()), std::stod(sunk[1].str())) << printed;
+    // It sank with its HP kept and rose with the same HP, whatever the blows while it rose took.
+    std::smatch kept;
+    ASSERT_TRUE(std::regex_search(printed, kept, std::regex(R"(its gauge at [0-9]+, its ([0-9]+) HP kept)")))
+        << printed;
+    EXPECT_NE(printed.find(": " + kept[1].str() + "/120 HP, the " + kept[1].str() + " HP it had as it sank"),
+              std::string::npos)
+        << printed;
     // The warmth's stage gives every member's HP against the stage before and each is at its maximum.
     std::smatch warmth;
     ASSERT_TRUE(std::regex_search(printed, warmth,
-                                  std::regex(R"(kestrel: stage 16 of 17, the forge's warmth: [^\n]*)")))
+                                  std::regex(R"(kestrel: stage 18 of 19, the forge's warmth: [^\n]*)")))
         << printed;
     for (const char* member : {"Ada", "Brann", "Cela", "Dorn"})
         EXPECT_TRUE(
