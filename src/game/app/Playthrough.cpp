@@ -129,6 +129,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kFrostStages, &FrostStages()},
                  std::pair{kVigilStages, &VigilStages()},
                  std::pair{kCrierStages, &CrierStages()},
+                 std::pair{kBellowsStages, &BellowsStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

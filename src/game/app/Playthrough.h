@@ -116,6 +116,8 @@ public:
     // Emberford's town crier: his festival day's event, its music and sounds, the race's countdown and the
     // parade's party, and all as it was once the festival ends.
     static constexpr std::string_view kCrierStages = "town-crier";
+    // The Bellows Keeper of Emberford's north yard: its battle and the scene its battle event plays.
+    static constexpr std::string_view kBellowsStages = "bellows-keeper";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -246,6 +248,7 @@ private:
     static const std::vector<RoadStage>& FrostStages();
     static const std::vector<RoadStage>& VigilStages();
     static const std::vector<RoadStage>& CrierStages();
+    static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -643,6 +646,27 @@ private:
     std::optional<std::string> CrierRevived();
     std::optional<std::string> CrierLotDrawn();
     std::optional<std::string> CrierFestivalOver();
+    // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
+    // their event, then each beat of its battle event's scene seen in the battle's own state while its line
+    // shows (the members' orientation, their draw order set three ways, the gauges, Brann's figure brought
+    // forward, the keeper's flames toggled on their timer, the stone and its cure, the wheeze on every
+    // member, the keeper sunk with its gauge emptied and risen with its HP back, the members turned back, the
+    // party's HP back), and the battle won with the return's line.
+    std::optional<std::string> BellowsReached();
+    std::optional<std::string> BellowsMet();
+    std::optional<std::string> BellowsGlowed();
+    std::optional<std::string> BellowsDrawn();
+    std::optional<std::string> BellowsSettled();
+    std::optional<std::string> BellowsDraught();
+    std::optional<std::string> BellowsWorked();
+    std::optional<std::string> BellowsFlaring();
+    std::optional<std::string> BellowsThawed();
+    std::optional<std::string> BellowsWheezed();
+    std::optional<std::string> BellowsSunk();
+    std::optional<std::string> BellowsRisen();
+    std::optional<std::string> BellowsCooled();
+    std::optional<std::string> BellowsWarmed();
+    std::optional<std::string> BellowsWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -684,6 +708,9 @@ private:
     std::int32_t curioShadeHp_ = 0;
     std::vector<Member> curioPartyBefore_;
     std::int32_t curioKeeperHp_ = 0;
+    // The smoke's first order and the stone, each seen while its line showed, before the beat after it.
+    bool bellowsSmokeSeen_ = false;
+    bool bellowsStoneSeen_ = false;
     std::int32_t curioKeeperMp_ = 0;
     // The frames the stall's lantern has shown, in turn.
     std::vector<std::string> lanternFrames_;
