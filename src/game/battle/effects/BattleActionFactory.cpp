@@ -90,6 +90,19 @@ bool HasBehaviourOf(const BattleUnit* unit, std::int32_t conditionId) {
     return unit != nullptr && BattleConditionManager::HasBehaviour(*unit, conditionId);
 }
 
+// Whether a unit of `rebuilt` stands on a side that no removed unit of `current` stood on (false when
+// nothing of `current` was removed).
+bool LeavesRemovedTargetsSide(const UnitList& current, const UnitList& rebuilt) {
+    bool removedParty = false;
+    bool removedFoe = false;
+    for (const BattleUnit* unit : current)
+        if (unit != nullptr && unit->IsRemoved())
+            (unit->IsPartyUnit() ? removedParty : removedFoe) = true;
+    return std::any_of(rebuilt.begin(), rebuilt.end(), [&](const BattleUnit* unit) {
+        return unit != nullptr && (unit->IsPartyUnit() ? !removedParty : !removedFoe);
+    });
+}
+
 const MasterRecord* UsedRecordOf(const BattleAction& action) {
     const OwnedItem* item = action.GetFirstItem();
     return item == nullptr ? nullptr : item->GetKindOneDetail();
@@ -141,9 +154,20 @@ BattleAction& BattleActionFactory::ResolveTargets(BattleAction& action) {
     const bool anyRemoved =
         std::any_of(action.targets.begin(), action.targets.end(),
                     [](const BattleUnit* unit) { return unit != nullptr && unit->IsRemoved(); });
-    if (anyRemoved && command != nullptr && action.actor != nullptr)
-        action.SetTargets(
-            AiTargetRules::TargetsForCommandRecord(command, action.actor, action.targets, false, false));
+    if (anyRemoved && command != nullptr && action.actor != nullptr) {
+        const UnitList rebuilt =
+            AiTargetRules::TargetsForCommandRecord(command, action.actor, action.targets, false, false);
+        // The command's own rule can name the actor's side for a target taken off the field (the party's
+        // Attack has scope 1, its own side by that rule), which would turn a blow at a foe that a formation
+        // change took away on a member. When the rebuilt targets stand on another side than every removed
+        // one did, only the removed targets go and the target type stays: the steps below aim anew at the
+        // side that was chosen.
+        if (LeavesRemovedTargetsSide(action.targets, rebuilt))
+            std::erase_if(action.targets,
+                          [](const BattleUnit* unit) { return unit == nullptr || unit->IsRemoved(); });
+        else
+            action.SetTargets(rebuilt);
+    }
 
     UnitList own = OwnSide(action);
     UnitList other = OtherSide(action);

@@ -481,6 +481,22 @@ TEST_F(ResultApplicationTest, DeadTargetsMoveAndEmptySidesAreNeverIndexed) {
     EXPECT_EQ(self->targets, (game::BattleAction::UnitList{party[1].get()}));
 }
 
+TEST_F(ResultApplicationTest, AFoeTakenOffTheFieldIsMadeUpForOnItsOwnSide) {
+    // A command of scope 1 (the party's Attack), whose own rule answers a target on the other side with the
+    // actor's first ally: the removed foe is made up for among the foes, never by a member.
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 610}, {4, 4}, {18, 1}}));
+    const game::MasterRecord* attack = commands.back().get();
+    foes[0]->MarkRemoved();
+    for (const std::int32_t type : {game::BattleAction::kWholeEnemySide, game::BattleAction::kOneEnemyUnit}) {
+        auto blow = Action(party[0].get(), attack);
+        blow->targets = {foes[0].get()};
+        blow->targetType = type;
+        game::BattleActionFactory::ResolveTargets(*blow);
+        EXPECT_EQ(blow->targets, (game::BattleAction::UnitList{foes[1].get()})) << "type " << type;
+        EXPECT_EQ(blow->targetType, type) << "the type the player chose stays";
+    }
+}
+
 TEST_F(ResultApplicationTest, RandomTargetsStayShieldsPassTheActionOnAndCoverPicksTheEarlierAlly) {
     const auto* command = Command(630, 4);
     // Type 7 keeps its random pick while it is able.
