@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/battle/ai/AiTargetRules.h"
+#include "game/battle/apply/ReviveEffectHandler.h"
+#include "game/battle/core/ActionTaskProvider.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleQueryCallbacks.h"
@@ -17,6 +19,8 @@
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/DataNotFoundException.h"
+#include "game/data/master/EffectKindRecord.h"
+#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -42,6 +46,7 @@ constexpr int kTargetColumn = 18;
 constexpr int kItemTargetColumn = 9;
 constexpr int kShieldExemptColumn = 22;
 constexpr int kItemShieldExemptColumn = 12;
+constexpr std::int32_t kReviveEffectKind = ReviveEffectHandler::kKind;
 
 constexpr auto Column = &MasterRecord::IntOrZero;
 
@@ -101,6 +106,23 @@ bool LeavesRemovedTargetsSide(const UnitList& current, const UnitList& rebuilt) 
     return std::any_of(rebuilt.begin(), rebuilt.end(), [&](const BattleUnit* unit) {
         return unit != nullptr && (unit->IsPartyUnit() ? !removedParty : !removedFoe);
     });
+}
+
+// Present in the battle, taking part, and at 0 HP.
+bool IsFallen(const BattleUnit* unit) {
+    return unit != nullptr && !unit->IsRemoved() && unit->GetParameters() != nullptr &&
+           !unit->GetParameters()->IsInactive() && unit->GetParameters()->GetCurrentHp() <= 0;
+}
+
+// Whether the first effect of the action's effect set (its command's, else its item's) is the revival.
+bool Revives(const BattleAction& action) {
+    const std::int32_t setId = action.commands != nullptr && !action.commands->empty()
+                                   ? ActionTaskProvider::SetIdOf(action.GetFirstCommand())
+                                   : ActionTaskProvider::SetIdOf(action.GetFirstItem());
+    const auto* set = setId == 0 ? nullptr : RecordLookup::Find<EffectSetRecord>(setId);
+    const auto* effect =
+        set == nullptr ? nullptr : RecordLookup::Find<EffectKindRecord>(set->GetEffectKindId(0));
+    return effect != nullptr && effect->GetEffectCode() == kReviveEffectKind;
 }
 
 const MasterRecord* UsedRecordOf(const BattleAction& action) {
@@ -263,9 +285,12 @@ void BattleActionFactory::PickRandomWhenEmpty(BattleAction& action, const UnitLi
 
 BattleAction& BattleActionFactory::ReplaceUnableTarget(BattleAction& action) {
     const MasterRecord* command = action.GetFirstCommand();
+    // A revival is meant for the fallen: its fallen target stays, where any other action's would move on
+    // to a standing unit (and the revival then miss it).
+    const bool revives = Revives(action);
     UnitList able;
     for (BattleUnit* unit : action.targets)
-        if (IsAble(unit, command))
+        if (IsAble(unit, command) || (revives && IsFallen(unit)))
             able.push_back(unit);
     if (able.size() == 1) {
         action.targets = able;
