@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/battle/ai/AiTargetRules.h"
-#include "game/battle/apply/ReviveEffectHandler.h"
 #include "game/battle/core/ActionTaskProvider.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
@@ -46,7 +45,8 @@ constexpr int kTargetColumn = 18;
 constexpr int kItemTargetColumn = 9;
 constexpr int kShieldExemptColumn = 22;
 constexpr int kItemShieldExemptColumn = 12;
-constexpr std::int32_t kReviveEffectKind = ReviveEffectHandler::kKind;
+// The effect kind of the items' revival (Smelling Salts), whose handler stands a fallen target up.
+constexpr std::int32_t kReviveEffectKind = 4;
 
 constexpr auto Column = &MasterRecord::IntOrZero;
 
