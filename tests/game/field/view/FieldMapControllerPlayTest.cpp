@@ -240,10 +240,10 @@ TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTow
     EXPECT_EQ(game::UserDataManager::Instance().GetLocationRecordId(), 1);
 
     const std::vector<game::FieldProxyActor*> villagers = Villagers();
-    ASSERT_EQ(villagers.size(), 16u) << "the elder, two villagers, the cellar door's bar, the town bell, the "
+    ASSERT_EQ(villagers.size(), 17u) << "the elder, two villagers, the cellar door's bar, the town bell, the "
                                         "crate, the well and its frog, the shop keeper, the smith, the inn "
                                         "keeper, the relic collector, the drill master, the waystone, the "
-                                        "old weaver and the kiln's sprites";
+                                        "old weaver, the kiln's sprites and the mender";
     for (game::FieldProxyActor* villager : villagers)
         EXPECT_TRUE(controller.GetMoveManager()->HasBehaviour(villager)) << villager->gameObject()->name();
 
