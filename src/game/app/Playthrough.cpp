@@ -130,6 +130,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kVigilStages, &VigilStages()},
                  std::pair{kCrierStages, &CrierStages()},
                  std::pair{kBellowsStages, &BellowsStages()},
+                 std::pair{kMenderStages, &MenderStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

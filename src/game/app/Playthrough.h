@@ -118,6 +118,9 @@ public:
     static constexpr std::string_view kCrierStages = "town-crier";
     // The Bellows Keeper of Emberford's north yard: its battle and the scene its battle event plays.
     static constexpr std::string_view kBellowsStages = "bellows-keeper";
+    // Old Hesk the mender in Emberford: her Patchwork Doll's bout, her kit used from the battle's item menu
+    // and the doll's tricks that change its look, call in helpers and stitch the foes into a new formation.
+    static constexpr std::string_view kMenderStages = "emberford-mender";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -249,6 +252,7 @@ private:
     static const std::vector<RoadStage>& VigilStages();
     static const std::vector<RoadStage>& CrierStages();
     static const std::vector<RoadStage>& BellowsStages();
+    static const std::vector<RoadStage>& MenderStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -591,6 +595,22 @@ private:
     // motion override, the shown effects, the hold, the scorch's HP steps, the blinking copy, the lowered
     // figure, the ward's command test), the smoke veil hiding and showing the members' effects, each
     // condition worn off, and the battle won with the return event's line.
+    // The mender's doll bout (MenderPlaythrough.cpp): the mender reached and the bout started from her
+    // event with her kit in the bag, a member felled by the doll's blow, the doll's new look, the fallen
+    // member stood up by Smelling Salts, the strays it whistles in, the balm on every member, the chime on
+    // every unit, the doll and its strays stitched into a new formation, the flash at all the foes, and the
+    // bout won with the return event's line.
+    std::optional<std::string> MenderReached();
+    std::optional<std::string> MenderMet();
+    std::optional<std::string> MenderFelled();
+    std::optional<std::string> MenderPatched();
+    std::optional<std::string> MenderRevived();
+    std::optional<std::string> MenderWhistled();
+    std::optional<std::string> MenderBalmed();
+    std::optional<std::string> MenderChimed();
+    std::optional<std::string> MenderReworked();
+    std::optional<std::string> MenderFlashed();
+    std::optional<std::string> MenderWon();
     std::optional<std::string> KilnReached();
     std::optional<std::string> KilnMet();
     std::optional<std::string> KilnWarmed();
@@ -722,6 +742,8 @@ private:
     std::string moonstruckMember_;
     // The members the drill master's Drill Call and Stand Fast took.
     std::string drilledMember_;
+    // The member the mender's doll felled.
+    std::string fallenMember_;
     std::string heldMember_;
     // The Gale Drummer's beats: by condition id, the member that held it, what it showed while it held and,
     // once worn off, what it showed then.

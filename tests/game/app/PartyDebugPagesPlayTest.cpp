@@ -32,8 +32,10 @@ TEST_F(PartyDebugPagesPlayTest, TheKeysFillTheItemsAndTheMouseMovesAMemberAndAdd
                      "HP; items: Herb Tonic x99, Mana Draught x99, Clearwater x99, Smelling Salts x99"),
         std::string::npos)
         << printed;
-    EXPECT_NE(printed.find("Copper Ring x1, Hedge Balm x99, Morning Dew x99, Ember Tea x99; money 350"),
-              std::string::npos)
+    EXPECT_NE(
+        printed.find("Copper Ring x1, Hedge Balm x99, Morning Dew x99, Ember Tea x99, Mender's Balm x99, "
+                     "Tinker's Flash x99, Mending Chime x99; money 350"),
+        std::string::npos)
         << printed;
     // The map layer switch went to the walking field, which holds the overlay's field-view slot.
     EXPECT_NE(

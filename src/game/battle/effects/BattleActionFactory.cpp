@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/battle/ai/AiTargetRules.h"
+#include "game/battle/core/ActionTaskProvider.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleQueryCallbacks.h"
@@ -17,6 +18,8 @@
 #include "game/data/master/CharacterRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/DataNotFoundException.h"
+#include "game/data/master/EffectKindRecord.h"
+#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/ItemRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -42,6 +45,8 @@ constexpr int kTargetColumn = 18;
 constexpr int kItemTargetColumn = 9;
 constexpr int kShieldExemptColumn = 22;
 constexpr int kItemShieldExemptColumn = 12;
+// The effect kind of the items' revival (Smelling Salts), whose handler stands a fallen target up.
+constexpr std::int32_t kReviveEffectKind = 4;
 
 constexpr auto Column = &MasterRecord::IntOrZero;
 
@@ -88,6 +93,36 @@ BattleUnit* HighestHp(const UnitList& units) {
 
 bool HasBehaviourOf(const BattleUnit* unit, std::int32_t conditionId) {
     return unit != nullptr && BattleConditionManager::HasBehaviour(*unit, conditionId);
+}
+
+// Whether a unit of `rebuilt` stands on a side that no removed unit of `current` stood on (false when
+// nothing of `current` was removed).
+bool LeavesRemovedTargetsSide(const UnitList& current, const UnitList& rebuilt) {
+    bool removedParty = false;
+    bool removedFoe = false;
+    for (const BattleUnit* unit : current)
+        if (unit != nullptr && unit->IsRemoved())
+            (unit->IsPartyUnit() ? removedParty : removedFoe) = true;
+    return std::any_of(rebuilt.begin(), rebuilt.end(), [&](const BattleUnit* unit) {
+        return unit != nullptr && (unit->IsPartyUnit() ? !removedParty : !removedFoe);
+    });
+}
+
+// Present in the battle, taking part, and at 0 HP.
+bool IsFallen(const BattleUnit* unit) {
+    return unit != nullptr && !unit->IsRemoved() && unit->GetParameters() != nullptr &&
+           !unit->GetParameters()->IsInactive() && unit->GetParameters()->GetCurrentHp() <= 0;
+}
+
+// Whether the first effect of the action's effect set (its command's, else its item's) is the revival.
+bool Revives(const BattleAction& action) {
+    const std::int32_t setId = action.commands != nullptr && !action.commands->empty()
+                                   ? ActionTaskProvider::SetIdOf(action.GetFirstCommand())
+                                   : ActionTaskProvider::SetIdOf(action.GetFirstItem());
+    const auto* set = setId == 0 ? nullptr : RecordLookup::Find<EffectSetRecord>(setId);
+    const auto* effect =
+        set == nullptr ? nullptr : RecordLookup::Find<EffectKindRecord>(set->GetEffectKindId(0));
+    return effect != nullptr && effect->GetEffectCode() == kReviveEffectKind;
 }
 
 const MasterRecord* UsedRecordOf(const BattleAction& action) {
@@ -141,9 +176,20 @@ BattleAction& BattleActionFactory::ResolveTargets(BattleAction& action) {
     const bool anyRemoved =
         std::any_of(action.targets.begin(), action.targets.end(),
                     [](const BattleUnit* unit) { return unit != nullptr && unit->IsRemoved(); });
-    if (anyRemoved && command != nullptr && action.actor != nullptr)
-        action.SetTargets(
-            AiTargetRules::TargetsForCommandRecord(command, action.actor, action.targets, false, false));
+    if (anyRemoved && command != nullptr && action.actor != nullptr) {
+        const UnitList rebuilt =
+            AiTargetRules::TargetsForCommandRecord(command, action.actor, action.targets, false, false);
+        // The command's own rule can name the actor's side for a target taken off the field (the party's
+        // Attack has scope 1, its own side by that rule), which would turn a blow at a foe that a formation
+        // change took away on a member. When the rebuilt targets stand on another side than every removed
+        // one did, only the removed targets go and the target type stays: the steps below aim anew at the
+        // side that was chosen.
+        if (LeavesRemovedTargetsSide(action.targets, rebuilt))
+            std::erase_if(action.targets,
+                          [](const BattleUnit* unit) { return unit == nullptr || unit->IsRemoved(); });
+        else
+            action.SetTargets(rebuilt);
+    }
 
     UnitList own = OwnSide(action);
     UnitList other = OtherSide(action);
@@ -239,9 +285,12 @@ void BattleActionFactory::PickRandomWhenEmpty(BattleAction& action, const UnitLi
 
 BattleAction& BattleActionFactory::ReplaceUnableTarget(BattleAction& action) {
     const MasterRecord* command = action.GetFirstCommand();
+    // A revival is meant for the fallen: its fallen target stays, where any other action's would move on
+    // to a standing unit (and the revival then miss it).
+    const bool revives = Revives(action);
     UnitList able;
     for (BattleUnit* unit : action.targets)
-        if (IsAble(unit, command))
+        if (IsAble(unit, command) || (revives && IsFallen(unit)))
             able.push_back(unit);
     if (able.size() == 1) {
         action.targets = able;

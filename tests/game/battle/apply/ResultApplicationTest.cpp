@@ -481,6 +481,54 @@ TEST_F(ResultApplicationTest, DeadTargetsMoveAndEmptySidesAreNeverIndexed) {
     EXPECT_EQ(self->targets, (game::BattleAction::UnitList{party[1].get()}));
 }
 
+TEST_F(ResultApplicationTest, AFoeTakenOffTheFieldIsMadeUpForOnItsOwnSide) {
+    // A command of scope 1 (the party's Attack), whose own rule answers a target on the other side with the
+    // actor's first ally: the removed foe is made up for among the foes, never by a member.
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 610}, {4, 4}, {18, 1}}));
+    const game::MasterRecord* attack = commands.back().get();
+    foes[0]->MarkRemoved();
+    for (const std::int32_t type : {game::BattleAction::kWholeEnemySide, game::BattleAction::kOneEnemyUnit}) {
+        auto blow = Action(party[0].get(), attack);
+        blow->targets = {foes[0].get()};
+        blow->targetType = type;
+        game::BattleActionFactory::ResolveTargets(*blow);
+        EXPECT_EQ(blow->targets, (game::BattleAction::UnitList{foes[1].get()})) << "type " << type;
+        EXPECT_EQ(blow->targetType, type) << "the type the player chose stays";
+    }
+}
+
+TEST_F(ResultApplicationTest, ARevivalKeepsItsFallenTargetWhereAnyOtherActionMovesOn) {
+    eng::Random::InitState(3);
+    // Effect set 805 revives (its first effect of kind 4), set 806 heals (kind 1).
+    PutRecord<game::EffectKindRecord>({{0, 904}, {1, 4}});
+    PutRecord<game::EffectSetRecord>({{0, 805}, {1, 904}, {2, 25}});
+    PutRecord<game::EffectSetRecord>({{0, 806}, {1, 901}, {2, 25}});
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 612}, {4, 6}, {29, 805}}));
+    const game::MasterRecord* salts = commands.back().get();
+    commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 613}, {4, 6}, {29, 806}}));
+    const game::MasterRecord* tonic = commands.back().get();
+    // The fallen member: 0 HP and a condition of the disabling category.
+    auto fallen = master_test::MakeRecord<game::ConditionRecord>({{0, 97}, {1, 1}, {18, 1}});
+    party[1]->GetParameters()->SetCurrentHp(0);
+    party[1]->GetParameters()->Conditions().push_back(
+        static_cast<const game::ConditionRecord*>(fallen.get()));
+
+    auto revival = Action(party[0].get(), salts);
+    revival->targets = {party[1].get()};
+    revival->targetType = game::BattleAction::kOnePartyUnit;
+    game::BattleActionFactory::ResolveTargets(*revival);
+    EXPECT_EQ(revival->targets, (game::BattleAction::UnitList{party[1].get()}));
+
+    auto healing = Action(party[0].get(), tonic);
+    healing->targets = {party[1].get()};
+    healing->targetType = game::BattleAction::kOnePartyUnit;
+    game::BattleActionFactory::ResolveTargets(*healing);
+    ASSERT_EQ(healing->targets.size(), 1u);
+    EXPECT_NE(healing->targets.front(), party[1].get()) << "a healing moves on to a standing member";
+    EXPECT_TRUE(healing->targets.front()->IsPartyUnit());
+    party[1]->GetParameters()->Conditions().clear();
+}
+
 TEST_F(ResultApplicationTest, RandomTargetsStayShieldsPassTheActionOnAndCoverPicksTheEarlierAlly) {
     const auto* command = Command(630, 4);
     // Type 7 keeps its random pick while it is able.

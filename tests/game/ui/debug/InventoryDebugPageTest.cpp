@@ -92,8 +92,16 @@ TEST_F(InventoryAddTest, AddingKindOneTwiceLeavesEveryItemAtTheCapAndNoLeavesEve
     }
     // The sample's seven kind-1 items (the four and the herbalist's basket's three), each at the cap; no
     // equipment came with them.
-    EXPECT_EQ(PageUnderTest::Counts(),
-              (std::map<int, int>{{1, 99}, {2, 99}, {3, 99}, {4, 99}, {100, 99}, {101, 99}, {102, 99}}));
+    EXPECT_EQ(PageUnderTest::Counts(), (std::map<int, int>{{1, 99},
+                                                           {2, 99},
+                                                           {3, 99},
+                                                           {4, 99},
+                                                           {100, 99},
+                                                           {101, 99},
+                                                           {102, 99},
+                                                           {540, 99},
+                                                           {541, 99},
+                                                           {542, 99}}));
 }
 
 TEST_F(InventoryDebugPageTest, RemovingKindTwoFirstTakesThePiecesOffThenKeepsOnlyTheEmptyItems) {
