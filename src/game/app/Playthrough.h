@@ -107,6 +107,9 @@ public:
     // The frost lanterns on the Lantern Shrine's first floor: the Frost Lantern's battle and its cold
     // workings, each landing, working and wearing off.
     static constexpr std::string_view kFrostStages = "frost-lanterns";
+    // The Lanternist on Mistwood Road: her show of lights and pictures on the map view, act by act, and the
+    // road as it was once she bows.
+    static constexpr std::string_view kLanternistStages = "lanternist-show";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -229,6 +232,7 @@ private:
     static const std::vector<RoadStage>& GaleStages();
     static const std::vector<RoadStage>& KilnStages();
     static const std::vector<RoadStage>& FrostStages();
+    static const std::vector<RoadStage>& LanternistStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -596,6 +600,14 @@ private:
     std::optional<std::string> FrostSnuffed();
     std::optional<std::string> FrostRimeBound();
     std::optional<std::string> FrostWon();
+    // The Lanternist's show (LanternistPlaythrough.cpp): her event started facing her, then each act as
+    // its line waits for the player, read from the map view's layer cues, its script requests and the
+    // leader's tint; the last once the road is as it was.
+    std::optional<std::string> LanternistMet();
+    std::optional<std::string> LanternistLamps();
+    std::optional<std::string> LanternistSlides();
+    std::optional<std::string> LanternistGlow();
+    std::optional<std::string> LanternistBowed();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
