@@ -14,10 +14,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "game/app/Playthrough.h"
 #include "game/field/actors/FieldActor.h"
+#include "game/field/actors/FieldCharacter.h"
 #include "game/field/events/MapLayerCues.h"
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldMapController.h"
@@ -33,6 +35,12 @@ constexpr const char* kLanternistLampsKey = "field.lanternist.lamps";
 constexpr const char* kLanternistSlidesKey = "field.lanternist.slides";
 constexpr const char* kLanternistGlowKey = "field.lanternist.glow";
 constexpr const char* kLanternistBowKey = "field.lanternist.bow";
+constexpr const char* kLanternistShadowKey = "field.lanternist.shadow";
+// Brann (party script id -1002), whose shadow she casts, and the log line of his pose at its own speed.
+constexpr std::int32_t kShadowMember = -1002;
+constexpr const char* kShadowPose = "for object -1002: a negative period plays the motion at its own speed";
+// The view's features her shadow play switches on (and off again with the second and sixth).
+constexpr std::int32_t kShadowFeatures[] = {1, 3, 4, 5};
 // Where the party meets her: below her tile (13, 1), facing up.
 constexpr std::int32_t kLanternistX = 13;
 constexpr std::int32_t kLanternistY = 2;
@@ -112,6 +120,26 @@ LeaderTint ReadLeaderTint(const FieldMapController& field) {
     return tint;
 }
 
+// Brann's actor on the road, or null.
+FieldCharacter* ShadowMember() {
+    FieldMapController* field = FieldCapture::Instance().GetMapController();
+    eng::GameObject* object = field == nullptr ? nullptr : field->GetObject(kShadowMember);
+    return object == nullptr ? nullptr : object->GetComponent<FieldCharacter>();
+}
+
+// "features 1 on, 2 off, ..." as the view's features stand, "no feature" without one.
+std::string DescribeFeatures(const FieldScriptRequests& requests) {
+    std::string text;
+    for (const auto& [feature, state] : requests.features)
+        text += fmt::format("{}{} {}", text.empty() ? "features " : ", ", feature, state.on ? "on" : "off");
+    return text.empty() ? "no feature" : text;
+}
+
+bool AnyFeatureOn(const FieldScriptRequests& requests) {
+    return std::any_of(requests.features.begin(), requests.features.end(),
+                       [](const auto& entry) { return entry.second.on; });
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::LanternistStages() {
@@ -141,6 +169,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::LanternistStages() {
               "the leader tinted in the lantern's yellow and the object parameter 64, while her line waits",
               1800},
              &Playthrough::LanternistGlow});
+        made.push_back(
+            {{"shadow", "the shadow play",
+              "Brann's figure dimmed to its shadow alone at the full shade, his pose played and the "
+              "view's features 1, 3, 4 and 5 on, while her line waits",
+              1800},
+             &Playthrough::LanternistShadow});
         made.push_back(
             {{"bow", "the bow",
               "the road's layers home and still, no plate lit, the tint off, the view's sequence and "
@@ -217,6 +251,35 @@ std::optional<std::string> Playthrough::LanternistGlow() {
         requests.objectQueryFlag ? "on" : "off", ShownText(kLanternistGlowKey));
 }
 
+std::optional<std::string> Playthrough::LanternistShadow() {
+    const FieldMapController* field = LanternistField();
+    if (field == nullptr || ShownText(kLanternistShadowKey).empty())
+        return std::nullopt;
+    const FieldCharacter* brann = ShadowMember();
+    const FieldScriptRequests& requests = field->GetScriptRequests();
+    const bool featuresOn =
+        std::all_of(std::begin(kShadowFeatures), std::end(kShadowFeatures), [&](std::int32_t f) {
+            const auto found = requests.features.find(f);
+            return found != requests.features.end() && found->second.on;
+        });
+    if (brann == nullptr || !brann->IsOverlayOnly() || brann->GetParameter() != 1.0f || !Seen(kShadowPose) ||
+        !featuresOn) {
+        Stop(fmt::format("failed: the shadow's line came with Brann {}; the pose's line {}; {}",
+                         brann == nullptr
+                             ? std::string("not on the road")
+                             : fmt::format("{} at shade {}",
+                                           brann->IsOverlayOnly() ? "a shadow alone" : "in his own figure",
+                                           brann->GetParameter()),
+                         Seen(kShadowPose) ? "seen" : "not seen", DescribeFeatures(requests)));
+        return std::nullopt;
+    }
+    const eng::Vector3 facing = brann->GetFacing();
+    return fmt::format(
+        "Brann a shadow alone at shade {}, facing ({}, {}), his pose played at its own speed; {}: \"{}\"",
+        brann->GetParameter(), facing.x, facing.y, DescribeFeatures(requests),
+        ShownText(kLanternistShadowKey));
+}
+
 std::optional<std::string> Playthrough::LanternistBowed() {
     const FieldMapController* field = LanternistField();
     if (field == nullptr || ShownText(kLanternistBowKey).empty())
@@ -225,6 +288,18 @@ std::optional<std::string> Playthrough::LanternistBowed() {
     const LeaderTint tint = ReadLeaderTint(*field);
     const FieldScriptRequests& requests = field->GetScriptRequests();
     const bool curtainUp = requests.fieldFade.has_value() && requests.fieldFade->fadeIn;
+    const FieldCharacter* brann = ShadowMember();
+    const bool brannBack = brann != nullptr && !brann->IsOverlayOnly() && brann->GetParameter() == 0.0f;
+    if (!brannBack || AnyFeatureOn(requests)) {
+        Stop(fmt::format("failed: the bow's line came with Brann {}; {}",
+                         brann == nullptr
+                             ? std::string("not on the road")
+                             : fmt::format("{} at shade {}",
+                                           brann->IsOverlayOnly() ? "a shadow alone" : "in his own figure",
+                                           brann->GetParameter()),
+                         DescribeFeatures(requests)));
+        return std::nullopt;
+    }
     if (!MotionAtRest(cues) || ShownLayers(cues) != "none" || cues.triggerValue.has_value() ||
         tint.tinted != 0 || requests.viewSequences == 0 || field->GetLastViewAction() != 'C' || !curtainUp) {
         Stop(fmt::format(
@@ -235,10 +310,13 @@ std::optional<std::string> Playthrough::LanternistBowed() {
         return std::nullopt;
     }
     return fmt::format(
-        "every layer home and still, no map layer shown, no trigger value, the leader's own colours; {} view "
-        "sequence(s) run, last view action '{}', the curtain risen at {} a second; {}: \"{}\"",
-        requests.viewSequences, field->GetLastViewAction(), requests.fieldFade->rate, Describe(Spot()),
-        ShownText(kLanternistBowKey));
+        "every layer home and still, no map layer shown, no trigger value, the leader's own colours, Brann "
+        "in his "
+        "own figure at shade 0 facing ({}, {}), {}; {} view sequence(s) run, last view action '{}', the "
+        "curtain risen at {} "
+        "a second; {}: \"{}\"",
+        brann->GetFacing().x, brann->GetFacing().y, DescribeFeatures(requests), requests.viewSequences,
+        field->GetLastViewAction(), requests.fieldFade->rate, Describe(Spot()), ShownText(kLanternistBowKey));
 }
 
 }  // namespace game

@@ -56,7 +56,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "Load: slot ", "Event '", "Shop: ", "Menu: ", "Battle: ", "Result: ",
                                     // The messages shown, the cut-scenes played, the credits' roll and the
                                     // main scene's return to the title, which the road's last stages read.
-                                    "Message ", "Cut-scene ", "Scroll panel: ", "Main scene: "};
+                                    "Message ", "Cut-scene ", "Scroll panel: ", "Main scene: ",
+                                    // An object script's motion played at its own speed (the lanternist's
+                                    // shadow play).
+                                    "PlayMotion in slot "};
 
 }  // namespace
 

@@ -607,6 +607,7 @@ private:
     std::optional<std::string> LanternistLamps();
     std::optional<std::string> LanternistSlides();
     std::optional<std::string> LanternistGlow();
+    std::optional<std::string> LanternistShadow();
     std::optional<std::string> LanternistBowed();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
