@@ -75,6 +75,12 @@ TEST(LanternistPlayTest,
         at = found;
     }
     EXPECT_NE(printed.find("the leader tinted yellow on "), std::string::npos) << printed;
+    // She closes her greeting herself after two seconds (the warning goes to the error stream): no key is
+    // pressed before her lamps.
+    EXPECT_NE(printed.find("[Warning] ShowMessage: the message window closed before 'field.lanternist.greet' "
+                           "ended; the event goes on"),
+              std::string::npos)
+        << printed;
     // The show runs once, no command is missing from the table, and nothing threw.
     EXPECT_EQ(LanternistCount(printed, "Event 'mistwood_lanternist' started"), 1u);
     EXPECT_EQ(printed.find("has no command"), std::string::npos) << printed;
