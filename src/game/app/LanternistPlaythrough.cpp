@@ -187,13 +187,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::LanternistStages() {
 }
 
 std::optional<std::string> Playthrough::LanternistMet() {
-    const std::optional<FieldSpot> spot = Spot();
-    if (!spot || spot->map != kRoadMap || spot->x != kLanternistX || spot->y != kLanternistY ||
-        spot->facing != kFacingUp || !Seen(fmt::format("Event '{}' started", kLanternistEvent)) ||
+    const std::optional<std::string> spot = SpotReached(kRoadMap, kLanternistX, kLanternistY, kFacingUp);
+    if (!spot || !Seen(fmt::format("Event '{}' started", kLanternistEvent)) ||
         ShownText(kLanternistGreetKey).empty())
         return std::nullopt;
-    return fmt::format("the lanternist's event started at {}: \"{}\"", Describe(spot),
-                       ShownText(kLanternistGreetKey));
+    return fmt::format("the lanternist's event started at {}: \"{}\"", *spot, ShownText(kLanternistGreetKey));
 }
 
 std::optional<std::string> Playthrough::LanternistLamps() {
