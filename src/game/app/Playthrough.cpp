@@ -59,6 +59,9 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "Message ", "Cut-scene ", "Scroll panel: ", "Main scene: ",
                                     // The music an event starts, stops, holds and lets go on.
                                     "Event music: "};
+                                    // An object script's motion played at its own speed (the lanternist's
+                                    // shadow play).
+                                    "PlayMotion in slot "};
 
 }  // namespace
 
@@ -131,6 +134,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kCrierStages, &CrierStages()},
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},
+                 std::pair{kLanternistStages, &LanternistStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

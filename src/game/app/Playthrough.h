@@ -121,6 +121,9 @@ public:
     // Old Hesk the mender in Emberford: her Patchwork Doll's bout, her kit used from the battle's item menu
     // and the doll's tricks that change its look, call in helpers and stitch the foes into a new formation.
     static constexpr std::string_view kMenderStages = "emberford-mender";
+    // The Lanternist on Mistwood Road: her show of lights and pictures on the map view, act by act, and the
+    // road as it was once she bows.
+    static constexpr std::string_view kLanternistStages = "lanternist-show";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -253,6 +256,7 @@ private:
     static const std::vector<RoadStage>& CrierStages();
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
+    static const std::vector<RoadStage>& LanternistStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -687,6 +691,15 @@ private:
     std::optional<std::string> BellowsCooled();
     std::optional<std::string> BellowsWarmed();
     std::optional<std::string> BellowsWon();
+    // The Lanternist's show (LanternistPlaythrough.cpp): her event started facing her, then each act as
+    // its line waits for the player, read from the map view's layer cues, its script requests and the
+    // leader's tint; the last once the road is as it was.
+    std::optional<std::string> LanternistMet();
+    std::optional<std::string> LanternistLamps();
+    std::optional<std::string> LanternistSlides();
+    std::optional<std::string> LanternistGlow();
+    std::optional<std::string> LanternistShadow();
+    std::optional<std::string> LanternistBowed();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
