@@ -124,6 +124,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kGaleStages, &GaleStages()},
                  std::pair{kKilnStages, &KilnStages()},
                  std::pair{kFrostStages, &FrostStages()},
+                 std::pair{kPuppetStages, &PuppetStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
