@@ -477,9 +477,9 @@ private:
     std::optional<std::string> TideWon();
     // The Puppet Master's show (PuppetPlaythrough.cpp): started from the puppet stage's event, then one stage
     // per act its slot script plays (the bow, the tangle, the strings tied and pulled, the strings cut, the
-    // curtain call, the jig, the riposte, the dancing doll, the midnight strings and the encore), each the
-    // move its tests led to and the member it struck, and the show won with the return event's line on the
-    // field.
+    // curtain call, the jig, the riposte, the dancing doll, the midnight strings, the farewell and the
+    // encore), each the move its tests led to and the member it struck, and the show won with the return
+    // event's line on the field.
     std::optional<std::string> PuppetMet();
     std::optional<std::string> PuppetBow();
     std::optional<std::string> PuppetTangle();
@@ -490,6 +490,7 @@ private:
     std::optional<std::string> PuppetRiposte();
     std::optional<std::string> PuppetDoll();
     std::optional<std::string> PuppetMidnight();
+    std::optional<std::string> PuppetFarewell();
     std::optional<std::string> PuppetEncore();
     std::optional<std::string> PuppetWon();
     // The master's `move` (command `command`) played and the members its popups were shown over before the

@@ -28,6 +28,8 @@ constexpr const char* kPuppetMasterKey = "enemy.puppet.master";
 constexpr const char* kPuppetEventStarted = "Event 'mistwood_puppet' started";
 constexpr const char* kPuppetBowsKey = "field.puppet.bows";
 constexpr const char* kPuppetRoadMap = "mistwood_road";
+// The line the tenth act keeps for its bow.
+constexpr const char* kFarewellKey = "battle.puppet.farewell";
 // The master's moves, one an act, and the encore's.
 constexpr std::int32_t kPuppetBow = 970;
 constexpr std::int32_t kTangleLine = 971;
@@ -118,6 +120,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PuppetStages() {
          &Playthrough::PuppetDoll},
         {{"midnight", "the midnight strings", "the ninth act's Midnight Strings on the show's clock", 3600},
          &Playthrough::PuppetMidnight},
+        {{"farewell", "the farewell",
+          "the tenth act's Puppet Bow once more with its farewell, the last blow a plain Attack and no "
+          "string on "
+          "the master",
+          3600},
+         &Playthrough::PuppetFarewell},
         {{"encore", "the encore", "String Lash on a later turn", 3600}, &Playthrough::PuppetEncore},
         {{"puppet-won", "the curtain fallen", kSideFightWonWaitsFor, 5400}, &Playthrough::PuppetWon},
     };
@@ -222,9 +230,18 @@ std::optional<std::string> Playthrough::PuppetMidnight() {
     return PuppetStruck(kMidnightStrings, "Midnight Strings, the show's clock at 0 again", "");
 }
 
-std::optional<std::string> Playthrough::PuppetEncore() {
-    if (!Seen(PuppetPlayed(kMidnightStrings)))
+std::optional<std::string> Playthrough::PuppetFarewell() {
+    // The tenth act's tests hold: Puppet Bow once more, its farewell shown as it plays.
+    const std::string farewell = ShownText(kFarewellKey);
+    if (farewell.empty())
         return std::nullopt;
+    const std::optional<std::string> bow = PuppetStruck(kPuppetBow, "Puppet Bow once more", "");
+    if (!bow)
+        return std::nullopt;
+    return fmt::format("its farewell \"{}\"; {}", farewell, *bow);
+}
+
+std::optional<std::string> Playthrough::PuppetEncore() {
     return PuppetStruck(kStringLash, "String Lash, the encore", "");
 }
 
