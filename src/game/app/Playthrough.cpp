@@ -135,6 +135,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
+                 std::pair{kPuppetStages, &PuppetStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

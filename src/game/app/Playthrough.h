@@ -124,6 +124,8 @@ public:
     // The Lanternist on Mistwood Road: her show of lights and pictures on the map view, act by act, and the
     // road as it was once she bows.
     static constexpr std::string_view kLanternistStages = "lanternist-show";
+    // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
+    static constexpr std::string_view kPuppetStages = "puppet-master";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -248,6 +250,7 @@ private:
     static const std::vector<RoadStage>& TaleStages();
     static const std::vector<RoadStage>& LoomStages();
     static const std::vector<RoadStage>& TideStages();
+    static const std::vector<RoadStage>& PuppetStages();
     static const std::vector<RoadStage>& MarshStages();
     static const std::vector<RoadStage>& GaleStages();
     static const std::vector<RoadStage>& KilnStages();
@@ -500,6 +503,28 @@ private:
     std::optional<std::string> TideFlankSurge();
     std::optional<std::string> TideMark();
     std::optional<std::string> TideWon();
+    // The Puppet Master's show (PuppetPlaythrough.cpp): started from the puppet stage's event, then one stage
+    // per act its slot script plays (the bow, the tangle, the strings tied and pulled, the strings cut, the
+    // curtain call, the jig, the riposte, the dancing doll, the midnight strings, the farewell and the
+    // encore), each the move its tests led to and the member it struck, and the show won with the return
+    // event's line on the field.
+    std::optional<std::string> PuppetMet();
+    std::optional<std::string> PuppetBow();
+    std::optional<std::string> PuppetTangle();
+    std::optional<std::string> PuppetStrung();
+    std::optional<std::string> PuppetCut();
+    std::optional<std::string> PuppetCurtain();
+    std::optional<std::string> PuppetJig();
+    std::optional<std::string> PuppetRiposte();
+    std::optional<std::string> PuppetDoll();
+    std::optional<std::string> PuppetMidnight();
+    std::optional<std::string> PuppetFarewell();
+    std::optional<std::string> PuppetEncore();
+    std::optional<std::string> PuppetWon();
+    // The master's `move` (command `command`) played and the members its popups were shown over before the
+    // next foe command; when `expected` is given and the first is someone else, a line saying so.
+    std::optional<std::string> PuppetStruck(std::int32_t command, const char* move,
+                                            const std::string& expected);
     std::optional<std::string> EchoWon();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
     // the road's sending it back to a town it knows, each move's arrival event shown.
