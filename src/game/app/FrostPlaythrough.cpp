@@ -270,13 +270,7 @@ Playthrough::FrostNotes& Playthrough::Frost() {
 const std::vector<Playthrough::RoadStage>& Playthrough::FrostStages() {
     // A new game out to the shrine as ember_idol.txt walks it, then the lanterns' battle.
     static const std::vector<RoadStage> stages = [] {
-        std::vector<RoadStage> made = RoadStagesThrough("opening");
-        made.push_back({PlaythroughStage::Named("elder"), &Playthrough::JourneyFlagSet});
-        made.push_back({PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered});
-        made.push_back({PlaythroughStage::Named("battle"), &Playthrough::BattleWon});
-        made.push_back({{"shrine", "the shrine",
-                         "the party to warp into the Lantern Shrine's first floor at (8, 4)", 1800},
-                        &Playthrough::ShrineEntered});
+        std::vector<RoadStage> made = ShrineWalkStages();
         made.push_back(
             {{"frost", "the Frost Lantern",
               "the frost lanterns' event to start the Frost Lantern's battle (formation 700)", 1800},

@@ -75,30 +75,26 @@ std::string ConditionName(const BattleUnit& unit, std::int32_t condition) {
 
 const std::vector<Playthrough::RoadStage>& Playthrough::IdolStages() {
     // A new game out to the shrine as the road's walk plays it, then the alcove.
-    static const std::vector<RoadStage> stages = {
-        {PlaythroughStage::Named("boot"), &Playthrough::Booted},
-        {PlaythroughStage::Named("title"), &Playthrough::TitleShown},
-        {PlaythroughStage::Named("new-game"), &Playthrough::NewGameEntered},
-        {PlaythroughStage::Named("opening"), &Playthrough::OpeningPartyFormed},
-        {PlaythroughStage::Named("elder"), &Playthrough::JourneyFlagSet},
-        {PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered},
-        {PlaythroughStage::Named("battle"), &Playthrough::BattleWon},
-        {{"shrine", "the shrine", "the party to warp into the Lantern Shrine's first floor at (8, 4)", 1800},
-         &Playthrough::ShrineEntered},
-        {{"idol", "the Ember Idol", "the alcove's event to start the Ember Idol's battle (formation 340)",
-          1800},
-         &Playthrough::IdolMet},
-        {{"entranced", "entranced", "a member's turns handed to random attacks by the idol's Lamp Trance",
-          3600},
-         &Playthrough::MemberEntranced},
-        {{"own-orders", "its own orders", "the entranced member ordering an attack without its command menu",
-          1800},
-         &Playthrough::EntrancedOrders},
-        {{"trance-over", "the trance over",
-          "the trance worn off the member, which orders from its command menu again", 3600},
-         &Playthrough::TranceWornOff},
-        {{"idol-won", "the alcove dark", kSideFightWonWaitsFor, 5400}, &Playthrough::IdolWon},
-    };
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = ShrineWalkStages();
+        const std::vector<RoadStage> alcove = {
+            {{"idol", "the Ember Idol", "the alcove's event to start the Ember Idol's battle (formation 340)",
+              1800},
+             &Playthrough::IdolMet},
+            {{"entranced", "entranced", "a member's turns handed to random attacks by the idol's Lamp Trance",
+              3600},
+             &Playthrough::MemberEntranced},
+            {{"own-orders", "its own orders",
+              "the entranced member ordering an attack without its command menu", 1800},
+             &Playthrough::EntrancedOrders},
+            {{"trance-over", "the trance over",
+              "the trance worn off the member, which orders from its command menu again", 3600},
+             &Playthrough::TranceWornOff},
+            {{"idol-won", "the alcove dark", kSideFightWonWaitsFor, 5400}, &Playthrough::IdolWon},
+        };
+        made.insert(made.end(), alcove.begin(), alcove.end());
+        return made;
+    }();
     return stages;
 }
 

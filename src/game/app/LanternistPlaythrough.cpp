@@ -145,11 +145,7 @@ bool AnyFeatureOn(const FieldScriptRequests& requests) {
 const std::vector<Playthrough::RoadStage>& Playthrough::LanternistStages() {
     // A new game out onto Mistwood Road with the elder's blessing, then the lanternist's show.
     static const std::vector<RoadStage> stages = [] {
-        std::vector<RoadStage> made;
-        for (const RoadStage& row : RoadStagesThrough("mistwood"))
-            if (row.stage.name != "inn" && row.stage.name != "shop" && row.stage.name != "equipment" &&
-                row.stage.name != "options")
-                made.push_back(row);
+        std::vector<RoadStage> made = RoadStagesWithoutErrands("mistwood");
         made.push_back({{"lanternist", "the lanternist",
                          "the lanternist's event started, faced from (13, 2), and her greeting shown", 1800},
                         &Playthrough::LanternistMet});

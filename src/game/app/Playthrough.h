@@ -233,6 +233,12 @@ private:
     static const std::vector<RoadStage>& RoadStages();
     // The road's stages from the first as far as the one named `last`, that one included.
     static std::vector<RoadStage> RoadStagesThrough(std::string_view last);
+    // The road's rows as far as `last` without the town's errands (the inn, the shop, the equipment and the
+    // options): for a side play that needs no more of the town than the elder's blessing.
+    static std::vector<RoadStage> RoadStagesWithoutErrands(std::string_view last);
+    // The walk to the Lantern Shrine the shrine's side plays take: the road without the errands as far as
+    // Mistwood Road, the road's first battle won and the warp into the shrine's first floor at (8, 4).
+    static std::vector<RoadStage> ShrineWalkStages();
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
     static const std::vector<RoadStage>& CurioStages();

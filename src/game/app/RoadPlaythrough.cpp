@@ -308,6 +308,24 @@ std::vector<Playthrough::RoadStage> Playthrough::RoadStagesThrough(std::string_v
     return made;
 }
 
+std::vector<Playthrough::RoadStage> Playthrough::RoadStagesWithoutErrands(std::string_view last) {
+    std::vector<RoadStage> made;
+    for (const RoadStage& row : RoadStagesThrough(last))
+        if (row.stage.name != "inn" && row.stage.name != "shop" && row.stage.name != "equipment" &&
+            row.stage.name != "options")
+            made.push_back(row);
+    return made;
+}
+
+std::vector<Playthrough::RoadStage> Playthrough::ShrineWalkStages() {
+    std::vector<RoadStage> made = RoadStagesWithoutErrands("mistwood");
+    made.push_back({PlaythroughStage::Named("battle"), &Playthrough::BattleWon});
+    made.push_back(
+        {{"shrine", "the shrine", "the party to warp into the Lantern Shrine's first floor at (8, 4)", 1800},
+         &Playthrough::ShrineEntered});
+    return made;
+}
+
 const std::vector<Playthrough::RoadStage>& Playthrough::TouchRoadStages() {
     // The road's stages as far as Mistwood Road, then the playthrough's battle won: the inn, the shop, the
     // equipment, the options and one battle, played on a touch device.

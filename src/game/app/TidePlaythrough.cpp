@@ -91,11 +91,7 @@ std::optional<std::string> TidePopupsToNextAction(const std::vector<std::string>
 const std::vector<Playthrough::RoadStage>& Playthrough::TideStages() {
     // A new game out onto Mistwood Road with the elder's blessing, then the oracle's battle.
     static const std::vector<RoadStage> stages = [] {
-        std::vector<RoadStage> made;
-        for (const RoadStage& row : RoadStagesThrough("mistwood"))
-            if (row.stage.name != "inn" && row.stage.name != "shop" && row.stage.name != "equipment" &&
-                row.stage.name != "options")
-                made.push_back(row);
+        std::vector<RoadStage> made = RoadStagesWithoutErrands("mistwood");
         made.push_back({{"tide", "the Tide Oracle",
                          "the oracle's event to start the Tide Oracle's battle (formation 780)", 1800},
                         &Playthrough::TideMet});

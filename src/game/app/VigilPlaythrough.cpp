@@ -236,13 +236,7 @@ Playthrough::VigilNotes& Playthrough::Vigil() {
 const std::vector<Playthrough::RoadStage>& Playthrough::VigilStages() {
     // A new game out to the shrine as frost_lanterns.txt walks it, then the keeper's battle.
     static const std::vector<RoadStage> stages = [] {
-        std::vector<RoadStage> made = RoadStagesThrough("opening");
-        made.push_back({PlaythroughStage::Named("elder"), &Playthrough::JourneyFlagSet});
-        made.push_back({PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered});
-        made.push_back({PlaythroughStage::Named("battle"), &Playthrough::BattleWon});
-        made.push_back({{"shrine", "the shrine",
-                         "the party to warp into the Lantern Shrine's first floor at (8, 4)", 1800},
-                        &Playthrough::ShrineEntered});
+        std::vector<RoadStage> made = ShrineWalkStages();
         made.push_back({{"vigil", "the Vigil Keeper",
                          "the watch-lamp's event to start the Vigil Keeper's battle (formation 980)", 1800},
                         &Playthrough::VigilMet});
