@@ -108,6 +108,9 @@ public:
     // The frost lanterns on the Lantern Shrine's first floor: the Frost Lantern's battle and its cold
     // workings, each landing, working and wearing off.
     static constexpr std::string_view kFrostStages = "frost-lanterns";
+    // The field menu's options page row by row: the quit question declined, a key rebound, viewed and reset,
+    // a pad button rebound and reset.
+    static constexpr std::string_view kMenusStages = "options-pages";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -235,6 +238,7 @@ private:
     static const std::vector<RoadStage>& GaleStages();
     static const std::vector<RoadStage>& KilnStages();
     static const std::vector<RoadStage>& FrostStages();
+    static const std::vector<RoadStage>& MenusStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -602,6 +606,21 @@ private:
     std::optional<std::string> FrostSnuffed();
     std::optional<std::string> FrostRimeBound();
     std::optional<std::string> FrostWon();
+    // The options pages (MenusPlaythrough.cpp): the field menu's options page shown, its quit question asked
+    // and declined, the keyboard's decide bound to E, the bindings' view shown and left, the reset question
+    // asked and the keys restored, a pad button given to another action and the pad restored, and the menu
+    // closed with a new game's bindings.
+    std::optional<std::string> MenusOptionsShown();
+    std::optional<std::string> MenusQuitAsked();
+    std::optional<std::string> MenusQuitDeclined();
+    std::optional<std::string> MenusKeyRebound();
+    std::optional<std::string> MenusKeyView();
+    std::optional<std::string> MenusKeyListAgain();
+    std::optional<std::string> MenusKeyResetAsked();
+    std::optional<std::string> MenusKeysRestored();
+    std::optional<std::string> MenusPadRebound();
+    std::optional<std::string> MenusPadRestored();
+    std::optional<std::string> MenusOptionsClosed();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
