@@ -4,6 +4,10 @@
 // decide, shows its view of the bindings and comes back from it, and its reset question puts every key back;
 // the pad's key configuration (a pad connected) gives a button to another action and its reset puts the pad
 // back too. The menu closes with the bindings as a new game has them.
+//
+// The options tabs (`stages options-tabs`): the pointer-driven field menu's options page by the mouse. Its
+// third tab's two switches are turned and applied; the header's button goes back to the tabs; the leave tab
+// asks whether to go back to the title, its No stays, its Yes leaves for the title.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,8 +17,12 @@
 
 #include "engine/core/Find.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
+#include "game/menu/items/OptionPage.h"
+#include "game/menu/items/OptionPageSet.h"
+#include "game/menu/items/OptionsScreen.h"
 #include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/KeyConfigRow.h"
 #include "game/menu/options/MenuOptionsScreen.h"
@@ -101,7 +109,111 @@ std::vector<std::string> MenusPadChanges() {
     return changes;
 }
 
+// The pointer-driven options page while it is shown (the menu builds it hidden: see-through and off the
+// screen), or null.
+OptionsScreen* MenusTabsScreen() {
+    OptionsScreen* screen = eng::FindObjectOfType<OptionsScreen>();
+    if (screen == nullptr || !screen->canvasGroup || screen->canvasGroup->alpha() < 1.0f)
+        return nullptr;
+    return screen;
+}
+
+// The kind of the page the pointer-driven options page shows (0 for none).
+std::int32_t MenusPageKind(const OptionsScreen& screen) {
+    const items::OptionPage* page = screen.pageSet ? screen.pageSet->currentPage() : nullptr;
+    return page != nullptr ? page->pageKind : 0;
+}
+
+// The third page's two switches as the configuration holds them ("on, off").
+std::string MenusSwitches() {
+    const ConfigManager& config = ConfigManager::Instance();
+    return fmt::format("switch 4 {}, switch 5 {}", config.GetSwitch4() ? "on" : "off",
+                       config.GetSwitch5() ? "on" : "off");
+}
+
 }  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenusTabStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"tabs-shown", "the options tabs", "the pointer-driven options page to show its tabs", 1800},
+             &Playthrough::MenusTabsShown},
+            {{"third-page", "the third page", "a click on the third tab to show its page", 600},
+             &Playthrough::MenusThirdPage},
+            {{"switches-applied", "the switches applied", "the third page's apply to change its switches",
+              900},
+             &Playthrough::MenusSwitchesApplied},
+            {{"tabs-again", "the tabs again", "the header's button to bring back the tabs", 600},
+             &Playthrough::MenusTabsAgain},
+            {{"leave-asked", "the leave question", "the leave tab to ask whether to go to the title", 600},
+             &Playthrough::MenusLeaveAsked},
+            {{"leave-declined", "the page kept", "the question's No, the page still shown", 600},
+             &Playthrough::MenusLeaveDeclined},
+            {{"leave-asked-again", "the leave question again", "the leave tab to ask again", 600},
+             &Playthrough::MenusLeaveAsked},
+            {{"title-again", "the title again", "the question's Yes to lead back to the title", 1800},
+             &Playthrough::MenusBackAtTitle},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenusTabsShown() {
+    OptionsScreen* screen = MenusTabsScreen();
+    if (screen == nullptr || MenuClosed() || screen->CurrentState() != OptionsScreen::kTabMode)
+        return std::nullopt;
+    menusSwitches_ = MenusSwitches();
+    return fmt::format("the options page in tab mode, {} tabs, page {} shown; {}", screen->tabs.size(),
+                       MenusPageKind(*screen), menusSwitches_);
+}
+
+std::optional<std::string> Playthrough::MenusThirdPage() {
+    OptionsScreen* screen = MenusTabsScreen();
+    if (screen == nullptr || screen->CurrentState() != OptionsScreen::kPageMode ||
+        MenusPageKind(*screen) != 3)
+        return std::nullopt;
+    return fmt::format("page 3 in page mode, {} rows", screen->pageSet->currentPage()->rows.size());
+}
+
+std::optional<std::string> Playthrough::MenusSwitchesApplied() {
+    const std::string now = MenusSwitches();
+    if (now == menusSwitches_)
+        return std::nullopt;
+    const std::string facts = fmt::format("{} -> {}", menusSwitches_, now);
+    menusSwitches_ = now;
+    return facts;
+}
+
+std::optional<std::string> Playthrough::MenusTabsAgain() {
+    OptionsScreen* screen = MenusTabsScreen();
+    if (screen == nullptr || screen->CurrentState() != OptionsScreen::kTabMode)
+        return std::nullopt;
+    return fmt::format("tab mode again, page {} shown; {}", MenusPageKind(*screen), MenusSwitches());
+}
+
+std::optional<std::string> Playthrough::MenusLeaveAsked() {
+    OptionsScreen* screen = MenusTabsScreen();
+    if (screen == nullptr || !screen->IsPopupOpen())
+        return std::nullopt;
+    return fmt::format("the leave question is open over page {}", MenusPageKind(*screen));
+}
+
+std::optional<std::string> Playthrough::MenusLeaveDeclined() {
+    OptionsScreen* screen = MenusTabsScreen();
+    if (screen == nullptr || screen->IsPopupOpen())
+        return std::nullopt;
+    return fmt::format("the question closed, the options page still shown in state {}",
+                       screen->CurrentState());
+}
+
+std::optional<std::string> Playthrough::MenusBackAtTitle() {
+    if (!Seen("Options: back to the title"))
+        return std::nullopt;
+    return TitleShownAgain();
+}
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenusStages() {
     static const std::vector<RoadStage> stages = [] {

@@ -52,14 +52,14 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Besides, the formation an encounter meets, the events' starts and ends, the shop's lines (its goods and
 // deals), the field menu's opening and closing and the battle's and result's lines, which the road's stages
 // read.
-constexpr const char* kWatched[] = {
-    kTitlePrompt, kNewGameSetUp, kFieldEntered, "Field: battle mode", "Load: slot ", "Event '",
-    "Shop: ", "Menu: ", "Battle: ", "Result: ",
-    // The messages shown, the cut-scenes played, the credits' roll and the
-    // main scene's return to the title, which the road's last stages read.
-    "Message ", "Cut-scene ", "Scroll panel: ", "Main scene: ",
-    // The key configuration's bindings and writes, which the options pages read.
-    "KeyConfigPanel: "};
+constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, "Field: battle mode",
+                                    "Load: slot ", "Event '", "Shop: ", "Menu: ", "Battle: ", "Result: ",
+                                    // The messages shown, the cut-scenes played, the credits' roll and the
+                                    // main scene's return to the title, which the road's last stages read.
+                                    "Message ", "Cut-scene ", "Scroll panel: ", "Main scene: ",
+                                    // The key configuration's and the options' lines, which the options
+                                    // pages read.
+                                    "KeyConfigPanel: ", "Options: "};
 
 }  // namespace
 
@@ -128,6 +128,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kKilnStages, &KilnStages()},
                  std::pair{kFrostStages, &FrostStages()},
                  std::pair{kMenusStages, &MenusStages()},
+                 std::pair{kMenusTabStages, &MenusTabStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -111,6 +111,9 @@ public:
     // The field menu's options page row by row: the quit question declined, a key rebound, viewed and reset,
     // a pad button rebound and reset.
     static constexpr std::string_view kMenusStages = "options-pages";
+    // The pointer-driven field menu's options page by the mouse: a page's switches applied, the tabs again,
+    // the leave question declined and then answered yes.
+    static constexpr std::string_view kMenusTabStages = "options-tabs";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -239,6 +242,7 @@ private:
     static const std::vector<RoadStage>& KilnStages();
     static const std::vector<RoadStage>& FrostStages();
     static const std::vector<RoadStage>& MenusStages();
+    static const std::vector<RoadStage>& MenusTabStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -621,6 +625,16 @@ private:
     std::optional<std::string> MenusPadRebound();
     std::optional<std::string> MenusPadRestored();
     std::optional<std::string> MenusOptionsClosed();
+    // The options tabs (MenusPlaythrough.cpp): the pointer-driven options page in tab mode, its third page
+    // shown, the page's switches applied, tab mode again, the leave question asked and declined, asked again
+    // and answered yes, and the title again.
+    std::optional<std::string> MenusTabsShown();
+    std::optional<std::string> MenusThirdPage();
+    std::optional<std::string> MenusSwitchesApplied();
+    std::optional<std::string> MenusTabsAgain();
+    std::optional<std::string> MenusLeaveAsked();
+    std::optional<std::string> MenusLeaveDeclined();
+    std::optional<std::string> MenusBackAtTitle();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -688,6 +702,8 @@ private:
     std::int64_t tranceEndFrame_ = 0;
     // The Frost Lantern's notes of its workings (shared, as the type is the lantern's source's own).
     std::shared_ptr<FrostNotes> frost_;
+    // The pointer-driven options page's switches as the options tabs' stage before left them.
+    std::string menusSwitches_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

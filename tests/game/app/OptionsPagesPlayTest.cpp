@@ -73,4 +73,39 @@ TEST(OptionsPagesPlayTest, TheQuitIsDeclinedAKeyAndAPadButtonAreReboundViewedAnd
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
+TEST(OptionsPagesPlayTest, ThePointerPagesSwitchesApplyAndTheLeaveTabAsksBeforeTheTitle) {
+    testing_support::TempFolder temp{"kestrel-options-tabs"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("options_tabs.txt", temp.Path() / "saves", out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    std::size_t at = 0;
+    for (const char* line : {
+             "[General] Menu: opened",
+             "kestrel: stage 5 of 12, the options tabs: ",
+             "the options page in tab mode, 4 tabs, page 1 shown; switch 4 off, switch 5 on",
+             "kestrel: stage 6 of 12, the third page: ",
+             "page 3 in page mode, 2 rows",
+             "kestrel: stage 7 of 12, the switches applied: ",
+             "switch 4 off, switch 5 on -> switch 4 on, switch 5 off",
+             "kestrel: stage 8 of 12, the tabs again: ",
+             "tab mode again, page 1 shown; switch 4 on, switch 5 off",
+             "kestrel: stage 9 of 12, the leave question: ",
+             "kestrel: stage 10 of 12, the page kept: ",
+             "kestrel: stage 11 of 12, the leave question again: ",
+             "[General] Options: back to the title (main state 14)",
+             "[General] Main scene: returning to the title",
+             "kestrel: stage 12 of 12, the title again: ",
+             "kestrel: playthrough: 12 of 12 stages reached",
+         }) {
+        const std::size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
+        at = found;
+    }
+    // The No kept the game: one return to the title, after the second question.
+    EXPECT_EQ(OptionsPagesCount(printed, "Options: back to the title"), 1u) << printed;
+    EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
+}
+
 }  // namespace
