@@ -20,6 +20,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
+#include "game/menu/items/EquipmentMemberPage.h"
+#include "game/menu/items/EquipmentScreen.h"
 #include "game/menu/items/OptionPage.h"
 #include "game/menu/items/OptionPageSet.h"
 #include "game/menu/items/OptionsScreen.h"
@@ -131,7 +133,101 @@ std::string MenusSwitches() {
                        config.GetSwitch5() ? "on" : "off");
 }
 
+// The member the pointer-driven equipment page's header names, or "" while the page is not shown (the menu
+// builds it see-through).
+std::string MenusEquipMember() {
+    const items::EquipmentScreen* screen = eng::FindObjectOfType<items::EquipmentScreen>();
+    if (screen == nullptr || !screen->canvasGroup || screen->canvasGroup->alpha() < 1.0f ||
+        !screen->memberPage || !screen->memberPage->header || !screen->memberPage->header->nameText)
+        return "";
+    return screen->memberPage->header->nameText->text();
+}
+
 }  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenusEquipStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"equip-page", "the equipment page",
+              "the pointer-driven equipment page to show the first member", 1800},
+             &Playthrough::MenusEquipShown},
+            {{"next-member", "the next member", "the header's next arrow to show the second member", 600},
+             &Playthrough::MenusEquipNext},
+            {{"first-again", "the first member again", "the header's previous arrow to show the first member",
+              600},
+             &Playthrough::MenusEquipFirstAgain},
+            {{"auto-equipped", "equipped automatically",
+              "the automatic equipping to change the first member's gear", 600},
+             &Playthrough::MenusEquipAutoOn},
+            {{"equip-closed", "the menu closed", "the back button to close the menu", 600},
+             &Playthrough::MenusEquipClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<Playthrough::Gear> Playthrough::MenusGearOf(const std::string& member) {
+    for (const Gear& gear : PartyGear())
+        if (gear.name == member)
+            return gear;
+    return std::nullopt;
+}
+
+std::string Playthrough::MenusDescribeGear(const Gear& gear) {
+    std::vector<std::string> slots;
+    for (const auto& [slot, item] : gear.slots)
+        slots.push_back(fmt::format("{} {}", slot, item));
+    return fmt::format("{}'s slots: {}; attack {}", gear.name, slots.empty() ? "none" : Joined(slots),
+                       gear.attack);
+}
+
+std::optional<std::string> Playthrough::MenusEquipShown() {
+    const std::vector<Member> party = Party();
+    if (MenuClosed() || party.empty() || MenusEquipMember() != party.front().name)
+        return std::nullopt;
+    const std::optional<Gear> first = MenusGearOf(party.front().name);
+    if (!first)
+        return std::nullopt;
+    menusGear_ = MenusDescribeGear(*first);
+    return fmt::format("the page shows {}; {}", first->name, menusGear_);
+}
+
+std::optional<std::string> Playthrough::MenusEquipNext() {
+    const std::vector<Member> party = Party();
+    const std::optional<Gear> second = party.size() > 1 ? MenusGearOf(party[1].name) : std::nullopt;
+    if (!second || MenusEquipMember() != second->name)
+        return std::nullopt;
+    return fmt::format("the page shows {}; {}", second->name, MenusDescribeGear(*second));
+}
+
+std::optional<std::string> Playthrough::MenusEquipAutoOn() {
+    const std::vector<Member> party = Party();
+    const std::optional<Gear> first = party.empty() ? std::nullopt : MenusGearOf(party.front().name);
+    if (!first)
+        return std::nullopt;
+    const std::string now = MenusDescribeGear(*first);
+    if (now == menusGear_)
+        return std::nullopt;
+    return fmt::format("{} is equipped automatically: {} (at first {}); {}", first->name, now, menusGear_,
+                       DescribeItems(Items()));
+}
+
+std::optional<std::string> Playthrough::MenusEquipFirstAgain() {
+    const std::vector<Member> party = Party();
+    const std::optional<Gear> first = party.empty() ? std::nullopt : MenusGearOf(party.front().name);
+    if (!first || MenusEquipMember() != first->name)
+        return std::nullopt;
+    return fmt::format("the page shows {} again", first->name);
+}
+
+std::optional<std::string> Playthrough::MenusEquipClosed() {
+    if (!Seen("Menu: closed") || !MenuClosed())
+        return std::nullopt;
+    return std::string("the menu is closed; ") + DescribeBelongings();
+}
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenusTabStages() {
     static const std::vector<RoadStage> stages = [] {

@@ -129,6 +129,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kFrostStages, &FrostStages()},
                  std::pair{kMenusStages, &MenusStages()},
                  std::pair{kMenusTabStages, &MenusTabStages()},
+                 std::pair{kMenusEquipStages, &MenusEquipStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

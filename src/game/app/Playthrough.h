@@ -114,6 +114,9 @@ public:
     // The pointer-driven field menu's options page by the mouse: a page's switches applied, the tabs again,
     // the leave question declined and then answered yes.
     static constexpr std::string_view kMenusTabStages = "options-tabs";
+    // The pointer-driven field menu's equipment page by the mouse: the header's member arrows and the
+    // automatic equipping.
+    static constexpr std::string_view kMenusEquipStages = "equip-header";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -243,6 +246,7 @@ private:
     static const std::vector<RoadStage>& FrostStages();
     static const std::vector<RoadStage>& MenusStages();
     static const std::vector<RoadStage>& MenusTabStages();
+    static const std::vector<RoadStage>& MenusEquipStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -635,6 +639,17 @@ private:
     std::optional<std::string> MenusLeaveAsked();
     std::optional<std::string> MenusLeaveDeclined();
     std::optional<std::string> MenusBackAtTitle();
+    // The equipment header (MenusPlaythrough.cpp): the pointer-driven equipment page on the first member, the
+    // next arrow on the second, the previous arrow on the first again, the first's gear changed by the
+    // automatic equipping, and the menu closed.
+    std::optional<std::string> MenusEquipShown();
+    std::optional<std::string> MenusEquipNext();
+    std::optional<std::string> MenusEquipAutoOn();
+    std::optional<std::string> MenusEquipFirstAgain();
+    std::optional<std::string> MenusEquipClosed();
+    // The party's member of that name with its gear, and the gear as the equipment stages write it.
+    static std::optional<Gear> MenusGearOf(const std::string& member);
+    static std::string MenusDescribeGear(const Gear& gear);
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -704,6 +719,8 @@ private:
     std::shared_ptr<FrostNotes> frost_;
     // The pointer-driven options page's switches as the options tabs' stage before left them.
     std::string menusSwitches_;
+    // The first member's gear as the equipment page first showed it.
+    std::string menusGear_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
