@@ -61,7 +61,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "Event music: ",
                                     // An object script's motion played at its own speed (the lanternist's
                                     // shadow play).
-                                    "PlayMotion in slot "};
+                                    "PlayMotion in slot ",
+                                    // The key configuration's and the options' lines, which the options
+                                    // pages read.
+                                    "KeyConfigPanel: ", "Options: "};
 
 }  // namespace
 
@@ -136,6 +139,9 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenderStages, &MenderStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kPuppetStages, &PuppetStages()},
+                 std::pair{kMenusStages, &MenusStages()},
+                 std::pair{kMenusTabStages, &MenusTabStages()},
+                 std::pair{kMenusEquipStages, &MenusEquipStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

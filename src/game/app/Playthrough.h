@@ -126,6 +126,15 @@ public:
     static constexpr std::string_view kLanternistStages = "lanternist-show";
     // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
     static constexpr std::string_view kPuppetStages = "puppet-master";
+    // The field menu's options page row by row: the quit question declined, a key rebound, viewed and reset,
+    // a pad button rebound and reset.
+    static constexpr std::string_view kMenusStages = "options-pages";
+    // The pointer-driven field menu's options page by the mouse: a page's switches applied, the tabs again,
+    // the leave question declined and then answered yes.
+    static constexpr std::string_view kMenusTabStages = "options-tabs";
+    // The pointer-driven field menu's equipment page by the mouse: the header's member arrows and the
+    // automatic equipping.
+    static constexpr std::string_view kMenusEquipStages = "equip-header";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -266,6 +275,9 @@ private:
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
     static const std::vector<RoadStage>& LanternistStages();
+    static const std::vector<RoadStage>& MenusStages();
+    static const std::vector<RoadStage>& MenusTabStages();
+    static const std::vector<RoadStage>& MenusEquipStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -731,6 +743,42 @@ private:
     std::optional<std::string> LanternistGlow();
     std::optional<std::string> LanternistShadow();
     std::optional<std::string> LanternistBowed();
+    // The options pages (MenusPlaythrough.cpp): the field menu's options page shown, its quit question asked
+    // and declined, the keyboard's decide bound to E, the bindings' view shown and left, the reset question
+    // asked and the keys restored, a pad button given to another action and the pad restored, and the menu
+    // closed with a new game's bindings.
+    std::optional<std::string> MenusOptionsShown();
+    std::optional<std::string> MenusQuitAsked();
+    std::optional<std::string> MenusQuitDeclined();
+    std::optional<std::string> MenusKeyRebound();
+    std::optional<std::string> MenusKeyView();
+    std::optional<std::string> MenusKeyListAgain();
+    std::optional<std::string> MenusKeyResetAsked();
+    std::optional<std::string> MenusKeysRestored();
+    std::optional<std::string> MenusPadRebound();
+    std::optional<std::string> MenusPadRestored();
+    std::optional<std::string> MenusOptionsClosed();
+    // The options tabs (MenusPlaythrough.cpp): the pointer-driven options page in tab mode, its third page
+    // shown, the page's switches applied, tab mode again, the leave question asked and declined, asked again
+    // and answered yes, and the title again.
+    std::optional<std::string> MenusTabsShown();
+    std::optional<std::string> MenusThirdPage();
+    std::optional<std::string> MenusSwitchesApplied();
+    std::optional<std::string> MenusTabsAgain();
+    std::optional<std::string> MenusLeaveAsked();
+    std::optional<std::string> MenusLeaveDeclined();
+    std::optional<std::string> MenusBackAtTitle();
+    // The equipment header (MenusPlaythrough.cpp): the pointer-driven equipment page on the first member, the
+    // next arrow on the second, the previous arrow on the first again, the first's gear changed by the
+    // automatic equipping, and the menu closed.
+    std::optional<std::string> MenusEquipShown();
+    std::optional<std::string> MenusEquipNext();
+    std::optional<std::string> MenusEquipAutoOn();
+    std::optional<std::string> MenusEquipFirstAgain();
+    std::optional<std::string> MenusEquipClosed();
+    // The party's member of that name with its gear, and the gear as the equipment stages write it.
+    static std::optional<Gear> MenusGearOf(const std::string& member);
+    static std::string MenusDescribeGear(const Gear& gear);
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -808,6 +856,10 @@ private:
     // The party's formation (names and rows, in place order) and HP as the crier called the festival.
     std::string crierFormation_;
     std::vector<Member> crierParty_;
+    // The pointer-driven options page's switches as the options tabs' stage before left them.
+    std::string menusSwitches_;
+    // The first member's gear as the equipment page first showed it.
+    std::string menusGear_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

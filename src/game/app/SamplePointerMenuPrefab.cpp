@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/app/SampleMemberCategoryPrefab.h"
 #include "game/app/UiChild.h"
@@ -196,9 +198,16 @@ void BuildPlacedOptionsPage(eng::GameObject* root) {
 
 // The equipment page: the member's slot rows from (400, 800) down, as the save page's slots; the slot's
 // candidates in a list at (1000, 800), whose rows stand from (1005, 795) down as the item page's do, and the
-// list's decide button at (1200, 300).
+// list's decide button at (1200, 300). The header's parts stand along the top, as the options page's tabs
+// do: the previous and next member's arrows at (300, 1000) and (550, 1000), the automatic equipping at
+// (800, 1000) and the taking off of everything at (1050, 1000).
 constexpr float kEquipCandidatesX = 1000.0f;
 constexpr float kEquipDecideX = 1200.0f;
+constexpr float kEquipHeaderY = 1000.0f;
+constexpr float kEquipPreviousX = 300.0f;
+constexpr float kEquipNextX = 550.0f;
+constexpr float kEquipAutoX = 800.0f;
+constexpr float kEquipUnequipX = 1050.0f;
 
 void BuildPlacedEquipmentPage(eng::GameObject* root) {
     items::MenuFramePrefabs::BuildEquipmentPage(root);
@@ -207,6 +216,20 @@ void BuildPlacedEquipmentPage(eng::GameObject* root) {
     for (const auto& row : screen->memberPage->slotRows) {
         PlaceUiObject(row->gameObject(), kListX, y, kSlotWidth, kSlotPitch - 10.0f);
         y -= kSlotPitch;
+    }
+    if (items::EquipmentHeaderView* header = screen->memberPage->header.get()) {
+        const std::pair<eng::Component*, float> parts[] = {{header->previousArrow.get(), kEquipPreviousX},
+                                                           {header->nextArrow.get(), kEquipNextX},
+                                                           {header->firstButton.get(), kEquipAutoX},
+                                                           {header->secondButton.get(), kEquipUnequipX}};
+        for (const auto& [part, x] : parts) {
+            if (part == nullptr)
+                continue;
+            PlaceUiObject(part->gameObject(), x, kEquipHeaderY, kCommandWidth, kOptionControlHeight);
+            // An arrow is a bare button: a face lets it take the pointer.
+            if (part->gameObject()->GetComponent<eng::Image>() == nullptr)
+                part->gameObject()->AddComponent<eng::Image>();
+        }
     }
     screen->candidateList->transform()->set_localPosition({kEquipCandidatesX, kPanelY, 0.0f});
     if (screen->candidateList->decideButton)

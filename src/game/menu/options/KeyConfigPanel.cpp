@@ -252,8 +252,9 @@ void KeyConfigPanel::Tick() {
     states_->Update();
     if (!states_->HasCurrentState() && requestedState_ == kIdle)
         return;
-    if (!states_->HasCurrentState() || states_->CurrentKey() != requestedState_)
+    if (!states_->HasCurrentState() || states_->CurrentKey() != requestedState_) {
         states_->ChangeState(requestedState_);
+    }
 }
 
 void KeyConfigPanel::OpenPadList(const std::string& caption) {
@@ -620,8 +621,12 @@ void KeyConfigPanel::UpdateView(bool pad) {
 }
 
 void KeyConfigPanel::ViewInput(eng::ScrollRect* scroll) {
-    if (scroll == nullptr)
+    // A view without a scroll area has nothing to scroll, but its cancel still leads back to the list.
+    if (scroll == nullptr) {
+        if (Pressed(InputAction::Cancel) && onCancel_)
+            onCancel_();
         return;
+    }
     const bool fresh = Pressed(InputAction::Up) || Pressed(InputAction::Down);
     repeat_.TickMenu(fresh, [this, scroll] {
         const float y = scroll->verticalNormalizedPosition();

@@ -385,6 +385,27 @@ TEST_F(KeyConfigPanelTest, TheViewPagesShowTheModesRowsScrollAndReturnToTheirLis
     EXPECT_EQ(shown(), 3) << "no rows for mode 3: only the mouse rows";
 }
 
+// A view laid out without a scroll area (the sample's options page gives it none) still leaves by cancel:
+// the view's rows are shown, nothing scrolls, and cancel returns to the list on the view row.
+TEST_F(KeyConfigPanelTest, AViewWithoutAScrollAreaReturnsToItsListOnCancel) {
+    ASSERT_EQ(panel->keyViewScroll.get(), nullptr);
+    panel->OpenKeyboardList("Keyboard");
+    MoveTo(16);
+    Tap(KeyCode::Return);
+    Step();
+    ASSERT_EQ(panel->currentState(), KeyConfigPanel::kKeyView);
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(panel->currentState(), KeyConfigPanel::kKeyView) << "nothing to scroll, the view stays";
+
+    panel->played.clear();
+    Tap(KeyCode::Backspace);
+    Step();
+    EXPECT_EQ(panel->currentState(), KeyConfigPanel::kKeyList);
+    EXPECT_EQ(panel->cursorIndex(), 16) << "back on the view row";
+    EXPECT_EQ(panel->played, (Ids{902}));
+    EXPECT_FALSE(panel->isClosed());
+}
+
 // A click on the cursor's row decides it; a click on another row moves the cursor there with a sound.
 TEST_F(KeyConfigPanelTest, ARowClickMovesTheCursorOrDecides) {
     panel->OpenKeyboardList("Keyboard");
