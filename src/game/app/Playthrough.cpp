@@ -125,6 +125,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kGaleStages, &GaleStages()},
                  std::pair{kKilnStages, &KilnStages()},
                  std::pair{kFrostStages, &FrostStages()},
+                 std::pair{kJugglerStages, &JugglerStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

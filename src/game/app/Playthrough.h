@@ -86,6 +86,8 @@ public:
     // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's
     // story.
     static constexpr std::string_view kEchoStages = "echo-bell";
+    // The Mirror Juggler on Mistwood Road: his show's battle, each trick an effect of its own.
+    static constexpr std::string_view kJugglerStages = "mirror-juggler";
     // What a side fight's last stage waits for.
     static constexpr std::string_view kSideFightWonWaitsFor =
         "the battle won, its result window closed and the return event's line shown on the field";
@@ -238,6 +240,7 @@ private:
     static const std::vector<RoadStage>& GaleStages();
     static const std::vector<RoadStage>& KilnStages();
     static const std::vector<RoadStage>& FrostStages();
+    static const std::vector<RoadStage>& JugglerStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -608,6 +611,20 @@ private:
     std::optional<std::string> FrostSnuffed();
     std::optional<std::string> FrostRimeBound();
     std::optional<std::string> FrostWon();
+    // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
+    // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won
+    // with the return event's line. Juggler() notes the show's effects each frame before a detector reads
+    // them.
+    struct JugglerNotes;
+    JugglerNotes& Juggler();
+    std::optional<std::string> JugglerMet();
+    std::optional<std::string> JugglerTrickPlayed(std::int32_t command);
+    std::optional<std::string> JugglerShuffled();
+    std::optional<std::string> JugglerCascaded();
+    std::optional<std::string> JugglerArced();
+    std::optional<std::string> JugglerSwayed();
+    std::optional<std::string> JugglerCurtain();
+    std::optional<std::string> JugglerWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -675,6 +692,8 @@ private:
     std::int64_t tranceEndFrame_ = 0;
     // The Frost Lantern's notes of its workings (shared, as the type is the lantern's source's own).
     std::shared_ptr<FrostNotes> frost_;
+    // The Mirror Juggler's notes of his tricks' effects (shared, as the type is the juggler's source's own).
+    std::shared_ptr<JugglerNotes> juggler_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
