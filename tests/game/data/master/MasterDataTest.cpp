@@ -35,14 +35,15 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 31u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 32u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' nineteen foes (the curio keeper, the tourney's champion, the "
+           "sparring foe and the side fights' twenty foes (the curio keeper, the tourney's champion, the "
            "two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the ember "
            "idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide oracle, "
-           "the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost lantern)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 22u)
-        << "six battles, the solo trial's and the fifteen side fights'";
+           "the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost lantern, the "
+           "mirror juggler)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 23u)
+        << "six battles, the solo trial's and the sixteen side fights'";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 7u)
         << "the four items and the herbalist's basket's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 6u);

@@ -206,7 +206,7 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 30u) << "its two type-2 objects, its gate, its coin pouch, its "
+    EXPECT_EQ(road->GetChildren()->size(), 31u) << "its two type-2 objects, its gate, its coin pouch, its "
                                                    "signpost, its entrance, the locked gate and "
                                                    "its box, the ledge, the mist, the hourglass stone, "
                                                    "the milestone, the players' wagon, the crow, the "
@@ -214,7 +214,8 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
                                                    "trial stone, the briar thicket, the map board, the tally "
                                                    "stone, the fork marker, the Stone Beetle, the Dusk "
                                                    "Moths, the fairy ring, the waystone, the fen's "
-                                                   "pool and reeds, the Tide Oracle and the marsh-lights";
+                                                   "pool and reeds, the Tide Oracle, the marsh-lights and "
+                                                   "the Mirror Juggler";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
     // The ferry landing is an event entry, no object: the areas its id list admits, the raft alone.
