@@ -86,6 +86,8 @@ public:
     // The echo bell on the Lantern Shrine's first floor: the Shrine Echo's battle and its battle event's
     // story.
     static constexpr std::string_view kEchoStages = "echo-bell";
+    // The Mirror Juggler on Mistwood Road: his show's battle, each trick an effect of its own.
+    static constexpr std::string_view kJugglerStages = "mirror-juggler";
     // What a side fight's last stage waits for.
     static constexpr std::string_view kSideFightWonWaitsFor =
         "the battle won, its result window closed and the return event's line shown on the field";
@@ -278,6 +280,7 @@ private:
     static const std::vector<RoadStage>& MenusStages();
     static const std::vector<RoadStage>& MenusTabStages();
     static const std::vector<RoadStage>& MenusEquipStages();
+    static const std::vector<RoadStage>& JugglerStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -779,6 +782,20 @@ private:
     // The party's member of that name with its gear, and the gear as the equipment stages write it.
     static std::optional<Gear> MenusGearOf(const std::string& member);
     static std::string MenusDescribeGear(const Gear& gear);
+    // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
+    // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won
+    // with the return event's line. Juggler() notes the show's effects each frame before a detector reads
+    // them.
+    struct JugglerNotes;
+    JugglerNotes& Juggler();
+    std::optional<std::string> JugglerMet();
+    std::optional<std::string> JugglerTrickPlayed(std::int32_t command);
+    std::optional<std::string> JugglerShuffled();
+    std::optional<std::string> JugglerCascaded();
+    std::optional<std::string> JugglerArced();
+    std::optional<std::string> JugglerSwayed();
+    std::optional<std::string> JugglerCurtain();
+    std::optional<std::string> JugglerWon();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
@@ -860,6 +877,8 @@ private:
     std::string menusSwitches_;
     // The first member's gear as the equipment page first showed it.
     std::string menusGear_;
+    // The Mirror Juggler's notes of his tricks' effects (shared, as the type is the juggler's source's own).
+    std::shared_ptr<JugglerNotes> juggler_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;

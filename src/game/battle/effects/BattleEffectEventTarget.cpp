@@ -10,6 +10,7 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/core/MotionNameTable.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/effects/EnemyAnimator.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
@@ -26,6 +27,22 @@
 
 namespace game {
 namespace {
+
+constexpr std::int32_t kLastMotionId = 64;
+
+// The motion id a motion's name stands for: the id whose name in the motion table it is, or the id written
+// out in digits; 0 (no motion) for an empty or unknown name.
+std::int32_t MotionIdOfName(const std::string& motion) {
+    if (motion.empty())
+        return 0;
+    for (std::int32_t id = 0; id <= kLastMotionId; ++id)
+        if (MotionNameTable::Get(id) == motion)
+            return id;
+    if (motion.size() > 2 || motion.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    const std::int32_t id = std::stoi(motion);
+    return id <= kLastMotionId ? id : 0;
+}
 
 BattleUnitView* ViewOf(const BattleUnit* unit) {
     return unit != nullptr ? const_cast<BattleUnitView*>(
@@ -70,7 +87,7 @@ void BattleEffectEventTarget::SetBehaviourValue(BattleSpriteRenderer* sprite, bo
 
 void BattleEffectEventTarget::ReactToHit(const std::string& motion, bool faceLeft,
                                          const std::vector<BattleSpriteRenderer*>& sprites) {
-    ReactToHit(motion.empty() ? 0 : std::stoi(motion), faceLeft, sprites);
+    ReactToHit(MotionIdOfName(motion), faceLeft, sprites);
 }
 
 void BattleEffectEventTarget::ReactToHit(std::int32_t motion, bool faceLeft,

@@ -35,7 +35,8 @@ public:
     void SetBehaviourValue(BattleSpriteRenderer* sprite, bool flag, std::int32_t value) override;
     // The unit's reaction motion (the source's, or the single party target's), also handed to its shown
     // status marker's animator, then the source faces left (flag) or right. A single target that is not a
-    // party member changes nothing.
+    // party member changes nothing. A motion given by name is the motion table's id of that name (or its id
+    // in digits); an empty or unknown name is motion 0.
     void ReactToHit(const std::string& motion, bool faceLeft,
                     const std::vector<BattleSpriteRenderer*>& sprites) override;
     void ReactToHit(std::int32_t motion, bool faceLeft, const std::vector<BattleSpriteRenderer*>& sprites);

@@ -90,6 +90,9 @@ BattleEffectLauncher::BattleEffectLauncher(EffectStage& stage)
       eventTarget_(std::make_unique<BattleEffectEventTarget>()),
       stage_(&stage) {
     eventTarget_->SetStage(&stage);
+    // The effects played on the stage ask the battle through the event target, as the units' attached
+    // effects do.
+    stage.context = eventTarget_.get();
     // The run's lists of monster effect offsets and sound timings; a later entry of an effect id wins.
     if (const RunContext* context = SharedContext::GetCurrent()) {
         for (const auto& entry : context->battle.monsterEffectOffsets)

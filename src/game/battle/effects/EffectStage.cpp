@@ -83,7 +83,7 @@ eng::Routine EffectStage::PlayRoutine(eng::Vector3 startPosition) {
         effect->transform()->SetParent(transform(), false);
     effect->transform()->set_localPosition(startPosition);
     for (EffectRoot* root : effect->GetComponentsInChildren<EffectRoot>(true))
-        root->Setup(actor_, targets_, spriteTargets_, option, sound_);
+        root->Setup(actor_, targets_, spriteTargets_, option, sound_, context);
     while (!AllRootsDone(*this))
         co_yield nullptr;
     playing = 0;

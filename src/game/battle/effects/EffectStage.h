@@ -10,10 +10,13 @@
 
 namespace game {
 
+class EffectActionContext;
+
 // Where an action's effects play: a played effect object (a copy of it when it is a prefab of the asset
 // store) is put under the stage at the start position, its
-// roots are set up with the actor, the targets (the actor alone without targets) and the sound callback, and
-// the stage plays until every root under it is done; the playing flag is cleared then. A delayed start
+// roots are set up with the actor, the targets (the actor alone without targets), the sound callback and the
+// action context (the battle's event target, which the launcher hands the stage; null without a launcher),
+// and the stage plays until every root under it is done; the playing flag is cleared then. A delayed start
 // waits 0.3 s of frame time.
 class EffectStage : public eng::MonoBehaviour {
 public:
@@ -53,6 +56,8 @@ public:
     float waited = 0.0f;
     std::uint8_t mode = 0;
     std::uint8_t option = 0;
+    // What the players of the played effects ask the battle through (sprites shown, signals sent).
+    EffectActionContext* context = nullptr;
     std::string TypeName() const override { return "EffectStage"; }
 
 private:

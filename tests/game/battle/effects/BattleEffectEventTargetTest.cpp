@@ -14,6 +14,7 @@
 #include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/BattleRules.h"
 #include "game/battle/core/IdBehaviourBase.h"
+#include "game/battle/core/MotionNameTable.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
@@ -182,6 +183,29 @@ TEST_F(BattleEffectEventTargetTest, AShownStatusMarkersAnimatorFollowsTheSources
     source->SetStatusMarkerShown(true);
     target.ReactToHit(5, false, {});
     EXPECT_EQ(source->GetStatusMarkerAnimator()->GetMotion(), 5);
+}
+
+TEST_F(BattleEffectEventTargetTest, AMotionGivenByNameIsTheMotionOfThatNameAndAnUnknownNameIsNone) {
+    // The motion player hands the motion's name from the motion table; the id of that name plays.
+    eng::GameObject* marker = eng::GameObject::Create("marker");
+    source->statusMarker = marker->AddComponent<game::StatusMarker>();
+    source->CreateStatusMarkerAnimator();
+    source->SetStatusMarkerShown(true);
+    ASSERT_FALSE(game::MotionNameTable::Get(7).empty());
+    const struct {
+        std::string motion;
+        int expected;
+    } cases[] = {{game::MotionNameTable::Get(7), 7},
+                 {"12", 12},
+                 {"", 0},
+                 {"no such motion", 0},
+                 {"99", 0},
+                 {"123456789012", 0}};
+    for (const auto& c : cases) {
+        source->GetStatusMarkerAnimator()->SetMotion(3);
+        ASSERT_NO_THROW(target.ReactToHit(c.motion, false, {})) << c.motion;
+        EXPECT_EQ(source->GetStatusMarkerAnimator()->GetMotion(), c.expected) << c.motion;
+    }
 }
 
 // Battle rules that defer every action's results (or not) and count the result steps handed to them.

@@ -131,6 +131,11 @@ TEST_F(BattleEffectLauncherTest, FromASourceViewTheActionIsThePendingOneOfTheUni
     battle.GetRoster().PartyUnits().clear();
 }
 
+TEST_F(BattleEffectLauncherTest, TheEffectsPlayedOnItsStageAskTheBattleThroughItsEventTarget) {
+    BattleEffectLauncher launcher(*stage);
+    EXPECT_EQ(stage->context, &launcher.GetEventTarget());
+}
+
 TEST_F(BattleEffectLauncherTest, ALauncherStartsWithTheRunsOffsetsAndSoundTimings) {
     auto context = std::make_shared<game::RunContext>();
     context->battle.monsterEffectOffsets = {{5, 1.0f, 2.0f}};

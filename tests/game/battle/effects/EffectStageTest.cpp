@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/battle/effects/EffectActionContext.h"
 #include "game/battle/effects/EffectRoot.h"
 #include "game/battle/effects/EffectTrack.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
@@ -54,6 +55,16 @@ TEST_F(EffectStageTest, WithoutTargetsTheStagePlaysOnTheActorUntilEveryRootIsDon
     EXPECT_TRUE(root->IsDone());
     Frames(1);
     EXPECT_FALSE(stage->IsPlaying());
+}
+
+TEST_F(EffectStageTest, TheStagesActionContextReachesThePlayersOfItsEffects) {
+    // A player that asks the battle (the sprite index, the motion, the signals) needs the context.
+    game::EffectRoot* root = MakeEffect(0.1f);
+    game::EffectActionContext context;
+    stage->context = &context;
+    stage->Play(actor, nullptr, {}, parent, 1, nullptr);
+    ASSERT_TRUE(root->IsSetUp());
+    EXPECT_EQ(root->GetTracks().front()->GetPlayer()->context, &context);
 }
 
 TEST_F(EffectStageTest, AStageWithoutRootsIsDoneAndHasNoActiveRoots) {
