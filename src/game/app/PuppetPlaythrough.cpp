@@ -12,6 +12,7 @@
 #include <fmt/ranges.h>
 
 #include "game/app/Playthrough.h"
+#include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/state/owned/BattleUnit.h"
@@ -92,6 +93,24 @@ std::string DescribePuppetMaster(const BattleUnit& master) {
     const BattleUnitStatus& status = *master.GetParameters();
     return fmt::format("the Puppet Master (foe slot {}) at {}/{} HP, act {}", master.GetSlotIndex(),
                        status.GetCurrentHp(), status.GetMaxHp(), status.GetStatusValueC());
+}
+
+// What the master's controller recorded of the last blow it took: who struck, with what and how it landed.
+std::string PuppetLastBlow(const BattleUnit& master) {
+    const auto* controller = dynamic_cast<const EnemyAiController*>(master.GetController());
+    if (controller == nullptr)
+        return "";
+    const BattleUnit* attacker = controller->GetRecentAttacker();
+    const std::string by = attacker == nullptr || attacker->GetCharacter() == nullptr
+                               ? std::string("nobody")
+                               : attacker->GetCharacter()->GetName();
+    return fmt::format(
+        " (recorded: by {}, result code {}, {}, ability {}, item {}, {} equipment records, {} hits "
+        "counted{})",
+        by, controller->GetRecentResultCode(), controller->IsLanded() ? "landed" : "not landed",
+        controller->GetRecentAbility() == nullptr ? "none" : "one",
+        controller->GetRecentItem() == nullptr ? "none" : "one", controller->GetAttackerEquipment().size(),
+        controller->GetHitCount(), controller->HasReachedHitThreshold() ? ", the threshold reached" : "");
 }
 
 }  // namespace
@@ -221,9 +240,9 @@ std::optional<std::string> Playthrough::PuppetRiposte() {
     if (!riposte)
         return std::nullopt;
     return fmt::format(
-        "the last blow on the master a plain Attack (no ability record, no item, no element) "
+        "the last blow on the master a plain Attack (no ability record, no item, no element){} "
         "and {} MP left: {}",
-        master->GetParameters()->GetCurrentMp(), *riposte);
+        PuppetLastBlow(*master), master->GetParameters()->GetCurrentMp(), *riposte);
 }
 
 std::optional<std::string> Playthrough::PuppetDoll() {
