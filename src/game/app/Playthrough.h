@@ -540,6 +540,8 @@ private:
     std::optional<std::string> PuppetDoll();
     std::optional<std::string> PuppetMidnight();
     std::optional<std::string> PuppetFarewell();
+    std::optional<std::string> PuppetBravo();
+    std::optional<std::string> PuppetWound();
     std::optional<std::string> PuppetEncore();
     std::optional<std::string> PuppetWon();
     // The master's `move` (command `command`) played and the members its popups were shown over before the

@@ -13,10 +13,12 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleScriptBridge.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/ParameterKind.h"
 
 namespace game {
 
@@ -30,6 +32,11 @@ constexpr const char* kPuppetBowsKey = "field.puppet.bows";
 constexpr const char* kPuppetRoadMap = "mistwood_road";
 // The line the tenth act keeps for its bow.
 constexpr const char* kFarewellKey = "battle.puppet.farewell";
+// The line the eleventh act keeps for after its move, and the one the twelfth keeps for its bow.
+constexpr const char* kBravoKey = "battle.puppet.bravo";
+constexpr const char* kWoundKey = "battle.puppet.wound";
+// What the twelfth act adds to the master's defence.
+constexpr std::int32_t kWoundDefence = 20;
 // The master's moves, one an act, and the encore's.
 constexpr std::int32_t kPuppetBow = 970;
 constexpr std::int32_t kTangleLine = 971;
@@ -126,6 +133,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PuppetStages() {
           "the master",
           3600},
          &Playthrough::PuppetFarewell},
+        {{"bravo", "the bravo", "the eleventh act's String Lash with its bravo shown after the move", 3600},
+         &Playthrough::PuppetBravo},
+        {{"wound", "the frame wound tight",
+          "the twelfth act's defence +20 on the master, the host's two signals and Puppet Bow with its line",
+          3600},
+         &Playthrough::PuppetWound},
         {{"encore", "the encore", "String Lash on a later turn", 3600}, &Playthrough::PuppetEncore},
         {{"puppet-won", "the curtain fallen", kSideFightWonWaitsFor, 5400}, &Playthrough::PuppetWon},
     };
@@ -239,6 +252,42 @@ std::optional<std::string> Playthrough::PuppetFarewell() {
     if (!bow)
         return std::nullopt;
     return fmt::format("its farewell \"{}\"; {}", farewell, *bow);
+}
+
+std::optional<std::string> Playthrough::PuppetBravo() {
+    // The bravo is kept for after the move: its message comes once String Lash's popup has shown.
+    const std::string bravo = ShownText(kBravoKey);
+    if (bravo.empty())
+        return std::nullopt;
+    const std::optional<std::string> lash = PuppetStruck(kStringLash, "String Lash", "");
+    if (!lash)
+        return std::nullopt;
+    const std::vector<std::string> after = LinesAfter(PuppetPlayed(kStringLash));
+    const std::string shown = fmt::format("Message {}", kBravoKey);
+    bool afterTheMove = false;
+    for (const std::string& line : after)
+        afterTheMove = afterTheMove || line.find(shown) != std::string::npos;
+    if (!afterTheMove)
+        return fmt::format("the bravo \"{}\" came before String Lash played, not after it", bravo);
+    return fmt::format("its bravo \"{}\" after the move: {}", bravo, *lash);
+}
+
+std::optional<std::string> Playthrough::PuppetWound() {
+    // The master's own defence raised, the host signalled and its line shown as the bow plays.
+    const BattleUnit* master = PuppetMaster();
+    const BattleScriptBridge* bridge = BattleScriptBridge::Current();
+    const std::string wound = ShownText(kWoundKey);
+    if (master == nullptr || bridge == nullptr || wound.empty())
+        return std::nullopt;
+    const std::optional<std::string> bow = PuppetStruck(kPuppetBow, "Puppet Bow, wound tight", "");
+    if (!bow)
+        return std::nullopt;
+    const std::int32_t defence = master->GetParameters()->GetBattleModifier(ParameterKind::Defense);
+    if (defence < kWoundDefence || bridge->GetSignalACount() < 1 || bridge->GetSignalBCount() < 1)
+        return fmt::format("the master's defence bonus {} (not {}), the host's signals {} and {}", defence,
+                           kWoundDefence, bridge->GetSignalACount(), bridge->GetSignalBCount());
+    return fmt::format("\"{}\"; its defence bonus {}, the host signalled {} and {} times; {}", wound, defence,
+                       bridge->GetSignalACount(), bridge->GetSignalBCount(), *bow);
 }
 
 std::optional<std::string> Playthrough::PuppetEncore() {

@@ -3,7 +3,8 @@
 // tests: the bow to a member of class 0 (with its greeting), the tangle on party slot 1, the string tied to
 // that member and pulled, the strings cut on the strung member, the curtain call, the jig once its bows count
 // five, the riposte after a plain Attack, the doll queued for the turn, the midnight strings on the show's
-// clock, the farewell bow, then the encore; the show won brings the return event's line.
+// clock, the farewell bow, the bravo shown after its String Lash, the frame wound tight (its defence raised,
+// the host signalled) with its bow, then the encore; the show won brings the return event's line.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -34,41 +35,51 @@ TEST(PuppetMasterPlayTest, EachActIsTheMoveItsTestsLeadToOnTheMemberTheyName) {
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 18, Mistwood Road: ",
+             "kestrel: stage 5 of 20, Mistwood Road: ",
              "[General] Event 'mistwood_puppet' started",
              "[General] Message field.puppet.wakes: A painted stage stands by the road.",
              "[General] Event: a fixed battle with formation 960 starts at tile (18, 2)",
-             "kestrel: stage 6 of 18, the Puppet Master: ",
+             "kestrel: stage 6 of 20, the Puppet Master: ",
              "[General] Battle: a foe plays command 970 through AttackTask",
-             "kestrel: stage 7 of 18, the bow: ",
+             "kestrel: stage 7 of 20, the bow: ",
              "[General] Message battle.puppet.bow: Ladies and gentlemen, the show begins!",
              "[General] Battle: the foe in slot 1's script enters phase 1",
              "[General] Battle: a foe plays command 971 through AttackTask",
-             "kestrel: stage 8 of 18, the tangle: ",
+             "kestrel: stage 8 of 20, the tangle: ",
              "[General] Battle: a foe plays command 972 through AttackTask",
-             "kestrel: stage 9 of 18, the strings tied: ",
+             "kestrel: stage 9 of 20, the strings tied: ",
              "[General] Battle: a foe plays command 973 through AttackTask",
-             "kestrel: stage 10 of 18, the strings cut: ",
+             "kestrel: stage 10 of 20, the strings cut: ",
              "[General] Battle: a foe plays command 974 through AttackTask",
-             "kestrel: stage 11 of 18, the curtain call: ",
+             "kestrel: stage 11 of 20, the curtain call: ",
              "[General] Battle: a foe plays command 976 through AttackTask",
-             "kestrel: stage 12 of 18, the jig: ",
+             "kestrel: stage 12 of 20, the jig: ",
              "[General] Battle: a foe plays command 977 through AttackTask",
-             "kestrel: stage 13 of 18, the riposte: ",
+             "kestrel: stage 13 of 20, the riposte: ",
              "[General] Battle: a foe plays command 979 through AttackTask",
-             "kestrel: stage 14 of 18, the dancing doll: ",
+             "kestrel: stage 14 of 20, the dancing doll: ",
              "[General] Battle: a foe plays command 978 through AttackTask",
-             "kestrel: stage 15 of 18, the midnight strings: ",
+             "kestrel: stage 15 of 20, the midnight strings: ",
              "[General] Battle: a foe plays command 970 through AttackTask",
              "[General] Message battle.puppet.farewell: Thank you, thank you! That was our last act!",
-             "kestrel: stage 16 of 18, the farewell: ",
+             "kestrel: stage 16 of 20, the farewell: ",
              "[General] Battle: a foe plays command 975 through AttackTask",
-             "kestrel: stage 17 of 18, the encore: ",
+             "[General] Message battle.puppet.bravo: Bravo! Bravo! The puppets bow to their own applause!",
+             "kestrel: stage 17 of 20, the bravo: ",
+             "its bravo \"Bravo! Bravo! The puppets bow to their own applause!\" after the move: String Lash "
+             "(command 975) struck ",
+             "[General] Message battle.puppet.wound: The Puppet Master winds its wooden frame tight",
+             "kestrel: stage 18 of 20, the frame wound tight: ",
+             "\"The Puppet Master winds its wooden frame tight for one more act!\"; its defence bonus 20, "
+             "the "
+             "host signalled 1 and 1 times; Puppet Bow, wound tight (command 970) struck ",
+             "[General] Battle: a foe plays command 975 through AttackTask",
+             "kestrel: stage 19 of 20, the encore: ",
              "[General] Event 'mistwood_puppet_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.puppet.bows: The curtain falls.",
-             "kestrel: stage 18 of 18, the curtain fallen: ",
-             "kestrel: playthrough: 18 of 18 stages reached",
+             "kestrel: stage 20 of 20, the curtain fallen: ",
+             "kestrel: playthrough: 20 of 20 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -90,7 +101,7 @@ TEST(PuppetMasterPlayTest, EachActIsTheMoveItsTestsLeadToOnTheMemberTheyName) {
         << printed;
     EXPECT_EQ(printed.find(", not " + slotOne), std::string::npos) << printed;
     // The master's counts: one act a turn in its script value, the clock counted once.
-    EXPECT_TRUE(std::regex_search(printed, std::regex(R"(the encore: .+ act 11)"))) << printed;
+    EXPECT_TRUE(std::regex_search(printed, std::regex(R"(the encore: .+ act 13)"))) << printed;
     EXPECT_NE(
         printed.find("act 6 with 5 bows counted (script value 1) and no string on the master: Marionette "
                      "Jig (command 976)"),
@@ -102,7 +113,8 @@ TEST(PuppetMasterPlayTest, EachActIsTheMoveItsTestsLeadToOnTheMemberTheyName) {
     for (const char* once :
          {"plays command 971 ", "plays command 972 ", "plays command 973 ", "plays command 974 ",
           "plays command 976 ", "plays command 977 ", "plays command 978 ", "plays command 979 ",
-          "Message battle.puppet.bow", "Message battle.puppet.farewell"})
+          "Message battle.puppet.bow", "Message battle.puppet.farewell", "Message battle.puppet.bravo",
+          "Message battle.puppet.wound"})
         EXPECT_EQ(PuppetCount(printed, once), 1u) << once;
     EXPECT_LT(printed.find("plays command 978 "), printed.find("plays command 975 "));
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;

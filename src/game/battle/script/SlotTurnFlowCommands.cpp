@@ -108,7 +108,14 @@ std::int32_t SlotCommandSupport::ShowReactionMessages(ScriptContext& context, bo
     SlotScriptContext& slot = Slot(context);
     BattleManager& battle = BattleManager::Instance();
     BattleActionQueue& queue = battle.GetActionQueue();
-    const auto found = slot.ReactionKeys.find(queue.GetCurrentCommandId());
+    // Before the action the executing command's keys; after it the keys of the command the pass before it
+    // walked (the queue's current command is no longer that action's once it has finished).
+    std::int32_t commandId = queue.GetCurrentCommandId();
+    if (!afterAction)
+        slot.ReactionCommandId = commandId;
+    else if (slot.ReactionCommandId != 0)
+        commandId = slot.ReactionCommandId;
+    const auto found = slot.ReactionKeys.find(commandId);
     const std::vector<std::string> keys =
         found == slot.ReactionKeys.end() ? std::vector<std::string>{} : found->second;
     const auto count = static_cast<std::int32_t>(keys.size());
@@ -158,6 +165,8 @@ std::int32_t SlotCommandSupport::ShowReactionMessages(ScriptContext& context, bo
     behaviour.SetActionStarted(false);
     behaviour.SetActionFinished(false);
     slot.ReactionIndex = 0;
+    if (afterAction)
+        slot.ReactionCommandId = 0;
     queue.SetHoldFlag(false);
     return 0;
 }

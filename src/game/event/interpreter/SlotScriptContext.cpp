@@ -11,6 +11,7 @@ void SlotScriptContext::Resume() {
 
 void SlotScriptContext::ForgetBattle() {
     ReactionIndex = 0;
+    ReactionCommandId = 0;
     AfterActionKeys.clear();
     SecondStyleKeys.clear();
     ReactionKeys.clear();

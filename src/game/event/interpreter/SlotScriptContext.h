@@ -32,6 +32,9 @@ public:
 
     // Position in the current command's message keys while the reaction messages are shown.
     std::int32_t ReactionIndex = 0;
+    // The command whose messages the pass before its action walked: the pass after it reads that command's
+    // keys, for by then the action queue has moved on to the next action or to none (0 while none).
+    std::int32_t ReactionCommandId = 0;
     // Message keys shown after the action instead of before it.
     std::vector<std::string> AfterActionKeys;
     // Message keys shown with the second window style.

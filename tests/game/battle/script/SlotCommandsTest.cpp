@@ -14,6 +14,7 @@
 #include "game/battle/ai/EnemyAiController.h"
 #include "game/battle/ai/EnemyBehaviour.h"
 #include "game/battle/ai/EnemyBehaviourBase.h"
+#include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleOutcomeJudge.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/script/SlotCommandSupport.h"
@@ -21,6 +22,7 @@
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/ConditionRecord.h"
+#include "game/data/master/MasterData.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/event/interpreter/ScriptCommandTables.h"
 #include "game/event/interpreter/ScriptProgram.h"
@@ -587,6 +589,38 @@ TEST_F(SlotCommandsTest, ReactionMessagesHandTheMessageCommandOperandsOfTheirOwn
         << "the program stays";
     EXPECT_TRUE(context->GetInstructionOperands().Texts.empty());
     EXPECT_EQ(context->ReactionIndex, 0) << "all shown";
+}
+
+// Once the foe's action has finished the queue runs the next action or none: the keys shown after the action
+// are still those of the command that played, which the pass before it walked.
+TEST_F(SlotCommandsTest, KeysShownAfterAnActionAreThoseOfTheCommandThatPlayed) {
+    auto& table = game::SlotScriptCommands::Table();
+    const game::EventCommandFunc shown = table.at("ShowMessage");
+    table.insert_or_assign("ShowMessage", &RecordMessage);
+    messageCalls.clear();
+    messageAnswer = 0;
+    Load({I("Nop", "1, 0")});
+    context->FetchCurrent();
+    context->ReactionKeys[10] = {"bravo"};
+    context->AfterActionKeys = {"bravo"};
+    const game::BattleAction::CommandList commands{
+        game::MasterData::Instance()->Get<game::AbilityRecord>(10)};
+    game::BattleActionQueue& queue = Battle().GetActionQueue();
+    queue.SetCurrentAction(std::make_shared<game::BattleAction>(foe, game::BattleAction::UnitList{}, nullptr,
+                                                                &commands, 0, 0, 0, 0, 1, false));
+    fake->started = true;
+    EXPECT_EQ(game::SlotCommandSupport::ShowReactionMessages(*context, false), 0);
+    EXPECT_TRUE(messageCalls.empty()) << "a key kept for after the action waits";
+    EXPECT_EQ(context->ReactionCommandId, 10);
+
+    queue.SetCurrentAction(nullptr);
+    fake->finished = true;
+    EXPECT_EQ(game::SlotCommandSupport::ShowReactionMessages(*context, true), 0);
+    table.insert_or_assign("ShowMessage", shown);
+    ASSERT_EQ(messageCalls.size(), 1u) << "the finished command's key, though no command runs now";
+    EXPECT_EQ(messageCalls[0].texts, std::vector<std::string>{"bravo"});
+    EXPECT_EQ(context->ReactionCommandId, 0) << "all shown: the next action's pass starts afresh";
+    EXPECT_FALSE(fake->finished);
 }
 
 // --- the real behaviour ---------------------------------------------------------------------------------
