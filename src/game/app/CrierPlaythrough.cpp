@@ -3,8 +3,8 @@
 // pipers' tune quick on music channel 0, held while his bell and the town hall's door sound, the race's
 // countdown held, run, kept and set again, the parade's party (Brann leading, Dorn and Cela away), the
 // tug-of-war's HP, and at its end the party, the countdown and the town's music as they were before. In the
-// evening he shows the Lantern Walk's programme (guide 2), runs the walk's countdown with its seconds left kept
-// in script integer 2, and at night puts it away again.
+// evening he shows the Lantern Walk's programme (guide 2), runs the walk's countdown with its seconds left
+// kept in script integer 2, and at night puts it away again.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -204,13 +204,14 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CrierStages() {
         made.push_back({{"programme", "the Lantern Walk's programme",
                          "guide 2 open on its first page of two, its title the walk's", 600},
                         &Playthrough::CrierProgrammeShown});
+        made.push_back({{"lantern-walk", "the Lantern Walk",
+                         "the walk's 45 s countdown running, its whole seconds left kept in script integer "
+                         "2, and its line",
+                         600},
+                        &Playthrough::CrierLanternWalk});
         made.push_back(
-            {{"lantern-walk", "the Lantern Walk",
-              "the walk's 45 s countdown running, its whole seconds left kept in script integer 2, and its line",
-              600},
-             &Playthrough::CrierLanternWalk});
-        made.push_back({{"lantern-book", "the lantern's name", "the crier asking for Brann's lantern name", 600},
-                        &Playthrough::CrierLanternBook});
+            {{"lantern-book", "the lantern's name", "the crier asking for Brann's lantern name", 600},
+             &Playthrough::CrierLanternBook});
         made.push_back({{"lantern-entry", "the name entry",
                          "the event's name entry open on Brann's name, the text input waiting", 600},
                         &Playthrough::CrierNameEntryOpen});
@@ -220,14 +221,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CrierStages() {
         made.push_back({{"lantern-named", "the lantern named",
                          "Brann named Brannlight in the party, the rename over, and its line", 600},
                         &Playthrough::CrierLanternNamed});
-        made.push_back({{"wipe", "the paint wiped", "the walk's countdown put away, and the wipe's line", 600},
-                        &Playthrough::CrierPaintWiped});
+        made.push_back(
+            {{"wipe", "the paint wiped", "the walk's countdown put away, and the wipe's line", 600},
+             &Playthrough::CrierPaintWiped});
         made.push_back({{"wipe-confirm", "the everyday name",
                          "the name cut back to \"Brann\" shown for confirmation", 600},
                         &Playthrough::CrierEverydayNameAsked});
         made.push_back(
             {{"night", "the night",
-              "the guide closed, no countdown, script integer 2 at 0 and the party as it was, and its line", 600},
+              "the guide closed, no countdown, script integer 2 at 0 and the party as it was, and its line",
+              600},
              &Playthrough::CrierNight});
         return made;
     }();
@@ -448,9 +451,10 @@ std::optional<std::string> Playthrough::CrierLanternWalk() {
                          countdown->IsPaused() ? "held" : "running", left, kCrierKeptIndex, kept));
         return std::nullopt;
     }
-    return fmt::format("the Lantern Walk runs: {} s of {} s chalked in script integer {}, the glass not held, "
-                       "{:.0f} s left: \"{}\"",
-                       kept, kCrierWalkSeconds, kCrierKeptIndex, left, line);
+    return fmt::format(
+        "the Lantern Walk runs: {} s of {} s chalked in script integer {}, the glass not held, "
+        "{:.0f} s left: \"{}\"",
+        kept, kCrierWalkSeconds, kCrierKeptIndex, left, line);
 }
 
 std::optional<std::string> Playthrough::CrierNight() {
@@ -462,11 +466,11 @@ std::optional<std::string> Playthrough::CrierNight() {
     const std::string formation = CrierFormation();
     if (guideOpen || CrierCountdown() != nullptr || CrierKeptSeconds() != 0 ||
         party != DescribeParty(crierParty_) || formation != crierFormation_) {
-        Stop(fmt::format("failed: at night the guide is {}, {} countdown, script integer {} at {}, formation {}, "
-                         "{} (before: formation {}, {})",
-                         guideOpen ? "open" : "closed", CrierCountdown() == nullptr ? "no" : "a",
-                         kCrierKeptIndex, CrierKeptSeconds(), formation, party, crierFormation_,
-                         DescribeParty(crierParty_)));
+        Stop(fmt::format(
+            "failed: at night the guide is {}, {} countdown, script integer {} at {}, formation {}, "
+            "{} (before: formation {}, {})",
+            guideOpen ? "open" : "closed", CrierCountdown() == nullptr ? "no" : "a", kCrierKeptIndex,
+            CrierKeptSeconds(), formation, party, crierFormation_, DescribeParty(crierParty_)));
         return std::nullopt;
     }
     return fmt::format(

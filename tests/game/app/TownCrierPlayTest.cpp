@@ -109,7 +109,9 @@ TEST(TownCrierPlayTest, TheFestivalPlaysMusicACountdownAndAParadeAndPutsEverythi
         << printed;
     // The evening's walk: the seconds chalked while the glass runs, then the glass and the board cleared.
     EXPECT_TRUE(std::regex_search(
-        printed, std::regex(R"(the Lantern Walk runs: (44|45) s of 45 s chalked in script integer 2, the glass not held)")))
+        printed,
+        std::regex(
+            R"(the Lantern Walk runs: (44|45) s of 45 s chalked in script integer 2, the glass not held)")))
         << printed;
     // The event's rename: the entry opens on Brann's name, the typed name is confirmed and worn, then written
     // back; at night the party is as the crier found it.
@@ -117,10 +119,11 @@ TEST(TownCrierPlayTest, TheFestivalPlaysMusicACountdownAndAParadeAndPutsEverythi
               std::string::npos)
         << printed;
     EXPECT_NE(printed.find("party Ada, Brannlight, Cela, Dorn"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("the programme closed, no countdown, script integer 2 at 0; formation Ada row 1, Brann "
-                           "row 1, Cela row 2, Dorn row 1; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, "
-                           "Dorn 80/80 HP"),
-              std::string::npos)
+    EXPECT_NE(
+        printed.find("the programme closed, no countdown, script integer 2 at 0; formation Ada row 1, Brann "
+                     "row 1, Cela row 2, Dorn row 1; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, "
+                     "Dorn 80/80 HP"),
+        std::string::npos)
         << printed;
     EXPECT_EQ(CrierCount(printed, "Event 'emberford_crier' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;

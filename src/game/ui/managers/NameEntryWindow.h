@@ -21,7 +21,8 @@ public:
 
     void Setup(const OwnedCharacter& character, const std::string& name) override;
     void SetTitle(const std::string& title) override;
-    void SetCallbacks(std::function<void(const std::string&)> onFinished, std::function<void()> onCancel) override;
+    void SetCallbacks(std::function<void(const std::string&)> onFinished,
+                      std::function<void()> onCancel) override;
     void Show() override;
     void Close() override;
     void Update() override;

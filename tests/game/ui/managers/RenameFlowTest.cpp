@@ -13,8 +13,8 @@
 #include "game/state/party/SamplePartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
-#include "game/ui/facades/RenameFacade.h"
 #include "game/system/platform/PlatformService.h"
+#include "game/ui/facades/RenameFacade.h"
 #include "game/ui/managers/NameEntryView.h"
 #include "game/ui/managers/NameEntryWindow.h"
 #include "game/ui/managers/TextInputService.h"
@@ -203,7 +203,8 @@ TEST_F(RenameFlowTest, ItsOwnWindowWithoutATextInputEndsTheRenameOnTheNextFrame)
     flow->ownWindow = true;
     const std::string before = Stored(1).GetName();
     RenameFacade::Instance().StartRename(1, true);
-    EXPECT_TRUE(RenameFacade::Instance().Busy()) << "the cancel comes on the next frame, not inside the start";
+    EXPECT_TRUE(RenameFacade::Instance().Busy())
+        << "the cancel comes on the next frame, not inside the start";
     EXPECT_EQ(console().Count(eng::LogType::Error, "no text input can be opened"), 1u);
     Frames(1);
     EXPECT_FALSE(RenameFacade::Instance().Busy());
