@@ -2,7 +2,10 @@
 // as its opening scene, then Emberford's town crier at tile (7, 14), whose event runs the festival: the
 // pipers' tune quick on music channel 0, held while his bell and the town hall's door sound, the race's
 // countdown held, run, kept and set again, the parade's party (Brann leading, Dorn and Cela away), the
-// tug-of-war's HP, and at its end the party, the countdown and the town's music as they were before.
+// tug-of-war's HP, and at its end the party, the countdown and the town's music as they were before. In the
+// evening he shows the Lantern Walk's programme (guide 2), runs the walk's countdown with its seconds left
+// kept in script integer 2, and at night puts it away again.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +27,10 @@
 #include "game/system/timers/TimeLimit.h"
 #include "game/system/timers/TimedEntry.h"
 #include "game/system/timers/TimerManager.h"
+#include "game/ui/managers/GuideWindowManager.h"
+#include "game/ui/managers/NameEntryWindow.h"
+#include "game/ui/managers/RenameFlow.h"
+#include "game/ui/managers/TextInputService.h"
 
 namespace game {
 
@@ -42,6 +49,21 @@ constexpr const char* kCrierCheerKey = "field.crier.cheer";
 constexpr const char* kCrierUpKey = "field.crier.up";
 constexpr const char* kCrierLotKey = "field.crier.lot";
 constexpr const char* kCrierEndKey = "field.crier.end";
+constexpr const char* kCrierEveningKey = "field.crier.evening";
+constexpr const char* kCrierLanternsKey = "field.crier.lanterns";
+constexpr const char* kCrierNightKey = "field.crier.night";
+constexpr const char* kCrierBookKey = "field.crier.book";
+constexpr const char* kCrierNamedKey = "field.crier.named";
+constexpr const char* kCrierWipeKey = "field.crier.wipe";
+// Brann's festival name, as the play types it after his own, and the rename flow's entry and confirmation
+// states.
+constexpr const char* kCrierLanternName = "Brannlight";
+constexpr std::int32_t kCrierEntryState = 1;
+constexpr std::int32_t kCrierConfirmState = 2;
+// The Lantern Walk's programme (guide record 2, two pages) and the walk's seconds.
+constexpr std::int32_t kCrierProgramme = 2;
+constexpr std::size_t kCrierProgrammePages = 2;
+constexpr std::int32_t kCrierWalkSeconds = 45;
 // The festival tune and the town's, both on music channel 0; the bell (its handle in local 0) and the door
 // (on channel sound 0).
 constexpr std::int32_t kCrierFestivalTune = 105;
@@ -62,6 +84,19 @@ constexpr std::int32_t kCrierLotMost = 6;
 constexpr const char* kCrierParadeLeader = "Brann";
 constexpr const char* kCrierBanner = "Dorn";
 constexpr const char* kCrierSinger = "Cela";
+
+RenameFlow* CrierRename() {
+    return RenameFlow::HasInstance() ? RenameFlow::Instance().get() : nullptr;
+}
+
+// The rename flow on its confirmation with that name, or null.
+const RenameFlow* CrierConfirming(const std::string& name) {
+    const RenameFlow* flow = CrierRename();
+    return flow != nullptr && flow->IsRunning() && flow->CurrentState() == kCrierConfirmState &&
+                   flow->GetName() == name
+               ? flow
+               : nullptr;
+}
 
 SoundManager* CrierSound() {
     return SoundManager::HasInstance() ? SoundManager::Instance().get() : nullptr;
@@ -164,6 +199,39 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CrierStages() {
             {{"festival-over", "the festival's end",
               "the party, its HP, the countdown and the town's music as they were, and its line", 600},
              &Playthrough::CrierFestivalOver});
+        made.push_back({{"evening", "the evening", "the crier's evening line after the festival", 600},
+                        &Playthrough::CrierEveningCalled});
+        made.push_back({{"programme", "the Lantern Walk's programme",
+                         "guide 2 open on its first page of two, its title the walk's", 600},
+                        &Playthrough::CrierProgrammeShown});
+        made.push_back({{"lantern-walk", "the Lantern Walk",
+                         "the walk's 45 s countdown running, its whole seconds left kept in script integer "
+                         "2, and its line",
+                         600},
+                        &Playthrough::CrierLanternWalk});
+        made.push_back(
+            {{"lantern-book", "the lantern's name", "the crier asking for Brann's lantern name", 600},
+             &Playthrough::CrierLanternBook});
+        made.push_back({{"lantern-entry", "the name entry",
+                         "the event's name entry open on Brann's name, the text input waiting", 600},
+                        &Playthrough::CrierNameEntryOpen});
+        made.push_back({{"lantern-confirm", "the festival name",
+                         "the typed name \"Brannlight\" shown for confirmation", 600},
+                        &Playthrough::CrierFestivalNameAsked});
+        made.push_back({{"lantern-named", "the lantern named",
+                         "Brann named Brannlight in the party, the rename over, and its line", 600},
+                        &Playthrough::CrierLanternNamed});
+        made.push_back(
+            {{"wipe", "the paint wiped", "the walk's countdown put away, and the wipe's line", 600},
+             &Playthrough::CrierPaintWiped});
+        made.push_back({{"wipe-confirm", "the everyday name",
+                         "the name cut back to \"Brann\" shown for confirmation", 600},
+                        &Playthrough::CrierEverydayNameAsked});
+        made.push_back(
+            {{"night", "the night",
+              "the guide closed, no countdown, script integer 2 at 0 and the party as it was, and its line",
+              600},
+             &Playthrough::CrierNight});
         return made;
     }();
     return stages;
@@ -344,6 +412,140 @@ std::optional<std::string> Playthrough::CrierFestivalOver() {
         "the festival is over: \"{}\"; the tune restarted and stopped, music {} on music channel "
         "{} again; no countdown; formation {}; {}",
         line, kCrierTownTune, kCrierChannel, formation, DescribeParty(party));
+}
+
+std::optional<std::string> Playthrough::CrierEveningCalled() {
+    const std::string line = ShownText(kCrierEveningKey);
+    if (line.empty())
+        return std::nullopt;
+    return fmt::format("evening falls: \"{}\"", line);
+}
+
+std::optional<std::string> Playthrough::CrierProgrammeShown() {
+    if (!GuideWindowManager::HasInstance())
+        return std::nullopt;
+    const GuideWindowManager& guide = *GuideWindowManager::Instance();
+    if (!guide.IsBusy() || guide.GuideId() != kCrierProgramme)
+        return std::nullopt;
+    if (guide.Pages().size() != kCrierProgrammePages || guide.PageIndex() != 0) {
+        Stop(fmt::format("failed: guide {} shows page {} of {}, not the first of {}", kCrierProgramme,
+                         guide.PageIndex() + 1, guide.Pages().size(), kCrierProgrammePages));
+        return std::nullopt;
+    }
+    return fmt::format("the programme (guide {}) \"{}\" is open on page 1 of {}", kCrierProgramme,
+                       guide.Title(), guide.Pages().size());
+}
+
+std::optional<std::string> Playthrough::CrierLanternWalk() {
+    const std::string line = ShownText(kCrierLanternsKey);
+    const std::shared_ptr<TimeLimit> countdown = CrierCountdown();
+    if (line.empty() || countdown == nullptr)
+        return std::nullopt;
+    const std::int32_t kept = CrierKeptSeconds();
+    const float left = countdown->GetRemainingSeconds();
+    // The seconds were kept when the glass was set, so they are at most one above what is left now and
+    // never more than the walk's.
+    if (countdown->IsPaused() || countdown->IsExpired() || kept <= 0 || kept > kCrierWalkSeconds ||
+        static_cast<float>(kept) > left + 1.0f) {
+        Stop(fmt::format("failed: the walk's countdown {} with {:.1f} s left, script integer {} at {}",
+                         countdown->IsPaused() ? "held" : "running", left, kCrierKeptIndex, kept));
+        return std::nullopt;
+    }
+    return fmt::format(
+        "the Lantern Walk runs: {} s of {} s chalked in script integer {}, the glass not held, "
+        "{:.0f} s left: \"{}\"",
+        kept, kCrierWalkSeconds, kCrierKeptIndex, left, line);
+}
+
+std::optional<std::string> Playthrough::CrierNight() {
+    const std::string line = ShownText(kCrierNightKey);
+    if (line.empty())
+        return std::nullopt;
+    const bool guideOpen = GuideWindowManager::HasInstance() && GuideWindowManager::Instance()->IsBusy();
+    const std::string party = DescribeParty(Party());
+    const std::string formation = CrierFormation();
+    if (guideOpen || CrierCountdown() != nullptr || CrierKeptSeconds() != 0 ||
+        party != DescribeParty(crierParty_) || formation != crierFormation_) {
+        Stop(fmt::format(
+            "failed: at night the guide is {}, {} countdown, script integer {} at {}, formation {}, "
+            "{} (before: formation {}, {})",
+            guideOpen ? "open" : "closed", CrierCountdown() == nullptr ? "no" : "a", kCrierKeptIndex,
+            CrierKeptSeconds(), formation, party, crierFormation_, DescribeParty(crierParty_)));
+        return std::nullopt;
+    }
+    return fmt::format(
+        "night: \"{}\"; the programme closed, no countdown, script integer {} at 0; formation {}; {}", line,
+        kCrierKeptIndex, formation, party);
+}
+
+std::optional<std::string> Playthrough::CrierLanternBook() {
+    const std::string line = ShownText(kCrierBookKey);
+    if (line.empty())
+        return std::nullopt;
+    return fmt::format("the crier asks for the lantern's name: \"{}\"", line);
+}
+
+std::optional<std::string> Playthrough::CrierNameEntryOpen() {
+    const RenameFlow* flow = CrierRename();
+    if (flow == nullptr || !flow->IsRunning() || flow->CurrentState() != kCrierEntryState)
+        return std::nullopt;
+    const auto* window = dynamic_cast<const NameEntryWindow*>(flow->nameEntry());
+    const bool waiting = TextInputService::HasInstance() && TextInputService::Instance()->IsBusy();
+    if (window == nullptr || !window->IsShown() || !waiting)
+        return std::nullopt;
+    if (window->GetName() != kCrierParadeLeader) {
+        Stop(fmt::format("failed: the name entry opened on \"{}\", not {}", window->GetName(),
+                         kCrierParadeLeader));
+        return std::nullopt;
+    }
+    return fmt::format("the name entry \"{}\" is open on \"{}\", the text input waiting", window->GetTitle(),
+                       window->GetName());
+}
+
+std::optional<std::string> Playthrough::CrierFestivalNameAsked() {
+    if (CrierConfirming(kCrierLanternName) == nullptr)
+        return std::nullopt;
+    return fmt::format("\"{}\" is typed and shown for confirmation", kCrierLanternName);
+}
+
+std::optional<std::string> Playthrough::CrierLanternNamed() {
+    const std::string line = ShownText(kCrierNamedKey);
+    if (line.empty())
+        return std::nullopt;
+    const RenameFlow* flow = CrierRename();
+    if (flow != nullptr && flow->IsRunning()) {
+        Stop("failed: the festival name's line shows while the rename still runs");
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const Member& member : Party())
+        names.push_back(member.name);
+    if (!CrierInParty(names, kCrierLanternName) || CrierInParty(names, kCrierParadeLeader)) {
+        Stop(fmt::format("failed: after the rename the party is {}", Joined(names)));
+        return std::nullopt;
+    }
+    return fmt::format("{} walks as {}: \"{}\"; party {}", kCrierParadeLeader, kCrierLanternName, line,
+                       Joined(names));
+}
+
+std::optional<std::string> Playthrough::CrierPaintWiped() {
+    const std::string line = ShownText(kCrierWipeKey);
+    if (line.empty())
+        return std::nullopt;
+    if (CrierCountdown() != nullptr || CrierKeptSeconds() != 0) {
+        Stop(fmt::format("failed: after the walk {} countdown, script integer {} at {}",
+                         CrierCountdown() == nullptr ? "no" : "a", kCrierKeptIndex, CrierKeptSeconds()));
+        return std::nullopt;
+    }
+    return fmt::format("the walk is over, no countdown, script integer {} at 0: \"{}\"", kCrierKeptIndex,
+                       line);
+}
+
+std::optional<std::string> Playthrough::CrierEverydayNameAsked() {
+    if (CrierConfirming(kCrierParadeLeader) == nullptr)
+        return std::nullopt;
+    return fmt::format("\"{}\" is cut back to \"{}\" and shown for confirmation", kCrierLanternName,
+                       kCrierParadeLeader);
 }
 
 }  // namespace game

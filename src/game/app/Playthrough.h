@@ -718,6 +718,19 @@ private:
     std::optional<std::string> CrierRevived();
     std::optional<std::string> CrierLotDrawn();
     std::optional<std::string> CrierFestivalOver();
+    // His evening: the Lantern Walk's programme (guide 2) shown and closed, the walk's countdown with its
+    // seconds left kept in script integer 2 while it runs, Brann's name entry opened by the event, a festival
+    // name typed, confirmed and worn, his everyday name written back, and the night with all as it was.
+    std::optional<std::string> CrierEveningCalled();
+    std::optional<std::string> CrierProgrammeShown();
+    std::optional<std::string> CrierLanternWalk();
+    std::optional<std::string> CrierLanternBook();
+    std::optional<std::string> CrierNameEntryOpen();
+    std::optional<std::string> CrierFestivalNameAsked();
+    std::optional<std::string> CrierLanternNamed();
+    std::optional<std::string> CrierPaintWiped();
+    std::optional<std::string> CrierEverydayNameAsked();
+    std::optional<std::string> CrierNight();
     // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
     // their event, then each beat of its battle event's scene seen in the battle's own state while its line
     // shows (the members' orientation, their draw order set three ways, the gauges, Brann's figure brought

@@ -1,6 +1,7 @@
 #include "game/ui/managers/RenameFlow.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "game/data/hooks/CharacterNameRule.h"
 #include "game/data/hooks/ServiceHub.h"
 #include "game/data/master/CharacterRecord.h"
@@ -13,6 +14,7 @@
 #include "game/system/sound/SoundManager.h"
 #include "game/system/text/TextFilter.h"
 #include "game/ui/managers/NameEntryView.h"
+#include "game/ui/managers/NameEntryWindow.h"
 #include "game/ui/managers/PrefabFactory.h"
 #include "game/ui/widgets/ChoicePopup.h"
 
@@ -204,7 +206,12 @@ ChoicePopup* RenameFlow::MakePopup() {
 }
 
 NameEntryView* RenameFlow::MakeNameEntry() {
-    return nullptr;
+    // One window on the flow's own object, made the first time and used again after.
+    if (gameObject() == nullptr)
+        return nullptr;
+    if (NameEntryWindow* window = gameObject()->GetComponent<NameEntryWindow>())
+        return window;
+    return gameObject()->AddComponent<NameEntryWindow>();
 }
 
 }  // namespace game

@@ -61,7 +61,7 @@ public:
 protected:
     // The choice popup, made through the prefab factory; null when it cannot be made.
     virtual ChoicePopup* MakePopup();
-    // The name-entry window (a component of the window's object); null while none can be made.
+    // The name-entry window (NameEntryWindow, a component of the flow's object); null when none can be made.
     virtual NameEntryView* MakeNameEntry();
 
 private:

@@ -8,12 +8,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/native/store/FakeStore.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/party/SamplePartyTestSupport.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/platform/PlatformService.h"
 #include "game/ui/facades/RenameFacade.h"
 #include "game/ui/managers/NameEntryView.h"
+#include "game/ui/managers/NameEntryWindow.h"
+#include "game/ui/managers/TextInputService.h"
 #include "game/ui/widgets/ChoicePopup.h"
 #include "game/ui/widgets/CursorFixture.h"
 #include "game/ui/widgets/PopupFixture.h"
@@ -59,7 +63,15 @@ protected:
         popup_test::FillChoicePopup(made, true);
         return made;
     }
-    game::NameEntryView* MakeNameEntry() override { return windowless ? nullptr : entry; }
+    game::NameEntryView* MakeNameEntry() override {
+        if (ownWindow)
+            return RenameFlow::MakeNameEntry();
+        return windowless ? nullptr : entry;
+    }
+
+public:
+    // The flow's own name-entry window (NameEntryWindow) in place of the stand-in.
+    bool ownWindow = false;
 };
 
 class RenameFlowTest : public party_test::SamplePartyTest {
@@ -153,6 +165,51 @@ TEST_F(RenameFlowTest, AnUnknownCharacterOrAMissingWindowLeavesNothingWaiting) {
     facade.StartRename(1, false);
     EXPECT_FALSE(facade.Busy()) << "no window: ended as a cancel";
     EXPECT_EQ(console().Count(eng::LogType::Error, "name-entry window"), 1u);
+}
+
+TEST_F(RenameFlowTest, ItsOwnWindowAsksTheTextInputForTheNameAndTheAnswerGoesOnToTheConfirmation) {
+    eng::FakeStore::Current().SetAvailable(true);
+    eng::GameObject::Create("Platform")->AddComponent<game::PlatformService>()->Boot();
+    flow->gameObject()->AddComponent<game::TextInputService>();
+    flow->ownWindow = true;
+    const std::string before = Stored(2).GetName();
+
+    eng::FakeStore::Current().SetKeyboardAnswer(true, before + "light");
+    RenameFacade::Instance().StartRename(2, true);
+    auto* window = dynamic_cast<game::NameEntryWindow*>(flow->nameEntry());
+    ASSERT_NE(window, nullptr) << "the flow makes its window on its own object";
+    EXPECT_EQ(window->gameObject(), flow->gameObject());
+    EXPECT_EQ(window->GetName(), before);
+    EXPECT_TRUE(window->IsShown());
+    Frames(2);
+    EXPECT_EQ(flow->CurrentState(), 2);
+    EXPECT_EQ(flow->GetName(), before + "light");
+    EXPECT_FALSE(window->IsShown()) << "the finished entry closes its window";
+    Choose(0);
+    EXPECT_EQ(Stored(2).GetName(), before + "light");
+    EXPECT_FALSE(RenameFacade::Instance().Busy());
+
+    // A second rename uses the same window; a cancelled input ends the flow with the name kept.
+    eng::FakeStore::Current().SetKeyboardAnswer(false, "");
+    RenameFacade::Instance().StartRename(2, true);
+    EXPECT_EQ(flow->nameEntry(), window);
+    Frames(2);
+    EXPECT_FALSE(flow->IsRunning());
+    EXPECT_FALSE(RenameFacade::Instance().Busy());
+    EXPECT_EQ(Stored(2).GetName(), before + "light");
+}
+
+TEST_F(RenameFlowTest, ItsOwnWindowWithoutATextInputEndsTheRenameOnTheNextFrame) {
+    flow->ownWindow = true;
+    const std::string before = Stored(1).GetName();
+    RenameFacade::Instance().StartRename(1, true);
+    EXPECT_TRUE(RenameFacade::Instance().Busy())
+        << "the cancel comes on the next frame, not inside the start";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "no text input can be opened"), 1u);
+    Frames(1);
+    EXPECT_FALSE(RenameFacade::Instance().Busy());
+    EXPECT_FALSE(flow->IsRunning());
+    EXPECT_EQ(Stored(1).GetName(), before);
 }
 
 }  // namespace
