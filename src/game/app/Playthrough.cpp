@@ -58,7 +58,7 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     // main scene's return to the title, which the road's last stages read.
                                     "Message ", "Cut-scene ", "Scroll panel: ", "Main scene: ",
                                     // The music an event starts, stops, holds and lets go on.
-                                    "Event music: "};
+                                    "Event music: ",
                                     // An object script's motion played at its own speed (the lanternist's
                                     // shadow play).
                                     "PlayMotion in slot "};
@@ -136,6 +136,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenderStages, &MenderStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kPuppetStages, &PuppetStages()},
+                 std::pair{kSentryStages, &SentryStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

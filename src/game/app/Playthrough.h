@@ -126,6 +126,8 @@ public:
     static constexpr std::string_view kLanternistStages = "lanternist-show";
     // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
     static constexpr std::string_view kPuppetStages = "puppet-master";
+    // The Clockwork Sentry on the Lantern Shrine's first floor: its battle and the winding that runs it down.
+    static constexpr std::string_view kSentryStages = "clockwork-sentry";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -260,6 +262,7 @@ private:
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
     static const std::vector<RoadStage>& LanternistStages();
+    static const std::vector<RoadStage>& SentryStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -679,6 +682,13 @@ private:
     std::optional<std::string> VigilOathAnswered();
     std::optional<std::string> VigilVowAnswered();
     std::optional<std::string> VigilWon();
+    // The Clockwork Sentry's battle (SentryPlaythrough.cpp): started from its event, its Wind Up's countdown
+    // shown and counting down, the count run out with the sentry knocked out with HP left, and the battle won
+    // with the return event's line.
+    std::optional<std::string> SentryMet();
+    std::optional<std::string> SentryWoundUp();
+    std::optional<std::string> SentryRunDown();
+    std::optional<std::string> SentryWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at
