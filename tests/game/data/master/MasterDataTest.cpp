@@ -42,7 +42,8 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the ember "
            "idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide oracle, "
            "the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost lantern, the "
-           "vigil keeper, the bellows keeper, the patchwork doll and the mended doll, the puppet master, the clockwork sentry)";
+           "vigil keeper, the bellows keeper, the patchwork doll and the mended doll, the puppet master, the "
+           "clockwork sentry)";
     EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 28u)
         << "six battles, the solo trial's, the twenty side fights' and the mended doll's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
