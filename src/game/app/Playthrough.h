@@ -137,6 +137,8 @@ public:
     // The pointer-driven field menu's equipment page by the mouse: the header's member arrows and the
     // automatic equipping.
     static constexpr std::string_view kMenusEquipStages = "equip-header";
+    // The Clockwork Sentry on the Lantern Shrine's first floor: its battle and the winding that runs it down.
+    static constexpr std::string_view kSentryStages = "clockwork-sentry";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -281,6 +283,7 @@ private:
     static const std::vector<RoadStage>& MenusTabStages();
     static const std::vector<RoadStage>& MenusEquipStages();
     static const std::vector<RoadStage>& JugglerStages();
+    static const std::vector<RoadStage>& SentryStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -702,6 +705,13 @@ private:
     std::optional<std::string> VigilOathAnswered();
     std::optional<std::string> VigilVowAnswered();
     std::optional<std::string> VigilWon();
+    // The Clockwork Sentry's battle (SentryPlaythrough.cpp): started from its event, its Wind Up's countdown
+    // shown and counting down, the count run out with the sentry knocked out with HP left, and the battle won
+    // with the return event's line.
+    std::optional<std::string> SentryMet();
+    std::optional<std::string> SentryWoundUp();
+    std::optional<std::string> SentryRunDown();
+    std::optional<std::string> SentryWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at

@@ -17,7 +17,7 @@
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/UnitMotionController.h"
 #include "game/core/UiExtensions.h"
-#include "game/data/master/CommandRecord.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/RecordLookup.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -134,8 +134,10 @@ void ConditionBehaviour602::ClearLook() {
 }
 
 void ConditionBehaviour602::RequestFollowUp() {
-    // A missing command record stays a null entry of the action's command list.
-    const BattleAction::CommandList commands{RecordLookup::Find<CommandRecord>(kFollowUpCommandId)};
+    // The command list holds the records its task performs, the ability table's (as the low-HP conditions'
+    // queued command does); a command-table record there has none of the columns the task reads. A missing
+    // record stays a null entry of the list.
+    const BattleAction::CommandList commands{RecordLookup::Find<AbilityRecord>(kFollowUpCommandId)};
     BattleManager::Instance().GetRoster().RequestAction(
         std::make_shared<BattleAction>(nullptr, BattleAction::UnitList{GetUnit()}, nullptr, &commands,
                                        kFollowUpActionKind, 0, 0, 0, 1, true));

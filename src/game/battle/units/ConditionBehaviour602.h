@@ -46,7 +46,7 @@ public:
 
     // The colour property (1, 1, 1, 0) on both sprite renderers and the main renderer's flash amount 0.
     void ClearLook();
-    // The follow-up: no actor, the unit as target, command 290, kind 6, handed to the roster.
+    // The follow-up: no actor, the unit as target, ability 290, kind 6, handed to the roster.
     void RequestFollowUp();
     // Conditions 603 and 660 off the unit, and 659 when its list holds it.
     void RemoveCompanions();

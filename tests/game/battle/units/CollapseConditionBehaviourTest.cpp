@@ -26,6 +26,7 @@
 #include "game/battle/units/ImmobilisingSteps.h"
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CommandRecord.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/data/master/RecordLookup.h"
@@ -50,6 +51,8 @@ protected:
         TimeSystemTest::SetUp();
         condition_test::PutConditionRecords(
             {{951, 602}, {952, 662}, {953, 660}, {954, 603}, {955, 659}, {956, 5}});
+        master_test::PutRecord<game::AbilityRecord>({{0, game::ConditionBehaviour602::kFollowUpCommandId}});
+        // A command-table record of the same id, which the follow-up must not take.
         const_cast<game::RecordDictionary<game::CommandRecord>*>(
             game::RecordLookup::All<game::CommandRecord>())
             ->Put(master_test::MakeRecord<game::CommandRecord>(
@@ -132,6 +135,9 @@ TEST_F(CollapseConditionBehaviourTest, APartyMemberCollapsesOnlyInAQuietBattleAn
     EXPECT_EQ(followUp.actor, nullptr);
     EXPECT_EQ(followUp.targets, game::BattleAction::UnitList{&Ada()});
     EXPECT_EQ(followUp.kind, game::ConditionBehaviour602::kFollowUpActionKind);
+    const auto* ability = dynamic_cast<const game::AbilityRecord*>(followUp.GetFirstCommand());
+    ASSERT_NE(ability, nullptr) << "the command list holds the ability record the task performs";
+    EXPECT_EQ(ability->GetId(), game::ConditionBehaviour602::kFollowUpCommandId);
 
     Put(Ada(), 954);
     Put(Ada(), 955);
