@@ -142,6 +142,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenusStages, &MenusStages()},
                  std::pair{kMenusTabStages, &MenusTabStages()},
                  std::pair{kMenusEquipStages, &MenusEquipStages()},
+                 std::pair{kMenusItemStages, &MenusItemStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

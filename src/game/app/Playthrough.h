@@ -135,6 +135,8 @@ public:
     // The pointer-driven field menu's equipment page by the mouse: the header's member arrows and the
     // automatic equipping.
     static constexpr std::string_view kMenusEquipStages = "equip-header";
+    // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
+    static constexpr std::string_view kMenusItemStages = "item-screens";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -278,6 +280,7 @@ private:
     static const std::vector<RoadStage>& MenusStages();
     static const std::vector<RoadStage>& MenusTabStages();
     static const std::vector<RoadStage>& MenusEquipStages();
+    static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -778,6 +781,14 @@ private:
     std::optional<std::string> MenusEquipClosed();
     // The party's member of that name with its gear, and the gear as the equipment stages write it.
     static std::optional<Gear> MenusGearOf(const std::string& member);
+    // The item arrangement (MenusPartyPlaythrough.cpp): the item page on its command bar, the arrange list,
+    // its first two rows traded and traded back, the command bar again and the menu closed.
+    std::optional<std::string> MenusItemPage();
+    std::optional<std::string> MenusItemArrangeList();
+    std::optional<std::string> MenusItemSwapped();
+    std::optional<std::string> MenusItemRestored();
+    std::optional<std::string> MenusItemBarAgain();
+    std::optional<std::string> MenusItemClosed();
     static std::string MenusDescribeGear(const Gear& gear);
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
@@ -860,6 +871,9 @@ private:
     std::string menusSwitches_;
     // The first member's gear as the equipment page first showed it.
     std::string menusGear_;
+    // The item page's arrange list and the bag's kept order as the arrange list first showed them.
+    std::string menusItemOrder_;
+    std::string menusKeptOrder_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
