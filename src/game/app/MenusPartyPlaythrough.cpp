@@ -13,6 +13,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "game/app/Playthrough.h"
+#include "game/menu/options/EquipScreen.h"
+#include "game/menu/options/EquipSlotPanel.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/state/userdata/UserDataManager.h"
@@ -53,7 +55,54 @@ std::vector<std::string> MenusKeptOrder() {
     return ids;
 }
 
+// The key-driven equipment page while it is shown on its choice row, or null.
+options::EquipScreen* MenusPartyEquipScreen() {
+    options::EquipScreen* screen = eng::FindObjectOfType<options::EquipScreen>();
+    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() ||
+        screen->state() != options::EquipScreen::kChoice)
+        return nullptr;
+    return screen;
+}
+
 }  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenusPartyStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"equip-choice", "the equipment page", "the key-driven equipment page on the first member",
+              1800},
+             &Playthrough::MenusPartyFirst},
+            {{"member-next", "the next member", "the member switch to show the second member", 600},
+             &Playthrough::MenusPartyNext},
+            {{"member-first", "the first member again", "the member switch back to the first member", 600},
+             &Playthrough::MenusPartyFirst},
+            {{"party-menu-closed", "the menu closed", "the menu to close", 600},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenusPartyShows(std::size_t member) {
+    const options::EquipScreen* screen = MenusPartyEquipScreen();
+    const std::vector<Member> party = Party();
+    if (screen == nullptr || member >= party.size() || !screen->slotPanel ||
+        screen->memberIndex() != static_cast<std::int32_t>(member) ||
+        screen->slotPanel->memberIndex() != static_cast<std::int32_t>(member))
+        return std::nullopt;
+    return fmt::format("the page and its slots on member {} ({})", member, party[member].name);
+}
+
+std::optional<std::string> Playthrough::MenusPartyFirst() {
+    return MenusPartyShows(0);
+}
+
+std::optional<std::string> Playthrough::MenusPartyNext() {
+    return MenusPartyShows(1);
+}
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenusItemStages() {
     static const std::vector<RoadStage> stages = [] {

@@ -143,6 +143,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenusTabStages, &MenusTabStages()},
                  std::pair{kMenusEquipStages, &MenusEquipStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
+                 std::pair{kMenusPartyStages, &MenusPartyStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

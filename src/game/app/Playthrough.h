@@ -137,6 +137,8 @@ public:
     static constexpr std::string_view kMenusEquipStages = "equip-header";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
+    // The key-driven equipment page: its member switch to the next member and back.
+    static constexpr std::string_view kMenusPartyStages = "party-screens";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -281,6 +283,7 @@ private:
     static const std::vector<RoadStage>& MenusTabStages();
     static const std::vector<RoadStage>& MenusEquipStages();
     static const std::vector<RoadStage>& MenusItemStages();
+    static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -789,6 +792,11 @@ private:
     std::optional<std::string> MenusItemRestored();
     std::optional<std::string> MenusItemBarAgain();
     std::optional<std::string> MenusItemClosed();
+    // The member switch (MenusPartyPlaythrough.cpp): the key-driven equipment page's choice row on the first
+    // member, on the second after the switch, on the first again.
+    std::optional<std::string> MenusPartyShows(std::size_t member);
+    std::optional<std::string> MenusPartyFirst();
+    std::optional<std::string> MenusPartyNext();
     static std::string MenusDescribeGear(const Gear& gear);
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
