@@ -144,6 +144,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenusEquipStages, &MenusEquipStages()},
                  std::pair{kJugglerStages, &JugglerStages()},
                  std::pair{kSentryStages, &SentryStages()},
+                 std::pair{kMenusItemStages, &MenusItemStages()},
+                 std::pair{kMenusPartyStages, &MenusPartyStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

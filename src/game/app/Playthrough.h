@@ -139,6 +139,10 @@ public:
     static constexpr std::string_view kMenusEquipStages = "equip-header";
     // The Clockwork Sentry on the Lantern Shrine's first floor: its battle and the winding that runs it down.
     static constexpr std::string_view kSentryStages = "clockwork-sentry";
+    // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
+    static constexpr std::string_view kMenusItemStages = "item-screens";
+    // The key-driven equipment page: its member switch to the next member and back.
+    static constexpr std::string_view kMenusPartyStages = "party-screens";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -284,6 +288,8 @@ private:
     static const std::vector<RoadStage>& MenusEquipStages();
     static const std::vector<RoadStage>& JugglerStages();
     static const std::vector<RoadStage>& SentryStages();
+    static const std::vector<RoadStage>& MenusItemStages();
+    static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -806,6 +812,19 @@ private:
     std::optional<std::string> MenusEquipClosed();
     // The party's member of that name with its gear, and the gear as the equipment stages write it.
     static std::optional<Gear> MenusGearOf(const std::string& member);
+    // The item arrangement (MenusPartyPlaythrough.cpp): the item page on its command bar, the arrange list,
+    // its first two rows traded and traded back, the command bar again and the menu closed.
+    std::optional<std::string> MenusItemPage();
+    std::optional<std::string> MenusItemArrangeList();
+    std::optional<std::string> MenusItemSwapped();
+    std::optional<std::string> MenusItemRestored();
+    std::optional<std::string> MenusItemBarAgain();
+    std::optional<std::string> MenusItemClosed();
+    // The member switch (MenusPartyPlaythrough.cpp): the key-driven equipment page's choice row on the first
+    // member, on the second after the switch, on the first again.
+    std::optional<std::string> MenusPartyShows(std::size_t member);
+    std::optional<std::string> MenusPartyFirst();
+    std::optional<std::string> MenusPartyNext();
     static std::string MenusDescribeGear(const Gear& gear);
     // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
     // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won
@@ -904,6 +923,9 @@ private:
     std::string menusGear_;
     // The Mirror Juggler's notes of his tricks' effects (shared, as the type is the juggler's source's own).
     std::shared_ptr<JugglerNotes> juggler_;
+    // The item page's arrange list and the bag's kept order as the arrange list first showed them.
+    std::string menusItemOrder_;
+    std::string menusKeptOrder_;
     // The save folder's files as they were when the save stage began, and what the save held.
     std::unique_ptr<SaveFolderSnapshot> saveFolder_;
     std::optional<SaveRoundTrip::Snapshot> saved_;
