@@ -58,7 +58,7 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     // main scene's return to the title, which the road's last stages read.
                                     "Message ", "Cut-scene ", "Scroll panel: ", "Main scene: ",
                                     // The music an event starts, stops, holds and lets go on.
-                                    "Event music: "};
+                                    "Event music: ",
                                     // An object script's motion played at its own speed (the lanternist's
                                     // shadow play).
                                     "PlayMotion in slot "};
