@@ -3,7 +3,10 @@
 // event plays a scene beside the fight: the party spun about by the keeper's gust, then drawn through the
 // smoke in two orders, the keeper's gauge emptied, Brann at the bellows, a member turned to stone and cured,
 // every member marked by the wheeze, the keeper sunk into the coals and risen again with its HP back, the
-// haze over the party, the party turned back to the keeper and brought back to what it came with.
+// haze over the party, the party turned back to the keeper and brought back to what it came with; then its
+// second act: the forge shaken by the bellows, the keeper's flames whole again, an ember drawing Ada in front
+// of the rest and the party closing ranks, each member drawn by its place in the line.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +24,7 @@
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
+#include "game/data/rules/ShakeController.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -55,6 +59,10 @@ constexpr const char* kBellowsRefillKey = "battle.bellows.refill";
 constexpr const char* kBellowsHazeKey = "battle.bellows.haze";
 constexpr const char* kBellowsCoolKey = "battle.bellows.cool";
 constexpr const char* kBellowsWarmthKey = "battle.bellows.warmth";
+constexpr const char* kBellowsRumbleKey = "battle.bellows.rumble";
+constexpr const char* kBellowsBlazeKey = "battle.bellows.blaze";
+constexpr const char* kBellowsEmberKey = "battle.bellows.ember";
+constexpr const char* kBellowsRanksKey = "battle.bellows.ranks";
 // The members the scene names by character number (Ada and Brann), the party slot the soot stones, the
 // stone's and the wheeze's condition ids, and the shared int the keeper's HP is kept in.
 constexpr std::int32_t kBellowsFirstNumber = 1;
@@ -140,6 +148,12 @@ bool BellowsPartyFacing(std::int32_t mode) {
     return !party.empty();
 }
 
+// Whether the battle camera's shake runs.
+bool BellowsShaking() {
+    return ShakeController::HasInstance() &&
+           ShakeController::Instance()->CurrentState() == ShakeController::kShaking;
+}
+
 float BellowsGaugeOf(const BattleUnit& unit) {
     const auto* time = dynamic_cast<const BattleTimeSystem*>(BattleManager::Instance().GetBattleSystem());
     return time == nullptr ? -1.0f : time->GetGauge(unit);
@@ -196,6 +210,20 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BellowsStages() {
         made.push_back({{"warmed", "the forge's warmth",
                          "the battle event to bring the party back to the HP and MP it came with", 1800},
                         &Playthrough::BellowsWarmed});
+        made.push_back({{"forge-shaken", "the forge shaken",
+                         "the battle event to shake the battle camera as the keeper pumps the bellows", 1800},
+                        &Playthrough::BellowsShaken});
+        made.push_back(
+            {{"blazed", "the flames whole",
+              "the battle event to still the shake and bring the keeper back to its full HP", 1800},
+             &Playthrough::BellowsBlazed});
+        made.push_back(
+            {{"ember", "the ember",
+              "the battle event to draw Ada in front of the rest as an ember lands at her feet", 1800},
+             &Playthrough::BellowsEmber});
+        made.push_back({{"ranks-closed", "ranks closed",
+                         "the battle event to draw every member by its place in the party's line", 1800},
+                        &Playthrough::BellowsRanks});
         made.push_back(
             {{"bellows-won", "the bellows still", kSideFightWonWaitsFor, 5400}, &Playthrough::BellowsWon});
         return made;
@@ -351,6 +379,59 @@ std::optional<std::string> Playthrough::BellowsWarmed() {
     if (BellowsFoe() == nullptr || ShownText(kBellowsWarmthKey).empty())
         return std::nullopt;
     return fmt::format("\"{}\": {}", ShownText(kBellowsWarmthKey), DescribeRest(Party()));
+}
+
+std::optional<std::string> Playthrough::BellowsShaken() {
+    // Seen while the rumble's line shows: the next command stills the camera again.
+    if (BellowsFoe() == nullptr || ShownText(kBellowsRumbleKey).empty() ||
+        !ShownText(kBellowsBlazeKey).empty() || !BellowsShaking())
+        return std::nullopt;
+    return fmt::format("\"{}\": the battle camera shakes (pattern {}, by up to {} x {})",
+                       ShownText(kBellowsRumbleKey), ShakeController::Instance()->patternKey,
+                       ShakeController::Instance()->amplitude.x, ShakeController::Instance()->amplitude.y);
+}
+
+std::optional<std::string> Playthrough::BellowsBlazed() {
+    const BattleUnit* keeper = BellowsFoe();
+    if (keeper == nullptr || ShownText(kBellowsBlazeKey).empty() || BellowsShaking())
+        return std::nullopt;
+    const BattleUnitStatus& status = *keeper->GetParameters();
+    if (status.GetCurrentHp() != status.GetMaxHp())
+        return std::nullopt;
+    return fmt::format("\"{}\": the camera still again, the keeper at {}/{} HP", ShownText(kBellowsBlazeKey),
+                       status.GetCurrentHp(), status.GetMaxHp());
+}
+
+std::optional<std::string> Playthrough::BellowsEmber() {
+    // Ada alone is drawn one above the base queue the haze's reset left every member at.
+    const int first = BellowsQueueOf(kBellowsFirstNumber);
+    const int second = BellowsQueueOf(kBellowsSecondNumber);
+    if (ShownText(kBellowsEmberKey).empty() || !ShownText(kBellowsRanksKey).empty() ||
+        first != kBellowsBaseQueue + 1 || second != kBellowsBaseQueue)
+        return std::nullopt;
+    return fmt::format("\"{}\": {} at queue {}, in front of {} at queue {}", ShownText(kBellowsEmberKey),
+                       BellowsName(BellowsMember(kBellowsFirstNumber)), first,
+                       BellowsName(BellowsMember(kBellowsSecondNumber)), second);
+}
+
+std::optional<std::string> Playthrough::BellowsRanks() {
+    if (BellowsFoe() == nullptr || ShownText(kBellowsRanksKey).empty())
+        return std::nullopt;
+    // Each member's queue is the base queue plus its place in the party's line.
+    std::vector<std::string> drawn;
+    const std::vector<BattleUnit*> party = BattleManager::Instance().GetPartyUnits();
+    for (std::size_t place = 0; place < party.size(); ++place) {
+        const BattleUnitView* view = BellowsMemberView(party[place]);
+        const int queue = view == nullptr || view->body->GetMaterial() == nullptr
+                              ? -1
+                              : view->body->GetMaterial()->renderQueue;
+        if (queue != kBellowsBaseQueue + static_cast<int>(place))
+            return std::nullopt;
+        drawn.push_back(fmt::format("{} at queue {}", BellowsName(party[place]), queue));
+    }
+    if (drawn.empty())
+        return std::nullopt;
+    return fmt::format("\"{}\": {}", ShownText(kBellowsRanksKey), fmt::join(drawn, ", "));
 }
 
 std::optional<std::string> Playthrough::BellowsWon() {
