@@ -4,8 +4,8 @@
 // smoke in two orders, the keeper's gauge emptied, Brann at the bellows, a member turned to stone and cured,
 // every member marked by the wheeze, the keeper sunk into the coals and risen again with its HP back, the
 // haze over the party, the party turned back to the keeper and brought back to what it came with; then its
-// second act: the forge shaken by the bellows, the keeper's flames whole again, an ember drawing Ada in front
-// of the rest and the party closing ranks, each member drawn by its place in the line.
+// second act: cold ash creeping up Cela and blown off her again, and the bellows racing, so that a held key
+// hurries the blows past, and slowing to their old rhythm.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,10 +21,10 @@
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
-#include "game/data/rules/ShakeController.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -59,10 +59,13 @@ constexpr const char* kBellowsRefillKey = "battle.bellows.refill";
 constexpr const char* kBellowsHazeKey = "battle.bellows.haze";
 constexpr const char* kBellowsCoolKey = "battle.bellows.cool";
 constexpr const char* kBellowsWarmthKey = "battle.bellows.warmth";
-constexpr const char* kBellowsRumbleKey = "battle.bellows.rumble";
-constexpr const char* kBellowsBlazeKey = "battle.bellows.blaze";
-constexpr const char* kBellowsEmberKey = "battle.bellows.ember";
-constexpr const char* kBellowsRanksKey = "battle.bellows.ranks";
+constexpr const char* kBellowsCreepKey = "battle.bellows.creep";
+constexpr const char* kBellowsClearKey = "battle.bellows.clear";
+constexpr const char* kBellowsHurryKey = "battle.bellows.hurry";
+constexpr const char* kBellowsSteadyKey = "battle.bellows.steady";
+// The member the cold ash creeps up (Cela, on party slot 2) and the creeping stone's condition id.
+constexpr std::int32_t kBellowsCreepSlot = 2;
+constexpr std::int32_t kBellowsCreepCondition = 404;
 // The members the scene names by character number (Ada and Brann), the party slot the soot stones, the
 // stone's and the wheeze's condition ids, and the shared int the keeper's HP is kept in.
 constexpr std::int32_t kBellowsFirstNumber = 1;
@@ -148,10 +151,22 @@ bool BellowsPartyFacing(std::int32_t mode) {
     return !party.empty();
 }
 
-// Whether the battle camera's shake runs.
-bool BellowsShaking() {
-    return ShakeController::HasInstance() &&
-           ShakeController::Instance()->CurrentState() == ShakeController::kShaking;
+// The party unit on the slot in the bellows' battle, or null.
+BattleUnit* BellowsOnSlot(std::int32_t slot) {
+    if (BellowsFoe() == nullptr)
+        return nullptr;
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (unit != nullptr && unit->GetSlotIndex() == slot)
+            return unit;
+    return nullptr;
+}
+
+// Whether the unit holds a live behaviour of the condition id.
+bool BellowsHoldsBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
+    for (const auto& behaviour : unit.GetConditionBehaviours())
+        if (behaviour != nullptr && behaviour->GetConditionId() == conditionId)
+            return true;
+    return false;
 }
 
 float BellowsGaugeOf(const BattleUnit& unit) {
@@ -210,20 +225,18 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BellowsStages() {
         made.push_back({{"warmed", "the forge's warmth",
                          "the battle event to bring the party back to the HP and MP it came with", 1800},
                         &Playthrough::BellowsWarmed});
-        made.push_back({{"forge-shaken", "the forge shaken",
-                         "the battle event to shake the battle camera as the keeper pumps the bellows", 1800},
-                        &Playthrough::BellowsShaken});
-        made.push_back(
-            {{"blazed", "the flames whole",
-              "the battle event to still the shake and bring the keeper back to its full HP", 1800},
-             &Playthrough::BellowsBlazed});
-        made.push_back(
-            {{"ember", "the ember",
-              "the battle event to draw Ada in front of the rest as an ember lands at her feet", 1800},
-             &Playthrough::BellowsEmber});
-        made.push_back({{"ranks-closed", "ranks closed",
-                         "the battle event to draw every member by its place in the party's line", 1800},
-                        &Playthrough::BellowsRanks});
+        made.push_back({{"ash-creeping", "the creeping ash",
+                         "the battle event to set the creeping stone (condition 404) on Cela", 1800},
+                        &Playthrough::BellowsCreeping});
+        made.push_back({{"ash-blown", "the ash blown off",
+                         "the battle event to end the creeping stone's hold on Cela", 1800},
+                        &Playthrough::BellowsAshBlown});
+        made.push_back({{"bellows-racing", "the bellows racing",
+                         "the battle event to let a held key hurry the battle's blows", 1800},
+                        &Playthrough::BellowsRacing});
+        made.push_back({{"old-rhythm", "the old rhythm",
+                         "the battle event to take the held key's hurry away again", 1800},
+                        &Playthrough::BellowsSteadied});
         made.push_back(
             {{"bellows-won", "the bellows still", kSideFightWonWaitsFor, 5400}, &Playthrough::BellowsWon});
         return made;
@@ -381,57 +394,39 @@ std::optional<std::string> Playthrough::BellowsWarmed() {
     return fmt::format("\"{}\": {}", ShownText(kBellowsWarmthKey), DescribeRest(Party()));
 }
 
-std::optional<std::string> Playthrough::BellowsShaken() {
-    // Seen while the rumble's line shows: the next command stills the camera again.
-    if (BellowsFoe() == nullptr || ShownText(kBellowsRumbleKey).empty() ||
-        !ShownText(kBellowsBlazeKey).empty() || !BellowsShaking())
+std::optional<std::string> Playthrough::BellowsCreeping() {
+    // Seen while the creep's line shows: the next command ends the behaviour again.
+    const BattleUnit* crept = BellowsOnSlot(kBellowsCreepSlot);
+    if (crept == nullptr || ShownText(kBellowsCreepKey).empty() || !ShownText(kBellowsClearKey).empty() ||
+        !BellowsHoldsBehaviour(*crept, kBellowsCreepCondition))
         return std::nullopt;
-    return fmt::format("\"{}\": the battle camera shakes (pattern {}, by up to {} x {})",
-                       ShownText(kBellowsRumbleKey), ShakeController::Instance()->patternKey,
-                       ShakeController::Instance()->amplitude.x, ShakeController::Instance()->amplitude.y);
+    bellowsCreepSeen_ = true;
+    return fmt::format("\"{}\": {} holds the creeping stone (condition {})", ShownText(kBellowsCreepKey),
+                       BellowsName(crept), kBellowsCreepCondition);
 }
 
-std::optional<std::string> Playthrough::BellowsBlazed() {
-    const BattleUnit* keeper = BellowsFoe();
-    if (keeper == nullptr || ShownText(kBellowsBlazeKey).empty() || BellowsShaking())
+std::optional<std::string> Playthrough::BellowsAshBlown() {
+    const BattleUnit* crept = BellowsOnSlot(kBellowsCreepSlot);
+    if (!bellowsCreepSeen_ || crept == nullptr || ShownText(kBellowsClearKey).empty() ||
+        BellowsHoldsBehaviour(*crept, kBellowsCreepCondition))
         return std::nullopt;
-    const BattleUnitStatus& status = *keeper->GetParameters();
-    if (status.GetCurrentHp() != status.GetMaxHp())
-        return std::nullopt;
-    return fmt::format("\"{}\": the camera still again, the keeper at {}/{} HP", ShownText(kBellowsBlazeKey),
-                       status.GetCurrentHp(), status.GetMaxHp());
+    return fmt::format("\"{}\": {} holds no creeping stone (condition {}) any more",
+                       ShownText(kBellowsClearKey), BellowsName(crept), kBellowsCreepCondition);
 }
 
-std::optional<std::string> Playthrough::BellowsEmber() {
-    // Ada alone is drawn one above the base queue the haze's reset left every member at.
-    const int first = BellowsQueueOf(kBellowsFirstNumber);
-    const int second = BellowsQueueOf(kBellowsSecondNumber);
-    if (ShownText(kBellowsEmberKey).empty() || !ShownText(kBellowsRanksKey).empty() ||
-        first != kBellowsBaseQueue + 1 || second != kBellowsBaseQueue)
+std::optional<std::string> Playthrough::BellowsRacing() {
+    // Seen while the race's line shows: the next command takes the hurry away again.
+    if (BellowsFoe() == nullptr || ShownText(kBellowsHurryKey).empty() ||
+        !ShownText(kBellowsSteadyKey).empty() || !BattleManager::Instance().IsHoldSkipAllowed())
         return std::nullopt;
-    return fmt::format("\"{}\": {} at queue {}, in front of {} at queue {}", ShownText(kBellowsEmberKey),
-                       BellowsName(BellowsMember(kBellowsFirstNumber)), first,
-                       BellowsName(BellowsMember(kBellowsSecondNumber)), second);
+    return fmt::format("\"{}\": a held key may hurry the battle's blows", ShownText(kBellowsHurryKey));
 }
 
-std::optional<std::string> Playthrough::BellowsRanks() {
-    if (BellowsFoe() == nullptr || ShownText(kBellowsRanksKey).empty())
+std::optional<std::string> Playthrough::BellowsSteadied() {
+    if (BellowsFoe() == nullptr || ShownText(kBellowsSteadyKey).empty() ||
+        BattleManager::Instance().IsHoldSkipAllowed())
         return std::nullopt;
-    // Each member's queue is the base queue plus its place in the party's line.
-    std::vector<std::string> drawn;
-    const std::vector<BattleUnit*> party = BattleManager::Instance().GetPartyUnits();
-    for (std::size_t place = 0; place < party.size(); ++place) {
-        const BattleUnitView* view = BellowsMemberView(party[place]);
-        const int queue = view == nullptr || view->body->GetMaterial() == nullptr
-                              ? -1
-                              : view->body->GetMaterial()->renderQueue;
-        if (queue != kBellowsBaseQueue + static_cast<int>(place))
-            return std::nullopt;
-        drawn.push_back(fmt::format("{} at queue {}", BellowsName(party[place]), queue));
-    }
-    if (drawn.empty())
-        return std::nullopt;
-    return fmt::format("\"{}\": {}", ShownText(kBellowsRanksKey), fmt::join(drawn, ", "));
+    return fmt::format("\"{}\": a held key hurries the battle's blows no more", ShownText(kBellowsSteadyKey));
 }
 
 std::optional<std::string> Playthrough::BellowsWon() {

@@ -4,9 +4,9 @@
 // while Brann's is kept, Brann's figure brought forward, the keeper's flames toggled on their timer, a member
 // stoned and cured, the wheeze (condition 670) on every member, the keeper sunk with its gauge emptied and
 // its HP kept and risen with that HP after the party's blows, the orders in hand scattered in the haze, the
-// party turned back, and the party's HP back to what it came with; then the battle camera shaken and stilled,
-// the keeper's HP whole again, Ada drawn in front of the rest and every member drawn by its place in the
-// line; the battle won brings the return event's line.
+// party turned back, and the party's HP back to what it came with; then the creeping stone (condition 404)
+// set on Cela and its behaviour ended, and a held key let hurry the blows and not; the
+// battle won brings the return event's line.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -78,18 +78,18 @@ TEST(BellowsKeeperPlayTest, TheBattleEventPlaysItsSceneOnTheFiguresTheGaugesTheC
              "every member's figure faces the keeper again (orientation 0)",
              "[General] Message battle.bellows.warmth: ",
              "kestrel: stage 18 of 23, the forge's warmth: ",
-             "[General] Message battle.bellows.rumble: ",
-             "kestrel: stage 19 of 23, the forge shaken: ",
-             "the battle camera shakes (pattern 0, by up to 2 x 0)",
-             "[General] Message battle.bellows.blaze: ",
-             "kestrel: stage 20 of 23, the flames whole: ",
-             "the camera still again, the keeper at 120/120 HP",
-             "[General] Message battle.bellows.ember: ",
-             "kestrel: stage 21 of 23, the ember: ",
-             "Ada at queue 3001, in front of Brann at queue 3000",
-             "[General] Message battle.bellows.ranks: ",
-             "kestrel: stage 22 of 23, ranks closed: ",
-             "Ada at queue 3000, Brann at queue 3001, Cela at queue 3002, Dorn at queue 3003",
+             "[General] Message battle.bellows.creep: ",
+             "kestrel: stage 19 of 23, the creeping ash: ",
+             "Cela holds the creeping stone (condition 404)",
+             "[General] Message battle.bellows.clear: ",
+             "kestrel: stage 20 of 23, the ash blown off: ",
+             "Cela holds no creeping stone (condition 404) any more",
+             "[General] Message battle.bellows.hurry: ",
+             "kestrel: stage 21 of 23, the bellows racing: ",
+             "a held key may hurry the battle's blows",
+             "[General] Message battle.bellows.steady: ",
+             "kestrel: stage 22 of 23, the old rhythm: ",
+             "a held key hurries the battle's blows no more",
              "[General] Event 'emberford_bellows_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.bellows.quiet: ",
@@ -120,8 +120,6 @@ TEST(BellowsKeeperPlayTest, TheBattleEventPlaysItsSceneOnTheFiguresTheGaugesTheC
     EXPECT_NE(printed.find(": " + kept[1].str() + "/120 HP, the " + kept[1].str() + " HP it had as it sank"),
               std::string::npos)
         << printed;
-    // The keeper rose below its maximum: the second act's blaze is what brings it back to 120.
-    EXPECT_LT(std::stoi(kept[1].str()), 120) << printed;
     // The warmth's stage gives every member's HP against the stage before and each is at its maximum.
     std::smatch warmth;
     ASSERT_TRUE(std::regex_search(printed, warmth,
