@@ -4,8 +4,8 @@
 // smoke in two orders, the keeper's gauge emptied, Brann at the bellows, a member turned to stone and cured,
 // every member marked by the wheeze, the keeper sunk into the coals and risen again with its HP back, the
 // haze over the party, the party turned back to the keeper and brought back to what it came with; then its
-// second act: cold ash creeping up Cela and blown off her again, and the bellows racing, so that a held key
-// hurries the blows past, and slowing to their old rhythm.
+// second act: cold ash creeping up Cela and blown off her again, and the bellows slowing to a heavy beat, so
+// that a held key hurries the blows no more, and racing again.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -231,12 +231,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BellowsStages() {
         made.push_back({{"ash-blown", "the ash blown off",
                          "the battle event to end the creeping stone's hold on Cela", 1800},
                         &Playthrough::BellowsAshBlown});
-        made.push_back({{"bellows-racing", "the bellows racing",
-                         "the battle event to let a held key hurry the battle's blows", 1800},
-                        &Playthrough::BellowsRacing});
-        made.push_back({{"old-rhythm", "the old rhythm",
-                         "the battle event to take the held key's hurry away again", 1800},
+        made.push_back({{"old-rhythm", "the heavy beat",
+                         "the battle event to take away the hurry a held key gives the battle's blows", 1800},
                         &Playthrough::BellowsSteadied});
+        made.push_back({{"bellows-racing", "the bellows racing",
+                         "the battle event to let a held key hurry the battle's blows again", 1800},
+                        &Playthrough::BellowsRacing});
         made.push_back(
             {{"bellows-won", "the bellows still", kSideFightWonWaitsFor, 5400}, &Playthrough::BellowsWon});
         return made;
@@ -414,19 +414,21 @@ std::optional<std::string> Playthrough::BellowsAshBlown() {
                        ShownText(kBellowsClearKey), BellowsName(crept), kBellowsCreepCondition);
 }
 
-std::optional<std::string> Playthrough::BellowsRacing() {
-    // Seen while the race's line shows: the next command takes the hurry away again.
-    if (BellowsFoe() == nullptr || ShownText(kBellowsHurryKey).empty() ||
-        !ShownText(kBellowsSteadyKey).empty() || !BattleManager::Instance().IsHoldSkipAllowed())
+std::optional<std::string> Playthrough::BellowsSteadied() {
+    // Seen while the heavy beat's line shows (a battle starts with the hurry allowed, and the race after it
+    // allows it again).
+    if (BellowsFoe() == nullptr || ShownText(kBellowsSteadyKey).empty() ||
+        !ShownText(kBellowsHurryKey).empty() || BattleManager::Instance().IsHoldSkipAllowed())
         return std::nullopt;
-    return fmt::format("\"{}\": a held key may hurry the battle's blows", ShownText(kBellowsHurryKey));
+    bellowsSteadySeen_ = true;
+    return fmt::format("\"{}\": a held key hurries the battle's blows no more", ShownText(kBellowsSteadyKey));
 }
 
-std::optional<std::string> Playthrough::BellowsSteadied() {
-    if (BellowsFoe() == nullptr || ShownText(kBellowsSteadyKey).empty() ||
-        BattleManager::Instance().IsHoldSkipAllowed())
+std::optional<std::string> Playthrough::BellowsRacing() {
+    if (!bellowsSteadySeen_ || BellowsFoe() == nullptr || ShownText(kBellowsHurryKey).empty() ||
+        !BattleManager::Instance().IsHoldSkipAllowed())
         return std::nullopt;
-    return fmt::format("\"{}\": a held key hurries the battle's blows no more", ShownText(kBellowsSteadyKey));
+    return fmt::format("\"{}\": a held key may hurry the battle's blows again", ShownText(kBellowsHurryKey));
 }
 
 std::optional<std::string> Playthrough::BellowsWon() {

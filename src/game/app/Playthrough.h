@@ -701,8 +701,7 @@ private:
     // forward, the keeper's flames toggled on their timer, the stone and its cure, the wheeze on every
     // member, the keeper sunk with its gauge emptied and risen with its HP back, the members turned back, the
     // party's HP back; then the second act: the creeping stone's behaviour on Cela and ended again, a held
-    // key let hurry the blows and not), and the battle won with the return's
-    // line.
+    // key kept from hurrying the blows and let again), and the battle won with the return's line.
     std::optional<std::string> BellowsReached();
     std::optional<std::string> BellowsMet();
     std::optional<std::string> BellowsGlowed();
@@ -719,8 +718,8 @@ private:
     std::optional<std::string> BellowsWarmed();
     std::optional<std::string> BellowsCreeping();
     std::optional<std::string> BellowsAshBlown();
-    std::optional<std::string> BellowsRacing();
     std::optional<std::string> BellowsSteadied();
+    std::optional<std::string> BellowsRacing();
     std::optional<std::string> BellowsWon();
     // The Lanternist's show (LanternistPlaythrough.cpp): her event started facing her, then each act as
     // its line waits for the player, read from the map view's layer cues, its script requests and the
@@ -776,6 +775,7 @@ private:
     bool bellowsSmokeSeen_ = false;
     bool bellowsStoneSeen_ = false;
     bool bellowsCreepSeen_ = false;
+    bool bellowsSteadySeen_ = false;
     std::int32_t curioKeeperMp_ = 0;
     // The frames the stall's lantern has shown, in turn.
     std::vector<std::string> lanternFrames_;

@@ -5,7 +5,7 @@
 // stoned and cured, the wheeze (condition 670) on every member, the keeper sunk with its gauge emptied and
 // its HP kept and risen with that HP after the party's blows, the orders in hand scattered in the haze, the
 // party turned back, and the party's HP back to what it came with; then the creeping stone (condition 404)
-// set on Cela and its behaviour ended, and a held key let hurry the blows and not; the
+// set on Cela and its behaviour ended, and a held key kept from hurrying the blows and let again; the
 // battle won brings the return event's line.
 #include <gtest/gtest.h>
 
@@ -84,12 +84,12 @@ TEST(BellowsKeeperPlayTest, TheBattleEventPlaysItsSceneOnTheFiguresTheGaugesTheC
              "[General] Message battle.bellows.clear: ",
              "kestrel: stage 20 of 23, the ash blown off: ",
              "Cela holds no creeping stone (condition 404) any more",
-             "[General] Message battle.bellows.hurry: ",
-             "kestrel: stage 21 of 23, the bellows racing: ",
-             "a held key may hurry the battle's blows",
              "[General] Message battle.bellows.steady: ",
-             "kestrel: stage 22 of 23, the old rhythm: ",
+             "kestrel: stage 21 of 23, the heavy beat: ",
              "a held key hurries the battle's blows no more",
+             "[General] Message battle.bellows.hurry: ",
+             "kestrel: stage 22 of 23, the bellows racing: ",
+             "a held key may hurry the battle's blows again",
              "[General] Event 'emberford_bellows_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.bellows.quiet: ",
