@@ -3,7 +3,10 @@
 // event plays a scene beside the fight: the party spun about by the keeper's gust, then drawn through the
 // smoke in two orders, the keeper's gauge emptied, Brann at the bellows, a member turned to stone and cured,
 // every member marked by the wheeze, the keeper sunk into the coals and risen again with its HP back, the
-// haze over the party, the party turned back to the keeper and brought back to what it came with.
+// haze over the party, the party turned back to the keeper and brought back to what it came with; then its
+// second act: cold ash creeping up Cela and blown off her again, and the bellows slowing to a heavy beat, so
+// that a held key hurries the blows no more, and racing again.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +21,7 @@
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleScriptBridge.h"
+#include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/battle/units/BattleUnitView.h"
@@ -55,6 +59,13 @@ constexpr const char* kBellowsRefillKey = "battle.bellows.refill";
 constexpr const char* kBellowsHazeKey = "battle.bellows.haze";
 constexpr const char* kBellowsCoolKey = "battle.bellows.cool";
 constexpr const char* kBellowsWarmthKey = "battle.bellows.warmth";
+constexpr const char* kBellowsCreepKey = "battle.bellows.creep";
+constexpr const char* kBellowsClearKey = "battle.bellows.clear";
+constexpr const char* kBellowsHurryKey = "battle.bellows.hurry";
+constexpr const char* kBellowsSteadyKey = "battle.bellows.steady";
+// The member the cold ash creeps up (Cela, on party slot 2) and the creeping stone's condition id.
+constexpr std::int32_t kBellowsCreepSlot = 2;
+constexpr std::int32_t kBellowsCreepCondition = 404;
 // The members the scene names by character number (Ada and Brann), the party slot the soot stones, the
 // stone's and the wheeze's condition ids, and the shared int the keeper's HP is kept in.
 constexpr std::int32_t kBellowsFirstNumber = 1;
@@ -140,6 +151,24 @@ bool BellowsPartyFacing(std::int32_t mode) {
     return !party.empty();
 }
 
+// The party unit on the slot in the bellows' battle, or null.
+BattleUnit* BellowsOnSlot(std::int32_t slot) {
+    if (BellowsFoe() == nullptr)
+        return nullptr;
+    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (unit != nullptr && unit->GetSlotIndex() == slot)
+            return unit;
+    return nullptr;
+}
+
+// Whether the unit holds a live behaviour of the condition id.
+bool BellowsHoldsBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
+    for (const auto& behaviour : unit.GetConditionBehaviours())
+        if (behaviour != nullptr && behaviour->GetConditionId() == conditionId)
+            return true;
+    return false;
+}
+
 float BellowsGaugeOf(const BattleUnit& unit) {
     const auto* time = dynamic_cast<const BattleTimeSystem*>(BattleManager::Instance().GetBattleSystem());
     return time == nullptr ? -1.0f : time->GetGauge(unit);
@@ -196,6 +225,18 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BellowsStages() {
         made.push_back({{"warmed", "the forge's warmth",
                          "the battle event to bring the party back to the HP and MP it came with", 1800},
                         &Playthrough::BellowsWarmed});
+        made.push_back({{"ash-creeping", "the creeping ash",
+                         "the battle event to set the creeping stone (condition 404) on Cela", 1800},
+                        &Playthrough::BellowsCreeping});
+        made.push_back({{"ash-blown", "the ash blown off",
+                         "the battle event to end the creeping stone's hold on Cela", 1800},
+                        &Playthrough::BellowsAshBlown});
+        made.push_back({{"old-rhythm", "the heavy beat",
+                         "the battle event to take away the hurry a held key gives the battle's blows", 1800},
+                        &Playthrough::BellowsSteadied});
+        made.push_back({{"bellows-racing", "the bellows racing",
+                         "the battle event to let a held key hurry the battle's blows again", 1800},
+                        &Playthrough::BellowsRacing});
         made.push_back(
             {{"bellows-won", "the bellows still", kSideFightWonWaitsFor, 5400}, &Playthrough::BellowsWon});
         return made;
@@ -351,6 +392,43 @@ std::optional<std::string> Playthrough::BellowsWarmed() {
     if (BellowsFoe() == nullptr || ShownText(kBellowsWarmthKey).empty())
         return std::nullopt;
     return fmt::format("\"{}\": {}", ShownText(kBellowsWarmthKey), DescribeRest(Party()));
+}
+
+std::optional<std::string> Playthrough::BellowsCreeping() {
+    // Seen while the creep's line shows: the next command ends the behaviour again.
+    const BattleUnit* crept = BellowsOnSlot(kBellowsCreepSlot);
+    if (crept == nullptr || ShownText(kBellowsCreepKey).empty() || !ShownText(kBellowsClearKey).empty() ||
+        !BellowsHoldsBehaviour(*crept, kBellowsCreepCondition))
+        return std::nullopt;
+    bellowsCreepSeen_ = true;
+    return fmt::format("\"{}\": {} holds the creeping stone (condition {})", ShownText(kBellowsCreepKey),
+                       BellowsName(crept), kBellowsCreepCondition);
+}
+
+std::optional<std::string> Playthrough::BellowsAshBlown() {
+    const BattleUnit* crept = BellowsOnSlot(kBellowsCreepSlot);
+    if (!bellowsCreepSeen_ || crept == nullptr || ShownText(kBellowsClearKey).empty() ||
+        BellowsHoldsBehaviour(*crept, kBellowsCreepCondition))
+        return std::nullopt;
+    return fmt::format("\"{}\": {} holds no creeping stone (condition {}) any more",
+                       ShownText(kBellowsClearKey), BellowsName(crept), kBellowsCreepCondition);
+}
+
+std::optional<std::string> Playthrough::BellowsSteadied() {
+    // Seen while the heavy beat's line shows (a battle starts with the hurry allowed, and the race after it
+    // allows it again).
+    if (BellowsFoe() == nullptr || ShownText(kBellowsSteadyKey).empty() ||
+        !ShownText(kBellowsHurryKey).empty() || BattleManager::Instance().IsHoldSkipAllowed())
+        return std::nullopt;
+    bellowsSteadySeen_ = true;
+    return fmt::format("\"{}\": a held key hurries the battle's blows no more", ShownText(kBellowsSteadyKey));
+}
+
+std::optional<std::string> Playthrough::BellowsRacing() {
+    if (!bellowsSteadySeen_ || BellowsFoe() == nullptr || ShownText(kBellowsHurryKey).empty() ||
+        !BattleManager::Instance().IsHoldSkipAllowed())
+        return std::nullopt;
+    return fmt::format("\"{}\": a held key may hurry the battle's blows again", ShownText(kBellowsHurryKey));
 }
 
 std::optional<std::string> Playthrough::BellowsWon() {

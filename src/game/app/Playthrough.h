@@ -752,7 +752,8 @@ private:
     // shows (the members' orientation, their draw order set three ways, the gauges, Brann's figure brought
     // forward, the keeper's flames toggled on their timer, the stone and its cure, the wheeze on every
     // member, the keeper sunk with its gauge emptied and risen with its HP back, the members turned back, the
-    // party's HP back), and the battle won with the return's line.
+    // party's HP back; then the second act: the creeping stone's behaviour on Cela and ended again, a held
+    // key kept from hurrying the blows and let again), and the battle won with the return's line.
     std::optional<std::string> BellowsReached();
     std::optional<std::string> BellowsMet();
     std::optional<std::string> BellowsGlowed();
@@ -767,6 +768,10 @@ private:
     std::optional<std::string> BellowsRisen();
     std::optional<std::string> BellowsCooled();
     std::optional<std::string> BellowsWarmed();
+    std::optional<std::string> BellowsCreeping();
+    std::optional<std::string> BellowsAshBlown();
+    std::optional<std::string> BellowsSteadied();
+    std::optional<std::string> BellowsRacing();
     std::optional<std::string> BellowsWon();
     // The Lanternist's show (LanternistPlaythrough.cpp): her event started facing her, then each act as
     // its line waits for the player, read from the map view's layer cues, its script requests and the
@@ -884,6 +889,8 @@ private:
     // The smoke's first order and the stone, each seen while its line showed, before the beat after it.
     bool bellowsSmokeSeen_ = false;
     bool bellowsStoneSeen_ = false;
+    bool bellowsCreepSeen_ = false;
+    bool bellowsSteadySeen_ = false;
     std::int32_t curioKeeperMp_ = 0;
     // The frames the stall's lantern has shown, in turn.
     std::vector<std::string> lanternFrames_;

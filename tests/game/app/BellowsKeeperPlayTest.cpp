@@ -4,8 +4,9 @@
 // while Brann's is kept, Brann's figure brought forward, the keeper's flames toggled on their timer, a member
 // stoned and cured, the wheeze (condition 670) on every member, the keeper sunk with its gauge emptied and
 // its HP kept and risen with that HP after the party's blows, the orders in hand scattered in the haze, the
-// party turned back, and the party's HP back to what it came with; the battle won brings the return event's
-// line.
+// party turned back, and the party's HP back to what it came with; then the creeping stone (condition 404)
+// set on Cela and its behaviour ended, and a held key kept from hurrying the blows and let again; the
+// battle won brings the return event's line.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -36,52 +37,64 @@ TEST(BellowsKeeperPlayTest, TheBattleEventPlaysItsSceneOnTheFiguresTheGaugesTheC
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 19, the old bellows: ",
+             "kestrel: stage 5 of 23, the old bellows: ",
              "[General] Event 'emberford_bellows' started",
              "[General] Event: a fixed battle with formation 940 starts at tile (9, 2)",
-             "kestrel: stage 6 of 19, the Bellows Keeper: ",
+             "kestrel: stage 6 of 23, the Bellows Keeper: ",
              "[General] Message battle.bellows.glow: ",
-             "kestrel: stage 7 of 19, spun about: ",
+             "kestrel: stage 7 of 23, spun about: ",
              "every member's figure turned about (orientation 1)",
              "[General] Message battle.bellows.smoke: ",
              "[General] Message battle.bellows.swirl: ",
-             "kestrel: stage 8 of 19, drawn through the smoke: ",
+             "kestrel: stage 8 of 23, drawn through the smoke: ",
              "the smoke drew Brann (queue 3001) behind Ada (queue 3002), then the swirl Ada (queue 3002) "
              "behind "
              "Brann (queue 3003)",
              "[General] Message battle.bellows.settle: ",
-             "kestrel: stage 9 of 19, the smoke settled: ",
+             "kestrel: stage 9 of 23, the smoke settled: ",
              "Ada at queue 3001, in front of Brann at queue 3000",
              "[General] Message battle.bellows.draught: ",
-             "kestrel: stage 10 of 19, the draught: ",
+             "kestrel: stage 10 of 23, the draught: ",
              "the keeper's gauge at 0 while Brann's is at ",
-             "kestrel: stage 11 of 19, Brann at the bellows: ",
+             "kestrel: stage 11 of 23, Brann at the bellows: ",
              "Brann's figure stands forward at depth -10 at the bellows",
              "[General] Message battle.bellows.flare: ",
-             "kestrel: stage 12 of 19, the flames flaring: ",
+             "kestrel: stage 12 of 23, the flames flaring: ",
              "the keeper's animation toggles on its timer (battle_first_enemy_toggle)",
              "[General] Message battle.bellows.stone: ",
              "[General] Message battle.bellows.thaw: ",
-             "kestrel: stage 13 of 19, stone and thaw: ",
+             "kestrel: stage 13 of 23, stone and thaw: ",
              "[General] Message battle.bellows.echo: ",
-             "kestrel: stage 14 of 19, the wheeze: ",
+             "kestrel: stage 14 of 23, the wheeze: ",
              "Ada, Brann, Cela, Dorn hold the wheeze (condition 670)",
              "[General] Message battle.bellows.sink: ",
-             "kestrel: stage 15 of 19, sunk into the coals: ",
+             "kestrel: stage 15 of 23, sunk into the coals: ",
              "over Bellows Keeper",
              "[General] Message battle.bellows.refill: ",
-             "kestrel: stage 16 of 19, risen again: ",
+             "kestrel: stage 16 of 23, risen again: ",
              "[General] Message battle.bellows.haze: ",
              "[General] Message battle.bellows.cool: ",
-             "kestrel: stage 17 of 19, turned back: ",
+             "kestrel: stage 17 of 23, turned back: ",
              "every member's figure faces the keeper again (orientation 0)",
              "[General] Message battle.bellows.warmth: ",
-             "kestrel: stage 18 of 19, the forge's warmth: ",
+             "kestrel: stage 18 of 23, the forge's warmth: ",
+             "[General] Message battle.bellows.creep: ",
+             "kestrel: stage 19 of 23, the creeping ash: ",
+             "Cela holds the creeping stone (condition 404)",
+             "[General] Message battle.bellows.clear: ",
+             "kestrel: stage 20 of 23, the ash blown off: ",
+             "Cela holds no creeping stone (condition 404) any more",
+             "[General] Message battle.bellows.steady: ",
+             "kestrel: stage 21 of 23, the heavy beat: ",
+             "a held key hurries the battle's blows no more",
+             "[General] Message battle.bellows.hurry: ",
+             "kestrel: stage 22 of 23, the bellows racing: ",
+             "a held key may hurry the battle's blows again",
              "[General] Event 'emberford_bellows_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.bellows.quiet: ",
-             "kestrel: stage 19 of 19, the bellows still: ",
-             "kestrel: playthrough: 19 of 19 stages reached",
+             "kestrel: stage 23 of 23, the bellows still: ",
+             "kestrel: playthrough: 23 of 23 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -110,7 +123,7 @@ TEST(BellowsKeeperPlayTest, TheBattleEventPlaysItsSceneOnTheFiguresTheGaugesTheC
     // The warmth's stage gives every member's HP against the stage before and each is at its maximum.
     std::smatch warmth;
     ASSERT_TRUE(std::regex_search(printed, warmth,
-                                  std::regex(R"(kestrel: stage 18 of 19, the forge's warmth: [^\n]*)")))
+                                  std::regex(R"(kestrel: stage 18 of 23, the forge's warmth: [^\n]*)")))
         << printed;
     for (const char* member : {"Ada", "Brann", "Cela", "Dorn"})
         EXPECT_TRUE(
