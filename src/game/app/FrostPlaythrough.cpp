@@ -251,13 +251,7 @@ struct Playthrough::FrostNotes {
                 lastHp[unit] = unit->GetParameters()->GetCurrentHp();
     }
 
-    const Held* Done(std::int32_t id, bool party) const {
-        const auto found = held.find(id);
-        if (found == held.end())
-            return nullptr;
-        const Held& note = found->second;
-        return note.party == party && note.worked && note.ended >= 0 && note.undone ? &note : nullptr;
-    }
+    const Held* Done(std::int32_t id, bool party) const { return WorkedAndUndone(held, id, party); }
 };
 
 Playthrough::FrostNotes& Playthrough::Frost() {

@@ -256,6 +256,17 @@ private:
     // The walk to the Lantern Shrine the shrine's side plays take: the road without the errands as far as
     // Mistwood Road, the road's first battle won and the warp into the shrine's first floor at (8, 4).
     static std::vector<RoadStage> ShrineWalkStages();
+    // Of a side fight's condition notes (by condition id), the one of `id` on a unit of that side once its
+    // work has shown while it held and was gone as it ended, or null.
+    template <class Held>
+    static const Held* WorkedAndUndone(const std::map<std::int32_t, Held>& held, std::int32_t id,
+                                       bool party) {
+        const auto found = held.find(id);
+        if (found == held.end())
+            return nullptr;
+        const Held& note = found->second;
+        return note.party == party && note.worked && note.ended >= 0 && note.undone ? &note : nullptr;
+    }
     static const std::vector<RoadStage>& TouchRoadStages();
     static const std::vector<RoadStage>& BeetleStages();
     static const std::vector<RoadStage>& CurioStages();
