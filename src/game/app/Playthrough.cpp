@@ -138,6 +138,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
+                 std::pair{kBattlePointerStages, &BattlePointerStages()},
                  std::pair{kPuppetStages, &PuppetStages()},
                  std::pair{kMenusStages, &MenusStages()},
                  std::pair{kMenusTabStages, &MenusTabStages()},

@@ -126,6 +126,9 @@ public:
     // The Lanternist on Mistwood Road: her show of lights and pictures on the map view, act by act, and the
     // road as it was once she bows.
     static constexpr std::string_view kLanternistStages = "lanternist-show";
+    // The road's first battle on the pointer interface by the mouse: each command's window opened and left,
+    // targets of each kind chosen, and the battle won.
+    static constexpr std::string_view kBattlePointerStages = "battle-pointer";
     // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
     static constexpr std::string_view kPuppetStages = "puppet-master";
     // The field menu's options page row by row: the quit question declined, a key rebound, viewed and reset,
@@ -301,6 +304,7 @@ private:
     static const std::vector<RoadStage>& SentryStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
+    static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -793,6 +797,20 @@ private:
     std::optional<std::string> LanternistGlow();
     std::optional<std::string> LanternistShadow();
     std::optional<std::string> LanternistBowed();
+    // The battle on the pointer interface (BattlePointerPlaythrough.cpp).
+    std::optional<std::string> BattlePointerCommands();
+    std::optional<std::string> BattlePointerAllFoes();
+    std::optional<std::string> BattlePointerAttackBack();
+    std::optional<std::string> BattlePointerItems();
+    std::optional<std::string> BattlePointerItemMember();
+    std::optional<std::string> BattlePointerItemOrdered();
+    std::optional<std::string> BattlePointerSpells();
+    std::optional<std::string> BattlePointerSpellsBack();
+    std::optional<std::string> BattlePointerMendMember();
+    std::optional<std::string> BattlePointerMendOrdered();
+    std::optional<std::string> BattlePointerEmberFoe();
+    std::optional<std::string> BattlePointerEmberBack();
+    std::optional<std::string> BattlePointerEmberOrdered();
     // The options pages (MenusPlaythrough.cpp): the field menu's options page shown, its quit question asked
     // and declined, the keyboard's decide bound to E, the bindings' view shown and left, the reset question
     // asked and the keys restored, a pad button given to another action and the pad restored, and the menu
