@@ -62,27 +62,27 @@ const CountdownConditionBehaviour* Stonecreep(const BattleUnit& unit) {
 
 const std::vector<Playthrough::RoadStage>& Playthrough::BeetleStages() {
     // A new game out onto Mistwood Road as the playthrough plays it (without the elder), then the hollow.
-    static const std::vector<RoadStage> stages = {
-        {PlaythroughStage::Named("boot"), &Playthrough::Booted},
-        {PlaythroughStage::Named("title"), &Playthrough::TitleShown},
-        {PlaythroughStage::Named("new-game"), &Playthrough::NewGameEntered},
-        {PlaythroughStage::Named("opening"), &Playthrough::OpeningPartyFormed},
-        {PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered},
-        {{"beetle", "the Stone Beetle", "the hollow's event to start the Stone Beetle's battle (formation 4)",
-          1800},
-         &Playthrough::BeetleMet},
-        {{"hardened", "hardened", "the beetle's Harden to raise its defence by its modifier group", 3600},
-         &Playthrough::BeetleHardened},
-        {{"countdown", "the countdown", "the stonecreep's count shown over the beetle and counting down",
-          1800},
-         &Playthrough::CountdownShown},
-        {{"chained", "the chained strike", "the beetle's Rolling Ram played as a chained strike on a member",
-          3600},
-         &Playthrough::ChainStruck},
-        {{"stone", "turned to stone", "the count run out and the beetle knocked out with HP left", 3600},
-         &Playthrough::BeetleStoned},
-        {{"beetle-won", "the hollow quiet", kSideFightWonWaitsFor, 5400}, &Playthrough::BeetleWon},
-    };
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = MistwoodWalkStages();
+        const std::vector<RoadStage> hollow = {
+            {{"beetle", "the Stone Beetle",
+              "the hollow's event to start the Stone Beetle's battle (formation 4)", 1800},
+             &Playthrough::BeetleMet},
+            {{"hardened", "hardened", "the beetle's Harden to raise its defence by its modifier group", 3600},
+             &Playthrough::BeetleHardened},
+            {{"countdown", "the countdown", "the stonecreep's count shown over the beetle and counting down",
+              1800},
+             &Playthrough::CountdownShown},
+            {{"chained", "the chained strike",
+              "the beetle's Rolling Ram played as a chained strike on a member", 3600},
+             &Playthrough::ChainStruck},
+            {{"stone", "turned to stone", "the count run out and the beetle knocked out with HP left", 3600},
+             &Playthrough::BeetleStoned},
+            {{"beetle-won", "the hollow quiet", kSideFightWonWaitsFor, 5400}, &Playthrough::BeetleWon},
+        };
+        made.insert(made.end(), hollow.begin(), hollow.end());
+        return made;
+    }();
     return stages;
 }
 

@@ -133,8 +133,7 @@ Playthrough::JugglerNotes& Playthrough::Juggler() {
 const std::vector<Playthrough::RoadStage>& Playthrough::JugglerStages() {
     // A new game out onto Mistwood Road as dusk_moths.txt walks it, then the juggler's show.
     static const std::vector<RoadStage> stages = [] {
-        std::vector<RoadStage> made = RoadStagesThrough("opening");
-        made.push_back({PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered});
+        std::vector<RoadStage> made = MistwoodWalkStages();
         made.push_back({{"juggler", "the Mirror Juggler",
                          "the juggler's event to start his show, the battle with formation 520", 1800},
                         &Playthrough::JugglerMet});

@@ -107,40 +107,43 @@ std::string DescribeMoth(const BattleUnit& unit) {
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MothStages() {
     // A new game out onto Mistwood Road as the playthrough plays it (without the elder), then the dell.
-    static const std::vector<RoadStage> stages = {
-        {PlaythroughStage::Named("boot"), &Playthrough::Booted},
-        {PlaythroughStage::Named("title"), &Playthrough::TitleShown},
-        {PlaythroughStage::Named("new-game"), &Playthrough::NewGameEntered},
-        {PlaythroughStage::Named("opening"), &Playthrough::OpeningPartyFormed},
-        {PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered},
-        {{"moths", "the Dusk Moths", "the dell's event to start the Dusk Moths' battle (formation 300)",
-          1800},
-         &Playthrough::MothsMet},
-        {{"glow", "the moth-glow", "a moth's Glimmer to show condition 309's effect asset on the moth", 1800},
-         &Playthrough::MothGlowShown},
-        {{"drowsy", "drowsy", "a moth's Drowsy Dust to hold a member asleep (condition 8, its effect shown)",
-          1800},
-         &Playthrough::MemberDrowsy},
-        {{"awake", "awake", "the drowse to wear off: the member wakes and its effect leaves", 1800},
-         &Playthrough::MemberAwake},
-        {{"dew", "dew-fed", "a moth's Dew Sip to start its regeneration (condition 25) and heal it", 1800},
-         &Playthrough::MothDewFed},
-        {{"glow-faded", "the glow faded", "the moth-glow to wear off and its effect to leave the moth's view",
-          1800},
-         &Playthrough::MothGlowFaded},
-        {{"hushed", "hushed", "a moth's Hush Wings to hold a member still (condition 17, its effect shown)",
-          1800},
-         &Playthrough::MemberHushed},
-        {{"unhushed", "moving again", "the hush to wear off: the member moves again", 1800},
-         &Playthrough::MemberUnhushed},
-        {{"moonstruck", "moonstruck",
-          "a moth's Moonlure to take a member over (condition 12): a command ordered for it without its menu",
-          1800},
-         &Playthrough::MemberMoonstruck},
-        {{"released", "released", "the moonstruck member under its own control again", 1800},
-         &Playthrough::MemberReleased},
-        {{"moths-won", "the dell quiet", kSideFightWonWaitsFor, 5400}, &Playthrough::MothsWon},
-    };
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = MistwoodWalkStages();
+        const std::vector<RoadStage> dell = {
+            {{"moths", "the Dusk Moths", "the dell's event to start the Dusk Moths' battle (formation 300)",
+              1800},
+             &Playthrough::MothsMet},
+            {{"glow", "the moth-glow", "a moth's Glimmer to show condition 309's effect asset on the moth",
+              1800},
+             &Playthrough::MothGlowShown},
+            {{"drowsy", "drowsy",
+              "a moth's Drowsy Dust to hold a member asleep (condition 8, its effect shown)", 1800},
+             &Playthrough::MemberDrowsy},
+            {{"awake", "awake", "the drowse to wear off: the member wakes and its effect leaves", 1800},
+             &Playthrough::MemberAwake},
+            {{"dew", "dew-fed", "a moth's Dew Sip to start its regeneration (condition 25) and heal it",
+              1800},
+             &Playthrough::MothDewFed},
+            {{"glow-faded", "the glow faded",
+              "the moth-glow to wear off and its effect to leave the moth's view", 1800},
+             &Playthrough::MothGlowFaded},
+            {{"hushed", "hushed",
+              "a moth's Hush Wings to hold a member still (condition 17, its effect shown)", 1800},
+             &Playthrough::MemberHushed},
+            {{"unhushed", "moving again", "the hush to wear off: the member moves again", 1800},
+             &Playthrough::MemberUnhushed},
+            {{"moonstruck", "moonstruck",
+              "a moth's Moonlure to take a member over (condition 12): a command ordered for it without its "
+              "menu",
+              1800},
+             &Playthrough::MemberMoonstruck},
+            {{"released", "released", "the moonstruck member under its own control again", 1800},
+             &Playthrough::MemberReleased},
+            {{"moths-won", "the dell quiet", kSideFightWonWaitsFor, 5400}, &Playthrough::MothsWon},
+        };
+        made.insert(made.end(), dell.begin(), dell.end());
+        return made;
+    }();
     return stages;
 }
 

@@ -259,6 +259,9 @@ private:
     // The walk to the Lantern Shrine the shrine's side plays take: the road without the errands as far as
     // Mistwood Road, the road's first battle won and the warp into the shrine's first floor at (8, 4).
     static std::vector<RoadStage> ShrineWalkStages();
+    // A new game out onto Mistwood Road without the town's errands or the elder's blessing: the walk of the
+    // side plays west of the road's gate.
+    static std::vector<RoadStage> MistwoodWalkStages();
     // Of a side fight's condition notes (by condition id), the one of `id` on a unit of that side once its
     // work has shown while it held and was gone as it ended, or null.
     template <class Held>

@@ -98,50 +98,55 @@ std::string DescribePuppetMaster(const BattleUnit& master) {
 
 const std::vector<Playthrough::RoadStage>& Playthrough::PuppetStages() {
     // A new game out onto Mistwood Road as the playthrough plays it (without the elder), then the show.
-    static const std::vector<RoadStage> stages = {
-        {PlaythroughStage::Named("boot"), &Playthrough::Booted},
-        {PlaythroughStage::Named("title"), &Playthrough::TitleShown},
-        {PlaythroughStage::Named("new-game"), &Playthrough::NewGameEntered},
-        {PlaythroughStage::Named("opening"), &Playthrough::OpeningPartyFormed},
-        {PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered},
-        {{"puppet", "the Puppet Master",
-          "the puppet stage's event to start the Puppet Master's show (formation 960)", 1800},
-         &Playthrough::PuppetMet},
-        {{"bow", "the bow", "the first act's Puppet Bow to a member of class 0", 3600},
-         &Playthrough::PuppetBow},
-        {{"tangle", "the tangle", "the second act's Tangle Line on the member of party slot 1", 3600},
-         &Playthrough::PuppetTangle},
-        {{"strung", "the strings tied",
-          "the third act's string (condition 960) on that member and Pull the Strings on the strung member",
-          3600},
-         &Playthrough::PuppetStrung},
-        {{"cut", "the strings cut", "the fourth act's Cut the Strings on the strung member", 3600},
-         &Playthrough::PuppetCut},
-        {{"curtain", "the curtain call", "the fifth act's Curtain Call", 3600}, &Playthrough::PuppetCurtain},
-        {{"jig", "the jig", "the sixth act's Marionette Jig, its bows counted five", 3600},
-         &Playthrough::PuppetJig},
-        {{"riposte", "the riposte",
-          "the seventh act's Riposte String, the last blow it took a plain Attack and 10 MP left", 3600},
-         &Playthrough::PuppetRiposte},
-        {{"doll", "the dancing doll", "the eighth act's Dancing Doll queued for the turn", 3600},
-         &Playthrough::PuppetDoll},
-        {{"midnight", "the midnight strings", "the ninth act's Midnight Strings on the show's clock", 3600},
-         &Playthrough::PuppetMidnight},
-        {{"farewell", "the farewell",
-          "the tenth act's Puppet Bow once more with its farewell, the last blow a plain Attack and no "
-          "string on "
-          "the master",
-          3600},
-         &Playthrough::PuppetFarewell},
-        {{"bravo", "the bravo", "the eleventh act's String Lash with its bravo shown after the move", 3600},
-         &Playthrough::PuppetBravo},
-        {{"wound", "the frame wound tight",
-          "the twelfth act's defence +20 on the master, the host's two signals and Puppet Bow with its line",
-          3600},
-         &Playthrough::PuppetWound},
-        {{"encore", "the encore", "String Lash on a later turn", 3600}, &Playthrough::PuppetEncore},
-        {{"puppet-won", "the curtain fallen", kSideFightWonWaitsFor, 5400}, &Playthrough::PuppetWon},
-    };
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = MistwoodWalkStages();
+        const std::vector<RoadStage> show = {
+            {{"puppet", "the Puppet Master",
+              "the puppet stage's event to start the Puppet Master's show (formation 960)", 1800},
+             &Playthrough::PuppetMet},
+            {{"bow", "the bow", "the first act's Puppet Bow to a member of class 0", 3600},
+             &Playthrough::PuppetBow},
+            {{"tangle", "the tangle", "the second act's Tangle Line on the member of party slot 1", 3600},
+             &Playthrough::PuppetTangle},
+            {{"strung", "the strings tied",
+              "the third act's string (condition 960) on that member and Pull the Strings on the strung "
+              "member",
+              3600},
+             &Playthrough::PuppetStrung},
+            {{"cut", "the strings cut", "the fourth act's Cut the Strings on the strung member", 3600},
+             &Playthrough::PuppetCut},
+            {{"curtain", "the curtain call", "the fifth act's Curtain Call", 3600},
+             &Playthrough::PuppetCurtain},
+            {{"jig", "the jig", "the sixth act's Marionette Jig, its bows counted five", 3600},
+             &Playthrough::PuppetJig},
+            {{"riposte", "the riposte",
+              "the seventh act's Riposte String, the last blow it took a plain Attack and 10 MP left", 3600},
+             &Playthrough::PuppetRiposte},
+            {{"doll", "the dancing doll", "the eighth act's Dancing Doll queued for the turn", 3600},
+             &Playthrough::PuppetDoll},
+            {{"midnight", "the midnight strings", "the ninth act's Midnight Strings on the show's clock",
+              3600},
+             &Playthrough::PuppetMidnight},
+            {{"farewell", "the farewell",
+              "the tenth act's Puppet Bow once more with its farewell, the last blow a plain Attack and no "
+              "string on "
+              "the master",
+              3600},
+             &Playthrough::PuppetFarewell},
+            {{"bravo", "the bravo", "the eleventh act's String Lash with its bravo shown after the move",
+              3600},
+             &Playthrough::PuppetBravo},
+            {{"wound", "the frame wound tight",
+              "the twelfth act's defence +20 on the master, the host's two signals and Puppet Bow with its "
+              "line",
+              3600},
+             &Playthrough::PuppetWound},
+            {{"encore", "the encore", "String Lash on a later turn", 3600}, &Playthrough::PuppetEncore},
+            {{"puppet-won", "the curtain fallen", kSideFightWonWaitsFor, 5400}, &Playthrough::PuppetWon},
+        };
+        made.insert(made.end(), show.begin(), show.end());
+        return made;
+    }();
     return stages;
 }
 

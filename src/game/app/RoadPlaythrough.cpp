@@ -317,6 +317,12 @@ std::vector<Playthrough::RoadStage> Playthrough::RoadStagesWithoutErrands(std::s
     return made;
 }
 
+std::vector<Playthrough::RoadStage> Playthrough::MistwoodWalkStages() {
+    std::vector<RoadStage> made = RoadStagesThrough("opening");
+    made.push_back({PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered});
+    return made;
+}
+
 std::vector<Playthrough::RoadStage> Playthrough::ShrineWalkStages() {
     std::vector<RoadStage> made = RoadStagesWithoutErrands("mistwood");
     made.push_back({PlaythroughStage::Named("battle"), &Playthrough::BattleWon});
