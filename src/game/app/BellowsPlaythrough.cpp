@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "game/app/Playthrough.h"
+#include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/IdBehaviourBase.h"
@@ -159,14 +160,6 @@ BattleUnit* BellowsOnSlot(std::int32_t slot) {
         if (unit != nullptr && unit->GetSlotIndex() == slot)
             return unit;
     return nullptr;
-}
-
-// Whether the unit holds a live behaviour of the condition id.
-bool BellowsHoldsBehaviour(const BattleUnit& unit, std::int32_t conditionId) {
-    for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (behaviour != nullptr && behaviour->GetConditionId() == conditionId)
-            return true;
-    return false;
 }
 
 float BellowsGaugeOf(const BattleUnit& unit) {
@@ -398,7 +391,7 @@ std::optional<std::string> Playthrough::BellowsCreeping() {
     // Seen while the creep's line shows: the next command ends the behaviour again.
     const BattleUnit* crept = BellowsOnSlot(kBellowsCreepSlot);
     if (crept == nullptr || ShownText(kBellowsCreepKey).empty() || !ShownText(kBellowsClearKey).empty() ||
-        !BellowsHoldsBehaviour(*crept, kBellowsCreepCondition))
+        !BattleConditionManager::HasBehaviour(*crept, kBellowsCreepCondition))
         return std::nullopt;
     bellowsCreepSeen_ = true;
     return fmt::format("\"{}\": {} holds the creeping stone (condition {})", ShownText(kBellowsCreepKey),
@@ -408,7 +401,7 @@ std::optional<std::string> Playthrough::BellowsCreeping() {
 std::optional<std::string> Playthrough::BellowsAshBlown() {
     const BattleUnit* crept = BellowsOnSlot(kBellowsCreepSlot);
     if (!bellowsCreepSeen_ || crept == nullptr || ShownText(kBellowsClearKey).empty() ||
-        BellowsHoldsBehaviour(*crept, kBellowsCreepCondition))
+        BattleConditionManager::HasBehaviour(*crept, kBellowsCreepCondition))
         return std::nullopt;
     return fmt::format("\"{}\": {} holds no creeping stone (condition {}) any more",
                        ShownText(kBellowsClearKey), BellowsName(crept), kBellowsCreepCondition);

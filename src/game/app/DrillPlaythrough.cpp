@@ -44,11 +44,6 @@ constexpr std::int32_t kYardX = 20;
 constexpr std::int32_t kYardY = 12;
 constexpr std::int32_t kFacingRight = 2;
 
-bool InDrill() {
-    const BattleManager& battle = BattleManager::Instance();
-    return !battle.GetPartyUnits().empty() && battle.GetFormationId() == kDrillFormation;
-}
-
 // The unit as the battle's lines name it.
 std::string DrillName(const BattleUnit& unit) {
     return BattleCommandFlow::DescribeUnit(&unit);
@@ -57,17 +52,6 @@ std::string DrillName(const BattleUnit& unit) {
 // The drill master of the bout, or null outside it.
 const BattleUnit* MasterUnit() {
     return Playthrough::SideFoe(kDrillFormation, kMasterKey);
-}
-
-// The party unit whose condition behaviours hold the condition, or null.
-const BattleUnit* MemberWith(std::int32_t conditionId) {
-    if (!InDrill())
-        return nullptr;
-    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr &&
-            BattleConditionManager::HasBehaviour(*unit, conditionId))
-            return unit;
-    return nullptr;
 }
 
 // A member by its name, a foe by its record's name ("Drill Master"), with its HP.
@@ -127,7 +111,7 @@ std::optional<std::string> Playthrough::DrillMet() {
 }
 
 std::optional<std::string> Playthrough::MemberDrilled() {
-    const BattleUnit* member = MemberWith(kForcedAttacks);
+    const BattleUnit* member = SideMemberHolding(kDrillFormation, kForcedAttacks);
     if (member == nullptr)
         return std::nullopt;
     const std::string name = DrillName(*member);
@@ -143,7 +127,7 @@ std::optional<std::string> Playthrough::MemberDrilled() {
 }
 
 std::optional<std::string> Playthrough::MemberHeld() {
-    const BattleUnit* member = MemberWith(kHeldStill);
+    const BattleUnit* member = SideMemberHolding(kDrillFormation, kHeldStill);
     if (member == nullptr)
         return std::nullopt;
     const std::string name = DrillName(*member);
@@ -183,7 +167,7 @@ std::optional<std::string> Playthrough::MemberWarded() {
 }
 
 std::optional<std::string> Playthrough::MemberBound() {
-    const BattleUnit* member = MemberWith(kSlotSeal);
+    const BattleUnit* member = SideMemberHolding(kDrillFormation, kSlotSeal);
     if (member == nullptr)
         return std::nullopt;
     // The slot its line names, and that slot sealed (1) in the member's table that the seal reads and writes.

@@ -70,17 +70,6 @@ BattleUnit* Drummer() {
     return Playthrough::SideFoe(kGaleFormation, kDrummerKey);
 }
 
-// The party unit whose condition behaviours hold the condition in the drummer's battle, or null.
-const BattleUnit* GaleHolder(std::int32_t conditionId) {
-    if (BattleManager::Instance().GetFormationId() != kGaleFormation)
-        return nullptr;
-    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr &&
-            BattleConditionManager::HasBehaviour(*unit, conditionId))
-            return unit;
-    return nullptr;
-}
-
 // A unit as the battle's lines name it, with its HP.
 std::string GaleUnit(const BattleUnit& unit) {
     const BattleUnitStatus& status = *unit.GetParameters();
@@ -298,11 +287,12 @@ void Playthrough::GaleTrack() {
     for (const GaleBeat& beat : kGaleBeats) {
         auto found = galeHeld_.find(beat.conditionId);
         if (found == galeHeld_.end()) {
-            if (const BattleUnit* holder = GaleHolder(beat.conditionId))
+            if (const BattleUnit* holder = Playthrough::SideMemberHolding(kGaleFormation, beat.conditionId))
                 galeHeld_[beat.conditionId] = {BattleCommandFlow::DescribeUnit(holder), beat.held(*holder)};
             continue;
         }
-        if (found->second.size() != 2 || !standing || GaleHolder(beat.conditionId) != nullptr)
+        if (found->second.size() != 2 || !standing ||
+            Playthrough::SideMemberHolding(kGaleFormation, beat.conditionId) != nullptr)
             continue;
         std::string then;
         for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())

@@ -57,20 +57,9 @@ bool InKilnBattle() {
     return !battle.GetPartyUnits().empty() && battle.GetFormationId() == kKilnFormation;
 }
 
-// The party unit whose condition behaviours hold the condition, or null.
-BattleUnit* KilnMemberWith(std::int32_t conditionId) {
-    if (!InKilnBattle())
-        return nullptr;
-    for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr &&
-            BattleConditionManager::HasBehaviour(*unit, conditionId))
-            return unit;
-    return nullptr;
-}
-
 // The party unit that holds the condition and whose view shows its effect, or null.
 BattleUnit* KilnMemberShowing(std::int32_t conditionId) {
-    BattleUnit* member = KilnMemberWith(conditionId);
+    BattleUnit* member = Playthrough::SideMemberHolding(kKilnFormation, conditionId);
     return member != nullptr && ConditionEffectSeams::CountOfCondition(*member, conditionId) > 0 ? member
                                                                                                  : nullptr;
 }
@@ -168,7 +157,7 @@ std::optional<std::string> Playthrough::KilnMet() {
 }
 
 std::optional<std::string> Playthrough::KilnWarmed() {
-    const BattleUnit* member = KilnMemberWith(kKilnWarmth);
+    const BattleUnit* member = Playthrough::SideMemberHolding(kKilnFormation, kKilnWarmth);
     if (member == nullptr || !member->GetConditionSwitch())
         return std::nullopt;
     return fmt::format("Kiln Warmth put condition {} on {}: its condition switch is on", kKilnWarmth,
@@ -201,7 +190,7 @@ std::optional<std::string> Playthrough::KilnVeiled() {
     if (!Seen(faded) || !Seen(shown))
         return std::nullopt;
     // The ash glow's holder kept its condition through the veil, its effect shown again with the party.
-    const BattleUnit* lit = KilnMemberWith(kKilnAshGlow);
+    const BattleUnit* lit = Playthrough::SideMemberHolding(kKilnFormation, kKilnAshGlow);
     return fmt::format("Smoke Veil (command {}): the party faded from sight and showed again{}", kKilnVeil,
                        lit != nullptr
                            ? fmt::format(", {} still ash-lit (condition {})", KilnName(*lit), kKilnAshGlow)
@@ -246,7 +235,7 @@ std::optional<std::string> Playthrough::KilnClayBound() {
 }
 
 std::optional<std::string> Playthrough::KilnFlickered() {
-    const BattleUnit* member = KilnMemberWith(kKilnFlicker);
+    const BattleUnit* member = Playthrough::SideMemberHolding(kKilnFormation, kKilnFlicker);
     const ConditionBehaviour14* flicker =
         member != nullptr ? KilnBehaviour<ConditionBehaviour14>(*member, kKilnFlicker) : nullptr;
     if (flicker == nullptr || flicker->GetCopyRenderer() == nullptr)
@@ -256,7 +245,7 @@ std::optional<std::string> Playthrough::KilnFlickered() {
 }
 
 std::optional<std::string> Playthrough::KilnSooted() {
-    const BattleUnit* member = KilnMemberWith(kKilnSoot);
+    const BattleUnit* member = Playthrough::SideMemberHolding(kKilnFormation, kKilnSoot);
     const ConditionBehaviour16* soot =
         member != nullptr ? KilnBehaviour<ConditionBehaviour16>(*member, kKilnSoot) : nullptr;
     if (soot == nullptr || soot->GetModifierValue() >= 0)
@@ -266,7 +255,7 @@ std::optional<std::string> Playthrough::KilnSooted() {
 }
 
 std::optional<std::string> Playthrough::KilnWarded() {
-    const BattleUnit* member = KilnMemberWith(kKilnWard);
+    const BattleUnit* member = Playthrough::SideMemberHolding(kKilnFormation, kKilnWard);
     if (member == nullptr)
         return std::nullopt;
     return fmt::format("Kiln Ward put condition {} on {}", kKilnWard, DescribeKilnMember(*member));
@@ -278,7 +267,7 @@ std::optional<std::string> Playthrough::KilnWornOff() {
         return std::nullopt;
     for (const std::int32_t id : {kKilnWarmth, kKilnAshGlow, kKilnClayBind, kKilnSheen, kKilnScorch,
                                   kKilnGlaze, kKilnFlicker, kKilnSoot, kKilnWard})
-        if (KilnMemberWith(id) != nullptr)
+        if (Playthrough::SideMemberHolding(kKilnFormation, id) != nullptr)
             return std::nullopt;
     for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
         if (unit != nullptr && unit->GetConditionSwitch())

@@ -64,18 +64,10 @@ bool InMenderBout() {
            (battle.GetFormationId() == kMenderFormation || battle.GetFormationId() == kReworkedFormation);
 }
 
-// A member by its name, a foe by its record's name ("Patchwork Doll").
-std::string MenderName(const BattleUnit& unit) {
-    if (unit.IsPartyUnit())
-        return BattleCommandFlow::DescribeUnit(&unit);
-    const std::string key = UnitDisplay::GetDisplayName(&unit);
-    const std::string name = FixedText::OfKey(key);
-    return name.empty() ? key : name;
-}
-
 std::string DescribeMenderUnit(const BattleUnit& unit) {
     const BattleUnitStatus& status = *unit.GetParameters();
-    return fmt::format("{} at {}/{} HP", MenderName(unit), status.GetCurrentHp(), status.GetMaxHp());
+    return fmt::format("{} at {}/{} HP", Playthrough::SideUnitName(unit), status.GetCurrentHp(),
+                       status.GetMaxHp());
 }
 
 // The foes of the bout, each with its HP.
@@ -172,7 +164,7 @@ std::optional<std::string> Playthrough::MenderFelled() {
     for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
         if (unit != nullptr && unit->GetParameters() != nullptr &&
             unit->GetParameters()->GetCurrentHp() == 0) {
-            fallenMember_ = MenderName(*unit);
+            fallenMember_ = Playthrough::SideUnitName(*unit);
             return fmt::format("Mallet Blow (command {}) felled {}", kMalletBlow, DescribeMenderUnit(*unit));
         }
     return std::nullopt;
@@ -193,7 +185,8 @@ std::optional<std::string> Playthrough::MenderRevived() {
     if (!InMenderBout() || fallenMember_.empty() || !Seen(kSaltsCaption))
         return std::nullopt;
     for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && unit->GetParameters() != nullptr && MenderName(*unit) == fallenMember_) {
+        if (unit != nullptr && unit->GetParameters() != nullptr &&
+            Playthrough::SideUnitName(*unit) == fallenMember_) {
             if (unit->GetParameters()->GetCurrentHp() <= 0)
                 return std::nullopt;
             return fmt::format("Smelling Salts from the item menu stood {} up again: {}", fallenMember_,
@@ -224,8 +217,8 @@ std::optional<std::string> Playthrough::MenderBalmed() {
         return std::nullopt;
     std::size_t healed = 0;
     for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr &&
-            Seen(fmt::format("Battle: the number popup shows 50 (healing) over {} at", MenderName(*unit))))
+        if (unit != nullptr && Seen(fmt::format("Battle: the number popup shows 50 (healing) over {} at",
+                                                Playthrough::SideUnitName(*unit))))
             ++healed;
     if (healed != BattleManager::Instance().GetPartyUnits().size())
         return std::nullopt;

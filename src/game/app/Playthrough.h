@@ -192,6 +192,9 @@ public:
     static std::string SideUnitName(const BattleUnit& unit);
     // The unit's behaviour of the condition, or null while it holds none.
     static IdBehaviourBase* ConditionBehaviourOf(const BattleUnit& unit, std::int32_t conditionId);
+    // The first party member of the battle with `formation` that holds a behaviour of the condition, or null
+    // (also outside that battle).
+    static BattleUnit* SideMemberHolding(std::int32_t formation, std::int32_t conditionId);
 
     // The party's members with their HP, the items owned and the money, as the stages write them.
     static std::string DescribeBelongings();

@@ -22,6 +22,7 @@
 #include "game/app/Playthrough.h"
 #include "game/app/SaveFolderSnapshot.h"
 #include "game/battle/core/BattleCommandFlow.h"
+#include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/units/BattleUnitView.h"
@@ -823,6 +824,17 @@ IdBehaviourBase* Playthrough::ConditionBehaviourOf(const BattleUnit& unit, std::
     for (const auto& behaviour : unit.GetConditionBehaviours())
         if (behaviour != nullptr && behaviour->GetConditionId() == conditionId)
             return behaviour.get();
+    return nullptr;
+}
+
+BattleUnit* Playthrough::SideMemberHolding(std::int32_t formation, std::int32_t conditionId) {
+    const BattleManager& battle = BattleManager::Instance();
+    if (battle.GetFormationId() != formation)
+        return nullptr;
+    for (BattleUnit* unit : battle.GetPartyUnits())
+        if (unit != nullptr && unit->GetParameters() != nullptr &&
+            BattleConditionManager::HasBehaviour(*unit, conditionId))
+            return unit;
     return nullptr;
 }
 

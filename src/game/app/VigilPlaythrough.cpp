@@ -69,15 +69,6 @@ bool InVigilBattle() {
     return !battle.GetPartyUnits().empty() && battle.GetFormationId() == kVigilFormation;
 }
 
-// A member's name; a foe's shown name.
-std::string VigilName(const BattleUnit& unit) {
-    if (unit.IsPartyUnit() && unit.GetCharacter() != nullptr)
-        return unit.GetCharacter()->GetName();
-    const std::string key = UnitDisplay::GetDisplayName(&unit);
-    const std::string name = FixedText::OfKey(key);
-    return name.empty() ? key : name;
-}
-
 const BattleUnit* VigilKeeper() {
     return Playthrough::SideFoe(kVigilFormation, kVigilKeeperKey);
 }
@@ -189,7 +180,7 @@ struct Playthrough::VigilNotes {
                     continue;
                 Held note;
                 note.unit = unit;
-                note.name = VigilName(*unit);
+                note.name = Playthrough::SideUnitName(*unit);
                 note.party = unit->IsPartyUnit();
                 note.began = frame;
                 if (id == kVigilChant)
@@ -271,7 +262,7 @@ std::optional<std::string> Playthrough::VigilMet() {
     const BattleUnitStatus& status = *keeper->GetParameters();
     return fmt::format(
         "in the battle with formation {} from the watch-lamp's event ({} foe): {} at {}/{} HP; {}",
-        kVigilFormation, BattleManager::Instance().GetEnemyUnits().size(), VigilName(*keeper),
+        kVigilFormation, BattleManager::Instance().GetEnemyUnits().size(), Playthrough::SideUnitName(*keeper),
         status.GetCurrentHp(), status.GetMaxHp(), DescribeParty(Party()));
 }
 
