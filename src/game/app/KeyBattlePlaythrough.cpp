@@ -4,8 +4,10 @@
 // item's targets left and taken again, Cela's spell list and Mend's targets left and taken again, Dorn's
 // Attack targets left and taken again, and the battle won.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -17,6 +19,7 @@
 #include "game/menu/lists/BattleTargetSelector.h"
 #include "game/menu/lists/EquipSlotWindow.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -116,6 +119,10 @@ std::optional<std::string> KeyCommandsOf(const std::string& actor) {
 // cursor stood on before each move.
 std::string keyWornAtFirst;
 std::string keyFoeBefore;
+
+// The members who ordered the flash and the chime in the mender's bout.
+std::string keyFlashActor;
+std::string keyChimeActor;
 
 constexpr const char* kKeyFirst = "Brann";
 constexpr const char* kKeySecond = "Cela";
@@ -335,6 +342,130 @@ std::optional<std::string> Playthrough::KeyBattleEmberBack() {
 
 std::optional<std::string> Playthrough::KeyBattleEmberOrdered() {
     const std::string ordered = fmt::format("Battle: {} orders command 13 on 1 target", kKeyThird);
+    if (!Seen(ordered))
+        return std::nullopt;
+    return fmt::format("the log: \"{}\"", ordered);
+}
+
+// --- the mender's bout: the selector's sides ---------------------------------------------------------------
+
+namespace {
+
+// The command list of the bout's key-driven menu for a standing member not in `taken`: its member, or empty
+// (the menu opened for a member just felled passes on to the next).
+std::string KeyCommandsOfAnyBut(const std::vector<std::string>& taken) {
+    const BattleCommandMenu* menu = KeyMenu();
+    if (menu == nullptr || menu->CurrentState() != BattleCommandMenu::kCommand || menu->actor() == nullptr ||
+        menu->actor()->GetParameters() == nullptr || menu->actor()->GetParameters()->GetCurrentHp() <= 0)
+        return {};
+    const std::string actor = KeyActorName(*menu);
+    for (const std::string& name : taken)
+        if (name == actor)
+            return {};
+    return actor;
+}
+
+// The Tinker's Flash's selector of the flash's member in `selectorState`.
+std::optional<std::string> KeyFlashIn(std::int32_t selectorState) {
+    return KeyTargetsIn(BattleCommandMenu::kItemTargets, selectorState, keyFlashActor);
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::KeySidesStages() {
+    // A new game, the walk to the mender and her bout as the mender's play has them, then the item targets on
+    // the key-driven menu.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        // The mender's play's rows of these names, in this order.
+        const auto takeMenderRows = [&made](std::initializer_list<std::string_view> names) {
+            for (const std::string_view name : names)
+                for (const RoadStage& row : MenderStages())
+                    if (row.stage.name == name)
+                        made.push_back(row);
+        };
+        takeMenderRows({"mender", "mender-met"});
+        const auto add = [&made](const char* name, const char* title, const char* what, int frames,
+                                 Observer seen) {
+            made.push_back({{name, title, what, frames}, seen});
+        };
+        add("ks-commands", "the first commands", "the first member's command list on the key-driven menu",
+            1800, &Playthrough::KeySidesCommands);
+        add("ks-flash-foe", "the flash on one foe", "Items and the Tinker's Flash to the selector on one foe",
+            600, &Playthrough::KeySidesFlashFoe);
+        add("ks-flash-all-foes", "the flash on all foes", "Z to turn it to all the foes", 600,
+            &Playthrough::KeySidesFlashAllFoes);
+        add("ks-flash-one-foe", "one foe again", "the key toward the party to go back to one foe", 600,
+            &Playthrough::KeySidesFlashFoe);
+        add("ks-flash-member", "across to one member",
+            "the key toward the party again to cross to one member", 600, &Playthrough::KeySidesFlashMember);
+        add("ks-flash-all-members", "every member", "one member down, then X to turn it to every member", 600,
+            &Playthrough::KeySidesFlashAllMembers);
+        add("ks-flash-one-member", "one member again", "X to go back to one member", 600,
+            &Playthrough::KeySidesFlashMember);
+        add("ks-flash-foe-again", "across to the foes", "the key toward the foes to cross to one foe", 600,
+            &Playthrough::KeySidesFlashFoe);
+        add("ks-flash-all-again", "all the foes again", "Z to turn it to all the foes again", 600,
+            &Playthrough::KeySidesFlashAllFoes);
+        add("ks-flash-ordered", "the flash ordered", "decide to order it on all the foes", 600,
+            &Playthrough::KeySidesFlashOrdered);
+        add("ks-second-commands", "the next commands", "the next member's command list", 1800,
+            &Playthrough::KeySidesSecondCommands);
+        add("ks-chime-everyone", "the chime on every unit",
+            "Items and the Mending Chime to the selector on every unit", 600,
+            &Playthrough::KeySidesChimeEveryone);
+        add("ks-chime-ordered", "the chime ordered", "decide to order it", 600,
+            &Playthrough::KeySidesChimeOrdered);
+        takeMenderRows({"mender-won"});
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::KeySidesCommands() {
+    keyFlashActor = KeyCommandsOfAnyBut({});
+    keyChimeActor.clear();
+    if (keyFlashActor.empty())
+        return std::nullopt;
+    return KeyCommandsOf(keyFlashActor);
+}
+
+std::optional<std::string> Playthrough::KeySidesFlashFoe() {
+    return KeyFlashIn(3);
+}
+
+std::optional<std::string> Playthrough::KeySidesFlashAllFoes() {
+    return KeyFlashIn(4);
+}
+
+std::optional<std::string> Playthrough::KeySidesFlashMember() {
+    return KeyFlashIn(1);
+}
+
+std::optional<std::string> Playthrough::KeySidesFlashAllMembers() {
+    return KeyFlashIn(2);
+}
+
+std::optional<std::string> Playthrough::KeySidesFlashOrdered() {
+    const std::string ordered = fmt::format("Battle: {} orders command 10", keyFlashActor);
+    if (!Seen(ordered))
+        return std::nullopt;
+    return fmt::format("the log: \"{}\"", ordered);
+}
+
+std::optional<std::string> Playthrough::KeySidesSecondCommands() {
+    keyChimeActor = KeyCommandsOfAnyBut({keyFlashActor});
+    if (keyChimeActor.empty())
+        return std::nullopt;
+    return KeyCommandsOf(keyChimeActor);
+}
+
+std::optional<std::string> Playthrough::KeySidesChimeEveryone() {
+    return KeyTargetsIn(BattleCommandMenu::kItemTargets, 5, keyChimeActor);
+}
+
+std::optional<std::string> Playthrough::KeySidesChimeOrdered() {
+    const std::string ordered = fmt::format("Battle: {} orders command 10", keyChimeActor);
     if (!Seen(ordered))
         return std::nullopt;
     return fmt::format("the log: \"{}\"", ordered);

@@ -140,6 +140,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kBattlePointerStages, &BattlePointerStages()},
                  std::pair{kKeyBattleStages, &KeyBattleStages()},
+                 std::pair{kKeySidesStages, &KeySidesStages()},
                  std::pair{kPuppetStages, &PuppetStages()},
                  std::pair{kMenusStages, &MenusStages()},
                  std::pair{kMenusTabStages, &MenusTabStages()},

@@ -132,6 +132,9 @@ public:
     // The road's first battle on the key-driven battle menu: its item, equipment, spell and target lists
     // entered, left by cancel and entered again, a piece of equipment changed, and the battle won.
     static constexpr std::string_view kKeyBattleStages = "keybattle-lists";
+    // The mender's practice bout on the key-driven battle menu: an item's target selector turned between one
+    // foe, all foes, one member and every member, and items on every member and every unit.
+    static constexpr std::string_view kKeySidesStages = "keybattle-sides";
     // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
     static constexpr std::string_view kPuppetStages = "puppet-master";
     // The field menu's options page row by row: the quit question declined, a key rebound, viewed and reset,
@@ -315,6 +318,7 @@ private:
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& KeyBattleStages();
+    static const std::vector<RoadStage>& KeySidesStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -844,6 +848,15 @@ private:
     std::optional<std::string> KeyBattleEmberNext();
     std::optional<std::string> KeyBattleEmberBack();
     std::optional<std::string> KeyBattleEmberOrdered();
+    std::optional<std::string> KeySidesCommands();
+    std::optional<std::string> KeySidesFlashFoe();
+    std::optional<std::string> KeySidesFlashAllFoes();
+    std::optional<std::string> KeySidesFlashMember();
+    std::optional<std::string> KeySidesFlashAllMembers();
+    std::optional<std::string> KeySidesFlashOrdered();
+    std::optional<std::string> KeySidesSecondCommands();
+    std::optional<std::string> KeySidesChimeEveryone();
+    std::optional<std::string> KeySidesChimeOrdered();
     // The options pages (MenusPlaythrough.cpp): the field menu's options page shown, its quit question asked
     // and declined, the keyboard's decide bound to E, the bindings' view shown and left, the reset question
     // asked and the keys restored, a pad button given to another action and the pad restored, and the menu
