@@ -159,8 +159,15 @@ const std::vector<Playthrough::RoadStage>& Playthrough::KeyBattleStages() {
             &Playthrough::KeyBattleEquipped);
         add("kb-slots-left", "the slots left", "cancel to take Brann back to his command list", 600,
             &Playthrough::KeyBattleItemsLeft);
+        add("kb-items-third", "the item list once more", "decide on Items once more", 600,
+            &Playthrough::KeyBattleItems);
+        add("kb-shortcuts", "the worn shortcuts",
+            "up from the list's top row to the shortcuts of what Brann wears", 600,
+            &Playthrough::KeyBattleShortcuts);
+        add("kb-shortcuts-left", "the shortcuts left", "down to go back to the item list", 600,
+            &Playthrough::KeyBattleItems);
         add("kb-tonic-member", "the tonic on one member",
-            "Items and the tonic to the target selector on one member", 600,
+            "decide on the tonic to the target selector on one member", 600,
             &Playthrough::KeyBattleTonicMember);
         add("kb-tonic-left", "the tonic's targets left", "cancel to go back to the item list", 600,
             &Playthrough::KeyBattleTonicLeft);
@@ -213,6 +220,10 @@ std::optional<std::string> Playthrough::KeyBattleCommands() {
 
 std::optional<std::string> Playthrough::KeyBattleItems() {
     return KeyItemWindowIn(BattleCommandMenu::kItemList, lists::BattleItemWindow::kMainList, kKeyFirst);
+}
+
+std::optional<std::string> Playthrough::KeyBattleShortcuts() {
+    return KeyItemWindowIn(BattleCommandMenu::kItemList, lists::BattleItemWindow::kShortcutList, kKeyFirst);
 }
 
 std::optional<std::string> Playthrough::KeyBattleItemsLeft() {

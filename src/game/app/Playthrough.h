@@ -829,6 +829,7 @@ private:
     std::optional<std::string> KeyBattleCommands();
     std::optional<std::string> KeyBattleItems();
     std::optional<std::string> KeyBattleItemsLeft();
+    std::optional<std::string> KeyBattleShortcuts();
     std::optional<std::string> KeyBattleSlots();
     std::optional<std::string> KeyBattleChoice();
     std::optional<std::string> KeyBattleEquipped();
