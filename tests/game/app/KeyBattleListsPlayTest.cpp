@@ -1,9 +1,9 @@
 // The road's first battle on the key-driven battle menu (`keybattle_lists.txt`, `stages keybattle-lists`):
-// Brann's item list left by cancel, his equipment slots opened from it, a slot's candidates left and listed
-// again and the Copper Ring put on at once, the shortcuts of what he wears above the item list, the Herb
-// Tonic's targets left and taken again; Cela's spell list
-// and Mend's targets left and taken again; Dorn's Attack targets left, Ember's cursor a column on and back;
-// the battle won.
+// Brann's item list left by cancel, his equipment slots opened from it, a decide on a slot's empty candidate
+// list refused, the accessory's candidates listed and the Copper Ring put on at once, the shortcuts of what
+// he wears above the item list, the Herb Tonic's targets left and taken again; Cela's spell list and Mend's
+// targets left and taken again; Dorn's Attack targets left, Ember's cursor a column on and back; the battle
+// won.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -38,9 +38,10 @@ TEST(KeyBattleListsPlayTest, EachListIsLeftByCancelEnteredAgainAndItsChoiceTakes
              "stage 11 of 39, the equipment slots: ",
              "Brann's equipment slots, the cursor on row 0: slot 1 nothing",
              "stage 12 of 39, a slot's candidates: ",
-             "Brann's menu in state 8, its item window in state 3 on Copper Ring x1",
+             "Brann's menu in state 8, its item window in state 3 on no entries",
              "stage 13 of 39, the candidates left: ",
              "stage 14 of 39, the candidates again: ",
+             "Brann's menu in state 8, its item window in state 3 on Copper Ring x1",
              "stage 15 of 39, the slot changed: ",
              "slot 5 Copper Ring, slot 6 nothing (before: ",
              "slot 5 nothing, slot 6 nothing)",
@@ -89,8 +90,12 @@ TEST(KeyBattleListsPlayTest, EachListIsLeftByCancelEnteredAgainAndItsChoiceTakes
         if (found != std::string::npos)
             at = found;
     }
-    // A decide on a slot's empty candidate list is refused, not taken: none comes in this play.
-    EXPECT_EQ(printed.find("the candidate list chose no entry"), std::string::npos) << printed;
+    // The decide on the empty candidate list is refused (a warning), and it changed nothing: the ring is the
+    // one change the slots show.
+    EXPECT_NE(printed.find("BattleCommandMenu: command 10 refused: the candidate list chose no entry"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("slot 1 Copper Ring"), std::string::npos) << printed;
     // The tonic and the spells ordered are played in the battle.
     EXPECT_NE(printed.find("Battle: Brann plays command 0 through ItemCommandTask"), std::string::npos)
         << printed;
