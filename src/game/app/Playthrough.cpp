@@ -139,6 +139,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenderStages, &MenderStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kBattlePointerStages, &BattlePointerStages()},
+                 std::pair{kKeyBattleStages, &KeyBattleStages()},
+                 std::pair{kKeySidesStages, &KeySidesStages()},
                  std::pair{kPuppetStages, &PuppetStages()},
                  std::pair{kMenusStages, &MenusStages()},
                  std::pair{kMenusTabStages, &MenusTabStages()},

@@ -129,6 +129,12 @@ public:
     // The road's first battle on the pointer interface by the mouse: each command's window opened and left,
     // targets of each kind chosen, and the battle won.
     static constexpr std::string_view kBattlePointerStages = "battle-pointer";
+    // The road's first battle on the key-driven battle menu: its item, equipment, spell and target lists
+    // entered, left by cancel and entered again, a piece of equipment changed, and the battle won.
+    static constexpr std::string_view kKeyBattleStages = "keybattle-lists";
+    // The mender's practice bout on the key-driven battle menu: an item's target selector turned between one
+    // foe, all foes, one member and every member, and items on every member and every unit.
+    static constexpr std::string_view kKeySidesStages = "keybattle-sides";
     // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
     static constexpr std::string_view kPuppetStages = "puppet-master";
     // The field menu's options page row by row: the quit question declined, a key rebound, viewed and reset,
@@ -311,6 +317,8 @@ private:
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& BattlePointerStages();
+    static const std::vector<RoadStage>& KeyBattleStages();
+    static const std::vector<RoadStage>& KeySidesStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -817,6 +825,39 @@ private:
     std::optional<std::string> BattlePointerEmberFoe();
     std::optional<std::string> BattlePointerEmberBack();
     std::optional<std::string> BattlePointerEmberOrdered();
+    // The battle on the key-driven menu's lists (KeyBattlePlaythrough.cpp).
+    std::optional<std::string> KeyBattleCommands();
+    std::optional<std::string> KeyBattleItems();
+    std::optional<std::string> KeyBattleItemsLeft();
+    std::optional<std::string> KeyBattleShortcuts();
+    std::optional<std::string> KeyBattleSlots();
+    std::optional<std::string> KeyBattleChoice();
+    std::optional<std::string> KeyBattleEquipped();
+    std::optional<std::string> KeyBattleTonicMember();
+    std::optional<std::string> KeyBattleTonicLeft();
+    std::optional<std::string> KeyBattleTonicOrdered();
+    std::optional<std::string> KeyBattleSecondCommands();
+    std::optional<std::string> KeyBattleThirdCommands();
+    std::optional<std::string> KeyBattleSpells();
+    std::optional<std::string> KeyBattleSpellsLeft();
+    std::optional<std::string> KeyBattleMendMember();
+    std::optional<std::string> KeyBattleMendLeft();
+    std::optional<std::string> KeyBattleMendOrdered();
+    std::optional<std::string> KeyBattleAttackTargets();
+    std::optional<std::string> KeyBattleAttackLeft();
+    std::optional<std::string> KeyBattleEmberFoe();
+    std::optional<std::string> KeyBattleEmberNext();
+    std::optional<std::string> KeyBattleEmberBack();
+    std::optional<std::string> KeyBattleEmberOrdered();
+    std::optional<std::string> KeySidesCommands();
+    std::optional<std::string> KeySidesFlashFoe();
+    std::optional<std::string> KeySidesFlashAllFoes();
+    std::optional<std::string> KeySidesFlashMember();
+    std::optional<std::string> KeySidesFlashAllMembers();
+    std::optional<std::string> KeySidesFlashOrdered();
+    std::optional<std::string> KeySidesSecondCommands();
+    std::optional<std::string> KeySidesChimeEveryone();
+    std::optional<std::string> KeySidesChimeOrdered();
     // The options pages (MenusPlaythrough.cpp): the field menu's options page shown, its quit question asked
     // and declined, the keyboard's decide bound to E, the bindings' view shown and left, the reset question
     // asked and the keys restored, a pad button given to another action and the pad restored, and the menu
