@@ -1,6 +1,7 @@
 // The item page's deeper screens (a script with the line `stages partymenu-items`): a new game, then the
 // developer menu's inventory page stocks the bag with every item and every piece of armour (the Lantern
-// Charm among them), and the key-driven field menu's item page shows them. The charm's row opens the item's
+// Charm among them), and the key-driven field menu's item page shows them. The page key takes the list's
+// cursor to its last row, the charm's, which opens the item's
 // detail view (the charm names no wearers: its one page says so); cancel leaves it for the list. The
 // Mender's Balm, an item for the whole party, opens the target picker on every member at once, and with the
 // party at full health its use changes nothing and is refused; cancel leaves the picker and the list, and
@@ -72,6 +73,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PartyMenuStages() {
              &Playthrough::PartyMenuStocked},
             {{"use-list", "the use list", "the item page's use list with its cursor on a row", 600},
              &Playthrough::PartyMenuUseList},
+            {{"list-paged", "the list paged", "the page key to move the cursor to the list's last row", 600},
+             &Playthrough::PartyMenuListPaged},
             {{"charm-detail", "the charm's detail", "the Lantern Charm's row to open its detail view", 900},
              &Playthrough::PartyMenuCharmDetail},
             {{"detail-closed", "the list again", "cancel to close the detail view and show the list", 600},
@@ -112,6 +115,16 @@ std::optional<std::string> Playthrough::PartyMenuUseList() {
         names.push_back(shown.name);
     return fmt::format("the use list shows {} rows ({}), the cursor on row {} ({})", names.size(),
                        Joined(names), screen->itemList->cursorIndex(), row->name);
+}
+
+std::optional<std::string> Playthrough::PartyMenuListPaged() {
+    const owned::ItemMenuScreen* screen = PartyMenuItemScreen(owned::ItemMenuScreen::kUseList);
+    const owned::OwnedItemRow* row = screen != nullptr ? PartyMenuCursorRow(*screen) : nullptr;
+    if (row == nullptr || row->id != kPartyMenuCharm ||
+        screen->itemList->cursorIndex() + 1 != static_cast<std::int32_t>(screen->itemList->rows().size()))
+        return std::nullopt;
+    return fmt::format("the page key moved the cursor to the last row, {} ({})",
+                       screen->itemList->cursorIndex(), row->name);
 }
 
 std::optional<std::string> Playthrough::PartyMenuCharmDetail() {

@@ -869,11 +869,12 @@ private:
     std::optional<std::string> MenusPartyShows(std::size_t member);
     std::optional<std::string> MenusPartyFirst();
     std::optional<std::string> MenusPartyNext();
-    // The item page's deeper screens (PartyMenuPlaythrough.cpp): the bag stocked, the use list, the charm's
-    // detail view opened and closed; the balm's picker on the whole party and its refused use; Key Items
-    // without a key item.
+    // The item page's deeper screens (PartyMenuPlaythrough.cpp): the bag stocked, the use list paged, the
+    // charm's detail view opened and closed; the balm's picker on the whole party and its refused use; Key
+    // Items without a key item.
     std::optional<std::string> PartyMenuStocked();
     std::optional<std::string> PartyMenuUseList();
+    std::optional<std::string> PartyMenuListPaged();
     std::optional<std::string> PartyMenuCharmDetail();
     std::optional<std::string> PartyMenuDetailClosed();
     std::optional<std::string> PartyMenuBalmAll();

@@ -1,8 +1,9 @@
 // The item page's deeper screens (`partymenu_items.txt`, `stages partymenu-items`): the developer inventory
-// page stocks the bag, the key-driven item page's use list opens the Lantern Charm's detail view (the charm
-// names no wearers, so its page says so) and closes it back onto the charm's row; the Mender's Balm, an item
-// for the whole party, puts the target picker on every member at once, and its use on the party at full
-// health is refused with nothing spent; Key Items finds no key item and the page keeps its command bar.
+// page stocks the bag; the key-driven item page's use list pages to its last row and opens the Lantern
+// Charm's detail view (the charm names no wearers, so its page says so) and closes it back onto the charm's
+// row; the Mender's Balm, an item for the whole party, puts the target picker on every member at once, and
+// its use on the party at full health is refused with nothing spent; Key Items finds no key item and the page
+// keeps its command bar.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -23,25 +24,27 @@ TEST(PartyMenuItemsPlayTest, TheDetailViewThePickerOnTheWholePartyAndTheEmptyKey
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 12, the bag stocked: ",
+             "kestrel: stage 5 of 13, the bag stocked: ",
              "the bag holds Lantern Charm x99 and Mender's Balm x99",
-             "kestrel: stage 6 of 12, the use list: ",
+             "kestrel: stage 6 of 13, the use list: ",
              "Mender's Balm, Tinker's Flash, Mending Chime, Lantern Charm), the cursor on row 0 (Herb Tonic)",
-             "kestrel: stage 7 of 12, the charm's detail: ",
+             "kestrel: stage 7 of 13, the list paged: ",
+             "the page key moved the cursor to the last row, 10 (Lantern Charm)",
+             "kestrel: stage 8 of 13, the charm's detail: ",
              "the detail view shows the Lantern Charm: 0 page(s), 0 of member cards, the no-member message "
              "shown",
-             "kestrel: stage 8 of 12, the list again: ",
+             "kestrel: stage 9 of 13, the list again: ",
              "the list's cursor still on row 10 (Lantern Charm)",
-             "kestrel: stage 9 of 12, the balm on everyone: ",
+             "kestrel: stage 10 of 13, the balm on everyone: ",
              "the Mender's Balm's picker chooses all 4 members at once",
              "[General] Item: Mender's Balm would change nothing on Ada, Brann, Cela, Dorn; refused",
-             "kestrel: stage 10 of 12, the balm refused: ",
+             "kestrel: stage 11 of 13, the balm refused: ",
              "Mender's Balm x99 kept; party: Ada 120/120 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP",
-             "kestrel: stage 11 of 12, no key items: ",
+             "kestrel: stage 12 of 13, no key items: ",
              "the page stays on its command bar, the cursor on command row 1",
              "[General] Menu: closed",
-             "kestrel: stage 12 of 12, the menu closed: ",
-             "kestrel: playthrough: 12 of 12 stages reached",
+             "kestrel: stage 13 of 13, the menu closed: ",
+             "kestrel: playthrough: 13 of 13 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
