@@ -21,6 +21,7 @@
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/OwnedItemListPanel.h"
+#include "game/state/owned/OwnedItem.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ const owned::ItemDetailPager* PartyMenuDetail(std::int32_t itemId) {
         return nullptr;
     const owned::ItemDetailPager* pager = screen->detailPanel.get();
     const OwnedItem* shown = pager->shownItem();
-    if (shown == nullptr || shown->GetItemRecord() == nullptr || shown->GetItemRecord()->GetId() != itemId)
+    if (shown == nullptr || shown->GetId() != itemId)
         return nullptr;
     return pager;
 }
