@@ -64,7 +64,9 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "PlayMotion in slot ",
                                     // The key configuration's and the options' lines, which the options
                                     // pages read.
-                                    "KeyConfigPanel: ", "Options: "};
+                                    "KeyConfigPanel: ", "Options: ",
+                                    // The field's item uses and refusals, which the item page's stages read.
+                                    "Item: "};
 
 }  // namespace
 
@@ -149,6 +151,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSentryStages, &SentryStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
+                 std::pair{kPartyMenuStages, &PartyMenuStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -152,6 +152,9 @@ public:
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
     static constexpr std::string_view kMenusPartyStages = "party-screens";
+    // The key-driven item page's deeper screens: an armour piece's detail view, an item for the whole party
+    // on the target picker, Key Items without a key item.
+    static constexpr std::string_view kPartyMenuStages = "partymenu-items";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -316,6 +319,7 @@ private:
     static const std::vector<RoadStage>& SentryStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
+    static const std::vector<RoadStage>& PartyMenuStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
@@ -906,6 +910,17 @@ private:
     std::optional<std::string> MenusPartyShows(std::size_t member);
     std::optional<std::string> MenusPartyFirst();
     std::optional<std::string> MenusPartyNext();
+    // The item page's deeper screens (PartyMenuPlaythrough.cpp): the bag stocked, the use list paged, the
+    // charm's detail view opened and closed; the balm's picker on the whole party and its refused use; Key
+    // Items without a key item.
+    std::optional<std::string> PartyMenuStocked();
+    std::optional<std::string> PartyMenuUseList();
+    std::optional<std::string> PartyMenuListPaged();
+    std::optional<std::string> PartyMenuCharmDetail();
+    std::optional<std::string> PartyMenuDetailClosed();
+    std::optional<std::string> PartyMenuBalmAll();
+    std::optional<std::string> PartyMenuBalmRefused();
+    std::optional<std::string> PartyMenuNoKeyItems();
     static std::string MenusDescribeGear(const Gear& gear);
     // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
     // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won
