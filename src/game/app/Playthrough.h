@@ -885,11 +885,13 @@ private:
     std::optional<std::string> JugglerCurtain();
     std::optional<std::string> JugglerWon();
     // The Siege of the Road (SiegePlaythrough.cpp): the battle started from the siege camp's event, the
-    // captain's count of his highest foe slot able to act, the ram's brace and its sweep striking every
-    // member, the drums' order picked by the pattern clock and played, the hold-the-road timer started, the
-    // spore dust over the party seen by the party check and blown away, a fallen foe told to the captain by
-    // the watch, and the battle won with the return event's line.
+    // guard release's timer turned and run for a frame, the captain's count of his highest foe slot able to
+    // act, the ram's brace and its sweep striking every member, the drums' order picked by the pattern clock
+    // and played, the hold-the-road timer started, the spore dust over the party seen by the party check and
+    // blown away, a fallen foe told to the captain by the watch, and the battle won with the return event's
+    // line.
     std::optional<std::string> SiegeMet();
+    std::optional<std::string> SiegeSandglass();
     std::optional<std::string> SiegeCounted();
     std::optional<std::string> SiegeSwept();
     std::optional<std::string> SiegeDrummed();

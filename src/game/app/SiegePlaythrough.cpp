@@ -17,6 +17,7 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/event/commands/EventCommands.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
@@ -34,6 +35,7 @@ constexpr const char* kSiegeEventStarted = "Event 'mistwood_siege' started";
 constexpr const char* kSiegeLiftedKey = "field.siege.lifted";
 constexpr const char* kSiegeMap = "mistwood_road";
 // The battle event's lines, one after each beat.
+constexpr const char* kSiegeSandKey = "battle.siege.sand";
 constexpr const char* kSiegeCountKey = "battle.siege.count";
 constexpr const char* kSiegeSweepKey = "battle.siege.sweep";
 constexpr const char* kSiegeDrumsKey = "battle.siege.drums";
@@ -47,6 +49,11 @@ constexpr std::int32_t kSiegeClockLocal = 1;
 constexpr std::int32_t kSiegeDustedLocal = 2;
 constexpr std::int32_t kSiegeOrderLocal = 3;
 constexpr std::int32_t kSiegeSlotLocal = 5;
+// The guard release's step (local 3 is 1 once its timer is turned), its timer and the seconds that release
+// the guards.
+constexpr std::int32_t kSiegeReleaseStepLocal = 3;
+constexpr std::size_t kSiegeReleaseTimer = 0;
+constexpr float kSiegeReleaseSeconds = 20.0f;
 // The ram's brace on itself and its sweep on each member.
 constexpr std::int32_t kSiegeBraceCommand = 1163;
 constexpr std::int32_t kSiegeSweepCommand = 140;
@@ -102,6 +109,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::SiegeStages() {
         made.push_back({{"siege", "the Siege of the Road",
                          "the siege camp's event to start the Siege Captain's battle (formation 1440)", 1800},
                         &Playthrough::SiegeMet});
+        made.push_back({{"sandglass", "the captain's sandglass",
+                         "the battle event to turn the guard release's timer and run it for a frame", 1800},
+                        &Playthrough::SiegeSandglass});
         made.push_back({{"siege-count", "the captain's count",
                          "the battle event to count the highest foe slot still able to act", 1800},
                         &Playthrough::SiegeCounted});
@@ -147,6 +157,18 @@ std::optional<std::string> Playthrough::SiegeMet() {
     return fmt::format("in the battle with formation {} from the siege camp's event: {}, {}; {}",
                        kSiegeFormation, DescribeSiegeFoe(*captain), DescribeSiegeFoe(*ram),
                        DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::SiegeSandglass() {
+    if (SideFoe(kSiegeFormation, kSiegeCaptainKey) == nullptr || ShownText(kSiegeSandKey).empty())
+        return std::nullopt;
+    const float sand = EventCommands::State().TimerSlots[kSiegeReleaseTimer];
+    if (SiegeLocal(kSiegeReleaseStepLocal) != 1 || sand <= 0.0f || sand >= kSiegeReleaseSeconds)
+        return std::nullopt;
+    return fmt::format(
+        "the guard release's timer turned (local {} = 1) and run for {:.3f} s of battle time on "
+        "script timer {}, short of the {:.0f} s that release the guards",
+        kSiegeReleaseStepLocal, sand, kSiegeReleaseTimer, kSiegeReleaseSeconds);
 }
 
 std::optional<std::string> Playthrough::SiegeCounted() {

@@ -1,5 +1,6 @@
 // The Siege of the Road on Mistwood Road (`siege_road.txt`, `stages siege-road`): the siege camp's event
-// starts formation 1440 (the Siege Captain and the Siege Ram), whose battle event counts the highest foe slot
+// starts formation 1440 (the Siege Captain and the Siege Ram), whose battle event turns the guard release's
+// timer and runs it for a frame, counts the highest foe slot
 // able to act, dusts the party until its check sees the dust, blows it off, has the ram brace and sweep every
 // member, picks the drums' order on the pattern clock and plays it, starts the hold-the-road timer and, on
 // watch, tells the captain of a fallen foe; the battle won brings the return event's line.
@@ -35,31 +36,35 @@ TEST(SiegeRoadPlayTest, TheBattleEventCountsDustsSweepsDrumsAndHoldsTheRoad) {
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 14, Mistwood Road: ",
+             "kestrel: stage 5 of 15, Mistwood Road: ",
              "[General] Event 'mistwood_siege' started",
              "[General] Event: a fixed battle with formation 1440 starts at tile (5, 1)",
-             "kestrel: stage 6 of 14, the Siege of the Road: ",
+             "kestrel: stage 6 of 15, the Siege of the Road: ",
+             "[General] Script timer 0: ",
+             "[General] Message battle.siege.sand: ",
+             "kestrel: stage 7 of 15, the captain's sandglass: ",
+             "the guard release's timer turned (local 3 = 1) and run for ",
              "[General] TrackHighestActiveSlot",
              "[General] Message battle.siege.count: ",
-             "kestrel: stage 7 of 14, the captain's count: ",
+             "kestrel: stage 8 of 15, the captain's count: ",
              "the captain counted foe slot 2 (local 5), the highest able to act: Siege Ram (slot 2)",
              "[General] Message battle.siege.dust: ",
-             "kestrel: stage 8 of 14, the spore dust: ",
+             "kestrel: stage 9 of 15, the spore dust: ",
              "the spore dust (condition 665) on all 4 members, and the captain's check saw it on the last "
              "(local 2 = 1)",
              "[General] Message battle.siege.wind: ",
-             "kestrel: stage 9 of 14, the dust blown away: ",
+             "kestrel: stage 10 of 15, the dust blown away: ",
              "[General] Battle: a foe plays command 1163 through ",
              "[General] Battle: a foe plays command 140 through ",
-             "kestrel: stage 10 of 14, the ram's sweep: ",
+             "kestrel: stage 11 of 15, the ram's sweep: ",
              "Siege Ram braced itself (command 1163) and swept the line 4 times (command 140): struck Ada (",
-             "kestrel: stage 11 of 14, the captain's drums: ",
-             "kestrel: stage 12 of 14, the order to hold: ",
-             "kestrel: stage 13 of 14, the company breaking: ",
+             "kestrel: stage 12 of 15, the captain's drums: ",
+             "kestrel: stage 13 of 15, the order to hold: ",
+             "kestrel: stage 14 of 15, the company breaking: ",
              "[General] Event 'mistwood_siege_won' started",
              "[General] Message field.siege.lifted: The siege is lifted.",
-             "kestrel: stage 14 of 14, the siege lifted: ",
-             "kestrel: playthrough: 14 of 14 stages reached",
+             "kestrel: stage 15 of 15, the siege lifted: ",
+             "kestrel: playthrough: 15 of 15 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -90,6 +95,7 @@ TEST(SiegeRoadPlayTest, TheBattleEventCountsDustsSweepsDrumsAndHoldsTheRoad) {
     EXPECT_EQ(SiegeCount(printed, "a foe plays command 140 through"), 4u);
     EXPECT_EQ(SiegeCount(printed, "a foe plays command 1163 through"), 1u);
     EXPECT_EQ(SiegeCount(printed, "[General] TrackHighestActiveSlot"), 1u);
+    EXPECT_EQ(SiegeCount(printed, "[General] Script timer 0: "), 1u);
     EXPECT_EQ(SiegeCount(printed, "Event 'mistwood_siege' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
