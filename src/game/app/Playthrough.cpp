@@ -152,6 +152,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},
+                 std::pair{kSiegeStages, &SiegeStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

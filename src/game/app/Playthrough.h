@@ -88,6 +88,9 @@ public:
     static constexpr std::string_view kEchoStages = "echo-bell";
     // The Mirror Juggler on Mistwood Road: his show's battle, each trick an effect of its own.
     static constexpr std::string_view kJugglerStages = "mirror-juggler";
+    // The Siege of the Road on Mistwood Road: the Siege Captain's story fight, whose battle event plays his
+    // count, his ram's sweep, his drums' orders and his hold-the-road timer.
+    static constexpr std::string_view kSiegeStages = "siege-road";
     // What a side fight's last stage waits for.
     static constexpr std::string_view kSideFightWonWaitsFor =
         "the battle won, its result window closed and the return event's line shown on the field";
@@ -316,6 +319,7 @@ private:
     static const std::vector<RoadStage>& MenusTabStages();
     static const std::vector<RoadStage>& MenusEquipStages();
     static const std::vector<RoadStage>& JugglerStages();
+    static const std::vector<RoadStage>& SiegeStages();
     static const std::vector<RoadStage>& SentryStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
@@ -936,6 +940,24 @@ private:
     std::optional<std::string> JugglerSwayed();
     std::optional<std::string> JugglerCurtain();
     std::optional<std::string> JugglerWon();
+    // The Siege of the Road (SiegePlaythrough.cpp): the battle started from the siege camp's event, the
+    // guard release's timer turned and run for a frame, the captain's count of his highest foe slot able to
+    // act, the ram's brace and its sweep striking every member, the drums' order picked by the pattern clock
+    // and played, the hold-the-road timer started, the spore dust over the party seen by the party check and
+    // blown away, a fallen foe told to the captain by the watch, and the battle won with the return event's
+    // line.
+    std::optional<std::string> SiegeMet();
+    std::optional<std::string> SiegeSandglass();
+    std::optional<std::string> SiegeCounted();
+    std::optional<std::string> SiegeSwept();
+    std::optional<std::string> SiegeDrummed();
+    std::optional<std::string> SiegeHeld();
+    std::optional<std::string> SiegeDustedParty();
+    std::optional<std::string> SiegeDustBlown();
+    std::optional<std::string> SiegeBroken();
+    std::optional<std::string> SiegeWon();
+    // Whether a message of `key` has been shown since the stage list started.
+    bool SiegeShown(const std::string& key) const;
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
