@@ -19,6 +19,7 @@
 #include "game/app/Playthrough.h"
 #include "game/data/rules/ShakeController.h"
 #include "game/event/commands/EventCommands.h"
+#include "game/event/interpreter/ScriptRunSeams.h"
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldScriptRequests.h"
@@ -132,7 +133,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ChroniclerStages() {
         made.push_back({{"founders", "the founders named",
                          "formation 1's places bound to the object scripts' list, and its line", 600},
                         &Playthrough::ChroniclerFounders});
-        made.push_back({{"page", "the party's page", "the bound list let go, and its line", 600},
+        made.push_back({{"page", "the party's page",
+                         "the chronicler's bow (her object script) run and waited for, the bound list let "
+                         "go, and its line",
+                         600},
                         &Playthrough::ChroniclerPage});
         made.push_back({{"leader-entry", "the leader's name",
                          "the event's name entry open on Ada's name, the text input waiting", 600},
@@ -294,11 +298,15 @@ std::optional<std::string> Playthrough::ChroniclerPage() {
     const std::string line = ShownText(kChroniclerPageKey);
     if (line.empty())
         return std::nullopt;
-    if (!EventCommands::State().PendingIdList.empty()) {
-        Stop("failed: the page's line came with the bound list still held");
+    if (!EventCommands::State().PendingIdList.empty() ||
+        ScriptRunSeams::Current().IsAnyObjectScriptRunnable()) {
+        Stop("failed: the page's line came with the bound list still held or an object script running");
         return std::nullopt;
     }
-    return fmt::format("the bound list let go: \"{}\"", line);
+    return fmt::format(
+        "the chronicler's bow run with the bound list applied and waited for, the list let go: "
+        "\"{}\"",
+        line);
 }
 
 std::optional<std::string> Playthrough::ChroniclerNameEntryOpen() {

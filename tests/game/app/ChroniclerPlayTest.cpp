@@ -2,8 +2,9 @@
 // field: the field popup shakes and is stilled, a picture is shown and hidden, the map view takes a field
 // setting, a field feature and its flag, both field actions, an object value and target, features 7 and 8
 // and an animated parameter, the setting is cleared, guide 8 is paged and closed by keys, the event's locals
-// are set, toggled and cleared, formation 1's places are bound and the list is let go, and the leader's name
-// entry is confirmed unchanged; at the end the town's music, the field and the party are as they were.
+// are set, toggled and cleared, formation 1's places are bound, applied as the chronicler's object script
+// runs and is waited for, and the list is let go, and the leader's name entry is confirmed unchanged; at the
+// end the town's music, the field and the party are as they were.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -48,7 +49,7 @@ TEST(ChroniclerPlayTest, TheChronicleRunsEachChapterAndLeavesTheTownAsItWas) {
              "kestrel: stage 12 of 16, the founders named: ",
              "formation 1's 4 places bound as actors [0, 0, 0, 0]",
              "kestrel: stage 13 of 16, the party's page: ",
-             "the bound list let go",
+             "the chronicler's bow run with the bound list applied and waited for, the list let go",
              "kestrel: stage 14 of 16, the leader's name: ",
              "is open on \"Ada\", the text input waiting",
              "kestrel: stage 15 of 16, the name confirmed: ",
