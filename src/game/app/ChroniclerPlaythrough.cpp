@@ -43,6 +43,13 @@ constexpr const char* kChroniclerTallyKey = "field.chronicler.tally";
 constexpr const char* kChroniclerFoundersKey = "field.chronicler.founders";
 constexpr const char* kChroniclerPageKey = "field.chronicler.page";
 constexpr const char* kChroniclerEndKey = "field.chronicler.end";
+constexpr const char* kChroniclerShadeKey = "field.chronicler.shade";
+constexpr const char* kChroniclerReenactKey = "battle.chronicler.reenact";
+constexpr const char* kChroniclerFadeKey = "battle.chronicler.fade";
+// The re-enactment: its formation and foe, and the blow Brann (party slot 1) is ordered to strike.
+constexpr std::int32_t kChroniclerFormation = 1480;
+constexpr const char* kChroniclerShadeName = "enemy.chronicler.shade";
+constexpr const char* kChroniclerBlow = "Battle: Brann plays command 14 through AttackTask";
 // Her tile's neighbour the party talks to her from.
 constexpr std::int32_t kChroniclerFromX = 20;
 constexpr std::int32_t kChroniclerFromY = 11;
@@ -143,12 +150,24 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ChroniclerStages() {
                         &Playthrough::ChroniclerNameEntryOpen});
         made.push_back({{"leader-confirm", "the name confirmed", "\"Ada\" shown for confirmation", 600},
                         &Playthrough::ChroniclerNameAsked});
-        made.push_back({{"chronicle-closed", "the chronicle closed",
-                         "the rename over and the town as it was: the town's music on channel 0, nothing "
-                         "shaking, no picture, no field setting, no bound list and the party unchanged, and "
-                         "its line",
-                         600},
-                        &Playthrough::ChroniclerClosed});
+        made.push_back({{"shade-called", "the founders' shade",
+                         "the chronicle's last chapter called as a re-enactment, and its line", 600},
+                        &Playthrough::ChroniclerShadeCalled});
+        made.push_back({{"reenacted", "the re-enactment",
+                         "the re-enactment's battle (formation 1480), the founders' shade struck by Brann's "
+                         "ordered Attack while the battle event holds both sides",
+                         1800},
+                        &Playthrough::ChroniclerReenacted});
+        made.push_back({{"shade-faded", "the shade faded",
+                         "the shade removed from the stage by the battle event, and its line", 600},
+                        &Playthrough::ChroniclerShadeFaded});
+        made.push_back(
+            {{"chronicle-closed", "the chronicle closed",
+              "the re-enactment over, the rename done and the town as it was: the town's music on "
+              "channel 0, nothing shaking, no picture, no field setting, no bound list and the party "
+              "unchanged, and the return event's line",
+              1800},
+             &Playthrough::ChroniclerClosed});
         return made;
     }();
     return stages;
@@ -334,10 +353,39 @@ std::optional<std::string> Playthrough::ChroniclerNameAsked() {
     return fmt::format("\"{}\" is shown for confirmation", kChroniclerLeader);
 }
 
+std::optional<std::string> Playthrough::ChroniclerShadeCalled() {
+    const std::string line = ShownText(kChroniclerShadeKey);
+    const RenameFlow* flow = ChroniclerRename();
+    if (line.empty() || (flow != nullptr && flow->IsRunning()))
+        return std::nullopt;
+    return fmt::format("the last chapter is played: \"{}\"", line);
+}
+
+std::optional<std::string> Playthrough::ChroniclerReenacted() {
+    const BattleUnit* shade = SideFoe(kChroniclerFormation, kChroniclerShadeName);
+    if (shade == nullptr || ShownText(kChroniclerReenactKey).empty() || !Seen(kChroniclerBlow))
+        return std::nullopt;
+    const BattleUnitStatus& status = *shade->GetParameters();
+    if (status.GetCurrentHp() >= status.GetMaxHp())
+        return std::nullopt;
+    return fmt::format(
+        "in the re-enactment (formation {}): \"{}\"; Brann's ordered blow (\"{}\") leaves {} at "
+        "{}/{} HP",
+        kChroniclerFormation, ShownText(kChroniclerReenactKey), kChroniclerBlow, SideUnitName(*shade),
+        status.GetCurrentHp(), status.GetMaxHp());
+}
+
+std::optional<std::string> Playthrough::ChroniclerShadeFaded() {
+    const std::string line = ShownText(kChroniclerFadeKey);
+    if (line.empty() || SideFoe(kChroniclerFormation, kChroniclerShadeName) != nullptr)
+        return std::nullopt;
+    return fmt::format("the shade has left the stage: \"{}\"", line);
+}
+
 std::optional<std::string> Playthrough::ChroniclerClosed() {
     const FieldMapController* field = ChroniclerField();
-    const std::string line = ShownText(kChroniclerEndKey);
-    if (field == nullptr || line.empty())
+    const std::optional<std::string> won = SideFightWon(kChroniclerTown, kChroniclerEndKey);
+    if (field == nullptr || !won)
         return std::nullopt;
     const RenameFlow* flow = ChroniclerRename();
     const FieldScriptRequests& requests = field->GetScriptRequests();
@@ -357,9 +405,9 @@ std::optional<std::string> Playthrough::ChroniclerClosed() {
         return std::nullopt;
     }
     return fmt::format(
-        "the chronicle closed: \"{}\"; music {} on channel {}, nothing shaking, no picture, no "
-        "field setting, no bound list; {}",
-        line, music, kChroniclerChannel, party);
+        "the chronicle closed: {}; music {} on channel {}, nothing shaking, no picture, no field "
+        "setting, no bound list; {}",
+        *won, music, kChroniclerChannel, party);
 }
 
 }  // namespace game

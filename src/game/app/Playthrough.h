@@ -774,7 +774,8 @@ private:
     std::optional<std::string> CrierNight();
     // The chronicler's show (ChroniclerPlaythrough.cpp): the greeting, the quake on the field popup, the old
     // map's picture, the first lamps on the map view, the chronicle's guide shown and turned, the tally in
-    // the event's locals, the founders bound and let go, the leader's name entry, and the town as it was.
+    // the event's locals, the founders bound and let go, the leader's name entry, the re-enactment's battle
+    // (the shade struck by an ordered blow and removed by the battle event), and the town as it was.
     std::optional<std::string> ChroniclerGreeted();
     std::optional<std::string> ChroniclerQuake();
     std::optional<std::string> ChroniclerOldMap();
@@ -786,6 +787,9 @@ private:
     std::optional<std::string> ChroniclerPage();
     std::optional<std::string> ChroniclerNameEntryOpen();
     std::optional<std::string> ChroniclerNameAsked();
+    std::optional<std::string> ChroniclerShadeCalled();
+    std::optional<std::string> ChroniclerReenacted();
+    std::optional<std::string> ChroniclerShadeFaded();
     std::optional<std::string> ChroniclerClosed();
     // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
     // their event, then each beat of its battle event's scene seen in the battle's own state while its line
