@@ -4,8 +4,10 @@
 // held up as a picture, the first lamps (a field setting, a field feature and its flag, the two field
 // actions, a value and the target on her own object, the view's features 7 and 8 and the lamp glow's
 // parameter), the chronicle's own pages (guide 8), the founders' tally in the event's locals, the founders
-// called by name (the first formation bound and let go), Ada's name written into the chronicle, and at the
-// end the town as it was.
+// called place by place (formation 1 bound, applied as her own object script runs and let go), Ada's name
+// written into the chronicle, the last chapter played as a re-enactment (formation 1480, whose battle event
+// holds both sides, orders Brann's blow on the Founders' Shade and removes it), and at the end the town as it
+// was.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +25,8 @@
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/FieldScriptRequests.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/GuideWindowManager.h"
