@@ -137,6 +137,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kFrostStages, &FrostStages()},
                  std::pair{kVigilStages, &VigilStages()},
                  std::pair{kCrierStages, &CrierStages()},
+                 std::pair{kChroniclerStages, &ChroniclerStages()},
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},
                  std::pair{kLanternistStages, &LanternistStages()},

@@ -121,6 +121,9 @@ public:
     // Emberford's town crier: his festival day's event, its music and sounds, the race's countdown and the
     // parade's party, and all as it was once the festival ends.
     static constexpr std::string_view kCrierStages = "town-crier";
+    // Emberford's chronicler: her show of the town's chronicle on the field, chapter by chapter, and the
+    // town as it was once the chronicle closes.
+    static constexpr std::string_view kChroniclerStages = "chronicler";
     // The Bellows Keeper of Emberford's north yard: its battle and the scene its battle event plays.
     static constexpr std::string_view kBellowsStages = "bellows-keeper";
     // Old Hesk the mender in Emberford: her Patchwork Doll's bout, her kit used from the battle's item menu
@@ -312,6 +315,7 @@ private:
     static const std::vector<RoadStage>& FrostStages();
     static const std::vector<RoadStage>& VigilStages();
     static const std::vector<RoadStage>& CrierStages();
+    static const std::vector<RoadStage>& ChroniclerStages();
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
     static const std::vector<RoadStage>& LanternistStages();
@@ -784,6 +788,25 @@ private:
     std::optional<std::string> CrierPaintWiped();
     std::optional<std::string> CrierEverydayNameAsked();
     std::optional<std::string> CrierNight();
+    // The chronicler's show (ChroniclerPlaythrough.cpp): the greeting, the quake on the field popup, the old
+    // map's picture, the first lamps on the map view, the chronicle's guide shown and turned, the tally in
+    // the event's locals, the founders bound and let go, the leader's name entry, the re-enactment's battle
+    // (the shade struck by an ordered blow and removed by the battle event), and the town as it was.
+    std::optional<std::string> ChroniclerGreeted();
+    std::optional<std::string> ChroniclerQuake();
+    std::optional<std::string> ChroniclerOldMap();
+    std::optional<std::string> ChroniclerLamps();
+    std::optional<std::string> ChroniclerGuideShown();
+    std::optional<std::string> ChroniclerGuideTurned();
+    std::optional<std::string> ChroniclerTally();
+    std::optional<std::string> ChroniclerFounders();
+    std::optional<std::string> ChroniclerPage();
+    std::optional<std::string> ChroniclerNameEntryOpen();
+    std::optional<std::string> ChroniclerNameAsked();
+    std::optional<std::string> ChroniclerShadeCalled();
+    std::optional<std::string> ChroniclerReenacted();
+    std::optional<std::string> ChroniclerShadeFaded();
+    std::optional<std::string> ChroniclerClosed();
     // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
     // their event, then each beat of its battle event's scene seen in the battle's own state while its line
     // shows (the members' orientation, their draw order set three ways, the gauges, Brann's figure brought
@@ -1037,6 +1060,8 @@ private:
     // The party's formation (names and rows, in place order) and HP as the crier called the festival.
     std::string crierFormation_;
     std::vector<Member> crierParty_;
+    // The party as the chronicler greeted it.
+    std::vector<Member> chroniclerParty_;
     // The pointer-driven options page's switches as the options tabs' stage before left them.
     std::string menusSwitches_;
     // The first member's gear as the equipment page first showed it.
