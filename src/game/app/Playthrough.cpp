@@ -147,6 +147,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSentryStages, &SentryStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
+                 std::pair{kPathfinderStages, &PathfinderStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

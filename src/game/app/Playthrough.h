@@ -146,6 +146,9 @@ public:
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
     static constexpr std::string_view kMenusPartyStages = "party-screens";
+    // Emberford crossed by taps alone on a touch device: a free tile walked to, the notice board walked up to
+    // and read, and a walk stopped by a second tap.
+    static constexpr std::string_view kPathfinderStages = "pathfinder";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -311,6 +314,7 @@ private:
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& BattlePointerStages();
+    static const std::vector<RoadStage>& PathfinderStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -579,6 +583,13 @@ private:
     std::optional<std::string> PuppetStruck(std::int32_t command, const char* move,
                                             const std::string& expected);
     std::optional<std::string> EchoWon();
+    // Tap walking through Emberford (PathfinderPlaythrough.cpp): the options page's row turning it on, a
+    // free tile walked to by a tap, the notice board walked up to and read by a
+    // tap, and a tapped walk ended short by a second tap.
+    std::optional<std::string> TapWalkingOn();
+    std::optional<std::string> TileTapped();
+    std::optional<std::string> NoticeTapped();
+    std::optional<std::string> TapWalkStopped();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
     // the road's sending it back to a town it knows, each move's arrival event shown.
     std::optional<std::string> WaystoneHummed();
