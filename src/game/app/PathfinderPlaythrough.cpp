@@ -1,4 +1,5 @@
-// Tap walking through Emberford (a script with the line `stages pathfinder`): a new game on a touch device as
+// The pathfinder's plays. Tap walking through Emberford (a script with the line `stages pathfinder`): a new
+// game on a touch device as
 // far as its opening scene, the options page's tap-to-move row turned on, and then the town crossed by
 // fingers alone: a tap on a free tile walks the route the field plans there, a tap on the notice board walks
 // up to it and reads it, and a tap while a route is walked ends the walk where the player stands.
@@ -14,6 +15,7 @@
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldMapController.h"
 #include "game/field/view/TapMoveHandler.h"
+#include "game/field/view/ViewMotionTasks.h"
 
 namespace game {
 
@@ -38,6 +40,15 @@ struct PathfinderReadSpot {
     std::int32_t plans = 0;
 };
 PathfinderReadSpot pathfinderRead;
+
+// The sighting post (map object 154 on Mistwood Road at (19, 1)), its event and its two lines.
+constexpr std::int32_t kSightRoadMap = 2;
+constexpr const char* kSightStarted = "Event 'mistwood_pathfinder' started";
+constexpr const char* kSightEnded = "Event 'mistwood_pathfinder' ended";
+constexpr const char* kSightKey = "field.pathfinder.sight";
+constexpr const char* kMarksKey = "field.pathfinder.marks";
+// The post's event queues three view steps: the climb, the turn and the third view value.
+constexpr std::size_t kSightSteps = 3;
 
 FieldMapController* TownMap() {
     return FieldCapture::Instance().GetMapController();
@@ -83,6 +94,21 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PathfinderStages() {
     return stages;
 }
 
+const std::vector<Playthrough::RoadStage>& Playthrough::PathfinderSightStages() {
+    // A new game out onto Mistwood Road, then the sighting post's view steps.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = MistwoodWalkStages();
+        made.push_back({{"sighted", "the sighting post",
+                         "the post's event to run the view's three steps while its line shows", 1800},
+                        &Playthrough::PostSighted});
+        made.push_back({{"sight-settled", "the view settled",
+                         "the view's steps run out, the post's second line shown and its event ended", 1200},
+                        &Playthrough::SightSettled});
+        return made;
+    }();
+    return stages;
+}
+
 std::optional<std::string> Playthrough::TapWalkingOn() {
     const TapMoveHandler* tap = TapHandler();
     if (!FieldMapController::IsTapToMove() || tap == nullptr || !tap->IsActive() || !MenuClosed() ||
@@ -121,6 +147,30 @@ std::optional<std::string> Playthrough::TapWalkStopped() {
         return std::nullopt;
     return fmt::format("the walk from ({}, {}) to ({}, {}) ended by the second tap at {}", pathfinderRead.x,
                        pathfinderRead.y, kFarX, kFarY, Describe(spot));
+}
+
+std::optional<std::string> Playthrough::PostSighted() {
+    const FieldMapController* map = TownMap();
+    const ViewMotionTasks* rig = map != nullptr ? map->GetPerspectiveRig() : nullptr;
+    const std::optional<FieldSpot> spot = Spot();
+    if (rig == nullptr || !spot || spot->map != kSightRoadMap || !Seen(kSightStarted) ||
+        ShownText(kSightKey).empty() || rig->GetActiveCount() != kSightSteps)
+        return std::nullopt;
+    return fmt::format(
+        "the view's {} steps run on the field's motion rig (climb direction {}, turn direction {}) "
+        "while \"{}\" shows; {}",
+        rig->GetActiveCount(), rig->GetClimbDirection(), rig->GetTurnDirection(), ShownText(kSightKey),
+        Describe(spot));
+}
+
+std::optional<std::string> Playthrough::SightSettled() {
+    const FieldMapController* map = TownMap();
+    const ViewMotionTasks* rig = map != nullptr ? map->GetPerspectiveRig() : nullptr;
+    if (rig == nullptr || rig->GetActiveCount() != 0 || ShownText(kMarksKey).empty() || !Seen(kSightEnded))
+        return std::nullopt;
+    return fmt::format(
+        "the view stands again (no step running, climb direction {}, turn direction {}): \"{}\"",
+        rig->GetClimbDirection(), rig->GetTurnDirection(), ShownText(kMarksKey));
 }
 
 }  // namespace game

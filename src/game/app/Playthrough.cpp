@@ -148,6 +148,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPathfinderStages, &PathfinderStages()},
+                 std::pair{kPathfinderSightStages, &PathfinderSightStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -149,6 +149,8 @@ public:
     // Emberford crossed by taps alone on a touch device: a free tile walked to, the notice board walked up to
     // and read, and a walk stopped by a second tap.
     static constexpr std::string_view kPathfinderStages = "pathfinder";
+    // The pathfinder's sighting post on Mistwood Road: the view's timed steps its event runs.
+    static constexpr std::string_view kPathfinderSightStages = "pathfinder-sight";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -315,6 +317,7 @@ private:
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& PathfinderStages();
+    static const std::vector<RoadStage>& PathfinderSightStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -590,6 +593,10 @@ private:
     std::optional<std::string> TileTapped();
     std::optional<std::string> NoticeTapped();
     std::optional<std::string> TapWalkStopped();
+    // The sighting post on Mistwood Road (the same file): its event's three view steps running on the field's
+    // motion rig while its line shows, and the view standing again with its second line shown.
+    std::optional<std::string> PostSighted();
+    std::optional<std::string> SightSettled();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
     // the road's sending it back to a town it knows, each move's arrival event shown.
     std::optional<std::string> WaystoneHummed();
