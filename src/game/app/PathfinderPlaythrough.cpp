@@ -1,11 +1,15 @@
 // The pathfinder's plays. Tap walking through Emberford (a script with the line `stages pathfinder`): a new
-// game on a touch device as
-// far as its opening scene, the options page's tap-to-move row turned on, and then the town crossed by
-// fingers alone: a tap on a free tile walks the route the field plans there, a tap on the notice board walks
-// up to it and reads it, and a tap while a route is walked ends the walk where the player stands.
+// game on a touch device as far as its opening scene, the options page's tap-to-move row turned on, and then
+// the town crossed by fingers: a tap on a free tile walks the route the field plans there, a tap on the
+// notice board walks up to it and reads it, a tap while a route is walked ends the walk where the player
+// stands, and a key pressed while a tapped route is walked takes over from it. The sighting post on Mistwood
+// Road (`stages pathfinder-sight`): the post's event sets the view's three timed steps going from the event
+// side while its line shows, and its second line comes once they have run out.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -22,7 +26,7 @@ namespace game {
 namespace {
 
 constexpr std::int32_t kTownMap = 1;
-// The free tile the first tap walks to (round the frog's corner from the town's start at (12, 14)).
+// The free tile the first tap walks to, two west and three north of the town's start at (12, 14).
 constexpr std::int32_t kWalkX = 10;
 constexpr std::int32_t kWalkY = 11;
 // The notice board (map object 28) and the event its talk starts.
@@ -40,6 +44,8 @@ struct PathfinderReadSpot {
     std::int32_t plans = 0;
 };
 PathfinderReadSpot pathfinderRead;
+// Where the walk the second tap ended left the player: the walk a key takes over starts from there.
+PathfinderReadSpot pathfinderStop;
 
 // The sighting post (map object 154 on Mistwood Road at (19, 1)), its event and its two lines.
 constexpr std::int32_t kSightRoadMap = 2;
@@ -61,7 +67,7 @@ TapMoveHandler* TapHandler() {
                : dynamic_cast<TapMoveHandler*>(map->GetControlHandler(FieldMapController::kTapMoveSlot));
 }
 
-// The player standing (no step under way, none queued) on the town's map.
+// The player standing (no step under way, none queued) on the current map.
 const FieldActor* StandingPlayer() {
     FieldMapController* map = TownMap();
     const FieldActor* player = map != nullptr ? map->GetPlayer() : nullptr;
@@ -89,6 +95,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PathfinderStages() {
             {{"tap-stopped", "a walk stopped",
               "a tap while the player walks a tapped route to end the walk short of (20, 10)", 1800},
              &Playthrough::TapWalkStopped});
+        made.push_back(
+            {{"tap-overridden", "a key over a tapped walk",
+              "a key pressed while a tapped route east is walked to drop the route and walk west", 1200},
+             &Playthrough::TapWalkOverridden});
         return made;
     }();
     return stages;
@@ -145,8 +155,21 @@ std::optional<std::string> Playthrough::TapWalkStopped() {
     const bool moved = spot->x != pathfinderRead.x || spot->y != pathfinderRead.y;
     if (!moved || tap->GetPlanCount() <= pathfinderRead.plans || (spot->x == kFarX && spot->y == kFarY))
         return std::nullopt;
+    pathfinderStop = {spot->x, spot->y, tap->GetPlanCount()};
     return fmt::format("the walk from ({}, {}) to ({}, {}) ended by the second tap at {}", pathfinderRead.x,
                        pathfinderRead.y, kFarX, kFarY, Describe(spot));
+}
+
+std::optional<std::string> Playthrough::TapWalkOverridden() {
+    const TapMoveHandler* tap = TapHandler();
+    const std::optional<FieldSpot> spot = Spot();
+    if (tap == nullptr || StandingPlayer() == nullptr || !spot || tap->HasArrivalAction() ||
+        !tap->GetRoute().empty() || tap->GetPlanCount() <= pathfinderStop.plans ||
+        spot->y != pathfinderStop.y || spot->x >= pathfinderStop.x)
+        return std::nullopt;
+    return fmt::format(
+        "the tapped route east from ({}, {}) dropped by the key, which walked the player west to {}",
+        pathfinderStop.x, pathfinderStop.y, Describe(spot));
 }
 
 std::optional<std::string> Playthrough::PostSighted() {

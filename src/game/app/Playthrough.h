@@ -146,8 +146,8 @@ public:
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
     static constexpr std::string_view kMenusPartyStages = "party-screens";
-    // Emberford crossed by taps alone on a touch device: a free tile walked to, the notice board walked up to
-    // and read, and a walk stopped by a second tap.
+    // Emberford crossed by taps on a touch device: a free tile walked to, the notice board walked up to and
+    // read, a walk stopped by a second tap, and a tapped walk a key takes over.
     static constexpr std::string_view kPathfinderStages = "pathfinder";
     // The pathfinder's sighting post on Mistwood Road: the view's timed steps its event runs.
     static constexpr std::string_view kPathfinderSightStages = "pathfinder-sight";
@@ -588,11 +588,12 @@ private:
     std::optional<std::string> EchoWon();
     // Tap walking through Emberford (PathfinderPlaythrough.cpp): the options page's row turning it on, a
     // free tile walked to by a tap, the notice board walked up to and read by a
-    // tap, and a tapped walk ended short by a second tap.
+    // tap, a tapped walk ended short by a second tap, and a tapped walk a key takes over.
     std::optional<std::string> TapWalkingOn();
     std::optional<std::string> TileTapped();
     std::optional<std::string> NoticeTapped();
     std::optional<std::string> TapWalkStopped();
+    std::optional<std::string> TapWalkOverridden();
     // The sighting post on Mistwood Road (the same file): its event's three view steps running on the field's
     // motion rig while its line shows, and the view standing again with its second line shown.
     std::optional<std::string> PostSighted();
