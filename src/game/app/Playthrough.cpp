@@ -154,6 +154,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},
                  std::pair{kSiegeStages, &SiegeStages()},
+                 std::pair{kPathfinderStages, &PathfinderStages()},
+                 std::pair{kPathfinderSightStages, &PathfinderSightStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

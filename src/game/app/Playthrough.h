@@ -161,6 +161,11 @@ public:
     // The key-driven item page's deeper screens: an armour piece's detail view, an item for the whole party
     // on the target picker, Key Items without a key item.
     static constexpr std::string_view kPartyMenuStages = "partymenu-items";
+    // Emberford crossed by taps on a touch device: a free tile walked to, the notice board walked up to and
+    // read, a walk stopped by a second tap, and a tapped walk a key takes over.
+    static constexpr std::string_view kPathfinderStages = "pathfinder";
+    // The pathfinder's sighting post on Mistwood Road: the view's timed steps its event runs.
+    static constexpr std::string_view kPathfinderSightStages = "pathfinder-sight";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -331,6 +336,8 @@ private:
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
+    static const std::vector<RoadStage>& PathfinderStages();
+    static const std::vector<RoadStage>& PathfinderSightStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -599,6 +606,18 @@ private:
     std::optional<std::string> PuppetStruck(std::int32_t command, const char* move,
                                             const std::string& expected);
     std::optional<std::string> EchoWon();
+    // Tap walking through Emberford (PathfinderPlaythrough.cpp): the options page's row turning it on, a
+    // free tile walked to by a tap, the notice board walked up to and read by a
+    // tap, a tapped walk ended short by a second tap, and a tapped walk a key takes over.
+    std::optional<std::string> TapWalkingOn();
+    std::optional<std::string> TileTapped();
+    std::optional<std::string> NoticeTapped();
+    std::optional<std::string> TapWalkStopped();
+    std::optional<std::string> TapWalkOverridden();
+    // The sighting post on Mistwood Road (the same file): its event's three view steps running on the field's
+    // motion rig while its line shows, and the view standing again with its second line shown.
+    std::optional<std::string> PostSighted();
+    std::optional<std::string> SightSettled();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
     // the road's sending it back to a town it knows, each move's arrival event shown.
     std::optional<std::string> WaystoneHummed();
