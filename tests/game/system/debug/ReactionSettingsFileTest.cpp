@@ -22,7 +22,7 @@ class ReactionSettingsFileTest : public EngineTest {};
 TEST_F(ReactionSettingsFileTest, TheSampleRunTakesTheDataFoldersSettingsAndALaunchersSettingsStay) {
     BattleContextData lists;
     ASSERT_TRUE(ReactionSettingsFile::LoadInto(lists));
-    EXPECT_EQ(lists.reactionLimit, 0) << "the sample lets no foe react yet";
+    EXPECT_EQ(lists.reactionLimit, 1) << "the sample lets a foe answer one blow between two actions";
     EXPECT_TRUE(lists.hitReactionExcludedCommands.empty());
     EXPECT_TRUE(lists.knockoutCommands.empty());
 
