@@ -137,6 +137,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kCrierStages, &CrierStages()},
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},
+                 std::pair{kThornbackStages, &ThornbackStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kBattlePointerStages, &BattlePointerStages()},
                  std::pair{kPuppetStages, &PuppetStages()},

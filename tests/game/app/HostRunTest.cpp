@@ -431,8 +431,9 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "lantern-road-touch, stone-beetle, curio-shelf, lantern-stall, harvest-tourney, relic-bout, "
          "dusk-moths, drill-yard, fairy-ring, ember-idol, echo-bell, waystones, scroll-chest, fen-objects, "
          "old-tale, loom-spirit, tide-oracle, marsh-wisps, gale-drummers, kiln-sprites, frost-lanterns, "
-         "shrine-vigil, town-crier, bellows-keeper, emberford-mender, lanternist-show, battle-pointer, "
-         "puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, clockwork-sentry, "
+         "shrine-vigil, town-crier, bellows-keeper, emberford-mender, thornback, lanternist-show, "
+         "battle-pointer, puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, "
+         "clockwork-sentry, "
          "item-screens, party-screens)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
         {script, "stages lantern-road\ntap Return battle+5\n",
