@@ -131,8 +131,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenderStages() {
         made.push_back({{"flashed", "the flash",
                          "the Tinker's Flash, aimed at all the foes, striking the Mended Doll", 1800},
                         &Playthrough::MenderFlashed});
-        made.push_back({{"mender-won", "the doll in pieces", std::string(kSideFightWonWaitsFor), 3600},
-                        &Playthrough::MenderWon});
+        made.push_back(
+            {{"mender-won", "the doll in pieces", kSideFightWonWaitsFor, 3600}, &Playthrough::MenderWon});
         return made;
     }();
     return stages;

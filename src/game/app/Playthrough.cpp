@@ -140,6 +140,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kChroniclerStages, &ChroniclerStages()},
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},
+                 std::pair{kThornbackStages, &ThornbackStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kBattlePointerStages, &BattlePointerStages()},
                  std::pair{kKeyBattleStages, &KeyBattleStages()},

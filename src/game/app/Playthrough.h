@@ -129,6 +129,9 @@ public:
     // Old Hesk the mender in Emberford: her Patchwork Doll's bout, her kit used from the battle's item menu
     // and the doll's tricks that change its look, call in helpers and stitch the foes into a new formation.
     static constexpr std::string_view kMenderStages = "emberford-mender";
+    // The Thornback's bramble patch in Emberford's west yard: the Bramble Sprite's prods and the Thornback's
+    // counters on the party.
+    static constexpr std::string_view kThornbackStages = "thornback";
     // The Lanternist on Mistwood Road: her show of lights and pictures on the map view, act by act, and the
     // road as it was once she bows.
     static constexpr std::string_view kLanternistStages = "lanternist-show";
@@ -323,6 +326,7 @@ private:
     static const std::vector<RoadStage>& ChroniclerStages();
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
+    static const std::vector<RoadStage>& ThornbackStages();
     static const std::vector<RoadStage>& LanternistStages();
     static const std::vector<RoadStage>& MenusStages();
     static const std::vector<RoadStage>& MenusTabStages();
@@ -732,6 +736,14 @@ private:
     std::optional<std::string> MenderReworked();
     std::optional<std::string> MenderFlashed();
     std::optional<std::string> MenderWon();
+    // The Thornback's battle (ThornbackPlaythrough.cpp): the patch reached and the battle started from its
+    // event, the Bramble Sprite's prod striking the Thornback, the Thornback answering each prod with Thorn
+    // Burst on a member (twice), and the battle won with the return event's line.
+    std::optional<std::string> ThornbackReached();
+    std::optional<std::string> ThornbackMet();
+    std::optional<std::string> ThornbackProdded();
+    std::optional<std::string> ThornbackCountered();
+    std::optional<std::string> ThornbackWon();
     std::optional<std::string> KilnReached();
     std::optional<std::string> KilnMet();
     std::optional<std::string> KilnWarmed();

@@ -226,7 +226,7 @@ std::optional<std::string> Playthrough::PuppetRiposte() {
     if (!riposte)
         return std::nullopt;
     return fmt::format(
-        "the last blow on the master a plain Attack (no ability record, no item, no element) "
+        "the last blow on the master a plain Attack (ability 14, no item, no element) "
         "and {} MP left: {}",
         master->GetParameters()->GetCurrentMp(), *riposte);
 }

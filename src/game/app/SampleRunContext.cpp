@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/system/debug/ConditionOverlayFile.h"
+#include "game/system/debug/ReactionSettingsFile.h"
 #include "game/system/debug/SharedContext.h"
 #include "game/system/debug/UnitAnimationFile.h"
 
@@ -12,6 +13,7 @@ void SampleRunContext::Fill(RunContext& context) {
     if (context.handlerTypeName.empty())
         context.handlerTypeName = kHandlerTypeName;
     ConditionOverlayFile::LoadInto(context.battle);
+    ReactionSettingsFile::LoadInto(context.battle);
     UnitAnimationFile::LoadInto(UnitAnimationFile::Current());
     if (!context.assetSets.empty())
         return;

@@ -335,6 +335,32 @@ TEST_F(PlaythroughTest, WithFramesTheRunGoesOnAfterTheLastStage) {
 // The second half of the playthrough on a game under way (no field, so the stages' game lines are handed in
 // as the field and the title would write them): a battle won, a Herb Tonic used, the save checked against
 // its file, the title again, the load, and the arrival compared with the save.
+// Every stage of every stage list keeps its name, title and what it waits for for as long as the lists live:
+// a stop names the stage and what it waited for long after the lists were made (a text built for the list
+// and then let go would be read after it was freed).
+TEST(PlaythroughStageListTest, EveryListsStagesKeepTheirTextsAfterTheListsAreMade) {
+    const std::string names = game::Playthrough::StageListNames();
+    std::size_t lists = 0;
+    for (std::size_t at = 0; at < names.size();) {
+        const std::size_t comma = names.find(", ", at);
+        const std::string name =
+            names.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        at = comma == std::string::npos ? names.size() : comma + 2;
+        const game::PlaythroughStageList* list = game::Playthrough::FindStages(name);
+        ASSERT_NE(list, nullptr) << name;
+        ++lists;
+        for (const game::PlaythroughStage& stage : list->stages) {
+            const std::string waits(stage.waitsFor);
+            EXPECT_FALSE(std::string(stage.name).empty()) << name;
+            EXPECT_FALSE(std::string(stage.title).empty()) << name << ": " << stage.name;
+            EXPECT_FALSE(waits.empty()) << name << ": " << stage.name;
+            EXPECT_EQ(waits.find('\0'), std::string::npos) << name << ": " << stage.name;
+        }
+    }
+    EXPECT_NE(game::Playthrough::FindStages("emberford-mender"), nullptr);
+    EXPECT_GT(lists, 1u);
+}
+
 class PlaythroughStagesTest : public MasterDataTestBase {
 protected:
     void SetUp() override {
