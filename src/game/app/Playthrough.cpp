@@ -64,7 +64,9 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "PlayMotion in slot ",
                                     // The key configuration's and the options' lines, which the options
                                     // pages read.
-                                    "KeyConfigPanel: ", "Options: "};
+                                    "KeyConfigPanel: ", "Options: ",
+                                    // The achievements unlocked, which the developer tools' stages read.
+                                    "AchievementTracker: "};
 
 }  // namespace
 
@@ -147,6 +149,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSentryStages, &SentryStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
+                 std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
+                 std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
