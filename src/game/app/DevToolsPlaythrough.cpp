@@ -19,7 +19,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/debug/BattleDebugPage.h"
 #include "game/core/ScreenEffect.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/GameConstants.h"
 #include "game/field/actors/CameraManager.h"
 #include "game/field/actors/FieldActor.h"
@@ -28,6 +31,8 @@
 #include "game/field/debug/FieldViewDebugPanel.h"
 #include "game/field/debug/SystemDebugPage.h"
 #include "game/field/debug/SystemDebugPageView.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
@@ -139,6 +144,30 @@ std::pair<std::size_t, std::size_t> DevToolsFieldActors() {
             ++hidden;
     }
     return {all, hidden};
+}
+
+// The party's battle units as "name HP/max HP, N conditions", or none outside a battle; `held` counts the
+// members holding the Battle page's condition.
+std::vector<std::string> DevToolsBattleParty(std::size_t& held, bool& full) {
+    std::vector<std::string> members;
+    held = 0;
+    full = true;
+    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        const BattleUnitStatus* status = unit != nullptr ? unit->GetParameters() : nullptr;
+        if (status == nullptr)
+            continue;
+        const auto& conditions = status->Conditions();
+        if (std::any_of(conditions.begin(), conditions.end(), [](const ConditionRecord* condition) {
+                return condition != nullptr &&
+                       condition->GetConditionId() == BattleDebugPage::kAppliedConditionId;
+            }))
+            ++held;
+        full = full && status->GetCurrentHp() == status->GetMaxHp() &&
+               status->GetCurrentMp() == status->GetMaxMp();
+        members.push_back(fmt::format("{} {}/{} HP, {} conditions", Playthrough::SideUnitName(*unit),
+                                      status->GetCurrentHp(), status->GetMaxHp(), conditions.size()));
+    }
+    return members;
 }
 
 }  // namespace
@@ -333,6 +362,64 @@ std::optional<std::string> Playthrough::DevToolsActorsShown() {
     if (all == 0 || hidden != 0)
         return std::nullopt;
     return fmt::format("all {} field actors shown again", all);
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::DevToolsBattleStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesWithoutErrands("mistwood");
+        const std::vector<RoadStage> own = {
+            {{"battle-page", "the Battle page",
+              "the developer menu open on its Battle page in the road's battle", 1800},
+             &Playthrough::DevToolsBattlePage},
+            {{"conditioned", "the party conditioned", "the page's condition on every member of the party",
+              600},
+             &Playthrough::DevToolsPartyConditioned},
+            {{"partly-cured", "partly cured", "the partial cure to take the condition off every member", 600},
+             &Playthrough::DevToolsPartlyCured},
+            {{"fully-cured", "fully cured", "the full cure to bring every member to full HP and MP", 600},
+             &Playthrough::DevToolsFullyCured},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::DevToolsBattlePage() {
+    std::size_t held = 0;
+    bool full = true;
+    const std::vector<std::string> party = DevToolsBattleParty(held, full);
+    if (DevToolsTitle() != "Battle" || party.empty())
+        return std::nullopt;
+    return "the menu on \"Battle\"; " + DevToolsJoined(party);
+}
+
+std::optional<std::string> Playthrough::DevToolsPartyConditioned() {
+    std::size_t held = 0;
+    bool full = true;
+    const std::vector<std::string> party = DevToolsBattleParty(held, full);
+    if (party.empty() || held != party.size())
+        return std::nullopt;
+    return fmt::format("condition {} on all {} members: {}", BattleDebugPage::kAppliedConditionId, held,
+                       DevToolsJoined(party));
+}
+
+std::optional<std::string> Playthrough::DevToolsPartlyCured() {
+    std::size_t held = 0;
+    bool full = true;
+    const std::vector<std::string> party = DevToolsBattleParty(held, full);
+    if (party.empty() || held != 0)
+        return std::nullopt;
+    return "the condition gone: " + DevToolsJoined(party);
+}
+
+std::optional<std::string> Playthrough::DevToolsFullyCured() {
+    std::size_t held = 0;
+    bool full = true;
+    const std::vector<std::string> party = DevToolsBattleParty(held, full);
+    if (party.empty() || !full)
+        return std::nullopt;
+    return "every member at full HP and MP: " + DevToolsJoined(party);
 }
 
 }  // namespace game

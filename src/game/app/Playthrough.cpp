@@ -151,6 +151,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
+                 std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

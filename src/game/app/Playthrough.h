@@ -154,6 +154,9 @@ public:
     // step counter raised to its cap and an achievement's progress added; then the field view panel's battle
     // time mode, and its field actors hidden and shown again.
     static constexpr std::string_view kDevToolsPartyStages = "devtools-party";
+    // The developer menu's Battle page in the road's first battle: its condition (the sample's condition 3,
+    // escaped) put on the whole party, the partial cure taking it off again and the full cure.
+    static constexpr std::string_view kDevToolsBattleStages = "devtools-battle";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -321,6 +324,7 @@ private:
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
+    static const std::vector<RoadStage>& DevToolsBattleStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -911,6 +915,11 @@ private:
     std::optional<std::string> DevToolsTimeMode();
     std::optional<std::string> DevToolsActorsHidden();
     std::optional<std::string> DevToolsActorsShown();
+    // The Battle page (DevToolsPlaythrough.cpp): each stage reads the party's battle units.
+    std::optional<std::string> DevToolsBattlePage();
+    std::optional<std::string> DevToolsPartyConditioned();
+    std::optional<std::string> DevToolsPartlyCured();
+    std::optional<std::string> DevToolsFullyCured();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

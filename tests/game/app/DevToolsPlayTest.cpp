@@ -1,6 +1,7 @@
 // The developer tools' deeper plays: the developer menu's System page (`developer_devtools_system.txt`,
-// `stages devtools-system`) and its Party and Field view pages (`developer_devtools_party.txt`, `stages
-// devtools-party`), each operation a stage whose line reads the game's own state back.
+// `stages devtools-system`), its Party and Field view pages (`developer_devtools_party.txt`, `stages
+// devtools-party`) and its Battle page (`developer_devtools_battle.txt`, `stages devtools-battle`), each
+// operation a stage whose line reads the game's own state back.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -81,6 +82,24 @@ TEST(DevToolsPlayTest, ThePartyPageAddsCountsAndUnlocksAndTheFieldViewPageHidesT
                       "kestrel: stage 11 of 12, the actors hidden: ",
                       "kestrel: stage 12 of 12, the actors shown: ",
                       "kestrel: playthrough: 12 of 12 stages reached",
+                  });
+    EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST(DevToolsPlayTest, TheBattlePagesConditionAndCuresReachEveryMember) {
+    const std::string printed = DevToolsPlay("developer_devtools_battle.txt");
+    ExpectInOrder(printed,
+                  {
+                      "kestrel: stage 7 of 10, the Battle page: ",
+                      "Dorn 79/80 HP, 0 conditions",
+                      "kestrel: stage 8 of 10, the party conditioned: ",
+                      "condition 3 on all 4 members: Ada 120/120 HP, 1 conditions",
+                      "kestrel: stage 9 of 10, partly cured: ",
+                      "the condition gone: Ada 120/120 HP, 0 conditions",
+                      "kestrel: stage 10 of 10, fully cured: ",
+                      "every member at full HP and MP: Ada 120/120 HP, 0 conditions, Brann 95/95 HP, 0 "
+                      "conditions, Cela 85/85 HP, 0 conditions, Dorn 80/80 HP, 0 conditions",
+                      "kestrel: playthrough: 10 of 10 stages reached",
                   });
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
