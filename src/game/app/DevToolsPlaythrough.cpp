@@ -378,6 +378,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DevToolsBattleStages() {
              &Playthrough::DevToolsPartlyCured},
             {{"fully-cured", "fully cured", "the full cure to bring every member to full HP and MP", 600},
              &Playthrough::DevToolsFullyCured},
+            {{"escaped", "escaped", "the battle to end with the party escaped and the field back on the road",
+              1800},
+             &Playthrough::DevToolsEscaped},
         };
         made.insert(made.end(), own.begin(), own.end());
         return made;
@@ -420,6 +423,16 @@ std::optional<std::string> Playthrough::DevToolsFullyCured() {
     if (party.empty() || !full)
         return std::nullopt;
     return "every member at full HP and MP: " + DevToolsJoined(party);
+}
+
+std::optional<std::string> Playthrough::DevToolsEscaped() {
+    const std::optional<FieldSpot> spot = Spot();
+    const UserDataManager& store = UserDataManager::Instance();
+    if (!spot || spot->map != kRoadMap || !BattleManager::Instance().GetPartyUnits().empty() ||
+        store.GetEscapeCount() == 0 || store.GetVictoryCount() != victoriesBefore_)
+        return std::nullopt;
+    return fmt::format("the battle over without a victory, {} escape(s) counted; {}", store.GetEscapeCount(),
+                       Describe(spot));
 }
 
 }  // namespace game

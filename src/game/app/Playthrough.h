@@ -155,7 +155,8 @@ public:
     // time mode, and its field actors hidden and shown again.
     static constexpr std::string_view kDevToolsPartyStages = "devtools-party";
     // The developer menu's Battle page in the road's first battle: its condition (the sample's condition 3,
-    // escaped) put on the whole party, the partial cure taking it off again and the full cure.
+    // escaped) put on the whole party, the partial cure taking it off again, the full cure, and the battle
+    // ended with the party's escape.
     static constexpr std::string_view kDevToolsBattleStages = "devtools-battle";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
@@ -920,6 +921,7 @@ private:
     std::optional<std::string> DevToolsPartyConditioned();
     std::optional<std::string> DevToolsPartlyCured();
     std::optional<std::string> DevToolsFullyCured();
+    std::optional<std::string> DevToolsEscaped();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

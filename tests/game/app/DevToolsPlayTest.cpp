@@ -86,20 +86,22 @@ TEST(DevToolsPlayTest, ThePartyPageAddsCountsAndUnlocksAndTheFieldViewPageHidesT
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
-TEST(DevToolsPlayTest, TheBattlePagesConditionAndCuresReachEveryMember) {
+TEST(DevToolsPlayTest, TheBattlePagesConditionAndCuresReachEveryMemberAndThePartyEscapes) {
     const std::string printed = DevToolsPlay("developer_devtools_battle.txt");
     DevToolsInOrder(printed,
                     {
-                        "kestrel: stage 7 of 10, the Battle page: ",
+                        "kestrel: stage 7 of 11, the Battle page: ",
                         "Dorn 79/80 HP, 0 conditions",
-                        "kestrel: stage 8 of 10, the party conditioned: ",
+                        "kestrel: stage 8 of 11, the party conditioned: ",
                         "condition 3 on all 4 members: Ada 120/120 HP, 1 conditions",
-                        "kestrel: stage 9 of 10, partly cured: ",
+                        "kestrel: stage 9 of 11, partly cured: ",
                         "the condition gone: Ada 120/120 HP, 0 conditions",
-                        "kestrel: stage 10 of 10, fully cured: ",
+                        "kestrel: stage 10 of 11, fully cured: ",
                         "every member at full HP and MP: Ada 120/120 HP, 0 conditions, Brann 95/95 HP, 0 "
                         "conditions, Cela 85/85 HP, 0 conditions, Dorn 80/80 HP, 0 conditions",
-                        "kestrel: playthrough: 10 of 10 stages reached",
+                        "kestrel: stage 11 of 11, escaped: ",
+                        "the battle over without a victory, 1 escape(s) counted; map 2 (mistwood_road)",
+                        "kestrel: playthrough: 11 of 11 stages reached",
                     });
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
