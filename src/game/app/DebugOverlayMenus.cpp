@@ -511,6 +511,12 @@ void BuildSystemPage(SystemDebugPage& page) {
         *toggle = made->toggle;
         page.controls.emplace_back(made);
     }
+    // The page's own operations: the speed level from its field (ended with Enter) and its slider, and the
+    // pause switch.
+    view->speedField->onEndEdit.AddListener(
+        [&page](const std::string& text) { page.SetSpeedFromText(text); });
+    view->speedSlider->onValueChanged.AddListener([&page](float value) { page.SetSpeedFromSlider(value); });
+    page.controls.emplace_back(AddToggle(root, "Pause", false, [&page](bool on) { page.SetPaused(on); }));
     page.statsResetButton = addButton("Reset statistics");
     page.prefsResetButton = addButton("Reset web requests");
     // Last in the list: the rows above keep their places.

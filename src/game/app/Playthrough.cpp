@@ -67,6 +67,8 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "KeyConfigPanel: ", "Options: ",
                                     // The field's item uses and refusals, which the item page's stages read.
                                     "Item: "};
+                                    // The achievements unlocked, which the developer tools' stages read.
+                                    "AchievementTracker: "};
 
 }  // namespace
 
@@ -157,6 +159,9 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSiegeStages, &SiegeStages()},
                  std::pair{kPathfinderStages, &PathfinderStages()},
                  std::pair{kPathfinderSightStages, &PathfinderSightStages()},
+                 std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
+                 std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
+                 std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

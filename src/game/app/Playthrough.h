@@ -169,6 +169,18 @@ public:
     static constexpr std::string_view kPathfinderStages = "pathfinder";
     // The pathfinder's sighting post on Mistwood Road: the view's timed steps its event runs.
     static constexpr std::string_view kPathfinderSightStages = "pathfinder-sight";
+    // The developer menu's System page after the elder's blessing: the speed, the pause, the field of view,
+    // the layer scale and the time scale set from its fields, a number field checked, the platform's
+    // statistics and the web requests' preferences reset.
+    static constexpr std::string_view kDevToolsSystemStages = "devtools-system";
+    // The developer menu's Party and Field view pages on a new game: a character added to the roster, the
+    // step counter raised to its cap and an achievement's progress added; then the field view panel's battle
+    // time mode, and its field actors hidden and shown again.
+    static constexpr std::string_view kDevToolsPartyStages = "devtools-party";
+    // The developer menu's Battle page in the road's first battle: its condition (the sample's condition 3,
+    // escaped) put on the whole party, the partial cure taking it off again, the full cure, and the battle
+    // ended with the party's escape.
+    static constexpr std::string_view kDevToolsBattleStages = "devtools-battle";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -342,6 +354,9 @@ private:
     static const std::vector<RoadStage>& KeySidesStages();
     static const std::vector<RoadStage>& PathfinderStages();
     static const std::vector<RoadStage>& PathfinderSightStages();
+    static const std::vector<RoadStage>& DevToolsSystemStages();
+    static const std::vector<RoadStage>& DevToolsPartyStages();
+    static const std::vector<RoadStage>& DevToolsBattleStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1012,6 +1027,33 @@ private:
     std::optional<std::string> SiegeWon();
     // Whether a message of `key` has been shown since the stage list started.
     bool SiegeShown(const std::string& key) const;
+    // The developer tools' System page (DevToolsPlaythrough.cpp): the menu open on it, then one stage per
+    // operation, each read from the game's settings, the page's fields or the platform's store.
+    std::optional<std::string> DevToolsSystemPage();
+    std::optional<std::string> DevToolsSpeedTyped();
+    std::optional<std::string> DevToolsPaused();
+    std::optional<std::string> DevToolsViewNarrowed();
+    std::optional<std::string> DevToolsLayerScaled();
+    std::optional<std::string> DevToolsNumberChecked();
+    std::optional<std::string> DevToolsStatsReset();
+    std::optional<std::string> DevToolsWebReset();
+    std::optional<std::string> DevToolsTimeDoubled();
+    // The Party and Field view pages (DevToolsPlaythrough.cpp): each stage reads the roster, the counter,
+    // the achievement records, the config or the field's actors.
+    std::optional<std::string> DevToolsPartyPage();
+    std::optional<std::string> DevToolsCharacterAdded();
+    std::optional<std::string> DevToolsCounted();
+    std::optional<std::string> DevToolsProgressed();
+    std::optional<std::string> DevToolsFieldViewPage();
+    std::optional<std::string> DevToolsTimeMode();
+    std::optional<std::string> DevToolsActorsHidden();
+    std::optional<std::string> DevToolsActorsShown();
+    // The Battle page (DevToolsPlaythrough.cpp): each stage reads the party's battle units.
+    std::optional<std::string> DevToolsBattlePage();
+    std::optional<std::string> DevToolsPartyConditioned();
+    std::optional<std::string> DevToolsPartlyCured();
+    std::optional<std::string> DevToolsFullyCured();
+    std::optional<std::string> DevToolsEscaped();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

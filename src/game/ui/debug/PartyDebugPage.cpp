@@ -44,7 +44,10 @@ std::string Message(const std::string& key) {
 // The record at the choice's value; null for a value that names no record.
 const CharacterRecord* ChosenRecord(const eng::Ref<eng::Dropdown>& choice) {
     const std::vector<const CharacterRecord*> records = CharacterRecords();
-    const int index = choice ? choice->value() : 0;
+    // A choice without options (not filled yet) names no record.
+    if (!choice || choice->options().empty())
+        return nullptr;
+    const int index = choice->value();
     if (index < 0 || index >= static_cast<int>(records.size()))
         return nullptr;
     return records[static_cast<std::size_t>(index)];
@@ -127,6 +130,16 @@ void PartyDebugPage::Initialize() {
         FillCharacterChoiceB();
     RefreshMemberChoices();
     Fill(removeSlotChoice, SlotNames());
+}
+
+void PartyDebugPage::SetShown(bool shown) {
+    const eng::Ref<eng::Dropdown> choice = pageView ? pageView->characterChoice : eng::Ref<eng::Dropdown>();
+    if (!shown || !choice || !choice->options().empty())
+        return;
+    if (ConfigManager::GetVariantId() == kRecordVariant)
+        FillCharacterChoiceA();
+    else
+        FillCharacterChoiceB();
 }
 
 void PartyDebugPage::FillCharacterChoiceA() {

@@ -34,11 +34,12 @@ public:
     static constexpr std::int32_t kProgressKind = 3;
 
     std::string GetTitle() override { return kTitle; }
-    // Binds the buttons' clicks and fills the choices.
+    // Binds the buttons' clicks and fills the choices (the character choice from the records loaded by then).
     void Initialize() override;
     bool IsBusy() override { return IsPopupOpen(); }
     void UpdatePage() override {}
-    void SetShown(bool) override {}
+    // Shown: a character choice still empty (the menu is built before the master data loads) is filled.
+    void SetShown(bool shown) override;
 
     void AddSelectedCharacter();
     void GiveReward();

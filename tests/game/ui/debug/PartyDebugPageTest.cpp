@@ -118,6 +118,27 @@ TEST_F(PartyDebugPageTest, OutsideVariantFiveTheCharacterChoiceListsTheLearnable
     EXPECT_EQ(store().Characters()[4]->GetCharacterId(), 1);
 }
 
+// The menu is built before the master data loads: a character choice filled then holds nothing, so adding
+// names no record; the page fills it once it shows with the records there.
+TEST_F(PartyDebugPageTest, AnEmptyCharacterChoiceAddsNobodyAndIsFilledWhenThePageShows) {
+    view->characterChoice->ClearOptions();
+    page->AddSelectedCharacter();
+    EXPECT_EQ(store().Characters().size(), 4u) << "nothing was chosen";
+
+    page->SetShown(false);
+    EXPECT_TRUE(view->characterChoice->options().empty()) << "only a shown page fills it";
+    page->SetShown(true);
+    ASSERT_EQ(view->characterChoice->options().size(), 7u);
+    view->characterChoice->set_value(1);
+    page->AddSelectedCharacter();
+    ASSERT_EQ(store().Characters().size(), 5u);
+    EXPECT_EQ(store().Characters()[4]->GetCharacterId(), 2) << "Brann's job, whose first record is his";
+
+    // A filled choice keeps its options and value when the page shows again.
+    page->SetShown(true);
+    EXPECT_EQ(view->characterChoice->value(), 1);
+}
+
 TEST_F(PartyDebugPageTest, ItIsWorkedByItsButtonsClicksAloneAndNeverHoldsTheInput) {
     store().SetCappedCounter(0);
     view->counterField->set_text("7");
