@@ -66,7 +66,7 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     // pages read.
                                     "KeyConfigPanel: ", "Options: ",
                                     // The field's item uses and refusals, which the item page's stages read.
-                                    "Item: "};
+                                    "Item: ",
                                     // The achievements unlocked, which the developer tools' stages read.
                                     "AchievementTracker: "};
 
