@@ -12,10 +12,12 @@
 #include "game/battle/windows/BattleCommandEntryList.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
+#include "game/battle/windows/BattleListWindow.h"
 #include "game/battle/windows/CommandWindowAssembly.h"
 #include "game/battle/windows/EquipSlotRow.h"
 #include "game/battle/windows/EquipSlotRowView.h"
 #include "game/battle/windows/EquipmentChangeWindow.h"
+#include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
 #include "game/battle/windows/TechniqueListWindow.h"
 #include "game/battle/windows/UnitInfoLabel.h"
@@ -43,6 +45,10 @@ constexpr float kSlotRowTopY = 800.0f;
 // row and its two spares, made before the entry rows and shown only for the linked command, stand in a
 // column of their own to its right.
 constexpr float kLinkedRowX = kSlotRowX + kButtonWidth;
+// The entry list's rows (a command's items) stand in a column between the command column and the middle
+// one, the first at the top; rows past the screen's foot are made but have no place a finger reaches.
+constexpr float kEntryRowX = 560.0f;
+constexpr float kEntryRowTopY = 800.0f;
 
 // A button a finger can press: a face that takes the pointer, at a place on the screen.
 void PlaceButton(eng::Button* button, float x, float y) {
@@ -71,6 +77,18 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
                 PlaceButton(row->parts->button.get(), kCommandRowX,
                             kCommandRowTopY - static_cast<float>(index) * kButtonHeight);
             }
+            return row;
+        };
+    }
+    // Each row of the entry list gets a face and a size on its item part, placed below the rows made before
+    // it.
+    if (BattleListWindow* list = window->listWindow.get(); list != nullptr && list->mainRowFactory) {
+        list->mainRowFactory = [makeRow = list->mainRowFactory,
+                                owner = eng::Ref<BattleListWindow>(list)](eng::GameObject* rowParent) {
+            ListRowSlot* row = makeRow(rowParent);
+            if (row != nullptr && owner && row->itemRow && row->itemRow->view)
+                PlaceButton(row->itemRow->view->button.get(), kEntryRowX,
+                            kEntryRowTopY - static_cast<float>(owner->rows.size()) * kButtonHeight);
             return row;
         };
     }

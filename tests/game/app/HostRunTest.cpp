@@ -432,7 +432,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "dusk-moths, drill-yard, fairy-ring, ember-idol, echo-bell, waystones, scroll-chest, fen-objects, "
          "old-tale, loom-spirit, tide-oracle, marsh-wisps, gale-drummers, kiln-sprites, frost-lanterns, "
          "shrine-vigil, town-crier, bellows-keeper, emberford-mender, lanternist-show, battle-pointer, "
-         "keybattle-lists, keybattle-sides, "
+         "keybattle-lists, keybattle-sides, pointer-mender, "
          "puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, clockwork-sentry, "
          "item-screens, party-screens)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
