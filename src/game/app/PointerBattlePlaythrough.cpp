@@ -154,6 +154,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PointerMenderStages() {
             &Playthrough::PointerMenderFlashAllMembers);
         add("pm-flash-foe-again", "across to the foes", "the button over the foe to cross back to one foe",
             600, &Playthrough::PointerMenderFlashFoe);
+        add("pm-flash-group", "the group entry", "the group entry to turn it to all the foes", 600,
+            &Playthrough::PointerMenderFlashAllFoes);
+        add("pm-flash-named", "the foe by name", "the first name slot, the doll's, back to one foe", 600,
+            &Playthrough::PointerMenderFlashFoe);
         add("pm-items-again", "the item list again", "Back to leave the target window for the entry list",
             600, &Playthrough::PointerMenderItemsAgain);
         add("pm-commands-again", "the commands again", "Back again to leave the entry list", 600,
