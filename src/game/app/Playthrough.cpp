@@ -147,6 +147,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBattlePointerStages, &BattlePointerStages()},
                  std::pair{kKeyBattleStages, &KeyBattleStages()},
                  std::pair{kKeySidesStages, &KeySidesStages()},
+                 std::pair{kPointerMenderStages, &PointerMenderStages()},
                  std::pair{kPuppetStages, &PuppetStages()},
                  std::pair{kMenusStages, &MenusStages()},
                  std::pair{kMenusTabStages, &MenusTabStages()},

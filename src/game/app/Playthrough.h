@@ -144,6 +144,10 @@ public:
     // The mender's practice bout on the key-driven battle menu: an item's target selector turned between one
     // foe, all foes, one member and every member, and items on every member and every unit.
     static constexpr std::string_view kKeySidesStages = "keybattle-sides";
+    // The mender's practice bout on the pointer interface by the mouse: an item's target window turned by the
+    // scope buttons and the buttons over the units, left by Back, then items on a fallen member, on every
+    // member and on every unit.
+    static constexpr std::string_view kPointerMenderStages = "pointer-mender";
     // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
     static constexpr std::string_view kPuppetStages = "puppet-master";
     // The field menu's options page row by row: the quit question declined, a key rebound, viewed and reset,
@@ -357,6 +361,7 @@ private:
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
     static const std::vector<RoadStage>& DevToolsBattleStages();
+    static const std::vector<RoadStage>& PointerMenderStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -935,6 +940,22 @@ private:
     std::optional<std::string> KeySidesSecondCommands();
     std::optional<std::string> KeySidesChimeEveryone();
     std::optional<std::string> KeySidesChimeOrdered();
+    std::optional<std::string> PointerMenderCommands();
+    std::optional<std::string> PointerMenderItems();
+    std::optional<std::string> PointerMenderFlashFoe();
+    std::optional<std::string> PointerMenderFlashAllFoes();
+    std::optional<std::string> PointerMenderFlashMember();
+    std::optional<std::string> PointerMenderFlashAllMembers();
+    std::optional<std::string> PointerMenderItemsAgain();
+    std::optional<std::string> PointerMenderCommandsAgain();
+    std::optional<std::string> PointerMenderSaltsMember();
+    std::optional<std::string> PointerMenderSaltsFallen();
+    std::optional<std::string> PointerMenderBalmCommands();
+    std::optional<std::string> PointerMenderBalmItems();
+    std::optional<std::string> PointerMenderBalmEveryone();
+    std::optional<std::string> PointerMenderChimeItems();
+    std::optional<std::string> PointerMenderChimeCommands();
+    std::optional<std::string> PointerMenderChimeEveryone();
     // The options pages (MenusPlaythrough.cpp): the field menu's options page shown, its quit question asked
     // and declined, the keyboard's decide bound to E, the bindings' view shown and left, the reset question
     // asked and the keys restored, a pad button given to another action and the pad restored, and the menu

@@ -1,6 +1,7 @@
 #include "game/app/SampleBattleHudPrefab.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,11 +13,15 @@
 #include "game/battle/windows/BattleCommandEntryList.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
+#include "game/battle/windows/BattleListWindow.h"
+#include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/CommandWindowAssembly.h"
 #include "game/battle/windows/EquipSlotRow.h"
 #include "game/battle/windows/EquipSlotRowView.h"
 #include "game/battle/windows/EquipmentChangeWindow.h"
+#include "game/battle/windows/ListRows.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
+#include "game/battle/windows/TargetNameSlotView.h"
 #include "game/battle/windows/TechniqueListWindow.h"
 #include "game/battle/windows/UnitInfoLabel.h"
 #include "game/battle/windows/UnitInfoLabelLayer.h"
@@ -43,12 +48,30 @@ constexpr float kSlotRowTopY = 800.0f;
 // row and its two spares, made before the entry rows and shown only for the linked command, stand in a
 // column of their own to its right.
 constexpr float kLinkedRowX = kSlotRowX + kButtonWidth;
+// The entry list's rows (a command's items) stand in a column between the command column and the middle
+// one, the first at the top; rows past the screen's foot are made but have no place a finger reaches.
+constexpr float kEntryRowX = 560.0f;
+constexpr float kEntryRowTopY = 800.0f;
+
+// The target window's name slots stand in rows of seven along the top of the screen, clear of the command
+// column, from the left; its group entry (the whole side's entry) below them.
+constexpr float kNameSlotLeftX = 500.0f;
+constexpr float kNameSlotTopY = 1000.0f;
+constexpr int kNameSlotsPerRow = 7;
+constexpr float kGroupEntryX = 1100.0f;
+constexpr float kGroupEntryY = 880.0f;
+
+void PlaceObject(eng::GameObject* object, float x, float y);
 
 // A button a finger can press: a face that takes the pointer, at a place on the screen.
 void PlaceButton(eng::Button* button, float x, float y) {
-    if (button == nullptr)
+    if (button != nullptr)
+        PlaceObject(button->gameObject(), x, y);
+}
+
+void PlaceObject(eng::GameObject* object, float x, float y) {
+    if (object == nullptr)
         return;
-    eng::GameObject* object = button->gameObject();
     if (object->GetComponent<eng::Image>() == nullptr)
         object->AddComponent<eng::Image>();
     object->transform()->set_localPosition({x, y, 0.0f});
@@ -71,6 +94,36 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
                 PlaceButton(row->parts->button.get(), kCommandRowX,
                             kCommandRowTopY - static_cast<float>(index) * kButtonHeight);
             }
+            return row;
+        };
+    }
+    // Each name slot of the target window gets its size and its place in the rows, in the order they are
+    // made; the group entry its own place.
+    if (BattleTargetWindow* targets = window->targetWindow.get(); targets != nullptr) {
+        if (targets->nameSlotFactory)
+            targets->nameSlotFactory = [makeSlot = targets->nameSlotFactory,
+                                        made = std::make_shared<int>(0)](eng::GameObject* slotParent) {
+                TargetNameSlotView* slot = makeSlot(slotParent);
+                if (slot != nullptr) {
+                    const int index = (*made)++;
+                    PlaceObject(slot->gameObject(),
+                                kNameSlotLeftX + static_cast<float>(index % kNameSlotsPerRow) * kButtonWidth,
+                                kNameSlotTopY - static_cast<float>(index / kNameSlotsPerRow) * kButtonHeight);
+                }
+                return slot;
+            };
+        if (TargetNameSlotView* entry = targets->groupEntry().view.get())
+            PlaceObject(entry->gameObject(), kGroupEntryX, kGroupEntryY);
+    }
+    // Each row of the entry list gets a face and a size on its item part, placed below the rows made before
+    // it.
+    if (BattleListWindow* list = window->listWindow.get(); list != nullptr && list->mainRowFactory) {
+        list->mainRowFactory = [makeRow = list->mainRowFactory,
+                                owner = eng::Ref<BattleListWindow>(list)](eng::GameObject* rowParent) {
+            ListRowSlot* row = makeRow(rowParent);
+            if (row != nullptr && owner && row->itemRow && row->itemRow->view)
+                PlaceButton(row->itemRow->view->button.get(), kEntryRowX,
+                            kEntryRowTopY - static_cast<float>(owner->rows.size()) * kButtonHeight);
             return row;
         };
     }
