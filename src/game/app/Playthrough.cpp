@@ -66,7 +66,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     // pages read.
                                     "KeyConfigPanel: ", "Options: ",
                                     // The field's item uses and refusals, which the item page's stages read.
-                                    "Item: "};
+                                    "Item: ",
+                                    // The equipment page's automatic equipping, which the rules' stages
+                                    // read.
+                                    "Equip: "};
 
 }  // namespace
 
@@ -156,6 +159,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSiegeStages, &SiegeStages()},
                  std::pair{kPathfinderStages, &PathfinderStages()},
                  std::pair{kPathfinderSightStages, &PathfinderSightStages()},
+                 std::pair{kRulesStages, &RulesStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
