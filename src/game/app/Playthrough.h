@@ -166,7 +166,8 @@ public:
     static constexpr std::string_view kPathfinderStages = "pathfinder";
     // The pathfinder's sighting post on Mistwood Road: the view's timed steps its event runs.
     static constexpr std::string_view kPathfinderSightStages = "pathfinder-sight";
-    // The key-driven equipment page's re-equipping by slot kinds on the first member and on the next.
+    // The key-driven equipment page: a ring put on by hand, then the re-equipping by slot kinds on the first
+    // member and on the next.
     static constexpr std::string_view kRulesStages = "rules";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
@@ -962,6 +963,8 @@ private:
     // The re-equipping by slot kinds (RulesPlaythrough.cpp): the page's third choice on the member of that
     // place in the party, its log line naming what the stored member now holds, the choice row shown again.
     std::optional<std::string> RulesKinds(std::size_t member);
+    // The Copper Ring on the first member's first accessory slot, put on by hand.
+    std::optional<std::string> RulesRingOn();
     std::optional<std::string> RulesKindsFirst();
     std::optional<std::string> RulesKindsNext();
     // The item page's deeper screens (PartyMenuPlaythrough.cpp): the bag stocked, the use list paged, the

@@ -1,8 +1,9 @@
 // The equipment by slot kinds (a script with the line `stages rules`): the road's stages as far as the
-// opening, then the key-driven field menu's equipment page. Its third choice re-equips the member shown from
-// what the party carries, the accessory slots walked first: Ada takes the Bronze Sword from the bag in place
-// of her Hunting Knife, the member switch steps to Brann and the same choice re-equips him; cancel leaves
-// the page and the menu closes.
+// opening, then the key-driven field menu's equipment page. Ada puts the spare Copper Ring on by hand in her
+// first accessory slot; the page's third choice then re-equips her from what the party carries, the
+// accessory slots walked first: the ring stays, the Bronze Sword from the bag takes her Hunting Knife's
+// place. The member switch steps to Brann and the same choice re-equips him; cancel leaves the page and the
+// menu closes.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RulesStages() {
             {{"rules-equip-page", "the equipment page", "the key-driven equipment page on the first member",
               1800},
              &Playthrough::MenusPartyFirst},
+            {{"rules-ring-on", "the ring put on",
+              "the Copper Ring to go on the first member's accessory slot", 600},
+             &Playthrough::RulesRingOn},
             {{"rules-kinds-first", "the first member by slot kinds",
               "the third choice to re-equip the first member by slot kinds", 600},
              &Playthrough::RulesKindsFirst},
@@ -36,6 +40,18 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RulesStages() {
         return made;
     }();
     return stages;
+}
+
+std::optional<std::string> Playthrough::RulesRingOn() {
+    const std::vector<Member> party = Party();
+    const std::optional<Gear> first = party.empty() ? std::nullopt : MenusGearOf(party.front().name);
+    if (!first || !Seen("Equip: " + first->name + " puts on Copper Ring in slot 5"))
+        return std::nullopt;
+    const auto ring = first->slots.find(5);
+    if (ring == first->slots.end() || ring->second != "Copper Ring")
+        return std::nullopt;
+    return fmt::format("{} wears the ring: {}; {}", first->name, MenusDescribeGear(*first),
+                       DescribeItems(Items()));
 }
 
 std::optional<std::string> Playthrough::RulesKinds(std::size_t member) {
