@@ -68,7 +68,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     // The field's item uses and refusals, which the item page's stages read.
                                     "Item: ",
                                     // The achievements unlocked, which the developer tools' stages read.
-                                    "AchievementTracker: "};
+                                    "AchievementTracker: ",
+                                    // The equipment page's automatic equipping, which the rules' stages
+                                    // read.
+                                    "Equip: "};
 
 }  // namespace
 
@@ -163,6 +166,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
                  std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},
+                 std::pair{kRulesStages, &RulesStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

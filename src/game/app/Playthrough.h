@@ -185,6 +185,9 @@ public:
     // escaped) put on the whole party, the partial cure taking it off again, the full cure, and the battle
     // ended with the party's escape.
     static constexpr std::string_view kDevToolsBattleStages = "devtools-battle";
+    // The key-driven equipment page: a ring put on by hand, then the re-equipping by slot kinds on the first
+    // member and on the next.
+    static constexpr std::string_view kRulesStages = "rules";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -362,6 +365,7 @@ private:
     static const std::vector<RoadStage>& DevToolsPartyStages();
     static const std::vector<RoadStage>& DevToolsBattleStages();
     static const std::vector<RoadStage>& PointerMenderStages();
+    static const std::vector<RoadStage>& RulesStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1004,6 +1008,13 @@ private:
     std::optional<std::string> MenusPartyShows(std::size_t member);
     std::optional<std::string> MenusPartyFirst();
     std::optional<std::string> MenusPartyNext();
+    // The re-equipping by slot kinds (RulesPlaythrough.cpp): the page's third choice on the member of that
+    // place in the party, its log line naming what the stored member now holds, the choice row shown again.
+    std::optional<std::string> RulesKinds(std::size_t member);
+    // The Copper Ring on the first member's first accessory slot, put on by hand.
+    std::optional<std::string> RulesRingOn();
+    std::optional<std::string> RulesKindsFirst();
+    std::optional<std::string> RulesKindsNext();
     // The item page's deeper screens (PartyMenuPlaythrough.cpp): the bag stocked, the use list paged, the
     // charm's detail view opened and closed; the balm's picker on the whole party and its refused use; Key
     // Items without a key item.
