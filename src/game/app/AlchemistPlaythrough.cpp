@@ -1,7 +1,9 @@
 // The Ember Alchemist's side fight on the Lantern Shrine's first floor (a script with the line
 // `stages ember-alchemist`): the stages of a new game out to the shrine's first floor, then the alchemist's
 // battle. He tests one brew a turn on the party and himself: a draught that sets a member's HP, a brew that
-// gives him MP back, a tincture that hardens him, and a draught and salts that quicken his arm.
+// gives him MP back, a tincture that hardens him, a draught and salts that quicken his arm, and a
+// flask that trades his HP and MP with a member's.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +44,8 @@ constexpr std::int32_t kQuicksilverMost = 10;
 // The Kindling Salts (modifier group 100's rows: attack 5 up).
 constexpr std::int32_t kKindlingSalts = 1665;
 constexpr std::int32_t kSaltsAttack = 5;
+// The Transmutation Flask (the HP and MP swap between him and a member).
+constexpr std::int32_t kTransmutation = 1666;
 
 const BattleUnit* AlchemistFoe() {
     return Playthrough::SideFoe(kAlchemistFormation, kAlchemistKey);
@@ -83,6 +87,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::AlchemistStages() {
         made.push_back({{"alchemist-salts", "the kindling salts",
                          "the Kindling Salts (command 1665) raising the alchemist's attack by 5", 3600},
                         &Playthrough::AlchemistSalted});
+        made.push_back(
+            {{"alchemist-swap", "the transmutation flask",
+              "the Transmutation Flask (command 1666) trading the alchemist's HP and MP with a member's",
+              3600},
+             &Playthrough::AlchemistSwapped});
         made.push_back({{"alchemist-won", "the alchemist's flasks empty", kSideFightWonWaitsFor, 5400},
                         &Playthrough::AlchemistWon});
         return made;
@@ -192,6 +201,32 @@ std::optional<std::string> Playthrough::AlchemistSalted() {
     return fmt::format(
         "the Kindling Salts (command {}) raised {}'s attack {} -> {} by modifier group 100's rows",
         kKindlingSalts, SideUnitName(*alchemist), alchemistAttack_, attack);
+}
+
+std::optional<std::string> Playthrough::AlchemistSwapped() {
+    const BattleUnit* alchemist = AlchemistFoe();
+    if (alchemist == nullptr)
+        return std::nullopt;
+    // The party and his HP and MP as the flask began; then he holds a member's former HP and MP, and that
+    // member his (held to the member's maximums).
+    const BattleUnitStatus& status = *alchemist->GetParameters();
+    if (!Seen(PlayedLine(kTransmutation))) {
+        alchemistPartyBefore_ = Party();
+        alchemistHp_ = status.GetCurrentHp();
+        alchemistMp_ = status.GetCurrentMp();
+        return std::nullopt;
+    }
+    for (const Member& member : Party())
+        for (const Member& was : alchemistPartyBefore_)
+            if (was.name == member.name && status.GetCurrentHp() == was.hp &&
+                status.GetCurrentMp() == was.mp && member.hp == std::min(alchemistHp_, member.maxHp) &&
+                member.mp == std::min(alchemistMp_, member.maxMp) && member.hp != was.hp)
+                return fmt::format(
+                    "the Transmutation Flask (command {}) traded {}'s {} HP and {} MP for {}'s {} "
+                    "HP and {} MP",
+                    kTransmutation, SideUnitName(*alchemist), alchemistHp_, alchemistMp_, member.name, was.hp,
+                    was.mp);
+    return std::nullopt;
 }
 
 std::optional<std::string> Playthrough::AlchemistWon() {

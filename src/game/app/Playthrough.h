@@ -783,14 +783,15 @@ private:
     std::optional<std::string> SentryWon();
     // The Ember Alchemist's battle (AlchemistPlaythrough.cpp): started from his event, his Leaden Draught
     // setting a member's HP, his Ember Brew giving him MP back, his Iron Tincture raising his defence, his
-    // Quicksilver Draught and Kindling Salts his attack, and the battle won with the return event's line on
-    // the field.
+    // Quicksilver Draught and Kindling Salts his attack, his Transmutation Flask trading his HP and MP with a
+    // member's, and the battle won with the return event's line on the field.
     std::optional<std::string> AlchemistMet();
     std::optional<std::string> AlchemistDraught();
     std::optional<std::string> AlchemistBrewed();
     std::optional<std::string> AlchemistTinctured();
     std::optional<std::string> AlchemistQuickened();
     std::optional<std::string> AlchemistSalted();
+    std::optional<std::string> AlchemistSwapped();
     std::optional<std::string> AlchemistWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
@@ -1053,6 +1054,7 @@ private:
     std::int32_t firstCount_ = 0;
     // The party and the alchemist as the brew the stage waits for began.
     std::vector<Member> alchemistPartyBefore_;
+    std::int32_t alchemistHp_ = 0;
     std::int32_t alchemistMp_ = 0;
     std::int32_t alchemistDefence_ = 0;
     std::int32_t alchemistAttack_ = 0;
