@@ -157,6 +157,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenusEquipStages, &MenusEquipStages()},
                  std::pair{kJugglerStages, &JugglerStages()},
                  std::pair{kSentryStages, &SentryStages()},
+                 std::pair{kAlchemistStages, &AlchemistStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

@@ -161,6 +161,8 @@ public:
     static constexpr std::string_view kMenusEquipStages = "equip-header";
     // The Clockwork Sentry on the Lantern Shrine's first floor: its battle and the winding that runs it down.
     static constexpr std::string_view kSentryStages = "clockwork-sentry";
+    // The Ember Alchemist on the Lantern Shrine's first floor: his battle and the brews he tests.
+    static constexpr std::string_view kAlchemistStages = "ember-alchemist";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -353,6 +355,7 @@ private:
     static const std::vector<RoadStage>& JugglerStages();
     static const std::vector<RoadStage>& SiegeStages();
     static const std::vector<RoadStage>& SentryStages();
+    static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -814,6 +817,18 @@ private:
     std::optional<std::string> SentryWoundUp();
     std::optional<std::string> SentryRunDown();
     std::optional<std::string> SentryWon();
+    // The Ember Alchemist's battle (AlchemistPlaythrough.cpp): started from his event, his Leaden Draught
+    // setting a member's HP, his Ember Brew giving him MP back, his Iron Tincture raising his defence, his
+    // Quicksilver Draught and Kindling Salts his attack, his Transmutation Flask trading his HP and MP with a
+    // member's, and the battle won with the return event's line on the field.
+    std::optional<std::string> AlchemistMet();
+    std::optional<std::string> AlchemistDraught();
+    std::optional<std::string> AlchemistBrewed();
+    std::optional<std::string> AlchemistTinctured();
+    std::optional<std::string> AlchemistQuickened();
+    std::optional<std::string> AlchemistSalted();
+    std::optional<std::string> AlchemistSwapped();
+    std::optional<std::string> AlchemistWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at
@@ -1123,6 +1138,12 @@ private:
     // The beetle's defence as its battle began, and the count its stonecreep showed first.
     std::int32_t beetleDefence_ = 0;
     std::int32_t firstCount_ = 0;
+    // The party and the alchemist as the brew the stage waits for began.
+    std::vector<Member> alchemistPartyBefore_;
+    std::int32_t alchemistHp_ = 0;
+    std::int32_t alchemistMp_ = 0;
+    std::int32_t alchemistDefence_ = 0;
+    std::int32_t alchemistAttack_ = 0;
     // The Shade's HP as the keeper's glow began; the party and the keeper as its drain began.
     std::int32_t curioShadeHp_ = 0;
     std::vector<Member> curioPartyBefore_;

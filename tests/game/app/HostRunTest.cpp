@@ -433,9 +433,9 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "old-tale, loom-spirit, tide-oracle, marsh-wisps, gale-drummers, kiln-sprites, frost-lanterns, "
          "shrine-vigil, town-crier, chronicler, bellows-keeper, emberford-mender, thornback, "
          "lanternist-show, battle-pointer, keybattle-lists, keybattle-sides, pointer-mender, puppet-master, "
-         "options-pages, options-tabs, equip-header, mirror-juggler, clockwork-sentry, item-screens, "
-         "party-screens, partymenu-items, siege-road, pathfinder, pathfinder-sight, devtools-system, "
-         "devtools-party, devtools-battle, rules)"},
+         "options-pages, options-tabs, equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, "
+         "item-screens, party-screens, partymenu-items, siege-road, pathfinder, pathfinder-sight, "
+         "devtools-system, devtools-party, devtools-battle, rules)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
         {script, "stages lantern-road\ntap Return battle+5\n",
          "input script line 2: 'battle' is not a stage of the stage list 'lantern-road' (boot, title, "
