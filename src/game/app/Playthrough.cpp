@@ -153,6 +153,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},
                  std::pair{kSiegeStages, &SiegeStages()},
+                 std::pair{kTitleMenuStages, &TitleMenuStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -158,6 +158,10 @@ public:
     // The key-driven item page's deeper screens: an armour piece's detail view, an item for the whole party
     // on the target picker, Key Items without a key item.
     static constexpr std::string_view kPartyMenuStages = "partymenu-items";
+    // The title's settings window beyond its first tabs: the Other and Settings groups left by cancel, the
+    // display tab's value list and its question declined, the leave question declined and then answered
+    // yes, and the Scenes group left again.
+    static constexpr std::string_view kTitleMenuStages = "titlemenu-settings";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -324,6 +328,7 @@ private:
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
+    static const std::vector<RoadStage>& TitleMenuStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
@@ -925,6 +930,22 @@ private:
     std::optional<std::string> PartyMenuBalmAll();
     std::optional<std::string> PartyMenuBalmRefused();
     std::optional<std::string> PartyMenuNoKeyItems();
+    // The title's settings window (TitleMenuPlaythrough.cpp): the title's Other group shown and left, the
+    // Settings group shown and left, the display tab on its panel, its value list, a value chosen, the apply
+    // question asked and declined, the leave question asked and declined, the window left, the Scenes group
+    // shown and left.
+    std::optional<std::string> TitleMenuOtherGroup();
+    std::optional<std::string> TitleMenuMainMenu();
+    std::optional<std::string> TitleMenuSettingsGroup();
+    std::optional<std::string> TitleMenuDisplayPanel();
+    std::optional<std::string> TitleMenuDisplayList();
+    std::optional<std::string> TitleMenuDisplayChosen();
+    std::optional<std::string> TitleMenuDisplayAsked();
+    std::optional<std::string> TitleMenuDisplayKept();
+    std::optional<std::string> TitleMenuLeaveAsked();
+    std::optional<std::string> TitleMenuLeaveDeclined();
+    std::optional<std::string> TitleMenuWindowLeft();
+    std::optional<std::string> TitleMenuSceneGroup();
     static std::string MenusDescribeGear(const Gear& gear);
     // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
     // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won

@@ -1,0 +1,66 @@
+// The title's settings window beyond its first tabs (`titlemenu_settings.txt`, `stages titlemenu-settings`):
+// the Other and Settings groups left by cancel, the display tab's value list giving a pending display mode,
+// its apply question declined, the leave question declined and then answered yes, and the Scenes group left.
+// Nothing is applied: the display stays as configured and no options file is written.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "game/app/HostRun.h"
+#include "game/app/PlayScriptOptions.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(TitleMenuSettingsPlayTest, TheDisplayTabsChangeIsAskedDeclinedAndLeftWithNothingApplied) {
+    testing_support::TempFolder temp{"kestrel-titlemenu-settings"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::filesystem::path saves = temp.Path() / "saves";
+    const int status = play_script::Play("titlemenu_settings.txt", saves, out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    std::size_t at = 0;
+    for (const char* line : {
+             "kestrel: stage 2 of 19, title: ",
+             "kestrel: stage 3 of 19, the Other group: ",
+             "kestrel: stage 4 of 19, the main menu again: frame ",
+             "kestrel: stage 6 of 19, the Settings group: frame ",
+             "kestrel: stage 7 of 19, the Settings group left: frame ",
+             "kestrel: stage 9 of 19, the display tab: frame ",
+             "display mode \"Window\" (0), resolution \"1920 x 1080 (16:9)\" (0); the configured display "
+             "mode 0",
+             "kestrel: stage 10 of 19, the display values: frame ",
+             "the value list shows 3 rows, its cursor on \"Item 0: Window\"",
+             "kestrel: stage 11 of 19, another display value: frame ",
+             "the panel holds a pending change: display mode \"Full Screen\" (1), resolution \"1920 x 1080 "
+             "(16:9)\" (0); the configured display mode 0",
+             "kestrel: stage 12 of 19, the display question: ",
+             "kestrel: stage 13 of 19, the display kept: frame ",
+             "nothing applied: the configured display mode 0",
+             "kestrel: stage 14 of 19, the leave question: ",
+             "kestrel: stage 15 of 19, the leave question declined: frame ",
+             "the window stays on the display panel, its change still pending",
+             "kestrel: stage 16 of 19, the leave question again: ",
+             "kestrel: stage 17 of 19, the window left: frame ",
+             "the window is closed, the title on its Settings group and nothing pending; the configured "
+             "display mode 0",
+             "kestrel: stage 18 of 19, the Scenes group: ",
+             "kestrel: stage 19 of 19, the main menu at last: ",
+             "kestrel: playthrough: 19 of 19 stages reached",
+         }) {
+        const std::size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
+        at = found;
+    }
+    // Declining and leaving write nothing: the save folder holds no options file.
+    EXPECT_FALSE(std::filesystem::exists(saves) && !std::filesystem::is_empty(saves)) << printed;
+    EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("(0 warnings, 0 errors)"), std::string::npos) << printed;
+}
+
+}  // namespace
