@@ -66,7 +66,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     // pages read.
                                     "KeyConfigPanel: ", "Options: ",
                                     // The field's item uses and refusals, which the item page's stages read.
-                                    "Item: "};
+                                    "Item: ",
+                                    // The grouped title's lines (the web link it opens), which its pages'
+                                    // stages read.
+                                    "Grouped title menu: "};
 
 }  // namespace
 
@@ -154,6 +157,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyMenuStages, &PartyMenuStages()},
                  std::pair{kSiegeStages, &SiegeStages()},
                  std::pair{kTitleMenuStages, &TitleMenuStages()},
+                 std::pair{kTitleGroupedStages, &TitleGroupedStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -162,6 +162,9 @@ public:
     // display tab's value list and its question declined, the leave question declined and then answered
     // yes, and the Scenes group left again.
     static constexpr std::string_view kTitleMenuStages = "titlemenu-settings";
+    // The grouped title menu's pages by the mouse: its web link, the language page's other language asked
+    // and declined, the display filter page's two choices turned and the page left.
+    static constexpr std::string_view kTitleGroupedStages = "titlemenu-grouped";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -329,6 +332,7 @@ private:
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
     static const std::vector<RoadStage>& TitleMenuStages();
+    static const std::vector<RoadStage>& TitleGroupedStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
@@ -946,6 +950,20 @@ private:
     std::optional<std::string> TitleMenuLeaveDeclined();
     std::optional<std::string> TitleMenuWindowLeft();
     std::optional<std::string> TitleMenuSceneGroup();
+    // The grouped title's pages (TitleMenuPlaythrough.cpp): the top group, the third group, its web link
+    // opened, the language page, the other language pending, its question, the question declined, the top
+    // group again, the display filter page, its first choice (smoothing on), its second (off), the page left.
+    std::optional<std::string> TitleGroupedTop();
+    std::optional<std::string> TitleGroupedOther();
+    std::optional<std::string> TitleGroupedLink();
+    std::optional<std::string> TitleGroupedLanguage();
+    std::optional<std::string> TitleGroupedOtherLanguage();
+    std::optional<std::string> TitleGroupedLanguageAsked();
+    std::optional<std::string> TitleGroupedLanguageKept();
+    std::optional<std::string> TitleGroupedTopAgain();
+    std::optional<std::string> TitleGroupedFilter();
+    std::optional<std::string> TitleGroupedSmoothing();
+    std::optional<std::string> TitleGroupedSharp();
     static std::string MenusDescribeGear(const Gear& gear);
     // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
     // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won

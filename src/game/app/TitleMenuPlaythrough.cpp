@@ -5,18 +5,34 @@
 // display: No keeps it as it was. Cancel asks whether to leave the window, No stays on the panel, and the
 // second Yes leaves the window with nothing changed. The Scenes group opens and cancel goes back to the main
 // menu.
+//
+// The grouped title menu's pages (`stages titlemenu-grouped`, a build with the grouped title): by the mouse,
+// the face opens the top group and Other the third group, whose web link opens the site's address. Its
+// Language opens the settings panel's language page: German is picked, Decide asks whether to change the
+// language and its No keeps English, Back closes the page on the top group. Other, Settings and Display open
+// the display filter page: its first choice turns the screen's smoothing on, its second off again, and Back
+// closes the page with nothing else changed.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "engine/core/Find.h"
 #include "game/app/Playthrough.h"
+#include "game/core/ScreenEffect.h"
 #include "game/menu/options/OptionsScreen.h"
+#include "game/menu/popups/DisplayFilterPage.h"
+#include "game/menu/popups/GroupedTitleMenu.h"
+#include "game/menu/popups/LanguagePage.h"
+#include "game/menu/popups/SettingsPanel.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitleSettingsHost.h"
 #include "game/system/config/ConfigManager.h"
+#include "game/system/config/LanguageCodes.h"
+#include "game/ui/widgets/ButtonPopup.h"
 
 namespace game {
 
@@ -62,6 +78,40 @@ std::string TitleMenuConfiguredDisplay() {
 
 // The display mode the configuration held when the tab opened, to tell that nothing was applied.
 std::int32_t titleMenuModeAtFirst = -1;
+
+// The grouped title menu in `state`, or null.
+GroupedTitleMenu* TitleGroupedIn(std::int32_t state) {
+    GroupedTitleMenu* menu = eng::FindObjectOfType<GroupedTitleMenu>();
+    return menu != nullptr && menu->CurrentState() == state ? menu : nullptr;
+}
+
+// The grouped title's settings panel on `page` (its state), or null.
+SettingsPanel* TitleGroupedPanelOn(std::int32_t page) {
+    GroupedTitleMenu* menu = TitleGroupedIn(GroupedTitleMenu::kSettings);
+    SettingsPanel* panel = menu != nullptr ? menu->settingsPanel.get() : nullptr;
+    return panel != nullptr && panel->CurrentState() == page ? panel : nullptr;
+}
+
+// The language page in `state` while the panel shows it, or null.
+LanguagePage* TitleGroupedLanguageIn(std::int32_t state) {
+    SettingsPanel* panel = TitleGroupedPanelOn(SettingsPanel::kLanguage);
+    LanguagePage* page = panel != nullptr ? panel->languagePage.get() : nullptr;
+    return page != nullptr && page->CurrentState() == state ? page : nullptr;
+}
+
+// The display filter page while the panel shows it, or null.
+DisplayFilterPage* TitleGroupedFilterShown() {
+    SettingsPanel* panel = TitleGroupedPanelOn(SettingsPanel::kFilter);
+    DisplayFilterPage* page = panel != nullptr ? panel->filterPage.get() : nullptr;
+    return page != nullptr && page->CurrentState() == DisplayFilterPage::kShown ? page : nullptr;
+}
+
+// The configured language and the screen's smoothing ("the language English (2), smoothing off").
+std::string TitleGroupedSettings() {
+    const std::int32_t language = ConfigManager::Instance().GetLanguageId();
+    return fmt::format("the language {} ({}), smoothing {}", LanguageCodes::GetDisplayName(language),
+                       language, ScreenEffect::GetSmoothing() ? "on" : "off");
+}
 
 }  // namespace
 
@@ -201,6 +251,127 @@ std::optional<std::string> Playthrough::TitleMenuSceneGroup() {
     if (TitleMenuIn(TitleMenu::kSceneGroup) == nullptr)
         return std::nullopt;
     return std::string("the title shows its Scenes group");
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::TitleGroupedStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("boot");
+        const auto add = [&made](const char* name, const char* title, const char* what, int frames,
+                                 Observer seen) {
+            made.push_back({{name, title, what, frames}, seen});
+        };
+        add("tg-top", "the top group", "a click on the face to show the top group", 900,
+            &Playthrough::TitleGroupedTop);
+        add("tg-other", "the third group", "a click on Other to show the third group", 300,
+            &Playthrough::TitleGroupedOther);
+        add("tg-link", "the web link", "a click on the web link to open the site's address", 300,
+            &Playthrough::TitleGroupedLink);
+        add("tg-language", "the language page", "a click on Language to open the language page", 300,
+            &Playthrough::TitleGroupedLanguage);
+        add("tg-german", "another language", "a click on German's row to pick it", 300,
+            &Playthrough::TitleGroupedOtherLanguage);
+        add("tg-asked", "the language question", "a click on Decide to ask whether to change the language",
+            300, &Playthrough::TitleGroupedLanguageAsked);
+        add("tg-kept", "the language kept", "a click on the question's No to keep the language", 300,
+            &Playthrough::TitleGroupedLanguageKept);
+        add("tg-top-again", "the top group again", "a click on Back to close the page on the top group", 300,
+            &Playthrough::TitleGroupedTopAgain);
+        add("tg-filter", "the display filter page", "Other, Settings and Display to open the filter page",
+            300, &Playthrough::TitleGroupedFilter);
+        add("tg-smooth", "smoothing on", "a click on the first choice to turn the smoothing on", 300,
+            &Playthrough::TitleGroupedSmoothing);
+        add("tg-sharp", "smoothing off", "a click on the second choice to turn it off again", 300,
+            &Playthrough::TitleGroupedSharp);
+        add("tg-left", "the page left", "a click on Back to close the page on the top group", 300,
+            &Playthrough::TitleGroupedTopAgain);
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::TitleGroupedTop() {
+    if (TitleGroupedIn(GroupedTitleMenu::kTopGroup) == nullptr)
+        return std::nullopt;
+    return "the grouped title shows its top group; " + TitleGroupedSettings();
+}
+
+std::optional<std::string> Playthrough::TitleGroupedOther() {
+    if (TitleGroupedIn(GroupedTitleMenu::kThirdGroup) == nullptr)
+        return std::nullopt;
+    return std::string("the grouped title shows its third group");
+}
+
+std::optional<std::string> Playthrough::TitleGroupedLink() {
+    constexpr std::string_view opening = "Grouped title menu: opening ";
+    if (TitleGroupedIn(GroupedTitleMenu::kThirdGroup) == nullptr)
+        return std::nullopt;
+    for (const auto& [frame, line] : lines_)
+        if (const std::size_t at = line.find(opening); frame >= stageFrame_ && at != std::string::npos)
+            return fmt::format("the web link opens {}, the third group staying",
+                               line.substr(at + opening.size()));
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::TitleGroupedLanguage() {
+    const LanguagePage* page = TitleGroupedLanguageIn(LanguagePage::kChoosing);
+    if (page == nullptr || page->pendingLanguage() != ConfigManager::Instance().GetLanguageId())
+        return std::nullopt;
+    return "the language page is open on the configured language; " + TitleGroupedSettings();
+}
+
+std::optional<std::string> Playthrough::TitleGroupedOtherLanguage() {
+    const LanguagePage* page = TitleGroupedLanguageIn(LanguagePage::kChoosing);
+    if (page == nullptr || page->pendingLanguage() == ConfigManager::Instance().GetLanguageId())
+        return std::nullopt;
+    return fmt::format("{} ({}) is picked, not yet applied; {}",
+                       LanguageCodes::GetDisplayName(page->pendingLanguage()), page->pendingLanguage(),
+                       TitleGroupedSettings());
+}
+
+std::optional<std::string> Playthrough::TitleGroupedLanguageAsked() {
+    const LanguagePage* page = TitleGroupedLanguageIn(LanguagePage::kConfirming);
+    if (page == nullptr || page->popup() == nullptr || !page->popup()->shown())
+        return std::nullopt;
+    return fmt::format("the page asks whether to change the language to {}",
+                       LanguageCodes::GetDisplayName(page->pendingLanguage()));
+}
+
+std::optional<std::string> Playthrough::TitleGroupedLanguageKept() {
+    const LanguagePage* page = TitleGroupedLanguageIn(LanguagePage::kChoosing);
+    if (page == nullptr || page->popup() != nullptr ||
+        page->pendingLanguage() != ConfigManager::Instance().GetLanguageId())
+        return std::nullopt;
+    return "the question is closed, the page back on the configured language; " + TitleGroupedSettings();
+}
+
+std::optional<std::string> Playthrough::TitleGroupedTopAgain() {
+    GroupedTitleMenu* menu = TitleGroupedIn(GroupedTitleMenu::kTopGroup);
+    if (menu == nullptr ||
+        (menu->settingsPanel && menu->settingsPanel->CurrentState() != SettingsPanel::kClosed))
+        return std::nullopt;
+    return "the settings panel is closed, the top group shown; " + TitleGroupedSettings();
+}
+
+std::optional<std::string> Playthrough::TitleGroupedFilter() {
+    const DisplayFilterPage* page = TitleGroupedFilterShown();
+    if (page == nullptr)
+        return std::nullopt;
+    return fmt::format("the display filter page is open on its {} choice; {}",
+                       page->flag() ? "first" : "second", TitleGroupedSettings());
+}
+
+std::optional<std::string> Playthrough::TitleGroupedSmoothing() {
+    const DisplayFilterPage* page = TitleGroupedFilterShown();
+    if (page == nullptr || !page->flag() || !ScreenEffect::GetSmoothing())
+        return std::nullopt;
+    return "the first choice is taken; " + TitleGroupedSettings();
+}
+
+std::optional<std::string> Playthrough::TitleGroupedSharp() {
+    const DisplayFilterPage* page = TitleGroupedFilterShown();
+    if (page == nullptr || page->flag() || ScreenEffect::GetSmoothing())
+        return std::nullopt;
+    return "the second choice is taken; " + TitleGroupedSettings();
 }
 
 }  // namespace game

@@ -2,6 +2,10 @@
 // the Other and Settings groups left by cancel, the display tab's value list giving a pending display mode,
 // its apply question declined, the leave question declined and then answered yes, and the Scenes group left.
 // Nothing is applied: the display stays as configured and no options file is written.
+//
+// The grouped title's pages (`titlemenu_grouped.txt`, `stages titlemenu-grouped`): the web link opens the
+// site's address; German is picked on the language page, asked about and declined; the display filter
+// page's choices turn the smoothing on and off again. The language and the smoothing end as they began.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -61,6 +65,44 @@ TEST(TitleMenuSettingsPlayTest, TheDisplayTabsChangeIsAskedDeclinedAndLeftWithNo
     EXPECT_FALSE(std::filesystem::exists(saves) && !std::filesystem::is_empty(saves)) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
     EXPECT_NE(printed.find("(0 warnings, 0 errors)"), std::string::npos) << printed;
+}
+
+TEST(TitleMenuSettingsPlayTest, TheGroupedTitlesLanguageIsDeclinedAndItsFilterTurnedOnAndOffAgain) {
+    testing_support::TempFolder temp{"kestrel-titlemenu-grouped"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("titlemenu_grouped.txt", temp.Path() / "saves", out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    std::size_t at = 0;
+    for (const char* line : {
+             "kestrel: stage 2 of 13, the top group: frame ",
+             "the grouped title shows its top group; the language English (2), smoothing off",
+             "kestrel: stage 4 of 13, the web link: frame ",
+             "the web link opens https://kestrel.example.org/de/, the third group staying",
+             "kestrel: stage 5 of 13, the language page: frame ",
+             "kestrel: stage 6 of 13, another language: frame ",
+             "German (5) is picked, not yet applied; the language English (2), smoothing off",
+             "kestrel: stage 7 of 13, the language question: frame ",
+             "the page asks whether to change the language to German",
+             "kestrel: stage 8 of 13, the language kept: frame ",
+             "the page back on the configured language; the language English (2), smoothing off",
+             "kestrel: stage 9 of 13, the top group again: frame ",
+             "kestrel: stage 10 of 13, the display filter page: frame ",
+             "the display filter page is open on its second choice; the language English (2), smoothing off",
+             "kestrel: stage 11 of 13, smoothing on: frame ",
+             "the first choice is taken; the language English (2), smoothing on",
+             "kestrel: stage 12 of 13, smoothing off: frame ",
+             "the second choice is taken; the language English (2), smoothing off",
+             "kestrel: stage 13 of 13, the page left: frame ",
+             "the settings panel is closed, the top group shown; the language English (2), smoothing off",
+             "kestrel: playthrough: 13 of 13 stages reached",
+         }) {
+        const std::size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
+        at = found;
+    }
+    EXPECT_NE(printed.find("(0 warnings, 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
 }  // namespace
