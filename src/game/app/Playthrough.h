@@ -936,8 +936,8 @@ private:
     std::optional<std::string> PartyMenuNoKeyItems();
     // The title's settings window (TitleMenuPlaythrough.cpp): the title's Other group shown and left, the
     // Settings group shown and left, the display tab on its panel, its value list, a value chosen, the apply
-    // question asked and declined, the leave question asked and declined, the window left, the Scenes group
-    // shown and left.
+    // question asked and declined, the leave question asked and declined, the window left, the pad's key
+    // configuration shown, the Scenes group shown and left.
     std::optional<std::string> TitleMenuOtherGroup();
     std::optional<std::string> TitleMenuMainMenu();
     std::optional<std::string> TitleMenuSettingsGroup();
@@ -949,6 +949,7 @@ private:
     std::optional<std::string> TitleMenuLeaveAsked();
     std::optional<std::string> TitleMenuLeaveDeclined();
     std::optional<std::string> TitleMenuWindowLeft();
+    std::optional<std::string> TitleMenuPadKeys();
     std::optional<std::string> TitleMenuSceneGroup();
     // The grouped title's pages (TitleMenuPlaythrough.cpp): the top group, the third group, its web link
     // opened, the language page, the other language pending, its question, the question declined, the top

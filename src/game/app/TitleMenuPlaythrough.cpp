@@ -3,7 +3,8 @@
 // menu; the Settings group opens and cancel goes back to the Other group. The display tab opens on its
 // panel, its first row's value list takes another value and the apply key asks whether to change the
 // display: No keeps it as it was. Cancel asks whether to leave the window, No stays on the panel, and the
-// second Yes leaves the window with nothing changed. The Scenes group opens and cancel goes back to the main
+// second Yes leaves the window with nothing changed. With a pad connected, its row opens the pad's key
+// configuration, which cancel closes. The Scenes group opens and cancel goes back to the main
 // menu.
 //
 // The grouped title menu's pages (`stages titlemenu-grouped`, a build with the grouped title): by the mouse,
@@ -153,6 +154,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TitleMenuStages() {
             &Playthrough::TitleMenuLeaveAsked);
         add("tm-window-left", "the window left", "Yes to leave the window with nothing changed", 300,
             &Playthrough::TitleMenuWindowLeft);
+        add("tm-pad", "the pad's controls", "two rows up and decide to open the pad's key configuration", 300,
+            &Playthrough::TitleMenuPadKeys);
+        add("tm-pad-left", "the pad's controls left", "cancel to close the key configuration and the window",
+            300, &Playthrough::TitleMenuSettingsGroup);
         add("tm-scenes", "the Scenes group", "cancel twice to the main menu, then decide on Scenes", 600,
             &Playthrough::TitleMenuSceneGroup);
         add("tm-title", "the main menu at last", "cancel to take the title back to its main menu", 300,
@@ -245,6 +250,16 @@ std::optional<std::string> Playthrough::TitleMenuWindowLeft() {
         return std::nullopt;
     return fmt::format("the window is closed, the title on its Settings group and nothing pending; {}",
                        TitleMenuConfiguredDisplay());
+}
+
+std::optional<std::string> Playthrough::TitleMenuPadKeys() {
+    TitleMenu* title = TitleMenuIn(TitleMenu::kSettings);
+    const TitleSettingsHost* host = title != nullptr ? title->settingsHost.get() : nullptr;
+    if (host == nullptr || !host->isShown() || host->openedCommand() != TitleSettingsHost::kPadKeysCommand ||
+        host->state() != TitleSettingsHost::kPadConfig)
+        return std::nullopt;
+    return fmt::format("the settings window shows the pad's key configuration (\"{}\")",
+                       TitleSettingsHost::CaptionForCommand(TitleSettingsHost::kPadKeysCommand));
 }
 
 std::optional<std::string> Playthrough::TitleMenuSceneGroup() {

@@ -1,6 +1,7 @@
 // The title's settings window beyond its first tabs (`titlemenu_settings.txt`, `stages titlemenu-settings`):
 // the Other and Settings groups left by cancel, the display tab's value list giving a pending display mode,
-// its apply question declined, the leave question declined and then answered yes, and the Scenes group left.
+// its apply question declined, the leave question declined and then answered yes, the pad's key configuration
+// opened and closed, and the Scenes group left.
 // Nothing is applied: the display stays as configured and no options file is written.
 //
 // The grouped title's pages (`titlemenu_grouped.txt`, `stages titlemenu-grouped`): the web link opens the
@@ -30,32 +31,36 @@ TEST(TitleMenuSettingsPlayTest, TheDisplayTabsChangeIsAskedDeclinedAndLeftWithNo
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 2 of 19, title: ",
-             "kestrel: stage 3 of 19, the Other group: ",
-             "kestrel: stage 4 of 19, the main menu again: frame ",
-             "kestrel: stage 6 of 19, the Settings group: frame ",
-             "kestrel: stage 7 of 19, the Settings group left: frame ",
-             "kestrel: stage 9 of 19, the display tab: frame ",
+             "kestrel: stage 2 of 21, title: ",
+             "kestrel: stage 3 of 21, the Other group: ",
+             "kestrel: stage 4 of 21, the main menu again: frame ",
+             "kestrel: stage 6 of 21, the Settings group: frame ",
+             "kestrel: stage 7 of 21, the Settings group left: frame ",
+             "kestrel: stage 9 of 21, the display tab: frame ",
              "display mode \"Window\" (0), resolution \"1920 x 1080 (16:9)\" (0); the configured display "
              "mode 0",
-             "kestrel: stage 10 of 19, the display values: frame ",
+             "kestrel: stage 10 of 21, the display values: frame ",
              "the value list shows 3 rows, its cursor on \"Item 0: Window\"",
-             "kestrel: stage 11 of 19, another display value: frame ",
+             "kestrel: stage 11 of 21, another display value: frame ",
              "the panel holds a pending change: display mode \"Full Screen\" (1), resolution \"1920 x 1080 "
              "(16:9)\" (0); the configured display mode 0",
-             "kestrel: stage 12 of 19, the display question: ",
-             "kestrel: stage 13 of 19, the display kept: frame ",
+             "kestrel: stage 12 of 21, the display question: ",
+             "kestrel: stage 13 of 21, the display kept: frame ",
              "nothing applied: the configured display mode 0",
-             "kestrel: stage 14 of 19, the leave question: ",
-             "kestrel: stage 15 of 19, the leave question declined: frame ",
+             "kestrel: stage 14 of 21, the leave question: ",
+             "kestrel: stage 15 of 21, the leave question declined: frame ",
              "the window stays on the display panel, its change still pending",
-             "kestrel: stage 16 of 19, the leave question again: ",
-             "kestrel: stage 17 of 19, the window left: frame ",
+             "kestrel: stage 16 of 21, the leave question again: ",
+             "kestrel: stage 17 of 21, the window left: frame ",
              "the window is closed, the title on its Settings group and nothing pending; the configured "
              "display mode 0",
-             "kestrel: stage 18 of 19, the Scenes group: ",
-             "kestrel: stage 19 of 19, the main menu at last: ",
-             "kestrel: playthrough: 19 of 19 stages reached",
+             "kestrel: stage 18 of 21, the pad's controls: frame ",
+             "the settings window shows the pad's key configuration (\"Gamepad Controls\")",
+             "kestrel: stage 19 of 21, the pad's controls left: frame ",
+             "the title shows its Settings group, the settings window closed",
+             "kestrel: stage 20 of 21, the Scenes group: ",
+             "kestrel: stage 21 of 21, the main menu at last: ",
+             "kestrel: playthrough: 21 of 21 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
