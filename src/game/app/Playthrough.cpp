@@ -158,6 +158,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSiegeStages, &SiegeStages()},
                  std::pair{kTitleMenuStages, &TitleMenuStages()},
                  std::pair{kTitleGroupedStages, &TitleGroupedStages()},
+                 std::pair{kTitleShopStages, &TitleShopStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

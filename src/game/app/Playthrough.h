@@ -165,6 +165,9 @@ public:
     // The grouped title menu's pages by the mouse: its web link, the language page's other language asked
     // and declined, the display filter page's two choices turned and the page left.
     static constexpr std::string_view kTitleGroupedStages = "titlemenu-grouped";
+    // The pointer shop's buy-and-equip: an ability scroll bought into the slot of the member chosen on the
+    // members' slot rows.
+    static constexpr std::string_view kTitleShopStages = "titlemenu-shop";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -333,6 +336,7 @@ private:
     static const std::vector<RoadStage>& PartyMenuStages();
     static const std::vector<RoadStage>& TitleMenuStages();
     static const std::vector<RoadStage>& TitleGroupedStages();
+    static const std::vector<RoadStage>& TitleShopStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
@@ -965,6 +969,12 @@ private:
     std::optional<std::string> TitleGroupedFilter();
     std::optional<std::string> TitleGroupedSmoothing();
     std::optional<std::string> TitleGroupedSharp();
+    // The pointer shop's buy-and-equip (TitleMenuPlaythrough.cpp): the shop open, the members' slot rows
+    // for the Cleave scroll, its price asked for the chosen slot, and Cleave in Ada's slot.
+    std::optional<std::string> TitleShopOpen();
+    std::optional<std::string> TitleShopTargets();
+    std::optional<std::string> TitleShopPrice();
+    std::optional<std::string> TitleShopLearnt();
     static std::string MenusDescribeGear(const Gear& gear);
     // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
     // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won

@@ -13,6 +13,11 @@
 // language and its No keeps English, Back closes the page on the top group. Other, Settings and Display open
 // the display filter page: its first choice turns the screen's smoothing on, its second off again, and Back
 // closes the page with nothing else changed.
+//
+// The pointer shop's buy-and-equip (`stages titlemenu-shop`, the pointer interface): a new game, and at
+// Emberford's shop keeper the Cleave scroll's row, clicked twice, opens the members' slot rows for the scroll
+// in place of a count; a click on Ada's first slot chooses it, Decide asks the price and the popup's decide
+// buys the scroll into that slot: Ada has learnt Cleave.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,13 +29,20 @@
 #include "engine/core/Find.h"
 #include "game/app/Playthrough.h"
 #include "game/core/ScreenEffect.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/PairSlotTable.h"
 #include "game/menu/options/OptionsScreen.h"
 #include "game/menu/popups/DisplayFilterPage.h"
+#include "game/menu/popups/EquipTargetList.h"
 #include "game/menu/popups/GroupedTitleMenu.h"
 #include "game/menu/popups/LanguagePage.h"
+#include "game/menu/popups/QuantityPopup.h"
 #include "game/menu/popups/SettingsPanel.h"
+#include "game/menu/popups/ShopScreen.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitleSettingsHost.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/config/LanguageCodes.h"
 #include "game/ui/widgets/ButtonPopup.h"
@@ -113,6 +125,29 @@ std::string TitleGroupedSettings() {
     return fmt::format("the language {} ({}), smoothing {}", LanguageCodes::GetDisplayName(language),
                        language, ScreenEffect::GetSmoothing() ? "on" : "off");
 }
+
+// The pointer shop in `state` while it is open, or null.
+ShopScreen* TitleShopIn(std::int32_t state) {
+    ShopScreen* shop = eng::FindObjectOfType<ShopScreen>();
+    return shop != nullptr && shop->isOpen() && shop->currentState() == state ? shop : nullptr;
+}
+
+// The ability in slot `slot` of the first member's first slot table (0 for none).
+std::int32_t TitleShopFirstMemberSlot(std::int32_t slot) {
+    const auto& members = UserDataManager::Instance().Characters();
+    if (members.empty() || members.front() == nullptr)
+        return 0;
+    for (const auto& table : members.front()->SlotTables())
+        if (table != nullptr && table->GetKey() == 1) {
+            const std::shared_ptr<IdPairRecord> held = table->Get(slot);
+            return held != nullptr && held->GetFirst() != nullptr ? held->GetFirst()->GetId() : 0;
+        }
+    return 0;
+}
+
+// Cleave, the ability the scroll teaches, and the money the shop started with.
+constexpr std::int32_t kTitleShopCleave = 18;
+std::int32_t titleShopMoneyAtFirst = 0;
 
 }  // namespace
 
@@ -387,6 +422,63 @@ std::optional<std::string> Playthrough::TitleGroupedSharp() {
     if (page == nullptr || page->flag() || ScreenEffect::GetSmoothing())
         return std::nullopt;
     return "the second choice is taken; " + TitleGroupedSettings();
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::TitleShopStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const auto add = [&made](const char* name, const char* title, const char* what, int frames,
+                                 Observer seen) {
+            made.push_back({{name, title, what, frames}, seen});
+        };
+        add("ts-shop", "the shop", "the shop keeper's event to open the pointer shop on its buy list", 1800,
+            &Playthrough::TitleShopOpen);
+        add("ts-targets", "the members' slots",
+            "two clicks on the Cleave scroll's row to show the members' slots", 300,
+            &Playthrough::TitleShopTargets);
+        add("ts-price", "the price", "a click on Ada's first slot and Decide to ask the scroll's price", 300,
+            &Playthrough::TitleShopPrice);
+        add("ts-learnt", "Cleave learnt", "the popup's decide to buy the scroll into Ada's slot", 300,
+            &Playthrough::TitleShopLearnt);
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::TitleShopOpen() {
+    const ShopScreen* shop = TitleShopIn(ShopScreen::kBuy);
+    if (shop == nullptr || shop->goods().empty())
+        return std::nullopt;
+    titleShopMoneyAtFirst = UserDataManager::Instance().GetMoney();
+    return fmt::format("the pointer shop sells {} goods; Ada's first slot holds ability {}; money {}",
+                       shop->goods().size(), TitleShopFirstMemberSlot(1), titleShopMoneyAtFirst);
+}
+
+std::optional<std::string> Playthrough::TitleShopTargets() {
+    const ShopScreen* shop = TitleShopIn(ShopScreen::kEquipTarget);
+    const EquipTargetList* list = shop != nullptr ? shop->equipTargetList() : nullptr;
+    if (list == nullptr || !list->gameObject()->activeInHierarchy())
+        return std::nullopt;
+    return fmt::format("the members' slot rows show {} slots that may take the scroll",
+                       list->SelectableCount());
+}
+
+std::optional<std::string> Playthrough::TitleShopPrice() {
+    const ShopScreen* shop = TitleShopIn(ShopScreen::kPurchase);
+    const EquipTargetList* list = shop != nullptr ? shop->equipTargetList() : nullptr;
+    if (list == nullptr || shop->purchasePopup() == nullptr ||
+        !shop->purchasePopup()->gameObject()->activeInHierarchy())
+        return std::nullopt;
+    return fmt::format("the price is asked for member {}'s slot {} (holding item {})",
+                       list->chosenCharacterId(), list->chosenSlotNumber(), list->chosenEquippedItemId());
+}
+
+std::optional<std::string> Playthrough::TitleShopLearnt() {
+    if (TitleShopIn(ShopScreen::kBuy) == nullptr || !Seen("Shop: bought 1 x Cleave") ||
+        TitleShopFirstMemberSlot(1) != kTitleShopCleave)
+        return std::nullopt;
+    return fmt::format("Ada's first slot holds Cleave (ability {}); money {} (at first {})", kTitleShopCleave,
+                       UserDataManager::Instance().GetMoney(), titleShopMoneyAtFirst);
 }
 
 }  // namespace game

@@ -434,7 +434,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "shrine-vigil, town-crier, bellows-keeper, emberford-mender, lanternist-show, battle-pointer, "
          "keybattle-lists, keybattle-sides, puppet-master, options-pages, options-tabs, equip-header, "
          "mirror-juggler, clockwork-sentry, item-screens, party-screens, partymenu-items, siege-road, "
-         "titlemenu-settings, titlemenu-grouped)"},
+         "titlemenu-settings, titlemenu-grouped, titlemenu-shop)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
         {script, "stages lantern-road\ntap Return battle+5\n",
          "input script line 2: 'battle' is not a stage of the stage list 'lantern-road' (boot, title, "

@@ -7,6 +7,9 @@
 // The grouped title's pages (`titlemenu_grouped.txt`, `stages titlemenu-grouped`): the web link opens the
 // site's address; German is picked on the language page, asked about and declined; the display filter
 // page's choices turn the smoothing on and off again. The language and the smoothing end as they began.
+//
+// The pointer shop's buy-and-equip (`titlemenu_shop.txt`, `stages titlemenu-shop`): the Cleave scroll opens
+// the members' slot rows, Ada's first slot is chosen and the price paid: the slot holds Cleave.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -108,6 +111,33 @@ TEST(TitleMenuSettingsPlayTest, TheGroupedTitlesLanguageIsDeclinedAndItsFilterTu
         at = found;
     }
     EXPECT_NE(printed.find("(0 warnings, 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST(TitleMenuSettingsPlayTest, ThePointerShopBuysTheCleaveScrollIntoTheChosenSlotOfAda) {
+    testing_support::TempFolder temp{"kestrel-titlemenu-shop"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("titlemenu_shop.txt", temp.Path() / "saves", out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    std::size_t at = 0;
+    for (const char* line : {
+             "kestrel: stage 5 of 8, the shop: frame ",
+             "the pointer shop sells 7 goods; Ada's first slot holds ability 0; money 200",
+             "kestrel: stage 6 of 8, the members' slots: frame ",
+             "the members' slot rows show 3 slots that may take the scroll",
+             "kestrel: stage 7 of 8, the price: frame ",
+             "the price is asked for member 1's slot 1 (holding item 0)",
+             "Shop: bought 1 x Cleave, money 150",
+             "kestrel: stage 8 of 8, Cleave learnt: frame ",
+             "Ada's first slot holds Cleave (ability 18); money 150 (at first 200)",
+             "kestrel: playthrough: 8 of 8 stages reached",
+         }) {
+        const std::size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
+        at = found;
+    }
+    EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
 }  // namespace
