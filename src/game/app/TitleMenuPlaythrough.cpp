@@ -27,11 +27,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "game/app/Playthrough.h"
 #include "game/core/ScreenEffect.h"
 #include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/data/master/PairSlotTable.h"
 #include "game/menu/options/OptionsScreen.h"
+#include "game/menu/options/SelectableLabel.h"
 #include "game/menu/popups/DisplayFilterPage.h"
 #include "game/menu/popups/EquipTargetList.h"
 #include "game/menu/popups/GroupedTitleMenu.h"
