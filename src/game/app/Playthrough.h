@@ -970,11 +970,12 @@ private:
     std::optional<std::string> TitleGroupedSmoothing();
     std::optional<std::string> TitleGroupedSharp();
     // The pointer shop's buy-and-equip (TitleMenuPlaythrough.cpp): the shop open, the members' slot rows
-    // for the Cleave scroll, its price asked for the chosen slot, and Cleave in Ada's slot.
+    // for the Cleave scroll, its price asked for the chosen slot, Cleave in Ada's slot, and the shop left.
     std::optional<std::string> TitleShopOpen();
     std::optional<std::string> TitleShopTargets();
     std::optional<std::string> TitleShopPrice();
     std::optional<std::string> TitleShopLearnt();
+    std::optional<std::string> TitleShopLeft();
     static std::string MenusDescribeGear(const Gear& gear);
     // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
     // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won

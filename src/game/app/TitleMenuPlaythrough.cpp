@@ -17,7 +17,8 @@
 // The pointer shop's buy-and-equip (`stages titlemenu-shop`, the pointer interface): a new game, and at
 // Emberford's shop keeper the Cleave scroll's row, clicked twice, opens the members' slot rows for the scroll
 // in place of a count; a click on Ada's first slot chooses it, Decide asks the price and the popup's decide
-// buys the scroll into that slot: Ada has learnt Cleave.
+// buys the scroll into that slot: Ada has learnt Cleave. A click on the Herb Tonic's row and Leave end the
+// visit.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -443,6 +444,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TitleShopStages() {
             &Playthrough::TitleShopPrice);
         add("ts-learnt", "Cleave learnt", "the popup's decide to buy the scroll into Ada's slot", 300,
             &Playthrough::TitleShopLearnt);
+        add("ts-left", "the shop left", "the Herb Tonic's row and Leave to end the visit and the event", 600,
+            &Playthrough::TitleShopLeft);
         return made;
     }();
     return stages;
@@ -482,6 +485,13 @@ std::optional<std::string> Playthrough::TitleShopLearnt() {
         return std::nullopt;
     return fmt::format("Ada's first slot holds Cleave (ability {}); money {} (at first {})", kTitleShopCleave,
                        UserDataManager::Instance().GetMoney(), titleShopMoneyAtFirst);
+}
+
+std::optional<std::string> Playthrough::TitleShopLeft() {
+    const ShopScreen* shop = eng::FindObjectOfType<ShopScreen>();
+    if ((shop != nullptr && shop->isOpen()) || !Seen("Event 'emberford_shop' ended"))
+        return std::nullopt;
+    return "the shop is closed and its event ended; " + DescribeBelongings();
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@
 // page's choices turn the smoothing on and off again. The language and the smoothing end as they began.
 //
 // The pointer shop's buy-and-equip (`titlemenu_shop.txt`, `stages titlemenu-shop`): the Cleave scroll opens
-// the members' slot rows, Ada's first slot is chosen and the price paid: the slot holds Cleave.
+// the members' slot rows, Ada's first slot is chosen and the price paid: the slot holds Cleave; Leave ends
+// the visit.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -122,16 +123,18 @@ TEST(TitleMenuSettingsPlayTest, ThePointerShopBuysTheCleaveScrollIntoTheChosenSl
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 8, the shop: frame ",
+             "kestrel: stage 5 of 9, the shop: frame ",
              "the pointer shop sells 7 goods; Ada's first slot holds ability 0; money 200",
-             "kestrel: stage 6 of 8, the members' slots: frame ",
+             "kestrel: stage 6 of 9, the members' slots: frame ",
              "the members' slot rows show 3 slots that may take the scroll",
-             "kestrel: stage 7 of 8, the price: frame ",
+             "kestrel: stage 7 of 9, the price: frame ",
              "the price is asked for member 1's slot 1 (holding item 0)",
              "Shop: bought 1 x Cleave, money 150",
-             "kestrel: stage 8 of 8, Cleave learnt: frame ",
+             "kestrel: stage 8 of 9, Cleave learnt: frame ",
              "Ada's first slot holds Cleave (ability 18); money 150 (at first 200)",
-             "kestrel: playthrough: 8 of 8 stages reached",
+             "kestrel: stage 9 of 9, the shop left: frame ",
+             "the shop is closed and its event ended; party: ",
+             "kestrel: playthrough: 9 of 9 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
