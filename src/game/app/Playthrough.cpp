@@ -71,7 +71,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "AchievementTracker: ",
                                     // The equipment page's automatic equipping, which the rules' stages
                                     // read.
-                                    "Equip: "};
+                                    "Equip: ",
+                                    // The grouped title's lines (the web link it opens), which its pages'
+                                    // stages read.
+                                    "Grouped title menu: "};
 
 }  // namespace
 
@@ -168,6 +171,9 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
                  std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},
                  std::pair{kRulesStages, &RulesStages()},
+                 std::pair{kTitleMenuStages, &TitleMenuStages()},
+                 std::pair{kTitleGroupedStages, &TitleGroupedStages()},
+                 std::pair{kTitleShopStages, &TitleShopStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -190,6 +190,16 @@ public:
     // The key-driven equipment page: a ring put on by hand, then the re-equipping by slot kinds on the first
     // member and on the next.
     static constexpr std::string_view kRulesStages = "rules";
+    // The title's settings window beyond its first tabs: the Other and Settings groups left by cancel, the
+    // display tab's value list and its question declined, the leave question declined and then answered
+    // yes, and the Scenes group left again.
+    static constexpr std::string_view kTitleMenuStages = "titlemenu-settings";
+    // The grouped title menu's pages by the mouse: its web link, the language page's other language asked
+    // and declined, the display filter page's two choices turned and the page left.
+    static constexpr std::string_view kTitleGroupedStages = "titlemenu-grouped";
+    // The pointer shop's buy-and-equip: an ability scroll bought into the slot of the member chosen on the
+    // members' slot rows.
+    static constexpr std::string_view kTitleShopStages = "titlemenu-shop";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -359,6 +369,9 @@ private:
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
+    static const std::vector<RoadStage>& TitleMenuStages();
+    static const std::vector<RoadStage>& TitleGroupedStages();
+    static const std::vector<RoadStage>& TitleShopStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
@@ -1041,6 +1054,44 @@ private:
     std::optional<std::string> PartyMenuBalmAll();
     std::optional<std::string> PartyMenuBalmRefused();
     std::optional<std::string> PartyMenuNoKeyItems();
+    // The title's settings window (TitleMenuPlaythrough.cpp): the title's Other group shown and left, the
+    // Settings group shown and left, the display tab on its panel, its value list, a value chosen, the apply
+    // question asked and declined, the leave question asked and declined, the window left, the pad's key
+    // configuration shown, the Scenes group shown and left.
+    std::optional<std::string> TitleMenuOtherGroup();
+    std::optional<std::string> TitleMenuMainMenu();
+    std::optional<std::string> TitleMenuSettingsGroup();
+    std::optional<std::string> TitleMenuDisplayPanel();
+    std::optional<std::string> TitleMenuDisplayList();
+    std::optional<std::string> TitleMenuDisplayChosen();
+    std::optional<std::string> TitleMenuDisplayAsked();
+    std::optional<std::string> TitleMenuDisplayKept();
+    std::optional<std::string> TitleMenuLeaveAsked();
+    std::optional<std::string> TitleMenuLeaveDeclined();
+    std::optional<std::string> TitleMenuWindowLeft();
+    std::optional<std::string> TitleMenuPadKeys();
+    std::optional<std::string> TitleMenuSceneGroup();
+    // The grouped title's pages (TitleMenuPlaythrough.cpp): the top group, the third group, its web link
+    // opened, the language page, the other language pending, its question, the question declined, the top
+    // group again, the display filter page, its first choice (smoothing on), its second (off), the page left.
+    std::optional<std::string> TitleGroupedTop();
+    std::optional<std::string> TitleGroupedOther();
+    std::optional<std::string> TitleGroupedLink();
+    std::optional<std::string> TitleGroupedLanguage();
+    std::optional<std::string> TitleGroupedOtherLanguage();
+    std::optional<std::string> TitleGroupedLanguageAsked();
+    std::optional<std::string> TitleGroupedLanguageKept();
+    std::optional<std::string> TitleGroupedTopAgain();
+    std::optional<std::string> TitleGroupedFilter();
+    std::optional<std::string> TitleGroupedSmoothing();
+    std::optional<std::string> TitleGroupedSharp();
+    // The pointer shop's buy-and-equip (TitleMenuPlaythrough.cpp): the shop open, the members' slot rows
+    // for the Cleave scroll, its price asked for the chosen slot, Cleave in Ada's slot, and the shop left.
+    std::optional<std::string> TitleShopOpen();
+    std::optional<std::string> TitleShopTargets();
+    std::optional<std::string> TitleShopPrice();
+    std::optional<std::string> TitleShopLearnt();
+    std::optional<std::string> TitleShopLeft();
     static std::string MenusDescribeGear(const Gear& gear);
     // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
     // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won
