@@ -57,6 +57,8 @@ constexpr const char* kChroniclerBlow = "Battle: Brann plays command 14 through 
 // Her tile's neighbour the party talks to her from.
 constexpr std::int32_t kChroniclerFromX = 20;
 constexpr std::int32_t kChroniclerFromY = 11;
+// The view mode the leader's motion puts the leader's object in first.
+constexpr std::int32_t kChroniclerLeaderMode = 3;
 // Her own map object, which holds the old map's picture id, her lamp's value and the target.
 constexpr std::int32_t kChroniclerObject = 155;
 constexpr std::int32_t kChroniclerPictureKind = 2;
@@ -119,8 +121,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ChroniclerStages() {
         made.push_back(
             {{"chronicler", "the chronicler", "the chronicler's greeting, faced from tile (20, 11)", 1800},
              &Playthrough::ChroniclerGreeted});
-        made.push_back({{"quake", "the founding's quake", "the field popup shaking, and its line", 600},
-                        &Playthrough::ChroniclerQuake});
+        made.push_back(
+            {{"quake", "the founding's quake",
+              "the leader's bow (its object in view mode 3), the field popup shaking, and its line", 600},
+             &Playthrough::ChroniclerQuake});
         made.push_back({{"old-map", "the old map",
                          "the popup still again and the old map shown as picture 155, and its line", 600},
                         &Playthrough::ChroniclerOldMap});
@@ -192,11 +196,22 @@ std::optional<std::string> Playthrough::ChroniclerGreeted() {
 }
 
 std::optional<std::string> Playthrough::ChroniclerQuake() {
+    const FieldMapController* field = ChroniclerField();
     const std::string line = ShownText(kChroniclerQuakeKey);
-    if (line.empty() || !ChroniclerShaking())
+    if (field == nullptr || line.empty() || !ChroniclerShaking())
         return std::nullopt;
-    return fmt::format("the field popup shakes (pattern {}): \"{}\"", ShakeController::Instance()->patternKey,
-                       line);
+    // The leader's bow before the quake: its object in the view's mode 3, and the event went on past it.
+    const auto& modes = field->GetScriptRequests().objectModes;
+    const auto bowed = std::find_if(modes.begin(), modes.end(),
+                                    [](const auto& entry) { return entry.second == kChroniclerLeaderMode; });
+    if (bowed == modes.end()) {
+        Stop("failed: the quake came without the leader's bow (no object in view mode 3)");
+        return std::nullopt;
+    }
+    return fmt::format(
+        "the leader bows back (object {} in view mode {}); the field popup shakes (pattern {}): "
+        "\"{}\"",
+        bowed->first, bowed->second, ShakeController::Instance()->patternKey, line);
 }
 
 std::optional<std::string> Playthrough::ChroniclerOldMap() {

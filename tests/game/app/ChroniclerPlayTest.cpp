@@ -1,11 +1,12 @@
 // Emberford's chronicler (`chronicler.txt`, `stages chronicler`): her event tells the town's chronicle on the
-// field: the field popup shakes and is stilled, a picture is shown and hidden, the map view takes a field
-// setting, a field feature and its flag, both field actions, an object value and target, features 7 and 8
-// and an animated parameter, the setting is cleared, guide 8 is paged and closed by keys, the event's locals
-// are set, toggled and cleared, formation 1's places are bound, applied as the chronicler's object script
-// runs and is waited for, and the list is let go, and the leader's name entry is confirmed unchanged. The
-// last chapter is a re-enactment (formation 1480) whose battle event holds both sides, orders Brann's blow on
-// the shade and removes it; at the end the town's music, the field and the party are as they were.
+// field: the party's leader bows back to her greeting (the leader's motion), the field popup shakes and is
+// stilled, a picture is shown and hidden, the map view takes a field setting, a field feature and its flag,
+// both field actions, an object value and target, features 7 and 8 and an animated parameter, the setting is
+// cleared, guide 8 is paged and closed by keys, the event's locals are set, toggled and cleared, formation
+// 1's places are bound, applied as the chronicler's object script runs and is waited for, and the list is let
+// go, and the leader's name entry is confirmed unchanged. The last chapter is a re-enactment (formation 1480)
+// whose battle event holds both sides, orders Brann's blow on the shade and removes it; at the end the town's
+// music, the field and the party are as they were.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -32,7 +33,8 @@ TEST(ChroniclerPlayTest, TheChronicleRunsEachChapterAndLeavesTheTownAsItWas) {
              "kestrel: stage 5 of 19, the chronicler: ",
              "map 1 (emberford) at tile (20, 11) facing 1",
              "kestrel: stage 6 of 19, the founding's quake: frame ",
-             "the field popup shakes (pattern 2)",
+             "the leader bows back (object ",
+             " in view mode 3); the field popup shakes (pattern 2)",
              "kestrel: stage 7 of 19, the old map: ",
              "the popup is still; picture 155 shows (kind 2, value 1, at (5, 3)",
              "kestrel: stage 8 of 19, the first lamps: ",

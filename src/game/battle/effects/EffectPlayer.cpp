@@ -41,7 +41,11 @@ void EffectPlayer::Bind(BattleSpriteRenderer* sprite, std::vector<BattleSpriteRe
 }
 
 void EffectPlayer::WalkSprite(Pass pass, BattleSpriteRenderer* sprite, float value, float time) {
-    std::vector<BattleSpriteRenderer*> walked{Required(sprite, "target sprite")};
+    // A target whose view is gone (its unit left the field while the effect was on its way) has nothing
+    // to show the effect on: the track plays out its time without it.
+    if (sprite == nullptr)
+        return;
+    std::vector<BattleSpriteRenderer*> walked{sprite};
     if (alsoCompanion && sprite->companion != nullptr && AffectsCompanion())
         walked.push_back(sprite->companion.get());
     for (BattleSpriteRenderer* one : walked) {
@@ -122,9 +126,9 @@ void EffectPlayer::Walk(Pass pass, float value, float time) {
 }
 
 void EffectPlayer::MirrorStep(bool flipped) {
-    if (!settings.mirrorTarget)
+    if (!settings.mirrorTarget || targetSprite == nullptr)
         return;
-    eng::Transform* transform = Required(targetSprite, "target sprite to mirror")->transform();
+    eng::Transform* transform = targetSprite->transform();
     eng::Vector3 scale = transform->localScale();
     scale.x = flipped ? -savedScale.x : savedScale.x;
     transform->set_localScale(scale);

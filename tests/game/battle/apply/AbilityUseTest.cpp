@@ -9,6 +9,7 @@
 #include "game/data/hooks/VariantRules.h"
 #include "game/data/master/AbilityRecord.h"
 #include "game/data/master/CharacterRecord.h"
+#include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterDataTestSupport.h"
 #include "game/state/owned/BattleSeams.h"
@@ -237,6 +238,20 @@ TEST_F(SampleAbilityUseTest, CelasMendHealsAHurtMemberAndCostsItsMpOnce) {
     EXPECT_TRUE(CommandEffectRules::UseAbilityFromMenu(kCela, kMend, {kAda, kCela}, false));
     EXPECT_EQ(ada.GetCurrentHp(), 80);
     EXPECT_EQ(cela.GetCurrentMp(), mp - data->Get<game::AbilityRecord>(kMend)->GetCost());
+}
+
+// A party strike whose record names no effect set (int 29) is emptied when it is submitted and plays as a
+// notice: nothing lands. The sample's strikes the party orders (Slash, Attack and Slash's heavier Cleave)
+// each name the physical hit's set.
+TEST_F(SampleAbilityUseTest, ThePartysStrikesNameAnEffectSetSoThatTheirHitLands) {
+    constexpr int kEffectSetColumn = 29;
+    for (const int id : {1, 14, 18}) {
+        const game::AbilityRecord* strike = data->Get<game::AbilityRecord>(id);
+        ASSERT_NE(strike, nullptr) << id;
+        const int set = strike->GetInt(kEffectSetColumn);
+        EXPECT_NE(set, 0) << "ability " << id << " names no effect set";
+        EXPECT_NE(data->Get<game::EffectSetRecord>(set), nullptr) << "ability " << id << ", set " << set;
+    }
 }
 
 }  // namespace

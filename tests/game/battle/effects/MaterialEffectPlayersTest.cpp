@@ -251,4 +251,35 @@ TEST_F(MaterialEffectPlayersTest, TheVectorSetterWritesOnlyTheSpriteList) {
     }
 }
 
+// A target taken off the field (its view destroyed) before the effect reached it leaves the track no sprite:
+// the track plays out its window on what is left and ends, rather than stopping every frame it is ticked.
+TEST_F(MaterialEffectPlayersTest, ATrackWhoseTargetLeftTheFieldPlaysOutItsWindowOnTheSpritesLeft) {
+    const auto flash = [](game::EffectTrackSettings& s) {
+        s.flashColor = eng::Color(1.0f, 1.0f, 1.0f, 1.0f);
+        s.flashSwitch = 1.0f;
+        s.flashLevel = 0.8f;
+        s.mirrorTarget = true;
+    };
+    for (const std::int32_t targetKind : {3, 0}) {
+        SCOPED_TRACE(targetKind);
+        track = eng::GameObject::Create("fx_chronicler")->AddComponent<EffectTrack>();
+        track->kind = EffectPlayerKinds::kFlashOverlay;
+        track->settings.duration = 0.5f;
+        track->settings.targetKind = targetKind;
+        flash(track->settings);
+        material->SetFloat(EffectShaderFeatures::kFlashLevelProperty, 0.0f);
+        // The single target is gone; the list keeps the live sprite beside the gone one.
+        track->Setup(nullptr, {nullptr, target}, {}, nullptr, true, false, true, false, 0);
+        ASSERT_NO_THROW(track->Tick(0.0f));
+        EXPECT_TRUE(track->started);
+        EXPECT_FLOAT_EQ(material->GetFloat(EffectShaderFeatures::kFlashLevelProperty),
+                        targetKind == 0 ? 0.8f : 0.0f);
+        // Past its window: the track ends.
+        track->elapsed = 0.6f;
+        ASSERT_NO_THROW(track->Tick(1.0f));
+        EXPECT_TRUE(track->finished);
+        EXPECT_EQ(material->GetFloat(EffectShaderFeatures::kFlashLevelProperty), 0.0f);
+    }
+}
+
 }  // namespace

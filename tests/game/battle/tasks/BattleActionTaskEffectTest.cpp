@@ -139,9 +139,9 @@ TEST_F(BattleActionTaskEffectTest, ThePlaybackIsBusyWhileAnEffectRunsAndIdleOnce
     EXPECT_TRUE(game::BattleResourceSet::IsPlaybackIdle()) << "no launcher: nothing runs";
 }
 
-// An effect that never finishes (here a root never set up, and the physical hit, whose tracks find no sprite
-// on these units and fail every frame) is stopped once the playback has been busy for its limit, with a
-// warning naming it, so a stage waiting on the playback goes on.
+// An effect that never finishes (here a root never set up) is stopped once the playback has been busy for its
+// limit, with a warning naming it, so a stage waiting on the playback goes on. The physical hit beside it,
+// whose tracks find no sprite on these units, plays out its window on nothing and is not among them.
 TEST_F(BattleActionTaskEffectTest, AnEffectThatNeverEndsIsStoppedAfterTheLimitWithAWarning) {
     game::BattleActionTask task;
     task.effectTable->Prepare(*action);
@@ -162,11 +162,15 @@ TEST_F(BattleActionTaskEffectTest, AnEffectThatNeverEndsIsStoppedAfterTheLimitWi
     for (const auto* root : scene->GetComponentsInChildren<game::EffectRoot>(true))
         EXPECT_TRUE(root->IsDone()) << root->gameObject()->name();
     bool warned = false;
-    for (const eng::LogEntry& entry : console().entries())
-        warned = warned || (entry.text.find("StuckEffect") != std::string::npos &&
-                            entry.text.find("physical_hit") != std::string::npos &&
-                            entry.text.find("still run after") != std::string::npos);
+    bool namesTheHit = false;
+    for (const eng::LogEntry& entry : console().entries()) {
+        if (entry.text.find("still run after") == std::string::npos)
+            continue;
+        warned = warned || entry.text.find("StuckEffect") != std::string::npos;
+        namesTheHit = namesTheHit || entry.text.find("physical_hit") != std::string::npos;
+    }
     EXPECT_TRUE(warned);
+    EXPECT_FALSE(namesTheHit) << "the physical hit ended by itself";
     EXPECT_TRUE(game::BattleResourceSet::IsPlaybackIdle()) << "and stays idle";
 }
 

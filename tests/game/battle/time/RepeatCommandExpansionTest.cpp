@@ -170,10 +170,11 @@ TEST_F(RepeatCommandExpansionTest, WithNothingToRepeatTheUnitActsPlainlyOnARando
     const game::CommandRecord* entry = data->Get<game::CommandRecord>(1);
     EXPECT_EQ(plain->sourceRecord, entry) << "menu entry 1 and its command";
     EXPECT_EQ(FirstId(plain), entry->GetInt(8));
-    // Through the expansion the sample's plain command, which has no effect set, is stripped as usual.
+    // Through the expansion the sample's plain command, Slash, keeps its command: it names an effect set.
     auto copies = RepeatCommandExpansion::BuildRepeatActions(&Member(0));
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(copies.front()->commandSource, 2);
+    EXPECT_EQ(copies.front()->commandSource, 1);
+    EXPECT_EQ(FirstId(copies.front()), entry->GetInt(8));
 
     // A foe's plain action aims at the party; with nobody able there is nothing to schedule.
     copies = RepeatCommandExpansion::BuildRepeatActions(&Rat(0));
