@@ -162,6 +162,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
                  std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},
+                 std::pair{kUiManMusicStages, &UiManMusicStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

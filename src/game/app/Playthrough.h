@@ -181,6 +181,9 @@ public:
     // escaped) put on the whole party, the partial cure taking it off again, the full cure, and the battle
     // ended with the party's escape.
     static constexpr std::string_view kDevToolsBattleStages = "devtools-battle";
+    // The viewer set's music player left to run in play all: the battle track's fade and end, the wait
+    // after it, the player going round to the first track by itself, and that track paused.
+    static constexpr std::string_view kUiManMusicStages = "uiman-music";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -357,6 +360,7 @@ private:
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
     static const std::vector<RoadStage>& DevToolsBattleStages();
+    static const std::vector<RoadStage>& UiManMusicStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1054,6 +1058,15 @@ private:
     std::optional<std::string> DevToolsPartlyCured();
     std::optional<std::string> DevToolsFullyCured();
     std::optional<std::string> DevToolsEscaped();
+    // The music player left to run (UiManPlaythrough.cpp): each stage reads the player's track list and its
+    // current row.
+    std::optional<std::string> UiManPlayerOpen();
+    std::optional<std::string> UiManPlayAll();
+    std::optional<std::string> UiManLastTrackPlaying();
+    std::optional<std::string> UiManTrackFading();
+    std::optional<std::string> UiManTrackEnded();
+    std::optional<std::string> UiManWentRound();
+    std::optional<std::string> UiManPaused();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
