@@ -163,6 +163,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
                  std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},
                  std::pair{kUiManMusicStages, &UiManMusicStages()},
+                 std::pair{kUiManWalkerStages, &UiManWalkerStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
