@@ -174,6 +174,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTitleMenuStages, &TitleMenuStages()},
                  std::pair{kTitleGroupedStages, &TitleGroupedStages()},
                  std::pair{kTitleShopStages, &TitleShopStages()},
+                 std::pair{kUiManMusicStages, &UiManMusicStages()},
+                 std::pair{kUiManWalkerStages, &UiManWalkerStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

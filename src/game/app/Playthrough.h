@@ -200,6 +200,12 @@ public:
     // The pointer shop's buy-and-equip: an ability scroll bought into the slot of the member chosen on the
     // members' slot rows.
     static constexpr std::string_view kTitleShopStages = "titlemenu-shop";
+    // The viewer set's music player left to run in play all: the battle track's fade and end, the wait
+    // after it, the player going round to the first track by itself, and that track paused.
+    static constexpr std::string_view kUiManMusicStages = "uiman-music";
+    // The music player's walking scene while a track plays: the digit keys' walkers meeting the leader in
+    // their routines (jumping over, changing places, looking back).
+    static constexpr std::string_view kUiManWalkerStages = "uiman-walkers";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -382,6 +388,8 @@ private:
     static const std::vector<RoadStage>& DevToolsBattleStages();
     static const std::vector<RoadStage>& PointerMenderStages();
     static const std::vector<RoadStage>& RulesStages();
+    static const std::vector<RoadStage>& UiManMusicStages();
+    static const std::vector<RoadStage>& UiManWalkerStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1152,6 +1160,20 @@ private:
     std::optional<std::string> DevToolsPartlyCured();
     std::optional<std::string> DevToolsFullyCured();
     std::optional<std::string> DevToolsEscaped();
+    // The music player left to run (UiManPlaythrough.cpp): each stage reads the player's track list and its
+    // current row.
+    std::optional<std::string> UiManPlayerOpen();
+    std::optional<std::string> UiManPlayAll();
+    std::optional<std::string> UiManLastTrackPlaying();
+    std::optional<std::string> UiManTrackFading();
+    std::optional<std::string> UiManTrackEnded();
+    std::optional<std::string> UiManWentRound();
+    std::optional<std::string> UiManPaused();
+    std::optional<std::string> UiManTownTrackPlaying();
+    std::optional<std::string> UiManWalkerJumped();
+    std::optional<std::string> UiManWalkerChanged();
+    std::optional<std::string> UiManSceneClear();
+    std::optional<std::string> UiManWalkerLookedBack();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;
