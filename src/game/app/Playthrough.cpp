@@ -152,6 +152,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},
+                 std::pair{kPartyMenuPointerStages, &PartyMenuPointerStages()},
+                 std::pair{kPartyMenuPointerItemStages, &PartyMenuPointerItemStages()},
                  std::pair{kSiegeStages, &SiegeStages()},
              }) {
             Course road{{name, {}}, {}};

@@ -158,6 +158,12 @@ public:
     // The key-driven item page's deeper screens: an armour piece's detail view, an item for the whole party
     // on the target picker, Key Items without a key item.
     static constexpr std::string_view kPartyMenuStages = "partymenu-items";
+    // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
+    // and its pick of Brann.
+    static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
+    // The pointer-driven item page by the mouse: its tabs, the Arrange list's sort by name and its order by
+    // hand.
+    static constexpr std::string_view kPartyMenuPointerItemStages = "partymenu-pointer-items";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -324,6 +330,8 @@ private:
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
+    static const std::vector<RoadStage>& PartyMenuPointerStages();
+    static const std::vector<RoadStage>& PartyMenuPointerItemStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
@@ -925,6 +933,25 @@ private:
     std::optional<std::string> PartyMenuBalmAll();
     std::optional<std::string> PartyMenuBalmRefused();
     std::optional<std::string> PartyMenuNoKeyItems();
+    // The pointer-driven member page (PartyMenuPointerPlaythrough.cpp): Cela's Magic tab listed, Purify
+    // refused, Mend's use-target panel opened, Brann picked with nothing cast, the list again.
+    std::optional<std::string> PartyMenuPointerMagicTab();
+    std::optional<std::string> PartyMenuPointerPurifyRefused();
+    std::optional<std::string> PartyMenuPointerMendTargets();
+    std::optional<std::string> PartyMenuPointerMendOnBrann();
+    std::optional<std::string> PartyMenuPointerMagicAgain();
+    // The pointer-driven item page (PartyMenuPointerPlaythrough.cpp): the use list, the Key Items and Use
+    // tabs, the Arrange list opened, the sort by name asked and done, the order by hand and a swap.
+    std::optional<std::string> PartyMenuPointerItemPage();
+    std::optional<std::string> PartyMenuPointerKeyItems();
+    std::optional<std::string> PartyMenuPointerUseTab();
+    std::optional<std::string> PartyMenuPointerArrangeOpen();
+    std::optional<std::string> PartyMenuPointerSortAsked();
+    std::optional<std::string> PartyMenuPointerSortedByName();
+    std::optional<std::string> PartyMenuPointerByHand();
+    std::optional<std::string> PartyMenuPointerSwapped();
+    // The party's member of that name, or none.
+    static std::optional<Member> PartyMenuMember(const std::string& name);
     static std::string MenusDescribeGear(const Gear& gear);
     // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
     // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won
@@ -1041,6 +1068,10 @@ private:
     std::string menusSwitches_;
     // The first member's gear as the equipment page first showed it.
     std::string menusGear_;
+    // The caster's MP as the member page's use-target panel first showed it.
+    std::int32_t castersMp_ = 0;
+    // The pointer-driven item page's rows as the stage before left them.
+    std::string pointerItemOrder_;
     // The Mirror Juggler's notes of his tricks' effects (shared, as the type is the juggler's source's own).
     std::shared_ptr<JugglerNotes> juggler_;
     // The item page's arrange list and the bag's kept order as the arrange list first showed them.

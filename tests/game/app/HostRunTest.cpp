@@ -433,7 +433,8 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "old-tale, loom-spirit, tide-oracle, marsh-wisps, gale-drummers, kiln-sprites, frost-lanterns, "
          "shrine-vigil, town-crier, bellows-keeper, emberford-mender, lanternist-show, battle-pointer, "
          "keybattle-lists, keybattle-sides, puppet-master, options-pages, options-tabs, equip-header, "
-         "mirror-juggler, clockwork-sentry, item-screens, party-screens, partymenu-items, siege-road)"},
+         "mirror-juggler, clockwork-sentry, item-screens, party-screens, partymenu-items, "
+         "partymenu-pointer-magic, partymenu-pointer-items, siege-road)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
         {script, "stages lantern-road\ntap Return battle+5\n",
          "input script line 2: 'battle' is not a stage of the stage list 'lantern-road' (boot, title, "
