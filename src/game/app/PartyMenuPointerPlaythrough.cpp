@@ -26,8 +26,10 @@
 #include "game/menu/items/SlideInOption.h"
 #include "game/menu/items/SlideInPanel.h"
 #include "game/menu/party/MemberCategoryScreen.h"
+#include "game/menu/party/RenameScreen.h"
 #include "game/menu/party/SlotEntryListPanel.h"
 #include "game/menu/party/UseTargetPanel.h"
+#include "game/menu/popups/NameEntryPopup.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/ui/panels/SlotEntryRow.h"
 #include "game/ui/widgets/ButtonPopup.h"
@@ -88,6 +90,15 @@ std::string PointerItemsTab(const items::ItemMenuController& page) {
         if (tab && tab->highlighted())
             return tab->data().label;
     return "";
+}
+
+// The rename screen while it is shown in that state with that member selected, or null.
+const RenameScreen* PointerRenameScreen(std::int32_t state, const std::string& selected) {
+    const RenameScreen* screen = eng::FindObjectOfType<RenameScreen>();
+    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || screen->CurrentState() != state ||
+        screen->selected() == nullptr || screen->selected()->GetName() != selected)
+        return nullptr;
+    return screen;
 }
 
 }  // namespace
@@ -308,6 +319,87 @@ std::optional<std::string> Playthrough::PartyMenuPointerSwapped() {
         return std::nullopt;
     return fmt::format("the two clicked rows changed places: {} (before {})", Joined(names),
                        pointerItemOrder_);
+}
+
+}  // namespace game
+
+namespace game {
+
+const std::vector<Playthrough::RoadStage>& Playthrough::PartyMenuPointerRenameStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"rename-screen", "the rename screen",
+              "the member page's rename button to show the party's rows", 1800},
+             &Playthrough::PartyMenuPointerRenameShown},
+            {{"brann-picked", "Brann picked", "a click on Brann's row to select him", 600},
+             &Playthrough::PartyMenuPointerBrannPicked},
+            {{"name-panel", "the name panel", "the Rename button to open the name panel at Brann's name",
+              600},
+             &Playthrough::PartyMenuPointerNamePanel},
+            {{"entry-cancelled", "the entry cancelled", "the panel's cancel to close it with the name kept",
+              600},
+             &Playthrough::PartyMenuPointerEntryCancelled},
+            {{"renamed", "Brann renamed", "the suggestion and decide to store a new name", 600},
+             &Playthrough::PartyMenuPointerRenamed},
+            {{"name-reset", "the usual name", "the usual-name button to give him his own name back", 600},
+             &Playthrough::PartyMenuPointerNameReset},
+            {{"pointer-rename-closed", "the menu closed", "the back buttons to close the screen and the menu",
+              900},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::PartyMenuPointerRenameShown() {
+    if (PointerRenameScreen(1, "Ada") == nullptr)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const Member& member : Party())
+        names.push_back(member.name);
+    return fmt::format("the rename screen shows the party's rows ({}), Ada selected", Joined(names));
+}
+
+std::optional<std::string> Playthrough::PartyMenuPointerBrannPicked() {
+    if (PointerRenameScreen(1, "Brann") == nullptr)
+        return std::nullopt;
+    return std::string("the click on his row selects Brann");
+}
+
+std::optional<std::string> Playthrough::PartyMenuPointerNamePanel() {
+    const RenameScreen* screen = eng::FindObjectOfType<RenameScreen>();
+    const NameEntryPopup* panel = screen != nullptr ? screen->namePanel() : nullptr;
+    if (panel == nullptr || !panel->IsOpen() || screen->selected() == nullptr ||
+        screen->selected()->GetName() != "Brann")
+        return std::nullopt;
+    return fmt::format("the Rename button opens the name panel on Brann (screen state {})",
+                       screen->CurrentState());
+}
+
+std::optional<std::string> Playthrough::PartyMenuPointerEntryCancelled() {
+    const RenameScreen* screen = PointerRenameScreen(1, "Brann");
+    if (screen == nullptr || screen->namePanel() != nullptr || !PartyMenuMember("Brann"))
+        return std::nullopt;
+    return std::string("the panel's cancel closes it: the screen back on its rows, the name still Brann");
+}
+
+std::optional<std::string> Playthrough::PartyMenuPointerRenamed() {
+    const std::vector<Member> party = Party();
+    if (party.size() < 2 || party[1].name == "Brann" || eng::FindObjectOfType<RenameScreen>() == nullptr ||
+        eng::FindObjectOfType<RenameScreen>()->namePanel() != nullptr)
+        return std::nullopt;
+    renamedTo_ = party[1].name;
+    return fmt::format("the suggestion and decide store the second member's new name, {}", renamedTo_);
+}
+
+std::optional<std::string> Playthrough::PartyMenuPointerNameReset() {
+    const RenameScreen* screen = PointerRenameScreen(1, "Brann");
+    if (screen == nullptr || !PartyMenuMember("Brann"))
+        return std::nullopt;
+    return fmt::format("the usual-name button gives {} his own name back: Brann", renamedTo_);
 }
 
 }  // namespace game

@@ -154,6 +154,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyMenuStages, &PartyMenuStages()},
                  std::pair{kPartyMenuPointerStages, &PartyMenuPointerStages()},
                  std::pair{kPartyMenuPointerItemStages, &PartyMenuPointerItemStages()},
+                 std::pair{kPartyMenuPointerRenameStages, &PartyMenuPointerRenameStages()},
                  std::pair{kSiegeStages, &SiegeStages()},
              }) {
             Course road{{name, {}}, {}};

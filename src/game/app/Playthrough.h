@@ -164,6 +164,9 @@ public:
     // The pointer-driven item page by the mouse: its tabs, the Arrange list's sort by name and its order by
     // hand.
     static constexpr std::string_view kPartyMenuPointerItemStages = "partymenu-pointer-items";
+    // The pointer-driven rename screen by the mouse: the name panel cancelled, a new name stored and the
+    // usual name given back.
+    static constexpr std::string_view kPartyMenuPointerRenameStages = "partymenu-pointer-rename";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -332,6 +335,7 @@ private:
     static const std::vector<RoadStage>& PartyMenuStages();
     static const std::vector<RoadStage>& PartyMenuPointerStages();
     static const std::vector<RoadStage>& PartyMenuPointerItemStages();
+    static const std::vector<RoadStage>& PartyMenuPointerRenameStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
@@ -950,6 +954,14 @@ private:
     std::optional<std::string> PartyMenuPointerSortedByName();
     std::optional<std::string> PartyMenuPointerByHand();
     std::optional<std::string> PartyMenuPointerSwapped();
+    // The pointer-driven rename screen (PartyMenuPointerPlaythrough.cpp): shown, Brann picked, the name panel
+    // opened and cancelled, a new name stored, the usual name back.
+    std::optional<std::string> PartyMenuPointerRenameShown();
+    std::optional<std::string> PartyMenuPointerBrannPicked();
+    std::optional<std::string> PartyMenuPointerNamePanel();
+    std::optional<std::string> PartyMenuPointerEntryCancelled();
+    std::optional<std::string> PartyMenuPointerRenamed();
+    std::optional<std::string> PartyMenuPointerNameReset();
     // The party's member of that name, or none.
     static std::optional<Member> PartyMenuMember(const std::string& name);
     static std::string MenusDescribeGear(const Gear& gear);
@@ -1072,6 +1084,8 @@ private:
     std::int32_t castersMp_ = 0;
     // The pointer-driven item page's rows as the stage before left them.
     std::string pointerItemOrder_;
+    // The name the rename screen stored for the second member.
+    std::string renamedTo_;
     // The Mirror Juggler's notes of his tricks' effects (shared, as the type is the juggler's source's own).
     std::shared_ptr<JugglerNotes> juggler_;
     // The item page's arrange list and the bag's kept order as the arrange list first showed them.

@@ -434,7 +434,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "shrine-vigil, town-crier, bellows-keeper, emberford-mender, lanternist-show, battle-pointer, "
          "keybattle-lists, keybattle-sides, puppet-master, options-pages, options-tabs, equip-header, "
          "mirror-juggler, clockwork-sentry, item-screens, party-screens, partymenu-items, "
-         "partymenu-pointer-magic, partymenu-pointer-items, siege-road)"},
+         "partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, siege-road)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
         {script, "stages lantern-road\ntap Return battle+5\n",
          "input script line 2: 'battle' is not a stage of the stage list 'lantern-road' (boot, title, "
