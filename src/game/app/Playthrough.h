@@ -206,6 +206,15 @@ public:
     // The music player's walking scene while a track plays: the digit keys' walkers meeting the leader in
     // their routines (jumping over, changing places, looking back).
     static constexpr std::string_view kUiManWalkerStages = "uiman-walkers";
+    // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
+    // and its pick of Brann.
+    static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
+    // The pointer-driven item page by the mouse: its tabs, the Arrange list's sort by name and its order by
+    // hand.
+    static constexpr std::string_view kPartyMenuPointerItemStages = "partymenu-pointer-items";
+    // The pointer-driven rename screen by the mouse: the name panel cancelled, a new name stored and the
+    // usual name given back.
+    static constexpr std::string_view kPartyMenuPointerRenameStages = "partymenu-pointer-rename";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -378,6 +387,9 @@ private:
     static const std::vector<RoadStage>& TitleMenuStages();
     static const std::vector<RoadStage>& TitleGroupedStages();
     static const std::vector<RoadStage>& TitleShopStages();
+    static const std::vector<RoadStage>& PartyMenuPointerStages();
+    static const std::vector<RoadStage>& PartyMenuPointerItemStages();
+    static const std::vector<RoadStage>& PartyMenuPointerRenameStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
@@ -1100,6 +1112,33 @@ private:
     std::optional<std::string> TitleShopPrice();
     std::optional<std::string> TitleShopLearnt();
     std::optional<std::string> TitleShopLeft();
+    // The pointer-driven member page (PartyMenuPointerPlaythrough.cpp): Cela's Magic tab listed, Purify
+    // refused, Mend's use-target panel opened, Brann picked with nothing cast, the list again.
+    std::optional<std::string> PartyMenuPointerMagicTab();
+    std::optional<std::string> PartyMenuPointerPurifyRefused();
+    std::optional<std::string> PartyMenuPointerMendTargets();
+    std::optional<std::string> PartyMenuPointerMendOnBrann();
+    std::optional<std::string> PartyMenuPointerMagicAgain();
+    // The pointer-driven item page (PartyMenuPointerPlaythrough.cpp): the use list, the Key Items and Use
+    // tabs, the Arrange list opened, the sort by name asked and done, the order by hand and a swap.
+    std::optional<std::string> PartyMenuPointerItemPage();
+    std::optional<std::string> PartyMenuPointerKeyItems();
+    std::optional<std::string> PartyMenuPointerUseTab();
+    std::optional<std::string> PartyMenuPointerArrangeOpen();
+    std::optional<std::string> PartyMenuPointerSortAsked();
+    std::optional<std::string> PartyMenuPointerSortedByName();
+    std::optional<std::string> PartyMenuPointerByHand();
+    std::optional<std::string> PartyMenuPointerSwapped();
+    // The pointer-driven rename screen (PartyMenuPointerPlaythrough.cpp): shown, Brann picked, the name panel
+    // opened and cancelled, a new name stored, the usual name back.
+    std::optional<std::string> PartyMenuPointerRenameShown();
+    std::optional<std::string> PartyMenuPointerBrannPicked();
+    std::optional<std::string> PartyMenuPointerNamePanel();
+    std::optional<std::string> PartyMenuPointerEntryCancelled();
+    std::optional<std::string> PartyMenuPointerRenamed();
+    std::optional<std::string> PartyMenuPointerNameReset();
+    // The party's member of that name, or none.
+    static std::optional<Member> PartyMenuMember(const std::string& name);
     static std::string MenusDescribeGear(const Gear& gear);
     // The Mirror Juggler's show (JugglerPlaythrough.cpp): started from his event, each of his five tricks
     // seen playing its effect (every player of its tracks begun and the effect ended), and the battle won
@@ -1265,6 +1304,12 @@ private:
     std::string menusSwitches_;
     // The first member's gear as the equipment page first showed it.
     std::string menusGear_;
+    // The caster's MP as the member page's use-target panel first showed it.
+    std::int32_t castersMp_ = 0;
+    // The pointer-driven item page's rows as the stage before left them.
+    std::string pointerItemOrder_;
+    // The name the rename screen stored for the second member.
+    std::string renamedTo_;
     // The Mirror Juggler's notes of his tricks' effects (shared, as the type is the juggler's source's own).
     std::shared_ptr<JugglerNotes> juggler_;
     // The item page's arrange list and the bag's kept order as the arrange list first showed them.

@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/PlacedRowGrid.h"
 #include "game/app/RecyclingListShape.h"
 #include "game/app/SampleMemberCommandPrefab.h"
 #include "game/app/SampleMenuPrefabs.h"
@@ -98,6 +99,16 @@ constexpr float kCategoryTabX = 300.0f;
 constexpr float kCategoryFirstTabY = 900.0f;
 constexpr float kCategoryTabPitch = 70.0f;
 constexpr float kCategoryTabWidth = 240.0f;
+// The entry lists beside the tabs, their rows from (700, 800) down, 40 apart, the two columns 300 apart;
+// the use-target panel's member rows from (1000, 800) down (as the item page's), its all-members button
+// at (1300, 900).
+constexpr float kCategoryListX = 700.0f;
+constexpr float kCategoryListTop = 800.0f;
+constexpr float kCategoryEntryPitch = 40.0f;
+constexpr float kCategoryEntryColumnPitch = 300.0f;
+constexpr float kCategoryTargetsX = 1000.0f;
+constexpr float kCategoryAllX = 300.0f;
+constexpr float kCategoryAllY = 100.0f;
 
 eng::Text* CategoryText(eng::GameObject* parent, const char* name) {
     return UiChild(parent, name)->AddComponent<eng::Text>();
@@ -175,10 +186,33 @@ items::RowListView* BuildMemberMarks(eng::GameObject* root) {
     return marks;
 }
 
+// The rows an entry list makes under its grid's content, placed in its columns where the pointer reaches
+// them.
+void PlaceEntryRows(eng::GameObject* content, std::int32_t columns) {
+    auto* grid = content->AddComponent<PlacedRowGrid>();
+    grid->columns = columns;
+    grid->rowPitch = kCategoryEntryPitch;
+    grid->columnPitch = kCategoryEntryColumnPitch;
+    grid->width = kCategoryEntryColumnPitch - 10.0f;
+    grid->height = kCategoryEntryPitch - 4.0f;
+}
+
+// The texts under the object (a panel's description, captions and values) leave the pointer to the rows and
+// buttons they stand over.
+void TextsIgnorePointer(eng::GameObject* root) {
+    if (auto* text = root->GetComponent<eng::Text>())
+        text->set_raycastTarget(false);
+    for (eng::Transform* child : root->transform()->children())
+        TextsIgnorePointer(child->gameObject());
+}
+
 UseTargetPanel* BuildUseTargets(eng::GameObject* root) {
     auto* panel = root->AddComponent<UseTargetPanel>();
     auto* view = UiChild(root, "View")->AddComponent<UseTargetPanelView>();
-    view->allButton = UiChild(view->gameObject(), "All")->AddComponent<eng::Button>();
+    eng::GameObject* allObject = UiChild(view->gameObject(), "All");
+    PlaceUiObject(allObject, kCategoryAllX, kCategoryAllY, kCategoryArrowWidth, kCategoryButtonHeight);
+    allObject->AddComponent<eng::Image>();
+    view->allButton = allObject->AddComponent<eng::Button>();
     view->allCaption = CategoryText(view->allButton->gameObject(), "Caption");
     view->rowParent = UiChild(view->gameObject(), "Rows");
     view->guideText = CategoryText(view->gameObject(), "Guide");
@@ -535,16 +569,24 @@ void BuildMemberCategoryPage(eng::GameObject* root) {
     screen->memberMarks = BuildMemberMarks(UiChild(body, "Marks"));
     screen->tabView = BuildTabColumn(UiChild(body, "Tabs"));
     eng::GameObject* slotObject = UiChild(body, "Slots");
+    slotObject->transform()->set_localPosition({kCategoryListX, kCategoryListTop, 0.0f});
     auto* slots = slotObject->AddComponent<SlotEntryListPanel>();
     slots->view = BuildSlotEntryListView(slotObject, kCategorySlotLines, kCategorySlotColumns);
+    PlaceEntryRows(slots->view->root.get(), kCategorySlotColumns);
     screen->slotPanel = slots;
     eng::GameObject* entryObject = UiChild(body, "Entries");
+    entryObject->transform()->set_localPosition({kCategoryListX, kCategoryListTop, 0.0f});
     auto* entries = entryObject->AddComponent<EntryListPanel>();
     EntryListView* entryView = BuildEntryListView(entryObject, kCategoryEntryLines, 1);
     entryView->header = entryView->headerButton->gameObject();
+    PlaceEntryRows(entryView->root.get(), 1);
     entries->view = entryView;
     screen->entryPanel = entries;
-    screen->targetPanel = BuildUseTargets(UiChild(body, "Targets"));
+    eng::GameObject* targetObject = UiChild(body, "Targets");
+    targetObject->transform()->set_localPosition({kCategoryTargetsX, kCategoryListTop, 0.0f});
+    screen->targetPanel = BuildUseTargets(targetObject);
+    for (eng::GameObject* panel : {slotObject, entryObject, targetObject})
+        TextsIgnorePointer(panel);
     screen->extraPanel = BuildOptionPicker(UiChild(body, "Options"));
     screen->extraDetailPanel = BuildOptionDetail(UiChild(body, "OptionDetail"));
 }

@@ -9,12 +9,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/app/SampleMemberCategoryPrefab.h"
 #include "game/app/UiChild.h"
 #include "game/menu/items/EquipmentCandidateList.h"
 #include "game/menu/items/EquipmentMemberPage.h"
 #include "game/menu/items/EquipmentScreen.h"
 #include "game/menu/items/FieldMenuController.h"
+#include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemListPanel.h"
 #include "game/menu/items/ItemMenuController.h"
 #include "game/menu/items/ItemTargetPanel.h"
@@ -35,6 +37,8 @@
 #include "game/menu/items/SaveScreen.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotList.h"
+#include "game/menu/items/SlideInOption.h"
+#include "game/menu/items/SlideInPanel.h"
 #include "game/ui/widgets/LabeledButton.h"
 
 namespace game {
@@ -47,6 +51,8 @@ constexpr float kFirstCommandY = 950.0f;
 constexpr float kCommandPitch = 60.0f;
 constexpr float kCommandWidth = 200.0f;
 constexpr float kCommandHeight = 40.0f;
+// A control's height on the pages' rows of tabs and options.
+constexpr float kOptionControlHeight = 60.0f;
 // The back button, beneath the column.
 constexpr float kBackButtonY = 150.0f;
 
@@ -106,12 +112,65 @@ void BuildPlacedCommandButton(eng::GameObject* root) {
     PlaceInColumn(root, kCommandX, kFirstCommandY, kCommandPitch, kCommandWidth, kCommandHeight);
 }
 
+// The item page's command bar along the page's top, as the options page's tabs: its tabs from (300, 1000),
+// 250 apart (Use, then Key Items), and the Arrange drop-down's opener at (800, 1000), its options below it
+// from (800, 940) down, 60 apart.
+constexpr float kItemBarY = 1000.0f;
+constexpr float kItemFirstTabX = 300.0f;
+constexpr float kItemTabPitch = 250.0f;
+constexpr float kItemArrangeX = 800.0f;
+constexpr float kItemOptionPitch = 60.0f;
+
+// A tab of the item page's command bar with a face that takes the pointer, standing in the row of tabs by
+// its place among the bar's tabs.
+void BuildPlacedItemTab(eng::GameObject* root) {
+    float index = 0.0f;
+    for (eng::Transform* sibling : root->transform()->parent()->children())
+        if (sibling != root->transform() && sibling->gameObject()->GetComponent<items::CommandTabButton>())
+            index += 1.0f;
+    PlaceUiObject(root, kItemFirstTabX + kItemTabPitch * index, kItemBarY, kCommandWidth,
+                  kOptionControlHeight);
+    root->AddComponent<eng::Image>();
+    auto* tab = root->AddComponent<items::CommandTabButton>();
+    tab->label = UiChild(root, "Label")->AddComponent<eng::Text>();
+    tab->label->set_raycastTarget(false);
+    tab->button = root->AddComponent<eng::Button>();
+    tab->cover = UiChild(root, "Cover");
+}
+
+// An option of the Arrange drop-down, standing in the column below the opener by its place in the list.
+void BuildPlacedArrangeOption(eng::GameObject* root) {
+    PlaceInColumn(root, 0.0f, 0.0f, kItemOptionPitch, kCommandWidth, kOptionControlHeight - 10.0f);
+    root->AddComponent<eng::Image>();
+    auto* option = root->AddComponent<items::SlideInOption>();
+    option->button = root->AddComponent<eng::Button>();
+    option->label = UiChild(root, "Label")->AddComponent<eng::Text>();
+    option->label->set_raycastTarget(false);
+}
+
+// The Arrange drop-down: the opener, its label and the options' parent (the bar made a bare list without an
+// opener when the page gave it none, so arranging and sorting were out of the pointer's reach).
+items::SlideInPanel* BuildArrangeList(eng::GameObject* bar) {
+    eng::GameObject* root = UiChild(bar, "Arrange");
+    auto* list = root->AddComponent<items::SlideInPanel>();
+    eng::GameObject* opener = UiChild(root, "Opener");
+    PlaceUiObject(opener, kItemArrangeX, kItemBarY, kCommandWidth, kOptionControlHeight);
+    opener->AddComponent<eng::Image>();
+    list->opener = opener->AddComponent<eng::Button>();
+    list->openerLabel = UiChild(opener, "Label")->AddComponent<eng::Text>();
+    list->openerLabel->set_raycastTarget(false);
+    list->listParent = UiChild(root, "Options");
+    list->listParent->transform()->set_localPosition({kItemArrangeX, kItemBarY - kItemOptionPitch, 0.0f});
+    return list;
+}
+
 void BuildPlacedItemPage(eng::GameObject* root) {
     items::MenuFramePrefabs::BuildItemPage(root);
     auto* page = root->GetComponent<items::ItemMenuController>();
     for (items::ItemListPanel* list : {page->itemList.get(), page->keyItemList.get()})
         list->transform()->set_localPosition({kListX, kPanelY, 0.0f});
     page->targetPanel->transform()->set_localPosition({kMembersX, kPanelY, 0.0f});
+    page->commandBar->optionList = BuildArrangeList(page->commandBar->gameObject());
 }
 
 // A party slot standing in the use panel's column by its place.
@@ -160,7 +219,6 @@ constexpr float kOptionRowPitch = 100.0f;
 constexpr float kOptionLeftX = 700.0f;
 constexpr float kOptionRightX = 950.0f;
 constexpr float kOptionApplyX = 1200.0f;
-constexpr float kOptionControlHeight = 60.0f;
 
 void PlaceOptionRow(items::OptionRow* row, float y) {
     row->transform()->set_localPosition({0.0f, y, 0.0f});
@@ -256,6 +314,8 @@ void BuildPointerFieldMenu(eng::GameObject* root) {
     items::MenuPartMaker& parts = items::MenuPartMaker::Instance();
     parts.Register(items::MenuCommandBar::kButtonKey, BuildPlacedCommandButton);
     parts.Register(items::MenuFrame::PageKey(1), BuildPlacedItemPage);
+    parts.Register(items::ItemCommandBar::kTabKey, BuildPlacedItemTab);
+    parts.Register(items::SlideInPanel::kOptionKey, BuildPlacedArrangeOption);
     parts.Register(items::MenuFrame::PageKey(2), BuildMemberCategoryPage);
     parts.Register(items::MenuFrame::PageKey(3), BuildPlacedEquipmentPage);
     parts.Register(items::ItemTargetPanel::kRowKey, BuildPlacedMemberRow);

@@ -478,6 +478,10 @@ void RenameScreen::OnBack() {
 
 void RenameScreen::OnRename() {
     PlaySe(kDecideSe);
+    // As from the selected row's second click: the suggestions start at the member's own name group (they
+    // kept the last panel's place, the first group's on a new screen, offering another member's names).
+    if (selected_)
+        nameIndex_ = IndexOfCharacter(selected_->GetCharacterId());
     requestedState = 2;
 }
 

@@ -186,6 +186,18 @@ TEST_F(RenameScreenTest, AClickOnAnotherRowOnlySelectsItAndASecondClickOpensTheP
     EXPECT_EQ(screen->sounds, (std::vector<std::int32_t>{2, 2}));
 }
 
+TEST_F(RenameScreenTest, TheRenameButtonOpensThePanelAtTheSelectedMembersNameGroup) {
+    ClickRow(1);
+    ASSERT_EQ(screen->CurrentState(), 1);
+    view->renameButton->button->Click();
+    Frames(1);
+    ASSERT_EQ(screen->CurrentState(), 2);
+    ASSERT_NE(screen->namePanel(), nullptr);
+    EXPECT_EQ(screen->nameIndex(), 6) << "Dorn's name group, not the first member's";
+    screen->namePanel()->suggestButton->Click();
+    EXPECT_EQ(screen->namePanel()->GetInputText(), "Doran");
+}
+
 TEST_F(RenameScreenTest, SuggestionsStepThroughTheTableAndWrapFromItsFinalRow) {
     game::NameEntryPopup* panel = OpenPanel(1);
     ASSERT_NE(panel, nullptr);

@@ -1,0 +1,69 @@
+// The row grid a pointer page puts under a list's content: the rows a panel makes there at run time, in its
+// columns and lines, each with one face of the grid's size that takes the pointer for the row's button (the
+// row's own texts leave it), a row made later placed by the next pass.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/app/PlacedRowGrid.h"
+#include "game/app/UiChild.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class PlacedRowGridTest : public EngineTest {};
+
+// A row as a row prefab's copy stands: a plain transform with its name text.
+eng::GameObject* PlainRow(eng::GameObject* content, const std::string& name) {
+    eng::GameObject* row = eng::GameObject::Create(name);
+    row->transform()->SetParent(content->transform(), false);
+    game::UiChild(row, "Name")->AddComponent<eng::Text>();
+    return row;
+}
+
+TEST_F(PlacedRowGridTest, RowsStandInTheirColumnsAndTheirFacesTakeThePointer) {
+    eng::GameObject* content = eng::GameObject::CreateUI("Content");
+    content->transform()->set_localPosition({700.0f, 800.0f, 0.0f});
+    auto* grid = content->AddComponent<game::PlacedRowGrid>();
+    grid->columns = 2;
+    grid->rowPitch = 40.0f;
+    grid->columnPitch = 300.0f;
+    grid->width = 290.0f;
+    grid->height = 36.0f;
+    eng::GameObject* first = PlainRow(content, "First");
+    eng::GameObject* second = PlainRow(content, "Second");
+    grid->PlaceRows();
+    eng::GameObject* third = PlainRow(content, "Third");
+    grid->PlaceRows();
+    grid->PlaceRows();
+
+    const struct {
+        eng::GameObject* row;
+        float x;
+        float y;
+    } cases[] = {{first, 700.0f, 800.0f}, {second, 1000.0f, 800.0f}, {third, 700.0f, 760.0f}};
+    for (const auto& [row, x, y] : cases) {
+        SCOPED_TRACE(row->name());
+        EXPECT_FLOAT_EQ(row->transform()->position().x, x);
+        EXPECT_FLOAT_EQ(row->transform()->position().y, y);
+        // One face, however often the grid passes; the row's text leaves the pointer to it.
+        int faces = 0;
+        for (eng::Transform* part : row->transform()->children())
+            if (part->gameObject()->GetComponent<eng::Image>() != nullptr)
+                ++faces;
+        EXPECT_EQ(faces, 1);
+        EXPECT_FALSE(row->transform()->GetChild(0)->gameObject()->GetComponent<eng::Text>()->raycastTarget());
+        eng::GameObject* hit = eng::EventSystem::RaycastTop({x + 100.0f, y + 10.0f});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->transform()->parent(), row->transform());
+    }
+    // Between the lines' faces nothing takes the pointer.
+    EXPECT_EQ(eng::EventSystem::RaycastTop({700.0f, 780.0f}), nullptr);
+}
+
+}  // namespace
