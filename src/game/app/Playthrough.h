@@ -1159,7 +1159,8 @@ private:
     // act, the ram's brace and its sweep striking every member, the drums' order picked by the pattern clock
     // and played, the hold-the-road timer started, the spore dust over the party seen by the party check and
     // blown away, a fallen foe told to the captain by the watch, and the battle won with the return event's
-    // line.
+    // line; then the second act: the herald's battle from the camp once the siege is lifted, the reserves
+    // taking his place by a formation change, the sappers' places kept, and the reserves routed.
     std::optional<std::string> SiegeMet();
     std::optional<std::string> SiegeSandglass();
     std::optional<std::string> SiegeCounted();
@@ -1170,6 +1171,10 @@ private:
     std::optional<std::string> SiegeDustBlown();
     std::optional<std::string> SiegeBroken();
     std::optional<std::string> SiegeWon();
+    std::optional<std::string> SiegeHeraldMet();
+    std::optional<std::string> SiegeReservesCame();
+    std::optional<std::string> SiegeSappersDug();
+    std::optional<std::string> SiegeRouted();
     // Whether a message of `key` has been shown since the stage list started.
     bool SiegeShown(const std::string& key) const;
     // The developer tools' System page (DevToolsPlaythrough.cpp): the menu open on it, then one stage per

@@ -3,7 +3,8 @@
 // count the highest foe slot still able to act, his ram brace itself and sweep every member able to act,
 // his clock start and his drums, once armed, play the order the pattern clock picks (never the one before
 // it), and his hold-the-road timer start; each stage reads the battle event's locals, the units and the
-// log lines the commands leave.
+// log lines the commands leave. Once the siege is lifted, the camp's herald calls up the captain's reserves:
+// a formation change brings two sappers in his place, and the battle event keeps their places.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/windows/UnitDisplay.h"
 #include "game/event/commands/EventCommands.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
@@ -61,6 +63,18 @@ constexpr std::int32_t kSiegeSweepCommand = 140;
 // says his timer has run out.
 constexpr std::int32_t kSiegeDustCondition = 665;
 constexpr std::int32_t kSiegeTimeUpValue = 9;
+// The second act: the herald's formation, the reserves' formation that takes its place, their keys, the
+// herald's lines and the reserves' return line, and the locals that keep the two sappers' places.
+constexpr std::int32_t kSiegeHeraldFormation = 1441;
+constexpr std::int32_t kSiegeReserveFormation = 513;
+constexpr const char* kSiegeHeraldKey = "enemy.siege.herald";
+constexpr const char* kSiegeSapperKey = "enemy.siege.sapper";
+constexpr const char* kSiegeHeraldFieldKey = "field.siege.herald";
+constexpr const char* kSiegeReserveKey = "battle.siege.reserve";
+constexpr const char* kSiegeDigKey = "battle.siege.dig";
+constexpr const char* kSiegeRoutedKey = "field.siege.routed";
+constexpr std::int32_t kSiegeFirstPlaceLocal = 4;
+constexpr std::int32_t kSiegeSecondPlaceLocal = 6;
 
 // The orders the drums play: the pattern and its commands.
 const std::map<std::int32_t, std::vector<std::int32_t>>& SiegeOrders() {
@@ -100,6 +114,20 @@ std::string DescribeSiegeFoe(const BattleUnit& unit) {
                        status.GetCurrentHp(), status.GetMaxHp());
 }
 
+// The foes of the reserves' battle with the key, in slot order, while the party is in a battle.
+std::vector<const BattleUnit*> SiegeReserveFoes(const char* key) {
+    std::vector<const BattleUnit*> found;
+    const BattleManager& battle = BattleManager::Instance();
+    if (battle.GetPartyUnits().empty())
+        return found;
+    for (const BattleUnit* unit : battle.GetEnemyUnits())
+        if (unit != nullptr && unit->GetParameters() != nullptr && UnitDisplay::GetDisplayName(unit) == key)
+            found.push_back(unit);
+    std::sort(found.begin(), found.end(),
+              [](const BattleUnit* a, const BattleUnit* b) { return a->GetSlotIndex() < b->GetSlotIndex(); });
+    return found;
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::SiegeStages() {
@@ -136,6 +164,19 @@ const std::vector<Playthrough::RoadStage>& Playthrough::SiegeStages() {
                         &Playthrough::SiegeBroken});
         made.push_back(
             {{"siege-won", "the siege lifted", kSideFightWonWaitsFor, 5400}, &Playthrough::SiegeWon});
+        made.push_back(
+            {{"herald", "the siege's herald",
+              "the camp's event, its map flag set, to start the herald's battle (formation 1441)", 1800},
+             &Playthrough::SiegeHeraldMet});
+        made.push_back(
+            {{"reserves", "the captain's reserves",
+              "the battle event to change the foes' formation to the reserves' (formation 513)", 1800},
+             &Playthrough::SiegeReservesCame});
+        made.push_back({{"sappers-dig", "the sappers digging in",
+                         "the battle event to keep the two sappers' places in its locals", 1800},
+                        &Playthrough::SiegeSappersDug});
+        made.push_back({{"reserves-routed", "the reserves routed", kSideFightWonWaitsFor, 5400},
+                        &Playthrough::SiegeRouted});
         return made;
     }();
     return stages;
@@ -279,6 +320,47 @@ std::optional<std::string> Playthrough::SiegeBroken() {
 
 std::optional<std::string> Playthrough::SiegeWon() {
     return SideFightWon(kSiegeMap, kSiegeLiftedKey);
+}
+
+std::optional<std::string> Playthrough::SiegeHeraldMet() {
+    const BattleUnit* herald = SideFoe(kSiegeHeraldFormation, kSiegeHeraldKey);
+    if (herald == nullptr || ShownText(kSiegeHeraldFieldKey).empty())
+        return std::nullopt;
+    return fmt::format(
+        "in the battle with formation {} from the siege camp's event, the siege lifted: {}; {}",
+        kSiegeHeraldFormation, DescribeSiegeFoe(*herald), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::SiegeReservesCame() {
+    const std::vector<const BattleUnit*> sappers = SiegeReserveFoes(kSiegeSapperKey);
+    const std::int32_t formation = BattleManager::Instance().GetFormationId();
+    if (sappers.size() != 2 || !SiegeReserveFoes(kSiegeHeraldKey).empty() || !SiegeShown(kSiegeReserveKey) ||
+        (formation != kSiegeHeraldFormation && formation != kSiegeReserveFormation))
+        return std::nullopt;
+    return fmt::format("the herald gone and the reserves' formation {} in his place: {}, {}",
+                       kSiegeReserveFormation, DescribeSiegeFoe(*sappers[0]), DescribeSiegeFoe(*sappers[1]));
+}
+
+std::optional<std::string> Playthrough::SiegeSappersDug() {
+    const std::vector<const BattleUnit*> sappers = SiegeReserveFoes(kSiegeSapperKey);
+    if (sappers.size() != 2 || !SiegeShown(kSiegeDigKey))
+        return std::nullopt;
+    // Each sapper's place (x, y) in its own two locals: the two stand apart.
+    const std::int32_t firstX = SiegeLocal(kSiegeFirstPlaceLocal);
+    const std::int32_t firstY = SiegeLocal(kSiegeFirstPlaceLocal + 1);
+    const std::int32_t secondX = SiegeLocal(kSiegeSecondPlaceLocal);
+    const std::int32_t secondY = SiegeLocal(kSiegeSecondPlaceLocal + 1);
+    if (firstX == secondX && firstY == secondY)
+        return std::nullopt;
+    return fmt::format(
+        "the sappers' places kept: slot {} at ({}, {}) in locals {} and {}, slot {} at ({}, {}) in "
+        "locals {} and {}",
+        sappers[0]->GetSlotIndex(), firstX, firstY, kSiegeFirstPlaceLocal, kSiegeFirstPlaceLocal + 1,
+        sappers[1]->GetSlotIndex(), secondX, secondY, kSiegeSecondPlaceLocal, kSiegeSecondPlaceLocal + 1);
+}
+
+std::optional<std::string> Playthrough::SiegeRouted() {
+    return SideFightWon(kSiegeMap, kSiegeRoutedKey);
 }
 
 }  // namespace game

@@ -3,7 +3,10 @@
 // timer and runs it for a frame, counts the highest foe slot
 // able to act, dusts the party until its check sees the dust, blows it off, has the ram brace and sweep every
 // member, picks the drums' order on the pattern clock and plays it, starts the hold-the-road timer and, on
-// watch, tells the captain of a fallen foe; the battle won brings the return event's line.
+// watch, tells the captain of a fallen foe; the battle won brings the return event's line. Then the second
+// act: the camp's event again, its map flag set, starts the herald's formation 1441, whose battle event
+// changes the foes to the reserves' formation 513 (two Siege Sappers) and keeps the sappers' places; that
+// battle won brings the reserves' return line.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -27,7 +30,7 @@ std::size_t SiegeCount(const std::string& text, const std::string& line) {
     return count;
 }
 
-TEST(SiegeRoadPlayTest, TheBattleEventCountsDustsSweepsDrumsAndHoldsTheRoad) {
+TEST(SiegeRoadPlayTest, TheBattleEventCountsDustsSweepsDrumsHoldsTheRoadAndCallsUpTheReserves) {
     testing_support::TempFolder temp{"kestrel-siege-road"};
     std::ostringstream out;
     std::ostringstream err;
@@ -36,35 +39,51 @@ TEST(SiegeRoadPlayTest, TheBattleEventCountsDustsSweepsDrumsAndHoldsTheRoad) {
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 5 of 15, Mistwood Road: ",
+             "kestrel: stage 5 of 19, Mistwood Road: ",
              "[General] Event 'mistwood_siege' started",
              "[General] Event: a fixed battle with formation 1440 starts at tile (5, 1)",
-             "kestrel: stage 6 of 15, the Siege of the Road: ",
+             "kestrel: stage 6 of 19, the Siege of the Road: ",
              "[General] Script timer 0: ",
              "[General] Message battle.siege.sand: ",
-             "kestrel: stage 7 of 15, the captain's sandglass: ",
+             "kestrel: stage 7 of 19, the captain's sandglass: ",
              "the guard release's timer turned (local 3 = 1) and run for ",
              "[General] TrackHighestActiveSlot",
              "[General] Message battle.siege.count: ",
-             "kestrel: stage 8 of 15, the captain's count: ",
+             "kestrel: stage 8 of 19, the captain's count: ",
              "the captain counted foe slot 2 (local 5), the highest able to act: Siege Ram (slot 2)",
              "[General] Message battle.siege.dust: ",
-             "kestrel: stage 9 of 15, the spore dust: ",
+             "kestrel: stage 9 of 19, the spore dust: ",
              "the spore dust (condition 665) on all 4 members, and the captain's check saw it on the last "
              "(local 2 = 1)",
              "[General] Message battle.siege.wind: ",
-             "kestrel: stage 10 of 15, the dust blown away: ",
+             "kestrel: stage 10 of 19, the dust blown away: ",
              "[General] Battle: a foe plays command 1163 through ",
              "[General] Battle: a foe plays command 140 through ",
-             "kestrel: stage 11 of 15, the ram's sweep: ",
+             "kestrel: stage 11 of 19, the ram's sweep: ",
              "Siege Ram braced itself (command 1163) and swept the line 4 times (command 140): struck Ada (",
-             "kestrel: stage 12 of 15, the captain's drums: ",
-             "kestrel: stage 13 of 15, the order to hold: ",
-             "kestrel: stage 14 of 15, the company breaking: ",
+             "kestrel: stage 12 of 19, the captain's drums: ",
+             "kestrel: stage 13 of 19, the order to hold: ",
+             "kestrel: stage 14 of 19, the company breaking: ",
              "[General] Event 'mistwood_siege_won' started",
              "[General] Message field.siege.lifted: The siege is lifted.",
-             "kestrel: stage 15 of 15, the siege lifted: ",
-             "kestrel: playthrough: 15 of 15 stages reached",
+             "kestrel: stage 15 of 19, the siege lifted: ",
+             "[General] Event 'mistwood_siege' started",
+             "[General] Message field.siege.herald: ",
+             "[General] Event: a fixed battle with formation 1441 starts at tile (5, 1)",
+             "kestrel: stage 16 of 19, the siege's herald: ",
+             "Siege Herald (slot 1) at 50/50 HP",
+             "[General] Message battle.siege.reserve: ",
+             "[General] Message battle.siege.dig: ",
+             "kestrel: stage 17 of 19, the captain's reserves: ",
+             "the herald gone and the reserves' formation 513 in his place: Siege Sapper (slot 1) at 50/50 "
+             "HP, "
+             "Siege Sapper (slot 2) at 50/50 HP",
+             "kestrel: stage 18 of 19, the sappers digging in: ",
+             "the sappers' places kept: slot 1 at (",
+             "[General] Event 'mistwood_siege_routed' started",
+             "[General] Message field.siege.routed: The reserves are routed.",
+             "kestrel: stage 19 of 19, the reserves routed: ",
+             "kestrel: playthrough: 19 of 19 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -96,7 +115,16 @@ TEST(SiegeRoadPlayTest, TheBattleEventCountsDustsSweepsDrumsAndHoldsTheRoad) {
     EXPECT_EQ(SiegeCount(printed, "a foe plays command 1163 through"), 1u);
     EXPECT_EQ(SiegeCount(printed, "[General] TrackHighestActiveSlot"), 1u);
     EXPECT_EQ(SiegeCount(printed, "[General] Script timer 0: "), 1u);
-    EXPECT_EQ(SiegeCount(printed, "Event 'mistwood_siege' started"), 1u);
+    // The camp's event twice: the captain's battle, then, the siege lifted, the herald's.
+    EXPECT_EQ(SiegeCount(printed, "Event 'mistwood_siege' started"), 2u);
+    EXPECT_EQ(SiegeCount(printed, "Message field.siege.wakes: "), 1u);
+    EXPECT_EQ(SiegeCount(printed, "Message battle.siege.reserve: "), 1u);
+    // Each sapper's place in its own locals: the two apart, as their formation puts them.
+    ASSERT_TRUE(std::regex_search(printed, match,
+                                  std::regex(R"(slot 1 at \((-?\d+), (-?\d+)\) in locals 4 and 5, slot 2 at )"
+                                             R"(\((-?\d+), (-?\d+)\) in locals 6 and 7)")))
+        << printed;
+    EXPECT_NE(match[1].str() + "," + match[2].str(), match[3].str() + "," + match[4].str());
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
