@@ -60,13 +60,7 @@ std::string PlayedLine(std::int32_t command) {
 const std::vector<Playthrough::RoadStage>& Playthrough::AlchemistStages() {
     // A new game out to the shrine as clockwork_sentry.txt walks it, then the alchemist's battle.
     static const std::vector<RoadStage> stages = [] {
-        std::vector<RoadStage> made = RoadStagesThrough("opening");
-        made.push_back({PlaythroughStage::Named("elder"), &Playthrough::JourneyFlagSet});
-        made.push_back({PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered});
-        made.push_back({PlaythroughStage::Named("battle"), &Playthrough::BattleWon});
-        made.push_back({{"shrine", "the shrine",
-                         "the party to warp into the Lantern Shrine's first floor at (8, 4)", 1800},
-                        &Playthrough::ShrineEntered});
+        std::vector<RoadStage> made = ShrineWalkStages();
         made.push_back(
             {{"alchemist", "the Ember Alchemist",
               "the alchemist's event to start the Ember Alchemist's battle (formation 1660)", 1800},

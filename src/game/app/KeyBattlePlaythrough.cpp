@@ -4,7 +4,6 @@
 // item's targets left and taken again, Cela's spell list and Mend's targets left and taken again, Dorn's
 // Attack targets left and taken again, and the battle won.
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -388,14 +387,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::KeySidesStages() {
     // the key-driven menu.
     static const std::vector<RoadStage> stages = [] {
         std::vector<RoadStage> made = RoadStagesThrough("opening");
-        // The mender's play's rows of these names, in this order.
-        const auto takeMenderRows = [&made](std::initializer_list<std::string_view> names) {
-            for (const std::string_view name : names)
-                for (const RoadStage& row : MenderStages())
-                    if (row.stage.name == name)
-                        made.push_back(row);
-        };
-        takeMenderRows({"mender", "mender-met"});
+        AppendRowsNamed(made, MenderStages(), {"mender", "mender-met"});
         const auto add = [&made](const char* name, const char* title, const char* what, int frames,
                                  Observer seen) {
             made.push_back({{name, title, what, frames}, seen});
@@ -427,7 +419,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::KeySidesStages() {
             &Playthrough::KeySidesChimeEveryone);
         add("ks-chime-ordered", "the chime ordered", "decide to order it", 600,
             &Playthrough::KeySidesChimeOrdered);
-        takeMenderRows({"mender-won"});
+        AppendRowsNamed(made, MenderStages(), {"mender-won"});
         return made;
     }();
     return stages;

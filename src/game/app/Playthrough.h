@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -328,6 +329,10 @@ private:
     // The road's rows as far as `last` without the town's errands (the inn, the shop, the equipment and the
     // options): for a side play that needs no more of the town than the elder's blessing.
     static std::vector<RoadStage> RoadStagesWithoutErrands(std::string_view last);
+    // Appends to `made` the rows of `from` with the given names, in the order of `names`: a side play that
+    // takes another play's stages (its walk, its fight's beats) between stages of its own.
+    static void AppendRowsNamed(std::vector<RoadStage>& made, const std::vector<RoadStage>& from,
+                                std::initializer_list<std::string_view> names);
     // The walk to the Lantern Shrine the shrine's side plays take: the road without the errands as far as
     // Mistwood Road, the road's first battle won and the warp into the shrine's first floor at (8, 4).
     static std::vector<RoadStage> ShrineWalkStages();

@@ -127,13 +127,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PointerMenderStages() {
     // the button-driven battle windows.
     static const std::vector<RoadStage> stages = [] {
         std::vector<RoadStage> made = RoadStagesThrough("opening");
-        const auto takeMenderRows = [&made](std::initializer_list<std::string_view> names) {
-            for (const std::string_view name : names)
-                for (const RoadStage& row : MenderStages())
-                    if (row.stage.name == name)
-                        made.push_back(row);
-        };
-        takeMenderRows({"mender", "mender-met", "felled"});
+        AppendRowsNamed(made, MenderStages(), {"mender", "mender-met", "felled"});
         const auto add = [&made](const char* name, const char* title, const char* what, int frames,
                                  Observer seen) {
             made.push_back({{name, title, what, frames}, seen});
@@ -168,19 +162,19 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PointerMenderStages() {
             &Playthrough::PointerMenderSaltsFallen);
         add("pm-balm-commands", "the next commands", "the next standing member's command list", 1800,
             &Playthrough::PointerMenderBalmCommands);
-        takeMenderRows({"revived"});
+        AppendRowsNamed(made, MenderStages(), {"revived"});
         add("pm-balm-items", "the balm's list", "Item to open the member's entry list", 600,
             &Playthrough::PointerMenderBalmItems);
         add("pm-balm-everyone", "the balm on every member", "Item and the Mender's Balm's row, clicked twice",
             600, &Playthrough::PointerMenderBalmEveryone);
         add("pm-chime-commands", "the third commands", "another standing member's command list", 1800,
             &Playthrough::PointerMenderChimeCommands);
-        takeMenderRows({"balmed"});
+        AppendRowsNamed(made, MenderStages(), {"balmed"});
         add("pm-chime-items", "the chime's list", "Item to open the member's entry list", 600,
             &Playthrough::PointerMenderChimeItems);
         add("pm-chime-everyone", "the chime on every unit", "Item and the Mending Chime's row, clicked twice",
             600, &Playthrough::PointerMenderChimeEveryone);
-        takeMenderRows({"chimed", "mender-won"});
+        AppendRowsNamed(made, MenderStages(), {"chimed", "mender-won"});
         return made;
     }();
     return stages;

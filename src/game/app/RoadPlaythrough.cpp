@@ -318,6 +318,14 @@ std::vector<Playthrough::RoadStage> Playthrough::RoadStagesWithoutErrands(std::s
     return made;
 }
 
+void Playthrough::AppendRowsNamed(std::vector<RoadStage>& made, const std::vector<RoadStage>& from,
+                                  std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names)
+        for (const RoadStage& row : from)
+            if (row.stage.name == name)
+                made.push_back(row);
+}
+
 std::vector<Playthrough::RoadStage> Playthrough::MistwoodWalkStages() {
     std::vector<RoadStage> made = RoadStagesThrough("opening");
     made.push_back({PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered});

@@ -46,13 +46,7 @@ const ConditionBehaviour609* SentryWinding(const BattleUnit& unit) {
 const std::vector<Playthrough::RoadStage>& Playthrough::SentryStages() {
     // A new game out to the shrine as shrine_vigil.txt walks it, then the sentry's battle.
     static const std::vector<RoadStage> stages = [] {
-        std::vector<RoadStage> made = RoadStagesThrough("opening");
-        made.push_back({PlaythroughStage::Named("elder"), &Playthrough::JourneyFlagSet});
-        made.push_back({PlaythroughStage::Named("mistwood"), &Playthrough::RoadEntered});
-        made.push_back({PlaythroughStage::Named("battle"), &Playthrough::BattleWon});
-        made.push_back({{"shrine", "the shrine",
-                         "the party to warp into the Lantern Shrine's first floor at (8, 4)", 1800},
-                        &Playthrough::ShrineEntered});
+        std::vector<RoadStage> made = ShrineWalkStages();
         made.push_back({{"sentry", "the Clockwork Sentry",
                          "the sentry's event to start the Clockwork Sentry's battle (formation 1000)", 1800},
                         &Playthrough::SentryMet});
