@@ -22,10 +22,9 @@ class DebugOverlay;
 //              and stored back), the four-way list of packed command codes and the reset of every save
 //              slot (after a question);
 //   "Battle":  the running battle's cheats and unit tools;
-//   "System":  the game-wide settings: speed (its field and slider) and pause, time scale, field of view,
-//   layer
-//              scale, the controller type, the main countdown, the screen read-out and the platform and
-//              web-request resets;
+//   "System":  the game-wide settings: speed (its field and slider) and pause, time scale, field of
+//              view, layer scale, the controller type, the main countdown, the screen read-out and the
+//              platform and web-request resets;
 //   "Flags A", "Flags B": the two flag banks of the script variables, five toggles a row, written back by
 //              their apply command;
 //   "Visibility": whether each scene of the main set and each layer of the field's view shows;

@@ -15,9 +15,19 @@ namespace {
 constexpr const char* kFaceName = "PointerFace";
 }  // namespace
 
+bool PlacedRowGrid::RowsChanged() const {
+    const std::vector<eng::Transform*>& rows = transform()->children();
+    return rows.size() != placed_.size() ||
+           !std::equal(rows.begin(), rows.end(), placed_.begin(),
+                       [](const eng::Transform* row, int id) { return row->GetInstanceID() == id; });
+}
+
 void PlacedRowGrid::PlaceRows() {
     const std::int32_t perLine = std::max(columns, 1);
     const std::vector<eng::Transform*> rows = transform()->children();
+    placed_.clear();
+    for (const eng::Transform* row : rows)
+        placed_.push_back(row->GetInstanceID());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         eng::GameObject* row = rows[i]->gameObject();
         const auto index = static_cast<std::int32_t>(i);

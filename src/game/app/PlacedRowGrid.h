@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 
@@ -23,8 +24,18 @@ public:
     // Every child placed and given its face now.
     void PlaceRows();
 
-    void LateUpdate() override { PlaceRows(); }
+    // Places the rows again only when the children have changed since the last pass.
+    void LateUpdate() override {
+        if (RowsChanged())
+            PlaceRows();
+    }
     std::string TypeName() const override { return "PlacedRowGrid"; }
+
+private:
+    // Whether the children (by instance id, in order) differ from those the last pass placed.
+    bool RowsChanged() const;
+
+    std::vector<int> placed_;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/app/UiChild.h"
 #include "game/battle/windows/BattleCommandEntryList.h"
 #include "game/battle/windows/BattleCommandWindow.h"
@@ -61,22 +60,19 @@ constexpr int kNameSlotsPerRow = 7;
 constexpr float kGroupEntryX = 1100.0f;
 constexpr float kGroupEntryY = 880.0f;
 
-void PlaceObject(eng::GameObject* object, float x, float y);
-
-// A button a finger can press: a face that takes the pointer, at a place on the screen.
-void PlaceButton(eng::Button* button, float x, float y) {
-    if (button != nullptr)
-        PlaceObject(button->gameObject(), x, y);
-}
-
+// An object a finger can press: a face that takes the pointer, at a place on the screen.
 void PlaceObject(eng::GameObject* object, float x, float y) {
     if (object == nullptr)
         return;
     if (object->GetComponent<eng::Image>() == nullptr)
         object->AddComponent<eng::Image>();
-    object->transform()->set_localPosition({x, y, 0.0f});
-    if (auto* rect = dynamic_cast<eng::RectTransform*>(object->transform()))
-        rect->set_sizeDelta({kButtonWidth, kButtonHeight});
+    PlaceUiObject(object, x, y, kButtonWidth, kButtonHeight);
+}
+
+// A button a finger can press, placed as PlaceObject places its object.
+void PlaceButton(eng::Button* button, float x, float y) {
+    if (button != nullptr)
+        PlaceObject(button->gameObject(), x, y);
 }
 
 BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {

@@ -252,9 +252,8 @@ void KeyConfigPanel::Tick() {
     states_->Update();
     if (!states_->HasCurrentState() && requestedState_ == kIdle)
         return;
-    if (!states_->HasCurrentState() || states_->CurrentKey() != requestedState_) {
+    if (!states_->HasCurrentState() || states_->CurrentKey() != requestedState_)
         states_->ChangeState(requestedState_);
-    }
 }
 
 void KeyConfigPanel::OpenPadList(const std::string& caption) {

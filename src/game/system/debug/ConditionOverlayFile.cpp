@@ -32,26 +32,6 @@ FIELDS(ConditionOverlaysFile, OverlayOrder, OverlayKeys, ListedMonsters);
 
 namespace game {
 
-namespace {
-
-// The ids of a list, each at least 1 and listed once.
-std::vector<std::int32_t> Ids(const std::vector<std::int32_t>& values, const char* list, const char* what,
-                              std::string_view source) {
-    std::vector<std::int32_t> ids;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 1)
-            throw eng::FormatException(fmt::format("'{}': '{}' entry {} names the {} {}, below 1", source,
-                                                   list, i + 1, what, values[i]));
-        if (std::find(ids.begin(), ids.end(), values[i]) != ids.end())
-            throw eng::FormatException(fmt::format("'{}': '{}' entry {} lists the {} {} a second time",
-                                                   source, list, i + 1, what, values[i]));
-        ids.push_back(values[i]);
-    }
-    return ids;
-}
-
-}  // namespace
-
 void ConditionOverlayFile::Read(std::string_view text, std::string_view source, BattleContextData& lists) {
     using condition_overlay_file::ConditionOverlaysFile;
     std::optional<ConditionOverlaysFile> file;
@@ -66,8 +46,10 @@ void ConditionOverlayFile::Read(std::string_view text, std::string_view source, 
     if (!file)
         throw eng::FormatException(fmt::format(
             "'{}' is not a JSON object of 'OverlayOrder', 'OverlayKeys' and 'ListedMonsters'", source));
-    std::vector<std::int32_t> order = Ids(file->OverlayOrder, "OverlayOrder", "condition", source);
-    std::vector<std::int32_t> monsters = Ids(file->ListedMonsters, "ListedMonsters", "monster", source);
+    std::vector<std::int32_t> order =
+        DataFileLoad::UniqueIds(file->OverlayOrder, "OverlayOrder", "condition", source);
+    std::vector<std::int32_t> monsters =
+        DataFileLoad::UniqueIds(file->ListedMonsters, "ListedMonsters", "monster", source);
     std::vector<BattleContextData::OverlayKey> keys;
     for (std::size_t i = 0; i < file->OverlayKeys.size(); ++i) {
         const auto& entry = file->OverlayKeys[i];

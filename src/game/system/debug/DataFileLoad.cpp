@@ -1,5 +1,7 @@
 #include "game/system/debug/DataFileLoad.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/assets/AssetStore.h"
@@ -29,6 +31,21 @@ bool DataFileLoad::Read(const char* address, std::string_view without,
         return false;
     }
     return true;
+}
+
+std::vector<std::int32_t> DataFileLoad::UniqueIds(const std::vector<std::int32_t>& values, const char* list,
+                                                  const char* what, std::string_view source) {
+    std::vector<std::int32_t> ids;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 1)
+            throw eng::FormatException(fmt::format("'{}': '{}' entry {} names the {} {}, below 1", source,
+                                                   list, i + 1, what, values[i]));
+        if (std::find(ids.begin(), ids.end(), values[i]) != ids.end())
+            throw eng::FormatException(fmt::format("'{}': '{}' entry {} lists the {} {} a second time",
+                                                   source, list, i + 1, what, values[i]));
+        ids.push_back(values[i]);
+    }
+    return ids;
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -16,6 +18,11 @@ public:
     // True when the file was there and its reader took it.
     static bool Read(const char* address, std::string_view without,
                      const std::function<void(const std::string& text)>& reader);
+
+    // The ids of the file `source`'s list `list`, each at least 1 and listed once; otherwise an
+    // eng::FormatException naming the entry and the `what` it names (a condition, a monster, a command).
+    static std::vector<std::int32_t> UniqueIds(const std::vector<std::int32_t>& values, const char* list,
+                                               const char* what, std::string_view source);
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/system/debug/ReactionSettingsFile.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,22 +30,6 @@ namespace {
 
 constexpr const char* kShape = "a JSON object of 'Limit', 'HitExcludedCommands' and 'KnockoutCommands'";
 
-// The command ids of a list, each at least 1 and listed once.
-std::vector<std::int32_t> CommandIds(const std::vector<std::int32_t>& values, const char* list,
-                                     std::string_view source) {
-    std::vector<std::int32_t> ids;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < 1)
-            throw eng::FormatException(fmt::format("'{}': '{}' entry {} names the command {}, below 1",
-                                                   source, list, i + 1, values[i]));
-        if (std::find(ids.begin(), ids.end(), values[i]) != ids.end())
-            throw eng::FormatException(fmt::format("'{}': '{}' entry {} lists the command {} a second time",
-                                                   source, list, i + 1, values[i]));
-        ids.push_back(values[i]);
-    }
-    return ids;
-}
-
 }  // namespace
 
 void ReactionSettingsFile::Read(std::string_view text, std::string_view source, BattleContextData& lists) {
@@ -62,8 +45,10 @@ void ReactionSettingsFile::Read(std::string_view text, std::string_view source, 
     if (file->Limit < 0)
         throw eng::FormatException(fmt::format(
             "'{}': 'Limit' is {}; a unit's reactions cannot be fewer than 0", source, file->Limit));
-    std::vector<std::int32_t> excluded = CommandIds(file->HitExcludedCommands, "HitExcludedCommands", source);
-    std::vector<std::int32_t> knockout = CommandIds(file->KnockoutCommands, "KnockoutCommands", source);
+    std::vector<std::int32_t> excluded =
+        DataFileLoad::UniqueIds(file->HitExcludedCommands, "HitExcludedCommands", "command", source);
+    std::vector<std::int32_t> knockout =
+        DataFileLoad::UniqueIds(file->KnockoutCommands, "KnockoutCommands", "command", source);
     lists.reactionLimit = file->Limit;
     lists.hitReactionExcludedCommands = std::move(excluded);
     lists.knockoutCommands = std::move(knockout);
