@@ -125,6 +125,9 @@ public:
     // Emberford's chronicler: her show of the town's chronicle on the field, chapter by chapter, and the
     // town as it was once the chronicle closes.
     static constexpr std::string_view kChroniclerStages = "chronicler";
+    // Emberford's surveyor: the party in the line she paces, her waiting, stepping round it and walking back,
+    // and her talk while she walks her route.
+    static constexpr std::string_view kSurveyorStages = "surveyor";
     // The Bellows Keeper of Emberford's north yard: its battle and the scene its battle event plays.
     static constexpr std::string_view kBellowsStages = "bellows-keeper";
     // Old Hesk the mender in Emberford: her Patchwork Doll's bout, her kit used from the battle's item menu
@@ -375,6 +378,7 @@ private:
     static const std::vector<RoadStage>& VigilStages();
     static const std::vector<RoadStage>& CrierStages();
     static const std::vector<RoadStage>& ChroniclerStages();
+    static const std::vector<RoadStage>& SurveyorStages();
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
     static const std::vector<RoadStage>& ThornbackStages();
@@ -915,6 +919,18 @@ private:
     std::optional<std::string> ChroniclerReenacted();
     std::optional<std::string> ChroniclerShadeFaded();
     std::optional<std::string> ChroniclerClosed();
+    // The surveyor's walk (SurveyorPlaythrough.cpp): the party beside her line and then in it, her waiting at
+    // it, stepping off her line round it and back onto it in front of the party, her two lines while she
+    // tries to pass, and once the party has stepped aside her walk on along her line, her post let go.
+    std::optional<std::string> SurveyorWatched();
+    std::optional<std::string> SurveyorLineReached();
+    std::optional<std::string> SurveyorWaits();
+    std::optional<std::string> SurveyorAside();
+    std::optional<std::string> SurveyorFacing();
+    std::optional<std::string> SurveyorChainTold();
+    std::optional<std::string> SurveyorTallyTold();
+    std::optional<std::string> SurveyorBack();
+    std::optional<std::string> SurveyorPacesOn();
     // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
     // their event, then each beat of its battle event's scene seen in the battle's own state while its line
     // shows (the members' orientation, their draw order set three ways, the gauges, Brann's figure brought
@@ -1310,6 +1326,8 @@ private:
     std::vector<Member> crierParty_;
     // The party as the chronicler greeted it.
     std::vector<Member> chroniclerParty_;
+    // The tile the surveyor stepped round the party to.
+    std::pair<std::int32_t, std::int32_t> surveyorAside_;
     // The pointer-driven options page's switches as the options tabs' stage before left them.
     std::string menusSwitches_;
     // The first member's gear as the equipment page first showed it.
