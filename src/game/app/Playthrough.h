@@ -125,8 +125,7 @@ public:
     // Emberford's chronicler: her show of the town's chronicle on the field, chapter by chapter, and the
     // town as it was once the chronicle closes.
     static constexpr std::string_view kChroniclerStages = "chronicler";
-    // Emberford's surveyor: the party in the line she paces, her waiting, stepping round it and walking back,
-    // and her talk while she walks her route.
+    // Emberford's surveyor: her talk at the mark where she marks time while she counts.
     static constexpr std::string_view kSurveyorStages = "surveyor";
     // The Bellows Keeper of Emberford's north yard: its battle and the scene its battle event plays.
     static constexpr std::string_view kBellowsStages = "bellows-keeper";
@@ -919,18 +918,12 @@ private:
     std::optional<std::string> ChroniclerReenacted();
     std::optional<std::string> ChroniclerShadeFaded();
     std::optional<std::string> ChroniclerClosed();
-    // The surveyor's walk (SurveyorPlaythrough.cpp): the party beside her line and then in it, her waiting at
-    // it, stepping off her line round it and back onto it in front of the party, her two lines while she
-    // tries to pass, and once the party has stepped aside her walk on along her line, her post let go.
-    std::optional<std::string> SurveyorWatched();
-    std::optional<std::string> SurveyorLineReached();
-    std::optional<std::string> SurveyorWaits();
-    std::optional<std::string> SurveyorAside();
-    std::optional<std::string> SurveyorFacing();
+    // The surveyor's talk (SurveyorPlaythrough.cpp): the party in front of her at her mark, where she marks
+    // time, her two lines, and her marking time again once the talk is over.
+    std::optional<std::string> SurveyorAtMark();
     std::optional<std::string> SurveyorChainTold();
     std::optional<std::string> SurveyorTallyTold();
-    std::optional<std::string> SurveyorBack();
-    std::optional<std::string> SurveyorPacesOn();
+    std::optional<std::string> SurveyorCountingAgain();
     // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
     // their event, then each beat of its battle event's scene seen in the battle's own state while its line
     // shows (the members' orientation, their draw order set three ways, the gauges, Brann's figure brought
@@ -1326,8 +1319,6 @@ private:
     std::vector<Member> crierParty_;
     // The party as the chronicler greeted it.
     std::vector<Member> chroniclerParty_;
-    // The tile the surveyor stepped round the party to.
-    std::pair<std::int32_t, std::int32_t> surveyorAside_;
     // The pointer-driven options page's switches as the options tabs' stage before left them.
     std::string menusSwitches_;
     // The first member's gear as the equipment page first showed it.
