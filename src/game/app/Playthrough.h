@@ -125,6 +125,8 @@ public:
     // Emberford's chronicler: her show of the town's chronicle on the field, chapter by chapter, and the
     // town as it was once the chronicle closes.
     static constexpr std::string_view kChroniclerStages = "chronicler";
+    // Emberford's surveyor: her talk at the mark where she marks time while she counts.
+    static constexpr std::string_view kSurveyorStages = "surveyor";
     // The Bellows Keeper of Emberford's north yard: its battle and the scene its battle event plays.
     static constexpr std::string_view kBellowsStages = "bellows-keeper";
     // Old Hesk the mender in Emberford: her Patchwork Doll's bout, her kit used from the battle's item menu
@@ -375,6 +377,7 @@ private:
     static const std::vector<RoadStage>& VigilStages();
     static const std::vector<RoadStage>& CrierStages();
     static const std::vector<RoadStage>& ChroniclerStages();
+    static const std::vector<RoadStage>& SurveyorStages();
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
     static const std::vector<RoadStage>& ThornbackStages();
@@ -915,6 +918,12 @@ private:
     std::optional<std::string> ChroniclerReenacted();
     std::optional<std::string> ChroniclerShadeFaded();
     std::optional<std::string> ChroniclerClosed();
+    // The surveyor's talk (SurveyorPlaythrough.cpp): the party in front of her at her mark, where she marks
+    // time, her two lines, and her marking time again once the talk is over.
+    std::optional<std::string> SurveyorAtMark();
+    std::optional<std::string> SurveyorChainTold();
+    std::optional<std::string> SurveyorTallyTold();
+    std::optional<std::string> SurveyorCountingAgain();
     // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
     // their event, then each beat of its battle event's scene seen in the battle's own state while its line
     // shows (the members' orientation, their draw order set three ways, the gauges, Brann's figure brought
