@@ -151,6 +151,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kThornbackStages, &ThornbackStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kBattlePointerStages, &BattlePointerStages()},
+                 std::pair{kBattleWindowsStages, &BattleWindowsStages()},
                  std::pair{kKeyBattleStages, &KeyBattleStages()},
                  std::pair{kKeySidesStages, &KeySidesStages()},
                  std::pair{kPointerMenderStages, &PointerMenderStages()},

@@ -1,0 +1,197 @@
+// The road's first battle on the pointer interface, deeper into its windows (a script with the line `stages
+// battle-windows`): a new game out onto Mistwood Road, then Brann's equipment change window opened from his
+// entry list, left for the list by its B button and opened again, his first accessory slot taken by the
+// confirm button and the Copper Ring put on from the slot's item list by the confirm button; Cela's
+// Mend taken from her technique window by the confirm button; and the battle won.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/app/Playthrough.h"
+#include "game/battle/windows/BattleCommandWindow.h"
+#include "game/battle/windows/BattleHudWindow.h"
+#include "game/battle/windows/BattleListWindow.h"
+#include "game/battle/windows/BattleTargetWindow.h"
+#include "game/battle/windows/EquipmentChangeWindow.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
+#include "game/ui/managers/MenuWindowHost.h"
+
+namespace game {
+
+namespace {
+
+// The HUD's command window while the battle menu host runs the pointer-driven HUD, or null.
+BattleCommandWindow* WindowsCommandWindow() {
+    if (!MenuWindowHost::HasInstance())
+        return nullptr;
+    auto* controller = dynamic_cast<BattleHudController*>(MenuWindowHost::Instance()->GetController());
+    return controller != nullptr && controller->hud ? controller->hud->commandWindow.get() : nullptr;
+}
+
+std::string WindowsActorName(const BattleCommandWindow& window) {
+    const OwnedCharacter* character = window.actor != nullptr ? window.actor->GetCharacter() : nullptr;
+    return character != nullptr ? character->GetName() : std::string("nobody");
+}
+
+// The command window in `state` for the member named `actor`, or null.
+BattleCommandWindow* WindowsWindowIn(std::int32_t state, const std::string& actor) {
+    BattleCommandWindow* window = WindowsCommandWindow();
+    if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
+        WindowsActorName(*window) != actor)
+        return nullptr;
+    return window;
+}
+
+// What the member wears in `slot`: its name, or "nothing".
+std::string WindowsWorn(const OwnedCharacter& member, std::int32_t slot) {
+    const auto worn = member.Equipment().find(slot);
+    return worn != member.Equipment().end() && worn->second != nullptr ? worn->second->GetPlainName()
+                                                                       : std::string("nothing");
+}
+
+// The list window's entries: "Copper Ring, ...".
+std::string WindowsEntries(const BattleListWindow& list) {
+    std::string text;
+    for (const BattleListWindow::Entry& entry : list.entries)
+        if (entry != nullptr)
+            text += (text.empty() ? "" : ", ") + entry->GetPlainName();
+    return text.empty() ? std::string("no entries") : text;
+}
+
+// The accessory slot the ring goes into and the ring.
+constexpr std::int32_t kWindowsRingSlot = 5;
+constexpr const char* kWindowsRing = "Copper Ring";
+
+constexpr const char* kWindowsFirst = "Brann";
+constexpr const char* kWindowsSecond = "Cela";
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::BattleWindowsStages() {
+    // A new game out onto Mistwood Road with the elder's blessing, then the road's first battle by the mouse
+    // and one key.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesWithoutErrands("mistwood");
+        const auto add = [&made](const char* name, const char* title, const char* what, int frames,
+                                 Observer seen) {
+            made.push_back({{name, title, what, frames}, seen});
+        };
+        add("bw-commands", "Brann's commands", "Brann's command list on the pointer HUD", 1800,
+            &Playthrough::BattleWindowsCommands);
+        add("bw-entries", "the entry list", "Item to open Brann's entry list", 600,
+            &Playthrough::BattleWindowsEntries);
+        add("bw-slots", "the equipment slots", "the B switch to open the equipment change window", 600,
+            &Playthrough::BattleWindowsSlots);
+        add("bw-slots-left", "the slots left", "the B button again to go back to the entry list", 600,
+            &Playthrough::BattleWindowsEntries);
+        add("bw-slots-again", "the slots again", "the B switch to open the equipment change window again",
+            600, &Playthrough::BattleWindowsSlots);
+        add("bw-slot-items", "the slot's items",
+            "a click on the first accessory's row and the confirm button to list what it can take", 600,
+            &Playthrough::BattleWindowsSlotItems);
+        add("bw-ring-worn", "the ring put on",
+            "a click on the ring's row and the confirm button: Brann wears it, back on his slots", 600,
+            &Playthrough::BattleWindowsRingWorn);
+        add("bw-first-ordered", "Brann's Attack ordered",
+            "Back to his command list, Attack and the confirm button on his foe", 600,
+            &Playthrough::BattleWindowsFirstOrdered);
+        add("bw-spells", "Cela's spells", "Magic to open Cela's technique window", 1800,
+            &Playthrough::BattleWindowsSpells);
+        add("bw-mend-member", "Mend on one member",
+            "the confirm button to take the spell under the cursor to the target window on one member", 600,
+            &Playthrough::BattleWindowsMendMember);
+        add("bw-mend-ordered", "Mend ordered", "the confirm button to order Cela's spell on the one member",
+            600, &Playthrough::BattleWindowsMendOrdered);
+        made.push_back({PlaythroughStage::Named("battle"), &Playthrough::BattleWon});
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::BattleWindowsCommands() {
+    if (WindowsWindowIn(BattleCommandWindow::kCommandList, kWindowsFirst) == nullptr)
+        return std::nullopt;
+    return fmt::format("{}'s command window in state {}", kWindowsFirst, BattleCommandWindow::kCommandList);
+}
+
+std::optional<std::string> Playthrough::BattleWindowsEntries() {
+    const BattleCommandWindow* window = WindowsWindowIn(BattleCommandWindow::kEntryList, kWindowsFirst);
+    if (window == nullptr || !window->listWindow)
+        return std::nullopt;
+    return fmt::format("{}'s command window in state {}, its list window on {}", kWindowsFirst,
+                       BattleCommandWindow::kEntryList, WindowsEntries(*window->listWindow));
+}
+
+std::optional<std::string> Playthrough::BattleWindowsSlots() {
+    const BattleCommandWindow* window = WindowsWindowIn(BattleCommandWindow::kEquipmentSlots, kWindowsFirst);
+    if (window == nullptr || !window->equipmentWindow || window->equipmentWindow->CurrentState() != 1)
+        return std::nullopt;
+    const OwnedCharacter* member = window->actor->GetCharacter();
+    return fmt::format("{}'s command window in state {}, its equipment change window open; slot {}: {}",
+                       kWindowsFirst, BattleCommandWindow::kEquipmentSlots, kWindowsRingSlot,
+                       WindowsWorn(*member, kWindowsRingSlot));
+}
+
+std::optional<std::string> Playthrough::BattleWindowsSlotItems() {
+    const BattleCommandWindow* window = WindowsWindowIn(BattleCommandWindow::kEquipmentItems, kWindowsFirst);
+    if (window == nullptr || !window->listWindow || window->chosenSlotKind != kWindowsRingSlot)
+        return std::nullopt;
+    return fmt::format("{}'s command window in state {} for slot {}, its list window on {}", kWindowsFirst,
+                       BattleCommandWindow::kEquipmentItems, window->chosenSlotKind,
+                       WindowsEntries(*window->listWindow));
+}
+
+std::optional<std::string> Playthrough::BattleWindowsRingWorn() {
+    const BattleCommandWindow* window = WindowsWindowIn(BattleCommandWindow::kEquipmentSlots, kWindowsFirst);
+    if (window == nullptr)
+        return std::nullopt;
+    const OwnedCharacter* member = window->actor->GetCharacter();
+    const std::string worn = WindowsWorn(*member, kWindowsRingSlot);
+    if (worn != kWindowsRing)
+        return std::nullopt;
+    return fmt::format("{}'s command window in state {}; slot {}: {}", kWindowsFirst,
+                       BattleCommandWindow::kEquipmentSlots, kWindowsRingSlot, worn);
+}
+
+std::optional<std::string> Playthrough::BattleWindowsFirstOrdered() {
+    const std::string ordered = fmt::format("Battle: {} orders command", kWindowsFirst);
+    if (!Seen(ordered))
+        return std::nullopt;
+    return fmt::format("the log: \"{}\"", ordered);
+}
+
+std::optional<std::string> Playthrough::BattleWindowsSpells() {
+    if (WindowsWindowIn(BattleCommandWindow::kTechniqueChoice, kWindowsSecond) == nullptr)
+        return std::nullopt;
+    return fmt::format("{}'s command window in state {}", kWindowsSecond,
+                       BattleCommandWindow::kTechniqueChoice);
+}
+
+std::optional<std::string> Playthrough::BattleWindowsMendMember() {
+    const BattleCommandWindow* window =
+        WindowsWindowIn(BattleCommandWindow::kTechniqueTarget, kWindowsSecond);
+    if (window == nullptr || !window->targetWindow ||
+        window->targetWindow->CurrentMode() != TargetMode::OnePartyMember)
+        return std::nullopt;
+    const std::vector<BattleUnit*> party = window->targetWindow->GetPartyTargets();
+    const OwnedCharacter* member =
+        party.size() == 1 && party.front() != nullptr ? party.front()->GetCharacter() : nullptr;
+    if (member == nullptr)
+        return std::nullopt;
+    return fmt::format("{}'s command window in state {}, its target window on one member: {}", kWindowsSecond,
+                       BattleCommandWindow::kTechniqueTarget, member->GetName());
+}
+
+std::optional<std::string> Playthrough::BattleWindowsMendOrdered() {
+    const std::string ordered = fmt::format("Battle: {} orders command", kWindowsSecond);
+    if (!Seen(ordered))
+        return std::nullopt;
+    return fmt::format("the log: \"{}\"", ordered);
+}
+
+}  // namespace game
