@@ -1,6 +1,7 @@
 // The road's first battle on the pointer interface, deeper into its windows (a script with the line `stages
-// battle-windows`): a new game out onto Mistwood Road, then Brann's equipment change window opened from his
-// entry list, left for the list by its B button and opened again, his first accessory slot taken by the
+// battle-windows`): a new game out onto Mistwood Road, then the HUD's three option toggles clicked on Brann's
+// command list (toggle A's off overlay refusing a second click), Brann's equipment change window opened from
+// his entry list, left for the list by its B button and opened again, his first accessory slot taken by the
 // confirm button and the Copper Ring put on from the slot's item list by the confirm button; Cela's
 // Mend taken from her technique window by the confirm button; and the battle won.
 #include <cstdint>
@@ -10,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/app/Playthrough.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleHudWindow.h"
@@ -63,6 +66,49 @@ std::string WindowsEntries(const BattleListWindow& list) {
     return text.empty() ? std::string("no entries") : text;
 }
 
+// The HUD whose command window is open for the member named `actor`, or null.
+BattleHudWindow* WindowsHudFor(const std::string& actor) {
+    if (WindowsWindowIn(BattleCommandWindow::kCommandList, actor) == nullptr)
+        return nullptr;
+    auto* controller = dynamic_cast<BattleHudController*>(MenuWindowHost::Instance()->GetController());
+    return controller->hud.get();
+}
+
+bool WindowsShown(const eng::GameObject* object) {
+    return object != nullptr && object->activeSelf();
+}
+
+// The HUD's three option toggles: each flag, whether its button takes clicks and whether the parts it shows
+// are shown.
+std::string WindowsToggles(const BattleHudWindow& hud) {
+    const BattleHudView& view = *hud.view;
+    const auto parts = [](const std::vector<eng::Ref<eng::GameObject>>& list) {
+        bool all = !list.empty();
+        for (const auto& part : list)
+            all = all && WindowsShown(part.get());
+        return all ? "shown" : "hidden";
+    };
+    const auto button = [](const eng::Button& shown, const eng::Button& off) {
+        return shown.interactable()             ? "live"
+               : WindowsShown(off.gameObject()) ? "greyed under its overlay"
+                                                : "greyed";
+    };
+    return fmt::format(
+        "toggle A {} (button {}, parts {}), toggle B {} (button {}, parts {}), toggle C {} "
+        "(its object {})",
+        hud.toggleA ? "on" : "off", button(*view.toggleAButton, *view.toggleAOff), parts(view.togglePartsA),
+        hud.toggleB ? "on" : "off", button(*view.toggleBButton, *view.toggleBOff), parts(view.togglePartsB),
+        hud.toggleC ? "on" : "off", WindowsShown(view.toggleCObject.get()) ? "shown" : "hidden");
+}
+
+// The HUD of `actor`'s command list with its toggles as `a`, `b` and `c`.
+std::optional<std::string> WindowsTogglesAre(const std::string& actor, bool a, bool b, bool c) {
+    const BattleHudWindow* hud = WindowsHudFor(actor);
+    if (hud == nullptr || !hud->view || hud->toggleA != a || hud->toggleB != b || hud->toggleC != c)
+        return std::nullopt;
+    return fmt::format("{}'s command list; {}", actor, WindowsToggles(*hud));
+}
+
 // The accessory slot the ring goes into and the ring.
 constexpr std::int32_t kWindowsRingSlot = 5;
 constexpr const char* kWindowsRing = "Copper Ring";
@@ -83,6 +129,15 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BattleWindowsStages() {
         };
         add("bw-commands", "Brann's commands", "Brann's command list on the pointer HUD", 1800,
             &Playthrough::BattleWindowsCommands);
+        add("bw-toggle-a", "toggle A", "a click on the HUD's toggle A", 600,
+            &Playthrough::BattleWindowsToggleA);
+        add("bw-toggle-b", "toggle B",
+            "a click on toggle A's off overlay, which leaves it on, then on the HUD's toggle B", 600,
+            &Playthrough::BattleWindowsToggleB);
+        add("bw-toggle-c", "toggle C", "a click on the HUD's toggle C", 600,
+            &Playthrough::BattleWindowsToggleC);
+        add("bw-toggle-c-off", "toggle C again", "another click on toggle C", 600,
+            &Playthrough::BattleWindowsToggleCOff);
         add("bw-entries", "the entry list", "Item to open Brann's entry list", 600,
             &Playthrough::BattleWindowsEntries);
         add("bw-slots", "the equipment slots", "the B switch to open the equipment change window", 600,
@@ -117,6 +172,22 @@ std::optional<std::string> Playthrough::BattleWindowsCommands() {
     if (WindowsWindowIn(BattleCommandWindow::kCommandList, kWindowsFirst) == nullptr)
         return std::nullopt;
     return fmt::format("{}'s command window in state {}", kWindowsFirst, BattleCommandWindow::kCommandList);
+}
+
+std::optional<std::string> Playthrough::BattleWindowsToggleA() {
+    return WindowsTogglesAre(kWindowsFirst, true, false, false);
+}
+
+std::optional<std::string> Playthrough::BattleWindowsToggleB() {
+    return WindowsTogglesAre(kWindowsFirst, true, true, false);
+}
+
+std::optional<std::string> Playthrough::BattleWindowsToggleC() {
+    return WindowsTogglesAre(kWindowsFirst, true, true, true);
+}
+
+std::optional<std::string> Playthrough::BattleWindowsToggleCOff() {
+    return WindowsTogglesAre(kWindowsFirst, true, true, false);
 }
 
 std::optional<std::string> Playthrough::BattleWindowsEntries() {

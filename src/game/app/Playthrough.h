@@ -971,6 +971,10 @@ private:
     std::optional<std::string> BattlePointerEmberOrdered();
     // The battle's windows deeper on the pointer interface (BattleWindowsPlaythrough.cpp).
     std::optional<std::string> BattleWindowsCommands();
+    std::optional<std::string> BattleWindowsToggleA();
+    std::optional<std::string> BattleWindowsToggleB();
+    std::optional<std::string> BattleWindowsToggleC();
+    std::optional<std::string> BattleWindowsToggleCOff();
     std::optional<std::string> BattleWindowsEntries();
     std::optional<std::string> BattleWindowsSlots();
     std::optional<std::string> BattleWindowsSlotItems();

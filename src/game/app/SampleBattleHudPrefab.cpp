@@ -176,6 +176,15 @@ void SampleBattleHudPrefab::Build(eng::GameObject* root) {
     PlaceButton(view->confirmButton.get(), kConfirmX, kConfirmY);
     PlaceButton(view->scopeButtonA.get(), kConfirmX - 2.0f * kButtonWidth, kConfirmY);
     PlaceButton(view->scopeButtonB.get(), kConfirmX - kButtonWidth, kConfirmY);
+    // The three option toggles in a row above the confirm row, each off overlay over its own button and
+    // hidden while the button takes clicks.
+    PlaceButton(view->toggleAButton.get(), kToggleAX, kToggleY);
+    PlaceButton(view->toggleAOff.get(), kToggleAX, kToggleY);
+    PlaceButton(view->toggleBButton.get(), kToggleAX + kButtonWidth, kToggleY);
+    PlaceButton(view->toggleBOff.get(), kToggleAX + kButtonWidth, kToggleY);
+    PlaceButton(view->toggleCButton.get(), kToggleAX + 2.0f * kButtonWidth, kToggleY);
+    view->toggleAOff->gameObject()->SetActive(false);
+    view->toggleBOff->gameObject()->SetActive(false);
     auto* hud = hudObject->AddComponent<BattleHudWindow>();
     hud->view = view;
     hud->unitMarker = UiChild(hudObject, "Marker");

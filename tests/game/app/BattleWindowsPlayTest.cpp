@@ -1,7 +1,8 @@
 // The road's first battle on the pointer interface, deeper into its windows (`battle_windows.txt`, `stages
-// battle-windows`): Brann's equipment change window left for his entry list by its B button and opened again,
-// his first accessory slot taken by the confirm button and the Copper Ring put on from its item list by the
-// confirm button; Cela's Mend taken from her technique window by the confirm button; the battle won.
+// battle-windows`): the HUD's three option toggles clicked; Brann's equipment change window left for his
+// entry list by its B button and opened again, his first accessory slot taken by the confirm button and the
+// Copper Ring put on from its item list by the confirm button; Cela's Mend taken from her technique window by
+// the confirm button; the battle won.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -16,7 +17,7 @@
 
 namespace {
 
-TEST(BattleWindowsPlayTest, TheButtonsPutARingOnInBattleAndTakeTheSpellUnderTheCursor) {
+TEST(BattleWindowsPlayTest, TheHudTogglesFlipAndTheButtonsPutARingOnAndTakeTheSpellUnderTheCursor) {
     const play_script::PlayScript script =
         play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/battle_windows.txt");
     ASSERT_EQ(script.options.platform, eng::RuntimePlatform::WindowsPlayer);
@@ -31,38 +32,38 @@ TEST(BattleWindowsPlayTest, TheButtonsPutARingOnInBattleAndTakeTheSpellUnderTheC
     // In this order: each stage with the window's state its detector read, and the windows' own log lines.
     std::size_t at = 0;
     for (const char* line : {
-             "stage 7 of 18, Brann's commands: ",
-             "stage 8 of 18, the entry list: ",
+             "stage 7 of 22, Brann's commands: ",
+             "stage 12 of 22, the entry list: ",
              "Brann's command window in state 2, its list window on Herb Tonic",
              "Equipment change: Brann's slots open on row 0: ",
              "Accessory empty, Accessory empty",
-             "stage 9 of 18, the equipment slots: ",
+             "stage 13 of 22, the equipment slots: ",
              "in state 7, its equipment change window open; slot 5: nothing",
              // The B button of the open slots goes back to the entry list.
-             "stage 10 of 18, the slots left: ",
+             "stage 14 of 22, the slots left: ",
              "Brann's command window in state 2, its list window on Herb Tonic",
-             "stage 11 of 18, the slots again: ",
+             "stage 15 of 22, the slots again: ",
              // The confirm button decides the slot under the cursor, and its items list the ring.
              "Equipment change: Brann decides row 4, slot kind 5 (Accessory empty)",
-             "stage 12 of 18, the slot's items: ",
+             "stage 16 of 22, the slot's items: ",
              "in state 8 for slot 5, its list window on Copper Ring",
              // The confirm button on the ring's row puts it on and the window is back on the slots.
              "Accessory Copper Ring, Accessory empty",
-             "stage 13 of 18, the ring put on: ",
+             "stage 17 of 22, the ring put on: ",
              "Brann's command window in state 7; slot 5: Copper Ring",
              "Battle: Brann orders command 11",
-             "stage 14 of 18, Brann's Attack ordered: ",
+             "stage 18 of 22, Brann's Attack ordered: ",
              "Technique list: Cela's command 13 opens on 2 entries: Mend, Purify",
-             "stage 15 of 18, Cela's spells: ",
+             "stage 19 of 22, Cela's spells: ",
              // The confirm button decides the spell the cursor rests on, with no click on its row.
              "Technique list: Cela decides Mend",
-             "stage 16 of 18, Mend on one member: ",
+             "stage 20 of 22, Mend on one member: ",
              "in state 5, its target window on one member: Ada",
              "Battle: Cela orders command 13 on 1 target",
-             "stage 17 of 18, Mend ordered: ",
-             "stage 18 of 18, battle: ",
+             "stage 21 of 22, Mend ordered: ",
+             "stage 22 of 22, battle: ",
              "a battle won (battles won: 1",
-             "18 of 18 stages reached",
+             "22 of 22 stages reached",
              " 0 exceptions",
          }) {
         const std::size_t found = printed.find(line, at);
