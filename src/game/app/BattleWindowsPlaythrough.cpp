@@ -150,7 +150,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BattleWindowsStages() {
             "a click on the first accessory's row and the confirm button to list what it can take", 600,
             &Playthrough::BattleWindowsSlotItems);
         add("bw-ring-worn", "the ring put on",
-            "a click on the ring's row and the confirm button: Brann wears it, back on his slots", 600,
+            "the confirm button on the ring under the cursor: Brann wears it, back on his slots", 600,
             &Playthrough::BattleWindowsRingWorn);
         add("bw-first-ordered", "Brann's Attack ordered",
             "Back to his command list, Attack and the confirm button on his foe", 600,

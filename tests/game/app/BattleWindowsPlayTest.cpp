@@ -47,7 +47,7 @@ TEST(BattleWindowsPlayTest, TheHudTogglesFlipAndTheButtonsPutARingOnAndTakeTheSp
              "Equipment change: Brann decides row 4, slot kind 5 (Accessory empty)",
              "stage 16 of 22, the slot's items: ",
              "in state 8 for slot 5, its list window on Copper Ring",
-             // The confirm button on the ring's row puts it on and the window is back on the slots.
+             // The confirm button puts on the ring under the cursor and the window is back on the slots.
              "Accessory Copper Ring, Accessory empty",
              "stage 17 of 22, the ring put on: ",
              "Brann's command window in state 7; slot 5: Copper Ring",
