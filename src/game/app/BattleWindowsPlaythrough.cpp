@@ -20,6 +20,7 @@
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/EquipmentChangeWindow.h"
 #include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -116,6 +117,37 @@ constexpr const char* kWindowsRing = "Copper Ring";
 constexpr const char* kWindowsFirst = "Brann";
 constexpr const char* kWindowsSecond = "Cela";
 
+// The command window in `state` for a standing member, or none.
+const BattleCommandWindow* WindowsAnyIn(std::int32_t state) {
+    const BattleCommandWindow* window = WindowsCommandWindow();
+    if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
+        window->actor == nullptr || window->actor->GetCharacter() == nullptr ||
+        window->actor->GetParameters() == nullptr || window->actor->GetParameters()->GetCurrentHp() <= 0)
+        return nullptr;
+    return window;
+}
+
+// The member who took the flash in the mender's bout.
+std::string windowsFlashActor;
+
+// The flash's target window in `mode` on the one unit it takes, or none.
+std::optional<std::string> WindowsFlashIn(TargetMode mode, const char* scope) {
+    const BattleCommandWindow* window = WindowsAnyIn(BattleCommandWindow::kEntryTarget);
+    if (window == nullptr || WindowsActorName(*window) != windowsFlashActor || !window->targetWindow ||
+        window->targetWindow->CurrentMode() != mode)
+        return std::nullopt;
+    const std::vector<BattleUnit*> party = window->targetWindow->GetPartyTargets();
+    const std::vector<BattleUnit*> foes = window->targetWindow->GetEnemyTargets();
+    const std::vector<BattleUnit*>& taken = mode == TargetMode::OneEnemy ? foes : party;
+    if (taken.size() != 1 || taken.front() == nullptr || party.size() + foes.size() != 1)
+        return std::nullopt;
+    const OwnedCharacter* member = taken.front()->GetCharacter();
+    return fmt::format(
+        "{}'s command window in state {}, its target window on {}: {}", windowsFlashActor,
+        BattleCommandWindow::kEntryTarget, scope,
+        member != nullptr ? member->GetName() : fmt::format("foe in slot {}", taken.front()->GetSlotIndex()));
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::BattleWindowsStages() {
@@ -166,6 +198,59 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BattleWindowsStages() {
         return made;
     }();
     return stages;
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::BattleWindowsSidesStages() {
+    // A new game, the walk to the mender and her bout as the mender's play has them, then the flash's target
+    // window turned from side to side by the mouse.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        AppendRowsNamed(made, MenderStages(), {"mender", "mender-met", "felled"});
+        const auto add = [&made](const char* name, const char* title, const char* what, int frames,
+                                 Observer seen) {
+            made.push_back({{name, title, what, frames}, seen});
+        };
+        add("bws-commands", "the first commands", "a standing member's command list on the pointer HUD", 1800,
+            &Playthrough::BattleWindowsSidesCommands);
+        add("bws-flash-foe", "the flash on one foe",
+            "Item and the Tinker's Flash's row, clicked twice, on one foe", 600,
+            &Playthrough::BattleWindowsSidesFoe);
+        add("bws-flash-member", "across to one member",
+            "a click on the side switch after the foe's name to turn it to one member", 600,
+            &Playthrough::BattleWindowsSidesMember);
+        add("bws-flash-foe-again", "across to one foe",
+            "a click on the side switch after the members' names to turn it back to one foe", 600,
+            &Playthrough::BattleWindowsSidesFoe);
+        add("bws-flash-ordered", "the flash ordered", "the confirm button to order the flash on the foe", 600,
+            &Playthrough::BattleWindowsSidesOrdered);
+        AppendRowsNamed(made, MenderStages(), {"mender-won"});
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::BattleWindowsSidesCommands() {
+    const BattleCommandWindow* window = WindowsAnyIn(BattleCommandWindow::kCommandList);
+    if (window == nullptr)
+        return std::nullopt;
+    windowsFlashActor = WindowsActorName(*window);
+    return fmt::format("{}'s command window in state {}", windowsFlashActor,
+                       BattleCommandWindow::kCommandList);
+}
+
+std::optional<std::string> Playthrough::BattleWindowsSidesFoe() {
+    return WindowsFlashIn(TargetMode::OneEnemy, "one foe");
+}
+
+std::optional<std::string> Playthrough::BattleWindowsSidesMember() {
+    return WindowsFlashIn(TargetMode::OnePartyMember, "one member");
+}
+
+std::optional<std::string> Playthrough::BattleWindowsSidesOrdered() {
+    const std::string ordered = fmt::format("Battle: {} orders command", windowsFlashActor);
+    if (windowsFlashActor.empty() || !Seen(ordered))
+        return std::nullopt;
+    return fmt::format("the log: \"{}\"", ordered);
 }
 
 std::optional<std::string> Playthrough::BattleWindowsCommands() {

@@ -94,7 +94,7 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
         };
     }
     // Each name slot of the target window gets its size and its place in the rows, in the order they are
-    // made; the group entry its own place.
+    // made, and so does its side switch; the group entry its own place.
     if (BattleTargetWindow* targets = window->targetWindow.get(); targets != nullptr) {
         if (targets->nameSlotFactory)
             targets->nameSlotFactory = [makeSlot = targets->nameSlotFactory,
@@ -105,6 +105,9 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
                     PlaceObject(slot->gameObject(),
                                 kNameSlotLeftX + static_cast<float>(index % kNameSlotsPerRow) * kButtonWidth,
                                 kNameSlotTopY - static_cast<float>(index / kNameSlotsPerRow) * kButtonHeight);
+                    // The side switch of a slot that shows the all entry covers the slot.
+                    if (slot->switchButton)
+                        PlaceObject(slot->switchButton->gameObject(), 0.0f, 0.0f);
                 }
                 return slot;
             };

@@ -73,4 +73,38 @@ TEST(BattleWindowsPlayTest, TheHudTogglesFlipAndTheButtonsPutARingOnAndTakeTheSp
     }
 }
 
+TEST(BattleWindowsPlayTest, TheAllEntrysSideSwitchTurnsAnItemsTargetWindowFromSideToSide) {
+    testing_support::TempFolder temp{"kestrel-battle-windows-sides"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status =
+        play_script::Play("battle_windows_sides.txt", temp.Path(), out, err, {"--log-level", "info"});
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+
+    // In this order: the flash on the doll, the switch after the doll's name to one member, the switch after
+    // the members' names back to the doll, the order on it and the bout won.
+    std::size_t at = 0;
+    for (const char* line : {
+             "stage 8 of 13, the first commands: ",
+             "Cela's command window in state 1",
+             "stage 9 of 13, the flash on one foe: ",
+             "Cela's command window in state 3, its target window on one foe: foe in slot 1",
+             "stage 10 of 13, across to one member: ",
+             "Cela's command window in state 3, its target window on one member: Ada",
+             "stage 11 of 13, across to one foe: ",
+             "Cela's command window in state 3, its target window on one foe: foe in slot 1",
+             "Battle: Cela orders command 10 on 1 target",
+             "stage 12 of 13, the flash ordered: ",
+             "stage 13 of 13, the doll in pieces: ",
+             "13 of 13 stages reached",
+             " 0 exceptions",
+         }) {
+        const std::size_t found = printed.find(line, at);
+        EXPECT_NE(found, std::string::npos) << line << "\n" << printed;
+        if (found != std::string::npos)
+            at = found;
+    }
+}
+
 }  // namespace
