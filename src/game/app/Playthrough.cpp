@@ -152,6 +152,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kThornbackStages, &ThornbackStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kBattlePointerStages, &BattlePointerStages()},
+                 std::pair{kBattleWindowsStages, &BattleWindowsStages()},
+                 std::pair{kBattleWindowsSidesStages, &BattleWindowsSidesStages()},
                  std::pair{kKeyBattleStages, &KeyBattleStages()},
                  std::pair{kKeySidesStages, &KeySidesStages()},
                  std::pair{kPointerMenderStages, &PointerMenderStages()},

@@ -141,6 +141,13 @@ public:
     // The road's first battle on the pointer interface by the mouse: each command's window opened and left,
     // targets of each kind chosen, and the battle won.
     static constexpr std::string_view kBattlePointerStages = "battle-pointer";
+    // The road's first battle on the pointer interface, deeper into its windows: the equipment change window
+    // left by its B button and a ring put on from its item list by the confirm button, a spell taken from
+    // the technique window by the confirm button, and the battle won.
+    static constexpr std::string_view kBattleWindowsStages = "battle-windows";
+    // The mender's practice bout on the pointer interface: an item's target window turned from side to side
+    // by the side switch of its name slots' all entry.
+    static constexpr std::string_view kBattleWindowsSidesStages = "battle-windows-sides";
     // The road's first battle on the key-driven battle menu: its item, equipment, spell and target lists
     // entered, left by cancel and entered again, a piece of equipment changed, and the battle won.
     static constexpr std::string_view kKeyBattleStages = "keybattle-lists";
@@ -399,6 +406,8 @@ private:
     static const std::vector<RoadStage>& PartyMenuPointerItemStages();
     static const std::vector<RoadStage>& PartyMenuPointerRenameStages();
     static const std::vector<RoadStage>& BattlePointerStages();
+    static const std::vector<RoadStage>& BattleWindowsStages();
+    static const std::vector<RoadStage>& BattleWindowsSidesStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
     static const std::vector<RoadStage>& PathfinderStages();
@@ -973,6 +982,24 @@ private:
     std::optional<std::string> BattlePointerEmberFoe();
     std::optional<std::string> BattlePointerEmberBack();
     std::optional<std::string> BattlePointerEmberOrdered();
+    // The battle's windows deeper on the pointer interface (BattleWindowsPlaythrough.cpp).
+    std::optional<std::string> BattleWindowsCommands();
+    std::optional<std::string> BattleWindowsToggleA();
+    std::optional<std::string> BattleWindowsToggleB();
+    std::optional<std::string> BattleWindowsToggleC();
+    std::optional<std::string> BattleWindowsToggleCOff();
+    std::optional<std::string> BattleWindowsEntries();
+    std::optional<std::string> BattleWindowsSlots();
+    std::optional<std::string> BattleWindowsSlotItems();
+    std::optional<std::string> BattleWindowsRingWorn();
+    std::optional<std::string> BattleWindowsFirstOrdered();
+    std::optional<std::string> BattleWindowsSpells();
+    std::optional<std::string> BattleWindowsMendMember();
+    std::optional<std::string> BattleWindowsMendOrdered();
+    std::optional<std::string> BattleWindowsSidesCommands();
+    std::optional<std::string> BattleWindowsSidesFoe();
+    std::optional<std::string> BattleWindowsSidesMember();
+    std::optional<std::string> BattleWindowsSidesOrdered();
     // The battle on the key-driven menu's lists (KeyBattlePlaythrough.cpp).
     std::optional<std::string> KeyBattleCommands();
     std::optional<std::string> KeyBattleItems();

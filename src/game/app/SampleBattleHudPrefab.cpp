@@ -94,7 +94,7 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
         };
     }
     // Each name slot of the target window gets its size and its place in the rows, in the order they are
-    // made; the group entry its own place.
+    // made, and so does its side switch; the group entry its own place.
     if (BattleTargetWindow* targets = window->targetWindow.get(); targets != nullptr) {
         if (targets->nameSlotFactory)
             targets->nameSlotFactory = [makeSlot = targets->nameSlotFactory,
@@ -105,6 +105,9 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
                     PlaceObject(slot->gameObject(),
                                 kNameSlotLeftX + static_cast<float>(index % kNameSlotsPerRow) * kButtonWidth,
                                 kNameSlotTopY - static_cast<float>(index / kNameSlotsPerRow) * kButtonHeight);
+                    // The side switch of a slot that shows the all entry covers the slot.
+                    if (slot->switchButton)
+                        PlaceObject(slot->switchButton->gameObject(), 0.0f, 0.0f);
                 }
                 return slot;
             };
@@ -176,6 +179,15 @@ void SampleBattleHudPrefab::Build(eng::GameObject* root) {
     PlaceButton(view->confirmButton.get(), kConfirmX, kConfirmY);
     PlaceButton(view->scopeButtonA.get(), kConfirmX - 2.0f * kButtonWidth, kConfirmY);
     PlaceButton(view->scopeButtonB.get(), kConfirmX - kButtonWidth, kConfirmY);
+    // The three option toggles in a row above the confirm row, each off overlay over its own button and
+    // hidden while the button takes clicks.
+    PlaceButton(view->toggleAButton.get(), kToggleAX, kToggleY);
+    PlaceButton(view->toggleAOff.get(), kToggleAX, kToggleY);
+    PlaceButton(view->toggleBButton.get(), kToggleAX + kButtonWidth, kToggleY);
+    PlaceButton(view->toggleBOff.get(), kToggleAX + kButtonWidth, kToggleY);
+    PlaceButton(view->toggleCButton.get(), kToggleAX + 2.0f * kButtonWidth, kToggleY);
+    view->toggleAOff->gameObject()->SetActive(false);
+    view->toggleBOff->gameObject()->SetActive(false);
     auto* hud = hudObject->AddComponent<BattleHudWindow>();
     hud->view = view;
     hud->unitMarker = UiChild(hudObject, "Marker");

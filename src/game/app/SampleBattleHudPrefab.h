@@ -19,6 +19,9 @@ public:
 
     static constexpr float kConfirmX = 1700.0f;
     static constexpr float kConfirmY = 200.0f;
+    // The option toggles A, B and C stand in a row from here, a button's width apart.
+    static constexpr float kToggleAX = 1300.0f;
+    static constexpr float kToggleY = 320.0f;
 
     static void Build(eng::GameObject* root);
 };
