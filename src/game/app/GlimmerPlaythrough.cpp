@@ -47,6 +47,8 @@ constexpr std::int32_t kGlimmerQuickX = 21;
 constexpr std::int32_t kGlimmerQuickY = 4;
 // The speed scale of speed level 3 (240 against an actor's own pace of 120).
 constexpr float kGlimmerQuickScale = 2.0f;
+// The pose his nod plays (on a timer, once his step is over) and he ends in at home.
+constexpr const char* kGlimmerNod = "down";
 // The bench's engine layer and the ground's.
 constexpr std::int32_t kGlimmerBenchLayer = 10;
 constexpr std::int32_t kGlimmerGroundLayer = 9;
@@ -66,6 +68,7 @@ struct GlimmerLook {
     std::int32_t fade = 0;
     float tone = 0.0f;
     float speed = 0.0f;
+    std::string motion;
     bool active = false;
     bool moving = false;
 };
@@ -90,6 +93,7 @@ std::optional<GlimmerLook> GlimmerActor() {
     look.speed = actor->FieldActor::GetSpeedScale();
     look.active = actor->gameObject()->activeSelf();
     look.moving = actor->IsMoving();
+    look.motion = actor->GetCurrentMotionName();
     // The body's material as it is (sharedMaterial, which makes no copy); the full tone when it has none.
     const eng::SpriteRenderer* body = actor->renderer.get();
     const eng::Material* material = body != nullptr ? body->sharedMaterial() : nullptr;
@@ -100,10 +104,11 @@ std::optional<GlimmerLook> GlimmerActor() {
 
 std::string DescribeGlimmer(const GlimmerLook& look) {
     return fmt::format(
-        "the glassblower (map object {}) {} on tile ({}, {}), engine layer {}, facing {}, fade value {:.2f} "
-        "(state {}), tone {:.4g}, speed scale {:.2g}",
-        kGlimmerObject, look.active ? "shown" : "hidden", look.x, look.y, look.layer, look.facing, look.alpha,
-        look.fade, look.tone, look.speed);
+        "the glassblower (map object {}) {} on tile ({}, {}), engine layer {}, facing {}, motion \"{}\", "
+        "fade "
+        "value {:.2f} (state {}), tone {:.4g}, speed scale {:.2g}",
+        kGlimmerObject, look.active ? "shown" : "hidden", look.x, look.y, look.layer, look.facing,
+        look.motion, look.alpha, look.fade, look.tone, look.speed);
 }
 
 // He stands still on the tile and layer, shown and no fade running.
@@ -138,7 +143,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::GlimmerStages() {
              &Playthrough::GlimmerBeside});
         made.push_back(
             {{"glimmer-quick", "the quickening step",
-              "his step up to (21, 4) quickening to speed level 3 (a speed scale of 2), and its line", 900},
+              "his nod on a timer and his step up to (21, 4) quickening to speed level 3 (a speed scale of "
+              "2), and its line",
+              900},
              &Playthrough::GlimmerQuickened});
         made.push_back(
             {{"glimmer-home", "the glassblower home",
@@ -213,11 +220,12 @@ std::optional<std::string> Playthrough::GlimmerQuickened() {
     if (line.empty() || !look)
         return std::nullopt;
     if (!GlimmerStandsAt(*look, kGlimmerQuickX, kGlimmerQuickY, kGlimmerGroundLayer) ||
-        look->speed != kGlimmerQuickScale) {
+        look->speed != kGlimmerQuickScale || look->motion != kGlimmerNod) {
         Stop(fmt::format("failed: the hurry's line came with {}", DescribeGlimmer(*look)));
         return std::nullopt;
     }
-    return fmt::format("a quickening step: {}: \"{}\"", DescribeGlimmer(*look), line);
+    return fmt::format("a quickening step, and his nod (the timed \"{}\" pose) after it: {}: \"{}\"",
+                       kGlimmerNod, DescribeGlimmer(*look), line);
 }
 
 std::optional<std::string> Playthrough::GlimmerHome() {
@@ -226,7 +234,8 @@ std::optional<std::string> Playthrough::GlimmerHome() {
     if (line.empty() || !look)
         return std::nullopt;
     if (!GlimmerStandsAt(*look, kGlimmerHomeX, kGlimmerHomeY, kGlimmerGroundLayer) ||
-        look->tone != FieldCharacter::kFullTone || look->speed != 1.0f || look->facing != kGlimmerDown) {
+        look->tone != FieldCharacter::kFullTone || look->speed != 1.0f || look->facing != kGlimmerDown ||
+        look->motion != kGlimmerNod) {
         Stop(fmt::format("failed: his thanks came with {}", DescribeGlimmer(*look)));
         return std::nullopt;
     }
