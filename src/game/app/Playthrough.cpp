@@ -150,6 +150,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},
                  std::pair{kThornbackStages, &ThornbackStages()},
+                 std::pair{kGlimmerStages, &GlimmerStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kBattlePointerStages, &BattlePointerStages()},
                  std::pair{kBattleWindowsStages, &BattleWindowsStages()},

@@ -135,6 +135,10 @@ public:
     // The Thornback's bramble patch in Emberford's west yard: the Bramble Sprite's prods and the Thornback's
     // counters on the party.
     static constexpr std::string_view kThornbackStages = "thornback";
+    // Emberford's glassblower: his object scripts' show on the field (walks along an axis and beside an
+    // object, hops between layers, a pose looped, his tone, a fade out and in beside the party, a quickening
+    // step) and he back home at his own pace.
+    static constexpr std::string_view kGlimmerStages = "glimmer";
     // The Lanternist on Mistwood Road: her show of lights and pictures on the map view, act by act, and the
     // road as it was once she bows.
     static constexpr std::string_view kLanternistStages = "lanternist-show";
@@ -388,6 +392,7 @@ private:
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
     static const std::vector<RoadStage>& ThornbackStages();
+    static const std::vector<RoadStage>& GlimmerStages();
     static const std::vector<RoadStage>& LanternistStages();
     static const std::vector<RoadStage>& MenusStages();
     static const std::vector<RoadStage>& MenusTabStages();
@@ -821,6 +826,14 @@ private:
     std::optional<std::string> ThornbackProdded();
     std::optional<std::string> ThornbackCountered();
     std::optional<std::string> ThornbackWon();
+    // The glassblower's show (GlimmerPlaythrough.cpp): his greeting, then each act of his object scripts seen
+    // in his actor (its tile, engine layer, fade, tone, speed and facing) while its line shows.
+    std::optional<std::string> GlimmerGreeted();
+    std::optional<std::string> GlimmerPerched();
+    std::optional<std::string> GlimmerCooled();
+    std::optional<std::string> GlimmerBeside();
+    std::optional<std::string> GlimmerQuickened();
+    std::optional<std::string> GlimmerHome();
     std::optional<std::string> KilnReached();
     std::optional<std::string> KilnMet();
     std::optional<std::string> KilnWarmed();
