@@ -179,6 +179,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTitleShopStages, &TitleShopStages()},
                  std::pair{kUiManMusicStages, &UiManMusicStages()},
                  std::pair{kUiManWalkerStages, &UiManWalkerStages()},
+                 std::pair{kMenuSystemStages, &MenuSystemStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -207,6 +207,10 @@ public:
     // The music player's walking scene while a track plays: the digit keys' walkers meeting the leader in
     // their routines (jumping over, changing places, looking back).
     static constexpr std::string_view kUiManWalkerStages = "uiman-walkers";
+    // The field menu's options page for the sound and the cursor: the cursor memory turned on, the music and
+    // the ambience turned down and the effects up (the sound categories following), the page found again as
+    // it was left, and the menu closed with the settings kept.
+    static constexpr std::string_view kMenuSystemStages = "menusys-options";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -407,6 +411,7 @@ private:
     static const std::vector<RoadStage>& RulesStages();
     static const std::vector<RoadStage>& UiManMusicStages();
     static const std::vector<RoadStage>& UiManWalkerStages();
+    static const std::vector<RoadStage>& MenuSystemStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1223,6 +1228,16 @@ private:
     std::optional<std::string> UiManWalkerChanged();
     std::optional<std::string> UiManSceneClear();
     std::optional<std::string> UiManWalkerLookedBack();
+    // The sound and cursor settings (MenuSystemPlaythrough.cpp): the options page shown, the cursor memory
+    // on, the music, the ambience and the effects at their new volumes, the page again on the row left, and
+    // the menu closed with the settings kept.
+    std::optional<std::string> MenuSysOptionsShown();
+    std::optional<std::string> MenuSysMemoryOn();
+    std::optional<std::string> MenuSysMusic();
+    std::optional<std::string> MenuSysAmbience();
+    std::optional<std::string> MenuSysEffects();
+    std::optional<std::string> MenuSysRemembered();
+    std::optional<std::string> MenuSysClosed();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

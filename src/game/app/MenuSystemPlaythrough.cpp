@@ -1,0 +1,190 @@
+// The sound and cursor settings (a script with the line `stages menusys-options`): the stages of a new game
+// as far as its opening scene, then the field menu's options page as a player who wants the game quieter
+// and the menus quicker tries it. The cursor memory is turned on, the music turned down a little, the
+// ambience down two steps and the effects up two (each change heard at once: the sound categories' volumes
+// follow the rows); leaving the page and deciding Options again finds the menu's cursor and the page's
+// where they were left, and the menu closes with the settings kept in the user record.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/Find.h"
+#include "engine/ui/Text.h"
+#include "game/app/Playthrough.h"
+#include "game/data/master/UserSettings.h"
+#include "game/menu/options/MenuOptionsScreen.h"
+#include "game/menu/options/OptionRow.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/config/ConfigManager.h"
+#include "game/system/sound/SoundCategory.h"
+#include "game/system/sound/SoundManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kMenuSysPageLine = "Menu: page 7 shown";
+constexpr const char* kMenuSysMemoryLine = "Options: row 4 set to value 1";
+// The rows' places on the sample's options page.
+constexpr std::int32_t kMenuSysMemoryRow = 8;
+constexpr std::int32_t kMenuSysMusicRow = 9;
+constexpr std::int32_t kMenuSysAmbienceRow = 10;
+constexpr std::int32_t kMenuSysEffectsRow = 11;
+// The values the play leaves: the music five steps down from a new game's 100, the ambience two down and the
+// effects two up from its 5.
+constexpr float kMenuSysMusic = 95.0f;
+constexpr float kMenuSysAmbience = 3.0f;
+constexpr float kMenuSysEffects = 7.0f;
+
+options::MenuOptionsScreen* MenuSysScreen() {
+    return eng::FindObjectOfType<options::MenuOptionsScreen>();
+}
+
+// The page's cursor row and its option ("row 9 (option 9 \"Music Volume\")"), or "no row".
+std::string MenuSysCursorRow(const options::MenuOptionsScreen& screen) {
+    const std::int32_t index = screen.cursorIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= screen.rows.size() || !screen.rows[index])
+        return "no row";
+    const options::OptionRow& row = *screen.rows[static_cast<std::size_t>(index)];
+    const std::string label = row.view && row.view->labelText ? row.view->labelText->text() : std::string();
+    return fmt::format("row {} (option {} \"{}\")", index, row.optionId, label);
+}
+
+const UserSettings* MenuSysSettings() {
+    return UserDataManager::Instance().GetSettings().get();
+}
+
+// The volume a sound category plays at (-1 when the category is not there).
+float MenuSysCategoryVolume(std::int32_t index) {
+    if (!SoundManager::HasInstance())
+        return -1.0f;
+    const SoundManager& sound = *SoundManager::Instance();
+    const SoundCategory* category = sound.categories.FindByName(sound.GetSoundFileName(index));
+    return category != nullptr ? category->GetVolume() : -1.0f;
+}
+
+bool MenuSysNear(float value, float expected) {
+    return value > expected - 0.001f && value < expected + 0.001f;
+}
+
+// The stored settings and the categories' volumes ("memory on; music 95 (0.95), ambience 3 (0.30), effects
+// 7 (0.70 0.70 0.70)").
+std::string MenuSysSettingsText() {
+    const UserSettings* settings = MenuSysSettings();
+    if (settings == nullptr)
+        return "no settings";
+    return fmt::format(
+        "memory {}; music {} ({:.2f}), ambience {} ({:.2f}), effects {} ({:.2f} {:.2f} {:.2f})",
+        ConfigManager::Instance().IsCursorMemoryOn() ? "on" : "off", settings->GetVolumeA(),
+        MenuSysCategoryVolume(0), settings->GetVolumeB(), MenuSysCategoryVolume(1), settings->GetVolumeC(),
+        MenuSysCategoryVolume(3), MenuSysCategoryVolume(4), MenuSysCategoryVolume(5));
+}
+
+// The page under its cursor at `row`, or null.
+options::MenuOptionsScreen* MenuSysScreenOn(std::int32_t row) {
+    options::MenuOptionsScreen* screen = MenuSysScreen();
+    return screen != nullptr && screen->cursorIndex() == row ? screen : nullptr;
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuSystemStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"ms-options", "the options page", "the field menu's options page to show", 1800},
+             &Playthrough::MenuSysOptionsShown},
+            {{"ms-memory-on", "the cursor memory on", "the cursor memory row's Right to turn it on", 900},
+             &Playthrough::MenuSysMemoryOn},
+            {{"ms-music", "the music quieter", "the music volume's Left to turn the music down", 600},
+             &Playthrough::MenuSysMusic},
+            {{"ms-ambience", "the ambience quieter", "the ambience volume's Left to turn it down", 600},
+             &Playthrough::MenuSysAmbience},
+            {{"ms-effects", "the effects louder", "the effect volume's Right to turn the effects up", 600},
+             &Playthrough::MenuSysEffects},
+            {{"ms-remembered", "the page as it was left", "Options decided again to open on the row left",
+              900},
+             &Playthrough::MenuSysRemembered},
+            {{"ms-closed", "the menu closed", "the menu to close with the settings kept", 900},
+             &Playthrough::MenuSysClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuSysOptionsShown() {
+    options::MenuOptionsScreen* screen = MenuSysScreen();
+    if (screen == nullptr || !Seen(kMenuSysPageLine))
+        return std::nullopt;
+    return fmt::format("the options page shows {} rows, the cursor on {}; {}", screen->rows.size(),
+                       MenuSysCursorRow(*screen), MenuSysSettingsText());
+}
+
+std::optional<std::string> Playthrough::MenuSysMemoryOn() {
+    options::MenuOptionsScreen* screen = MenuSysScreenOn(kMenuSysMemoryRow);
+    const UserSettings* settings = MenuSysSettings();
+    if (screen == nullptr || settings == nullptr || !Seen(kMenuSysMemoryLine) ||
+        !ConfigManager::Instance().IsCursorMemoryOn() || !settings->GetSwitchA())
+        return std::nullopt;
+    return fmt::format("the cursor on {}, its value \"{}\"; {}", MenuSysCursorRow(*screen),
+                       screen->rows[kMenuSysMemoryRow]->view->choiceValueText->text(), MenuSysSettingsText());
+}
+
+std::optional<std::string> Playthrough::MenuSysMusic() {
+    options::MenuOptionsScreen* screen = MenuSysScreenOn(kMenuSysMusicRow);
+    const UserSettings* settings = MenuSysSettings();
+    if (screen == nullptr || settings == nullptr || !MenuSysNear(settings->GetVolumeA(), kMenuSysMusic) ||
+        !MenuSysNear(MenuSysCategoryVolume(0), kMenuSysMusic / 100.0f))
+        return std::nullopt;
+    return fmt::format("the cursor on {}; {}", MenuSysCursorRow(*screen), MenuSysSettingsText());
+}
+
+std::optional<std::string> Playthrough::MenuSysAmbience() {
+    options::MenuOptionsScreen* screen = MenuSysScreenOn(kMenuSysAmbienceRow);
+    const UserSettings* settings = MenuSysSettings();
+    if (screen == nullptr || settings == nullptr || !MenuSysNear(settings->GetVolumeB(), kMenuSysAmbience) ||
+        !MenuSysNear(MenuSysCategoryVolume(1), kMenuSysAmbience / 10.0f))
+        return std::nullopt;
+    return fmt::format("the cursor on {}; {}", MenuSysCursorRow(*screen), MenuSysSettingsText());
+}
+
+std::optional<std::string> Playthrough::MenuSysEffects() {
+    options::MenuOptionsScreen* screen = MenuSysScreenOn(kMenuSysEffectsRow);
+    const UserSettings* settings = MenuSysSettings();
+    if (screen == nullptr || settings == nullptr || !MenuSysNear(settings->GetVolumeC(), kMenuSysEffects))
+        return std::nullopt;
+    for (std::int32_t category : {3, 4, 5})
+        if (!MenuSysNear(MenuSysCategoryVolume(category), kMenuSysEffects / 10.0f))
+            return std::nullopt;
+    return fmt::format("the cursor on {}; {}", MenuSysCursorRow(*screen), MenuSysSettingsText());
+}
+
+std::optional<std::string> Playthrough::MenuSysRemembered() {
+    options::MenuOptionsScreen* screen = MenuSysScreenOn(kMenuSysEffectsRow);
+    if (screen == nullptr || !Seen(kMenuSysPageLine))
+        return std::nullopt;
+    return fmt::format("the options page again, the cursor still on {}; {}", MenuSysCursorRow(*screen),
+                       MenuSysSettingsText());
+}
+
+std::optional<std::string> Playthrough::MenuSysClosed() {
+    if (!Seen("Menu: closed") || !MenuClosed())
+        return std::nullopt;
+    const UserSettings* settings = MenuSysSettings();
+    if (settings == nullptr || !settings->GetSwitchA() ||
+        !MenuSysNear(settings->GetVolumeA(), kMenuSysMusic) ||
+        !MenuSysNear(settings->GetVolumeB(), kMenuSysAmbience) ||
+        !MenuSysNear(settings->GetVolumeC(), kMenuSysEffects)) {
+        Stop("failed: the menu closed without the settings the page stored");
+        return std::nullopt;
+    }
+    return "the menu is closed, the settings kept; " + MenuSysSettingsText();
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+// The menu system's settings played by the host alone. `menusys_options.txt` (`stages menusys-options`): the
+// field menu's options page turns the cursor memory on, the music and the ambience down and the effects up;
+// each row's step moves its sound categories' volume at once and is kept in the user record, and the page
+// opened again finds the menu's and the page's cursors where they were left.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <sstream>
+#include <string>
+
+#include "game/app/HostRun.h"
+#include "game/app/PlayScriptOptions.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+std::size_t MenuSystemCount(const std::string& text, const std::string& line) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(MenuSystemPlayTest, TheOptionsPageSetsTheVolumesAndTheCursorMemoryAndReopensWhereItWasLeft) {
+    testing_support::TempFolder temp{"kestrel-menusys-options"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("menusys_options.txt", temp.Path() / "saves", out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    std::size_t at = 0;
+    for (
+        const char* line : {
+            "[General] Menu: page 7 shown",
+            "kestrel: stage 5 of 11, the options page: ",
+            "the options page shows 13 rows, the cursor on row 0 (option 21 \"Return to Title\"); memory "
+            "off; "
+            "music 100 (1.00), ambience 5 (0.50), effects 5 (0.50 0.50 0.50)",
+            "[General] Options: row 4 set to value 1",
+            "kestrel: stage 6 of 11, the cursor memory on: ",
+            "the cursor on row 8 (option 4 \"Cursor Memory\"), its value \"On\"; memory on; music 100 (1.00)",
+            "kestrel: stage 7 of 11, the music quieter: ",
+            "the cursor on row 9 (option 9 \"Music Volume\"); memory on; music 95 (0.95), ambience 5 (0.50)",
+            "kestrel: stage 8 of 11, the ambience quieter: ",
+            "the cursor on row 10 (option 10 \"Ambience Volume\"); memory on; music 95 (0.95), ambience 3 "
+            "(0.30), effects 5 (0.50 0.50 0.50)",
+            "kestrel: stage 9 of 11, the effects louder: ",
+            "the cursor on row 11 (option 11 \"Effect Volume\"); memory on; music 95 (0.95), ambience 3 "
+            "(0.30), "
+            "effects 7 (0.70 0.70 0.70)",
+            // Cancel leaves the page for the command list, whose cursor stayed on Options.
+            "[General] Menu: the command list",
+            "[General] Menu: page 7 shown",
+            "kestrel: stage 10 of 11, the page as it was left: ",
+            "the options page again, the cursor still on row 11 (option 11 \"Effect Volume\")",
+            "[General] Menu: closed",
+            "kestrel: stage 11 of 11, the menu closed: ",
+            "the menu is closed, the settings kept; memory on; music 95 (0.95), ambience 3 (0.30), effects 7 "
+            "(0.70 0.70 0.70)",
+            "kestrel: playthrough: 11 of 11 stages reached",
+        }) {
+        const std::size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
+        at = found;
+    }
+    // The page opened twice from one menu; only the cursor memory's choice row logged a change.
+    EXPECT_EQ(MenuSystemCount(printed, "Menu: page 7 shown"), 2u);
+    EXPECT_EQ(MenuSystemCount(printed, "[General] Options: row "), 1u);
+    EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
+}  // namespace
