@@ -4,6 +4,11 @@
 // ambience down two steps and the effects up two (each change heard at once: the sound categories' volumes
 // follow the rows); leaving the page and deciding Options again finds the menu's cursor and the page's
 // where they were left, and the menu closes with the settings kept in the user record.
+//
+// The grouped title's load panel (`stages menusys-load`), on a save folder whose slot 1 holds a game: the top
+// group's Load opens the panel over the slots (the top group hidden), a click on slot 1's row asks whether to
+// load it, the question's No goes back to the slots, the Back button closes the panel on the top group; Load
+// again, slot 1 and Yes load the game, whose field shows where it was saved.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -13,11 +18,16 @@
 #include <fmt/format.h>
 
 #include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
 #include "game/data/master/UserSettings.h"
+#include "game/menu/items/FieldLoadScreen.h"
+#include "game/menu/items/SaveSlotDialog.h"
+#include "game/menu/items/SaveSlotList.h"
 #include "game/menu/options/MenuOptionsScreen.h"
 #include "game/menu/options/OptionRow.h"
+#include "game/menu/popups/GroupedTitleMenu.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/SoundCategory.h"
@@ -90,7 +100,114 @@ options::MenuOptionsScreen* MenuSysScreenOn(std::int32_t row) {
     return screen != nullptr && screen->cursorIndex() == row ? screen : nullptr;
 }
 
+// The grouped title menu in `state`, or null.
+GroupedTitleMenu* MenuSysTitleIn(std::int32_t state) {
+    GroupedTitleMenu* menu = eng::FindObjectOfType<GroupedTitleMenu>();
+    return menu != nullptr && menu->CurrentState() == state ? menu : nullptr;
+}
+
+// The grouped title's load panel in `state` while the title shows it (`state` kClosed: hidden), or null.
+FieldLoadScreen* MenuSysLoadIn(std::int32_t titleState, std::int32_t state) {
+    GroupedTitleMenu* menu = MenuSysTitleIn(titleState);
+    FieldLoadScreen* panel = menu != nullptr ? menu->firstPanel() : nullptr;
+    if (panel == nullptr || panel->CurrentState() != state ||
+        panel->gameObject()->activeSelf() != (state != FieldLoadScreen::kClosed))
+        return nullptr;
+    return panel;
+}
+
+// The load panel's slots that hold a save ("slot 1 \"Ada\""), or "none".
+std::string MenuSysSavedSlots(const FieldLoadScreen& panel) {
+    std::string slots;
+    if (panel.slotList)
+        for (const SaveSlotRecord& record : panel.slotList->records())
+            if (record.isValid)
+                slots += fmt::format("{}slot {}", slots.empty() ? "" : ", ", record.slotId);
+    return slots.empty() ? std::string("none") : slots;
+}
+
+bool MenuSysPopupShown(const FieldLoadScreen& panel) {
+    return panel.popup && panel.popup->gameObject()->activeSelf();
+}
+
 }  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuSystemLoadStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("boot");
+        const std::vector<RoadStage> own = {
+            {{"ml-top", "the top group", "a click on the face to show the top group", 900},
+             &Playthrough::MenuSysLoadTop},
+            {{"ml-panel", "the load panel", "a click on Load to open the load panel", 300},
+             &Playthrough::MenuSysLoadPanel},
+            {{"ml-asked", "the load question", "a click on slot 1 to ask whether to load it", 300},
+             &Playthrough::MenuSysLoadAsked},
+            {{"ml-declined", "the slots again", "the question's No to go back to the slots", 300},
+             &Playthrough::MenuSysLoadDeclined},
+            {{"ml-closed", "the panel closed", "the Back button to close the panel on the top group", 300},
+             &Playthrough::MenuSysLoadClosed},
+            {{"ml-asked-again", "the question again", "Load and slot 1 again to ask once more", 300},
+             &Playthrough::MenuSysLoadAsked},
+            {{"ml-loading", "the slot loading", "the question's Yes to load the slot", 300},
+             &Playthrough::MenuSysLoading},
+            {{"ml-field", "the loaded game", "the loaded game's field to show where it was saved", 900},
+             &Playthrough::MenuSysLoadedField},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuSysLoadTop() {
+    if (MenuSysTitleIn(GroupedTitleMenu::kTopGroup) == nullptr)
+        return std::nullopt;
+    return std::string("the grouped title shows its top group");
+}
+
+std::optional<std::string> Playthrough::MenuSysLoadPanel() {
+    FieldLoadScreen* panel = MenuSysLoadIn(GroupedTitleMenu::kFirstPanel, FieldLoadScreen::kChoose);
+    if (panel == nullptr || !panel->slotList || MenuSysPopupShown(*panel))
+        return std::nullopt;
+    return fmt::format("the load panel lists {} rows (saved: {}), no question open",
+                       panel->slotList->records().size(), MenuSysSavedSlots(*panel));
+}
+
+std::optional<std::string> Playthrough::MenuSysLoadAsked() {
+    FieldLoadScreen* panel = MenuSysLoadIn(GroupedTitleMenu::kFirstPanel, FieldLoadScreen::kConfirm);
+    if (panel == nullptr || !MenuSysPopupShown(*panel) || !panel->slotList)
+        return std::nullopt;
+    const eng::Text* caption = panel->popup->caption.get();
+    return fmt::format("the question \"{}\" is open over slot {}", caption != nullptr ? caption->text() : "",
+                       panel->slotList->selectedRecord().slotId);
+}
+
+std::optional<std::string> Playthrough::MenuSysLoadDeclined() {
+    FieldLoadScreen* panel = MenuSysLoadIn(GroupedTitleMenu::kFirstPanel, FieldLoadScreen::kChoose);
+    if (panel == nullptr || MenuSysPopupShown(*panel))
+        return std::nullopt;
+    return fmt::format("the question closed, the slots listed again (saved: {})", MenuSysSavedSlots(*panel));
+}
+
+std::optional<std::string> Playthrough::MenuSysLoadClosed() {
+    if (MenuSysLoadIn(GroupedTitleMenu::kTopGroup, FieldLoadScreen::kClosed) == nullptr)
+        return std::nullopt;
+    return std::string("the load panel is closed, the top group shown");
+}
+
+std::optional<std::string> Playthrough::MenuSysLoading() {
+    FieldLoadScreen* panel = MenuSysLoadIn(GroupedTitleMenu::kFirstPanel, FieldLoadScreen::kLoading);
+    if (panel == nullptr)
+        return std::nullopt;
+    return fmt::format("the load panel loads slot {}",
+                       panel->slotList ? panel->slotList->selectedRecord().slotId : 0);
+}
+
+std::optional<std::string> Playthrough::MenuSysLoadedField() {
+    if (!Seen("Load: slot 1 loaded") || !Seen("Field: entered map"))
+        return std::nullopt;
+    return fmt::format("slot 1 loaded: {}; {}", Describe(Spot()), DescribeParty(Party()));
+}
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenuSystemStages() {
     static const std::vector<RoadStage> stages = [] {

@@ -180,6 +180,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kUiManMusicStages, &UiManMusicStages()},
                  std::pair{kUiManWalkerStages, &UiManWalkerStages()},
                  std::pair{kMenuSystemStages, &MenuSystemStages()},
+                 std::pair{kMenuSystemLoadStages, &MenuSystemLoadStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -211,6 +211,9 @@ public:
     // the ambience turned down and the effects up (the sound categories following), the page found again as
     // it was left, and the menu closed with the settings kept.
     static constexpr std::string_view kMenuSystemStages = "menusys-options";
+    // The grouped title's load panel by the mouse: opened over the slots, a slot's question declined, the
+    // panel closed on the top group, and a slot loaded onto the field.
+    static constexpr std::string_view kMenuSystemLoadStages = "menusys-load";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -412,6 +415,7 @@ private:
     static const std::vector<RoadStage>& UiManMusicStages();
     static const std::vector<RoadStage>& UiManWalkerStages();
     static const std::vector<RoadStage>& MenuSystemStages();
+    static const std::vector<RoadStage>& MenuSystemLoadStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1238,6 +1242,15 @@ private:
     std::optional<std::string> MenuSysEffects();
     std::optional<std::string> MenuSysRemembered();
     std::optional<std::string> MenuSysClosed();
+    // The grouped title's load panel (MenuSystemPlaythrough.cpp): the top group, the panel over the slots,
+    // a slot's question open, declined, the panel closed, the chosen slot loading and its game on the field.
+    std::optional<std::string> MenuSysLoadTop();
+    std::optional<std::string> MenuSysLoadPanel();
+    std::optional<std::string> MenuSysLoadAsked();
+    std::optional<std::string> MenuSysLoadDeclined();
+    std::optional<std::string> MenuSysLoadClosed();
+    std::optional<std::string> MenuSysLoading();
+    std::optional<std::string> MenuSysLoadedField();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

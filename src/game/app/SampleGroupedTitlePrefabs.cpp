@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/SamplePointerMenuPrefab.h"
 #include "game/app/SampleTitleLauncher.h"
 #include "game/app/UiChild.h"
-#include "game/menu/items/FieldLoadScreen.h"
 #include "game/menu/items/TextLinesViewer.h"
 #include "game/menu/popups/DisplayFilterPage.h"
 #include "game/menu/popups/DisplayFilterPageView.h"
@@ -226,7 +226,7 @@ eng::PrefabCatalog::Builder SampleGroupedTitlePrefabs::PartBuilderOf(const std::
     if (group != GroupedTitleMenu::kPanelGroup)
         return nullptr;
     if (key == GroupedTitleMenu::kFirstPanelKey)
-        return [](eng::GameObject* root) { root->AddComponent<FieldLoadScreen>(); };
+        return BuildPointerLoadScreen;
     if (key == GroupedTitleMenu::kSecondPanelKey)
         return [](eng::GameObject* root) { root->AddComponent<NewGameStartController>(); };
     if (key == GroupedTitleMenu::kThirdPanelKey)

@@ -1,10 +1,14 @@
 // The menu system's settings played by the host alone. `menusys_options.txt` (`stages menusys-options`): the
 // field menu's options page turns the cursor memory on, the music and the ambience down and the effects up;
 // each row's step moves its sound categories' volume at once and is kept in the user record, and the page
-// opened again finds the menu's and the page's cursors where they were left.
+// opened again finds the menu's and the page's cursors where they were left. `menusys_load.txt` (`stages
+// menusys-load`, after `title_new_game.txt`): the grouped title's load panel lists the saved slot, its
+// question declined and the panel closed on the top group, then the slot loaded onto the field where it was
+// saved.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -67,6 +71,50 @@ TEST(MenuSystemPlayTest, TheOptionsPageSetsTheVolumesAndTheCursorMemoryAndReopen
     // The page opened twice from one menu; only the cursor memory's choice row logged a change.
     EXPECT_EQ(MenuSystemCount(printed, "Menu: page 7 shown"), 2u);
     EXPECT_EQ(MenuSystemCount(printed, "[General] Options: row "), 1u);
+    EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST(MenuSystemPlayTest, TheGroupedTitlesLoadPanelAsksDeclinesClosesAndLoadsTheSavedSlot) {
+    testing_support::TempFolder temp{"kestrel-menusys-load"};
+    const std::filesystem::path saves = temp.Path() / "saves";
+    std::ostringstream first;
+    std::ostringstream firstErr;
+    ASSERT_EQ(play_script::Play("title_new_game.txt", saves, first, firstErr), game::HostRun::kSucceeded)
+        << first.str() << firstErr.str();
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("menusys_load.txt", saves, out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    std::size_t at = 0;
+    for (const char* line : {
+             "kestrel: stage 2 of 9, the top group: ",
+             "[General] Grouped title menu: the load panel is open",
+             "kestrel: stage 3 of 9, the load panel: ",
+             "the load panel lists 20 rows (saved: slot 1), no question open",
+             "kestrel: stage 4 of 9, the load question: ",
+             "the question \"Load this save?\" is open over slot 1",
+             "kestrel: stage 5 of 9, the slots again: ",
+             "the question closed, the slots listed again (saved: slot 1)",
+             "[General] Grouped title menu: the top group is shown",
+             "kestrel: stage 6 of 9, the panel closed: ",
+             "[General] Grouped title menu: the load panel is open",
+             "kestrel: stage 7 of 9, the question again: ",
+             "kestrel: stage 8 of 9, the slot loading: frame ",
+             "the load panel loads slot 1",
+             "[General] Load: slot 1 loaded; map 1 requested",
+             "[General] Field: entered map 1 (emberford) at tile (12, 14) facing 4",
+             "kestrel: stage 9 of 9, the loaded game: ",
+             "slot 1 loaded: map 1 (emberford) at tile (12, 14) facing 4; party: Ada 120/120 HP",
+             "kestrel: playthrough: 9 of 9 stages reached",
+         }) {
+        const std::size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
+        at = found;
+    }
+    // One load, from the second question only.
+    EXPECT_EQ(MenuSystemCount(printed, "Load: slot 1 loaded"), 1u);
+    EXPECT_EQ(printed.find("did not load"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
