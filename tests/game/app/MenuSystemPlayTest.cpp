@@ -4,7 +4,9 @@
 // opened again finds the menu's and the page's cursors where they were left. `menusys_load.txt` (`stages
 // menusys-load`, after `title_new_game.txt`): the grouped title's load panel lists the saved slot, its
 // question declined and the panel closed on the top group, then the slot loaded onto the field where it was
-// saved.
+// saved. `menusys_cloud_slots.txt` (after `cloud_save_slot3.txt`): the upload compare screen's slot window
+// lists the local slots and closes, its question declined sends nothing, and its back button leaves the
+// screen.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -115,6 +117,45 @@ TEST(MenuSystemPlayTest, TheGroupedTitlesLoadPanelAsksDeclinesClosesAndLoadsTheS
     // One load, from the second question only.
     EXPECT_EQ(MenuSystemCount(printed, "Load: slot 1 loaded"), 1u);
     EXPECT_EQ(printed.find("did not load"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST(MenuSystemPlayTest, TheUploadScreensSlotWindowListsTheLocalSlotsAndTheScreenGoesBackWithNothingSent) {
+    testing_support::TempFolder temp{"kestrel-menusys-cloud"};
+    const std::filesystem::path saves = temp.Path() / "saves";
+    std::filesystem::create_directories(saves);
+    std::ostringstream first;
+    std::ostringstream firstErr;
+    ASSERT_EQ(play_script::Play("cloud_save_slot3.txt", saves, first, firstErr), game::HostRun::kSucceeded)
+        << first.str() << firstErr.str();
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("menusys_cloud_slots.txt", saves, out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    std::size_t at = 0;
+    for (const char* line : {
+             "kestrel: cloud sync: shown: no compare screen",
+             "kestrel: cloud sync: shown: the upload screen\n",
+             "kestrel: cloud sync: shown: the upload screen, its local slot window listing 22 slots, saved "
+             "\"File3\"\n",
+             // The window's close leaves the screen under it open.
+             "kestrel: cloud sync: shown: the upload screen\n",
+             "kestrel: cloud sync: popup \"Upload the save files to cloud storage?/Make sure you have saved "
+             "first.\"",
+             "kestrel: cloud sync: popup closed",
+             "kestrel: cloud sync: shown: no compare screen",
+             "kestrel: cloud sync: entered 1 time(s); local saves slot 3",
+         }) {
+        const std::size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
+        at = found;
+    }
+    // The question's No sent nothing: no upload started and the storage is as empty as it was.
+    EXPECT_EQ(printed.find("The upload is complete."), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("starting the transfer"), std::string::npos) << printed;
+    EXPECT_TRUE(!std::filesystem::exists(saves / "cloud") || std::filesystem::is_empty(saves / "cloud"))
+        << printed;
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
