@@ -9,6 +9,9 @@
 // group's Load opens the panel over the slots (the top group hidden), a click on slot 1's row asks whether to
 // load it, the question's No goes back to the slots, the Back button closes the panel on the top group; Load
 // again, slot 1 and Yes load the game, whose field shows where it was saved.
+//
+// The grouped title's text viewer (`stages menusys-viewer`): the top group's Other, its Text viewer shows the
+// credits' lines; the viewer's Back closes it on the Other group, whose Back shows the top group again.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -16,15 +19,18 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
 #include "game/data/master/UserSettings.h"
 #include "game/menu/items/FieldLoadScreen.h"
 #include "game/menu/items/SaveSlotDialog.h"
 #include "game/menu/items/SaveSlotList.h"
+#include "game/menu/items/TextLinesViewer.h"
 #include "game/menu/options/MenuOptionsScreen.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/popups/GroupedTitleMenu.h"
@@ -32,6 +38,7 @@
 #include "game/system/config/ConfigManager.h"
 #include "game/system/sound/SoundCategory.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
 
@@ -130,7 +137,75 @@ bool MenuSysPopupShown(const FieldLoadScreen& panel) {
     return panel.popup && panel.popup->gameObject()->activeSelf();
 }
 
+// The grouped title's text viewer in `state` while the title is in `titleState`, or null.
+TextLinesViewer* MenuSysViewerIn(std::int32_t titleState, std::int32_t state) {
+    GroupedTitleMenu* menu = MenuSysTitleIn(titleState);
+    TextLinesViewer* viewer = menu != nullptr ? menu->thirdPanel() : nullptr;
+    if (viewer == nullptr || viewer->CurrentState() != state ||
+        viewer->gameObject()->activeSelf() != (state == TextLinesViewer::kOpen))
+        return nullptr;
+    return viewer;
+}
+
+// The texts of the viewer's list rows shown, in their order ("\"Kestrel\", \"\", ..."), at most `count`.
+std::string MenuSysViewerRows(const TextLinesViewer& viewer, std::size_t count) {
+    std::vector<std::string> shown;
+    if (viewer.listView)
+        for (const eng::Ref<eng::RectTransform>& row : viewer.listView->rows) {
+            if (shown.size() >= count)
+                break;
+            if (!row || !row->gameObject()->activeSelf())
+                continue;
+            const eng::Text* text = row->gameObject()->GetComponentInChildren<eng::Text>(true);
+            shown.push_back(fmt::format("\"{}\"", text != nullptr ? text->text() : ""));
+        }
+    return shown.empty() ? std::string("none") : fmt::format("{}", fmt::join(shown, ", "));
+}
+
 }  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuSystemViewerStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("boot");
+        const std::vector<RoadStage> own = {
+            {{"mv-top", "the top group", "a click on the face to show the top group", 900},
+             &Playthrough::MenuSysLoadTop},
+            {{"mv-other", "the Other group", "a click on Other to show the Other group", 300},
+             &Playthrough::MenuSysViewerOther},
+            {{"mv-viewer", "the text viewer", "a click on Text viewer to show the credits' lines", 300},
+             &Playthrough::MenuSysViewerShown},
+            {{"mv-closed", "the viewer closed", "the viewer's Back to close it on the Other group", 300},
+             &Playthrough::MenuSysViewerClosed},
+            {{"mv-top-again", "the top group again", "the Other group's Back to show the top group", 300},
+             &Playthrough::MenuSysLoadTop},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuSysViewerOther() {
+    if (MenuSysTitleIn(GroupedTitleMenu::kThirdGroup) == nullptr)
+        return std::nullopt;
+    return std::string("the grouped title shows its Other group");
+}
+
+std::optional<std::string> Playthrough::MenuSysViewerShown() {
+    TextLinesViewer* viewer = MenuSysViewerIn(GroupedTitleMenu::kThirdPanel, TextLinesViewer::kOpen);
+    if (viewer == nullptr || viewer->lines().empty())
+        return std::nullopt;
+    const eng::Text* title = viewer->title.get();
+    return fmt::format("the viewer \"{}\" shows {} lines, its first rows {}",
+                       title != nullptr ? title->text() : "", viewer->lines().size(),
+                       MenuSysViewerRows(*viewer, 3));
+}
+
+std::optional<std::string> Playthrough::MenuSysViewerClosed() {
+    if (MenuSysViewerIn(GroupedTitleMenu::kAfterThirdPanel, TextLinesViewer::kClosed) == nullptr)
+        return std::nullopt;
+    return std::string("the viewer is closed, the Other group shown");
+}
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenuSystemLoadStages() {
     static const std::vector<RoadStage> stages = [] {

@@ -181,6 +181,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kUiManWalkerStages, &UiManWalkerStages()},
                  std::pair{kMenuSystemStages, &MenuSystemStages()},
                  std::pair{kMenuSystemLoadStages, &MenuSystemLoadStages()},
+                 std::pair{kMenuSystemViewerStages, &MenuSystemViewerStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -214,6 +214,9 @@ public:
     // The grouped title's load panel by the mouse: opened over the slots, a slot's question declined, the
     // panel closed on the top group, and a slot loaded onto the field.
     static constexpr std::string_view kMenuSystemLoadStages = "menusys-load";
+    // The grouped title's text viewer by the mouse: the credits' lines shown, the viewer closed on the Other
+    // group and the top group again.
+    static constexpr std::string_view kMenuSystemViewerStages = "menusys-viewer";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -416,6 +419,7 @@ private:
     static const std::vector<RoadStage>& UiManWalkerStages();
     static const std::vector<RoadStage>& MenuSystemStages();
     static const std::vector<RoadStage>& MenuSystemLoadStages();
+    static const std::vector<RoadStage>& MenuSystemViewerStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1251,6 +1255,11 @@ private:
     std::optional<std::string> MenuSysLoadClosed();
     std::optional<std::string> MenuSysLoading();
     std::optional<std::string> MenuSysLoadedField();
+    // The grouped title's text viewer (MenuSystemPlaythrough.cpp): the Other group, the viewer's lines shown
+    // and the viewer closed on the Other group.
+    std::optional<std::string> MenuSysViewerOther();
+    std::optional<std::string> MenuSysViewerShown();
+    std::optional<std::string> MenuSysViewerClosed();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

@@ -6,7 +6,8 @@
 // question declined and the panel closed on the top group, then the slot loaded onto the field where it was
 // saved. `menusys_cloud_slots.txt` (after `cloud_save_slot3.txt`): the upload compare screen's slot window
 // lists the local slots and closes, its question declined sends nothing, and its back button leaves the
-// screen.
+// screen. `menusys_viewer.txt` (`stages menusys-viewer`): the grouped title's text viewer lists the credits'
+// lines and closes on the Other group.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -156,6 +157,36 @@ TEST(MenuSystemPlayTest, TheUploadScreensSlotWindowListsTheLocalSlotsAndTheScree
     EXPECT_EQ(printed.find("starting the transfer"), std::string::npos) << printed;
     EXPECT_TRUE(!std::filesystem::exists(saves / "cloud") || std::filesystem::is_empty(saves / "cloud"))
         << printed;
+    EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST(MenuSystemPlayTest, TheGroupedTitlesTextViewerListsTheCreditsAndClosesOnTheOtherGroup) {
+    testing_support::TempFolder temp{"kestrel-menusys-viewer"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("menusys_viewer.txt", temp.Path() / "saves", out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    std::size_t at = 0;
+    for (const char* line : {
+             "kestrel: stage 2 of 6, the top group: ",
+             "[General] Grouped title menu: the third group (other) is shown",
+             "kestrel: stage 3 of 6, the Other group: ",
+             "[General] Grouped title menu: the text viewer is open",
+             "kestrel: stage 4 of 6, the text viewer: ",
+             "the viewer \"Credits\" shows 5 lines, its first rows \"The Lantern Road\", \"A small game of "
+             "four "
+             "friends\", \"\"",
+             "kestrel: stage 5 of 6, the viewer closed: ",
+             "[General] Grouped title menu: the top group is shown",
+             "kestrel: stage 6 of 6, the top group again: ",
+             "kestrel: playthrough: 6 of 6 stages reached",
+         }) {
+        const std::size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
+        at = found;
+    }
+    EXPECT_EQ(MenuSystemCount(printed, "the text viewer is open"), 1u);
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
