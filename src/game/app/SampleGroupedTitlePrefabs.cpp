@@ -148,29 +148,29 @@ void BuildTitleCommandButton(eng::GameObject* root) {
                   kTitleButtonHeight);
 }
 
-// The text viewer: its title, the credits' lines in a list of rows from (960, 900) down, its message label
+// The text viewer: its title, the credits' lines in a list of rows placed at (960, 600), its message label
 // and its close button at (1700, 150), beside the command column.
-constexpr std::int32_t kViewerRowsShown = 12;
-constexpr std::int32_t kViewerRowPitch = 50;
-constexpr std::int32_t kViewerRowWidth = 1200;
-constexpr float kViewerListX = 960.0f;
-constexpr float kViewerListY = 600.0f;
-constexpr float kViewerCloseX = 1700.0f;
-constexpr float kViewerCloseY = 150.0f;
+constexpr std::int32_t kGroupedViewerRows = 12;
+constexpr std::int32_t kGroupedViewerRowPitch = 50;
+constexpr std::int32_t kGroupedViewerRowWidth = 1200;
+constexpr float kGroupedViewerListX = 960.0f;
+constexpr float kGroupedViewerListY = 600.0f;
+constexpr float kGroupedViewerCloseX = 1700.0f;
+constexpr float kGroupedViewerCloseY = 150.0f;
 
 void BuildGroupedTextViewer(eng::GameObject* root) {
     auto* viewer = root->AddComponent<TextLinesViewer>();
     viewer->title = UiChild(root, "Title")->AddComponent<eng::Text>();
     viewer->messageLabel = UiChild(root, "Message")->AddComponent<eng::Text>();
-    viewer->closeButton = MakeGroupedTitleButton(root, "Close", kViewerCloseX, kViewerCloseY);
+    viewer->closeButton = MakeGroupedTitleButton(root, "Close", kGroupedViewerCloseX, kGroupedViewerCloseY);
     RecyclingListShape shape;
-    shape.rows = kViewerRowsShown;
-    shape.rowPitch = kViewerRowPitch;
-    shape.columnPitch = kViewerRowWidth;
-    shape.poolSize = kViewerRowsShown + 2;
-    shape.width = static_cast<float>(kViewerRowWidth);
+    shape.rows = kGroupedViewerRows;
+    shape.rowPitch = kGroupedViewerRowPitch;
+    shape.columnPitch = kGroupedViewerRowWidth;
+    shape.poolSize = kGroupedViewerRows + 2;
+    shape.width = static_cast<float>(kGroupedViewerRowWidth);
     RecyclingListView* list = BuildRecyclingList(root, "Lines", shape);
-    list->transform()->set_localPosition({kViewerListX, kViewerListY, 0.0f});
+    list->transform()->set_localPosition({kGroupedViewerListX, kGroupedViewerListY, 0.0f});
     for (std::int32_t i = 0; i < list->poolSize; ++i) {
         eng::GameObject* row = UiChild(list->content->gameObject(), "Line");
         UiChild(row, "Text")->AddComponent<eng::Text>();
