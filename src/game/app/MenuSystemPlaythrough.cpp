@@ -2,7 +2,8 @@
 // as far as its opening scene, then the field menu's options page as a player who wants the game quieter
 // and the menus quicker tries it. The cursor memory is turned on, the music turned down a little, the
 // ambience down two steps and the effects up two (each change heard at once: the sound categories' volumes
-// follow the rows); leaving the page and deciding Options again finds the menu's cursor and the page's
+// follow the rows), and the screen's display level raised a little (seen at once: the finished screen's level
+// factor follows the row); leaving the page and deciding Options again finds the menu's cursor and the page's
 // where they were left, and the menu closes with the settings kept in the user record.
 //
 // The grouped title's load panel (`stages menusys-load`), on a save folder whose slot 1 holds a game: the top
@@ -26,6 +27,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
+#include "game/core/ScreenEffect.h"
+#include "game/core/ScreenEffectSettings.h"
 #include "game/data/master/UserSettings.h"
 #include "game/menu/items/FieldLoadScreen.h"
 #include "game/menu/items/SaveSlotDialog.h"
@@ -51,11 +54,14 @@ constexpr std::int32_t kMenuSysMemoryRow = 8;
 constexpr std::int32_t kMenuSysMusicRow = 9;
 constexpr std::int32_t kMenuSysAmbienceRow = 10;
 constexpr std::int32_t kMenuSysEffectsRow = 11;
+constexpr std::int32_t kMenuSysLevelRow = 12;
 // The values the play leaves: the music five steps down from a new game's 100, the ambience two down and the
 // effects two up from its 5.
 constexpr float kMenuSysMusic = 95.0f;
 constexpr float kMenuSysAmbience = 3.0f;
 constexpr float kMenuSysEffects = 7.0f;
+// The display level five steps up from a new game's neutral 50.
+constexpr float kMenuSysLevel = 55.0f;
 
 options::MenuOptionsScreen* MenuSysScreen() {
     return eng::FindObjectOfType<options::MenuOptionsScreen>();
@@ -88,17 +94,20 @@ bool MenuSysNear(float value, float expected) {
     return value > expected - 0.001f && value < expected + 0.001f;
 }
 
-// The stored settings and the categories' volumes ("memory on; music 95 (0.95), ambience 3 (0.30), effects
-// 7 (0.70 0.70 0.70)").
+// The stored settings, the categories' volumes and the screen's level ("memory on; music 95 (0.95), ambience
+// 3 (0.30), effects 7 (0.70 0.70 0.70); display level 55 (55)").
 std::string MenuSysSettingsText() {
     const UserSettings* settings = MenuSysSettings();
     if (settings == nullptr)
         return "no settings";
     return fmt::format(
-        "memory {}; music {} ({:.2f}), ambience {} ({:.2f}), effects {} ({:.2f} {:.2f} {:.2f})",
+        "memory {}; music {} ({:.2f}), ambience {} ({:.2f}), effects {} ({:.2f} {:.2f} {:.2f}); display "
+        "level {} "
+        "({})",
         ConfigManager::Instance().IsCursorMemoryOn() ? "on" : "off", settings->GetVolumeA(),
         MenuSysCategoryVolume(0), settings->GetVolumeB(), MenuSysCategoryVolume(1), settings->GetVolumeC(),
-        MenuSysCategoryVolume(3), MenuSysCategoryVolume(4), MenuSysCategoryVolume(5));
+        MenuSysCategoryVolume(3), MenuSysCategoryVolume(4), MenuSysCategoryVolume(5),
+        settings->GetSpeedLevel(), ScreenEffect::GetLevel());
 }
 
 // The page under its cursor at `row`, or null.
@@ -298,6 +307,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenuSystemStages() {
              &Playthrough::MenuSysAmbience},
             {{"ms-effects", "the effects louder", "the effect volume's Right to turn the effects up", 600},
              &Playthrough::MenuSysEffects},
+            {{"ms-brighter", "the screen brighter", "the display level's Right to raise the screen's level",
+              600},
+             &Playthrough::MenuSysBrighter},
             {{"ms-remembered", "the page as it was left", "Options decided again to open on the row left",
               900},
              &Playthrough::MenuSysRemembered},
@@ -357,8 +369,19 @@ std::optional<std::string> Playthrough::MenuSysEffects() {
     return fmt::format("the cursor on {}; {}", MenuSysCursorRow(*screen), MenuSysSettingsText());
 }
 
+std::optional<std::string> Playthrough::MenuSysBrighter() {
+    options::MenuOptionsScreen* screen = MenuSysScreenOn(kMenuSysLevelRow);
+    const UserSettings* settings = MenuSysSettings();
+    if (screen == nullptr || settings == nullptr || !MenuSysNear(settings->GetSpeedLevel(), kMenuSysLevel) ||
+        ScreenEffect::GetLevel() != static_cast<std::int32_t>(kMenuSysLevel))
+        return std::nullopt;
+    return fmt::format("the cursor on {}; the display level {} (the screen's level {}, factor {:.2f})",
+                       MenuSysCursorRow(*screen), settings->GetSpeedLevel(), ScreenEffect::GetLevel(),
+                       ScreenEffectSettings::LevelFactor(ScreenEffect::GetLevel()));
+}
+
 std::optional<std::string> Playthrough::MenuSysRemembered() {
-    options::MenuOptionsScreen* screen = MenuSysScreenOn(kMenuSysEffectsRow);
+    options::MenuOptionsScreen* screen = MenuSysScreenOn(kMenuSysLevelRow);
     if (screen == nullptr || !Seen(kMenuSysPageLine))
         return std::nullopt;
     return fmt::format("the options page again, the cursor still on {}; {}", MenuSysCursorRow(*screen),
@@ -372,7 +395,8 @@ std::optional<std::string> Playthrough::MenuSysClosed() {
     if (settings == nullptr || !settings->GetSwitchA() ||
         !MenuSysNear(settings->GetVolumeA(), kMenuSysMusic) ||
         !MenuSysNear(settings->GetVolumeB(), kMenuSysAmbience) ||
-        !MenuSysNear(settings->GetVolumeC(), kMenuSysEffects)) {
+        !MenuSysNear(settings->GetVolumeC(), kMenuSysEffects) ||
+        !MenuSysNear(settings->GetSpeedLevel(), kMenuSysLevel)) {
         Stop("failed: the menu closed without the settings the page stored");
         return std::nullopt;
     }

@@ -207,9 +207,9 @@ public:
     // The music player's walking scene while a track plays: the digit keys' walkers meeting the leader in
     // their routines (jumping over, changing places, looking back).
     static constexpr std::string_view kUiManWalkerStages = "uiman-walkers";
-    // The field menu's options page for the sound and the cursor: the cursor memory turned on, the music and
-    // the ambience turned down and the effects up (the sound categories following), the page found again as
-    // it was left, and the menu closed with the settings kept.
+    // The field menu's options page for the sound, the screen and the cursor: the cursor memory turned on,
+    // the music and the ambience turned down and the effects up (the sound categories following), the display
+    // level raised, the page found again as it was left, and the menu closed with the settings kept.
     static constexpr std::string_view kMenuSystemStages = "menusys-options";
     // The grouped title's load panel by the mouse: opened over the slots, a slot's question declined, the
     // panel closed on the top group, and a slot loaded onto the field.
@@ -1237,13 +1237,14 @@ private:
     std::optional<std::string> UiManSceneClear();
     std::optional<std::string> UiManWalkerLookedBack();
     // The sound and cursor settings (MenuSystemPlaythrough.cpp): the options page shown, the cursor memory
-    // on, the music, the ambience and the effects at their new volumes, the page again on the row left, and
-    // the menu closed with the settings kept.
+    // on, the music, the ambience and the effects at their new volumes, the display level raised, the page
+    // again on the row left, and the menu closed with the settings kept.
     std::optional<std::string> MenuSysOptionsShown();
     std::optional<std::string> MenuSysMemoryOn();
     std::optional<std::string> MenuSysMusic();
     std::optional<std::string> MenuSysAmbience();
     std::optional<std::string> MenuSysEffects();
+    std::optional<std::string> MenuSysBrighter();
     std::optional<std::string> MenuSysRemembered();
     std::optional<std::string> MenuSysClosed();
     // The grouped title's load panel (MenuSystemPlaythrough.cpp): the top group, the panel over the slots,

@@ -1,7 +1,8 @@
 // The menu system's settings played by the host alone. `menusys_options.txt` (`stages menusys-options`): the
-// field menu's options page turns the cursor memory on, the music and the ambience down and the effects up;
-// each row's step moves its sound categories' volume at once and is kept in the user record, and the page
-// opened again finds the menu's and the page's cursors where they were left. `menusys_load.txt` (`stages
+// field menu's options page turns the cursor memory on, the music and the ambience down, the effects and the
+// display level up; each row's step moves its sound categories' volume (or the screen's level) at once and is
+// kept in the user record, and the page opened again finds the menu's and the page's cursors where they were
+// left. `menusys_load.txt` (`stages
 // menusys-load`, after `title_new_game.txt`): the grouped title's load panel lists the saved slot, its
 // question declined and the panel closed on the top group, then the slot loaded onto the field where it was
 // saved. `menusys_cloud_slots.txt` (after `cloud_save_slot3.txt`): the upload compare screen's slot window
@@ -29,7 +30,8 @@ std::size_t MenuSystemCount(const std::string& text, const std::string& line) {
     return count;
 }
 
-TEST(MenuSystemPlayTest, TheOptionsPageSetsTheVolumesAndTheCursorMemoryAndReopensWhereItWasLeft) {
+TEST(MenuSystemPlayTest,
+     TheOptionsPageSetsTheVolumesTheDisplayLevelAndTheCursorMemoryAndReopensWhereItWasLeft) {
     testing_support::TempFolder temp{"kestrel-menusys-options"};
     std::ostringstream out;
     std::ostringstream err;
@@ -40,32 +42,35 @@ TEST(MenuSystemPlayTest, TheOptionsPageSetsTheVolumesAndTheCursorMemoryAndReopen
     for (
         const char* line : {
             "[General] Menu: page 7 shown",
-            "kestrel: stage 5 of 11, the options page: ",
-            "the options page shows 13 rows, the cursor on row 0 (option 21 \"Return to Title\"); memory "
+            "kestrel: stage 5 of 12, the options page: ",
+            "the options page shows 14 rows, the cursor on row 0 (option 21 \"Return to Title\"); memory "
             "off; "
-            "music 100 (1.00), ambience 5 (0.50), effects 5 (0.50 0.50 0.50)",
+            "music 100 (1.00), ambience 5 (0.50), effects 5 (0.50 0.50 0.50); display level 50 (50)",
             "[General] Options: row 4 set to value 1",
-            "kestrel: stage 6 of 11, the cursor memory on: ",
+            "kestrel: stage 6 of 12, the cursor memory on: ",
             "the cursor on row 8 (option 4 \"Cursor Memory\"), its value \"On\"; memory on; music 100 (1.00)",
-            "kestrel: stage 7 of 11, the music quieter: ",
+            "kestrel: stage 7 of 12, the music quieter: ",
             "the cursor on row 9 (option 9 \"Music Volume\"); memory on; music 95 (0.95), ambience 5 (0.50)",
-            "kestrel: stage 8 of 11, the ambience quieter: ",
+            "kestrel: stage 8 of 12, the ambience quieter: ",
             "the cursor on row 10 (option 10 \"Ambience Volume\"); memory on; music 95 (0.95), ambience 3 "
             "(0.30), effects 5 (0.50 0.50 0.50)",
-            "kestrel: stage 9 of 11, the effects louder: ",
+            "kestrel: stage 9 of 12, the effects louder: ",
             "the cursor on row 11 (option 11 \"Effect Volume\"); memory on; music 95 (0.95), ambience 3 "
             "(0.30), "
-            "effects 7 (0.70 0.70 0.70)",
+            "effects 7 (0.70 0.70 0.70); display level 50 (50)",
+            "kestrel: stage 10 of 12, the screen brighter: ",
+            "the cursor on row 12 (option 8 \"Display Level\"); the display level 55 (the screen's level 55, "
+            "factor 1.15)",
             // Cancel leaves the page for the command list, whose cursor stayed on Options.
             "[General] Menu: the command list",
             "[General] Menu: page 7 shown",
-            "kestrel: stage 10 of 11, the page as it was left: ",
-            "the options page again, the cursor still on row 11 (option 11 \"Effect Volume\")",
+            "kestrel: stage 11 of 12, the page as it was left: ",
+            "the options page again, the cursor still on row 12 (option 8 \"Display Level\")",
             "[General] Menu: closed",
-            "kestrel: stage 11 of 11, the menu closed: ",
+            "kestrel: stage 12 of 12, the menu closed: ",
             "the menu is closed, the settings kept; memory on; music 95 (0.95), ambience 3 (0.30), effects 7 "
-            "(0.70 0.70 0.70)",
-            "kestrel: playthrough: 11 of 11 stages reached",
+            "(0.70 0.70 0.70); display level 55 (55)",
+            "kestrel: playthrough: 12 of 12 stages reached",
         }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;

@@ -217,7 +217,7 @@ void CheckOptionsPage(eng::GameObject* copy) {
     const auto& rows = page->options->rows;
     EXPECT_NE(dynamic_cast<game::options::MenuOptionsScreen*>(page->options.get()), nullptr)
         << "the copy keeps the game-play variant";
-    ASSERT_EQ(rows.size(), 13u);
+    ASSERT_EQ(rows.size(), 14u);
     ASSERT_TRUE(Within(rows[1], copy));
     EXPECT_EQ(rows[0]->optionId, game::options::OptionsScreen::kReturnToTitle);
     EXPECT_EQ(rows[1]->optionId, game::options::OptionsScreen::kQuitGame);
@@ -231,7 +231,8 @@ void CheckOptionsPage(eng::GameObject* copy) {
     EXPECT_EQ(rows[9]->optionId, game::options::OptionsScreen::kVolumeGroup0);
     EXPECT_EQ(rows[10]->optionId, game::options::OptionsScreen::kVolumeGroup1);
     EXPECT_EQ(rows[11]->optionId, game::options::OptionsScreen::kEffectVolume);
-    EXPECT_EQ(rows[12]->optionId, game::options::OptionsScreen::kTapToMove);
+    EXPECT_EQ(rows[12]->optionId, game::options::OptionsScreen::kGlobalSpeed);
+    EXPECT_EQ(rows[13]->optionId, game::options::OptionsScreen::kTapToMove);
     ASSERT_TRUE(Within(page->options->keyConfigPanel, copy));
     EXPECT_TRUE(Within(page->options->keyConfigPanel->keyListBody, copy));
     EXPECT_TRUE(Within(page->options->keyConfigPanel->title, copy));
