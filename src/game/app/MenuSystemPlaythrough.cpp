@@ -12,7 +12,8 @@
 // again, slot 1 and Yes load the game, whose field shows where it was saved.
 //
 // The grouped title's text viewer (`stages menusys-viewer`): the top group's Other, its Text viewer shows the
-// credits' lines; the viewer's Back closes it on the Other group, whose Back shows the top group again.
+// credits' lines; the viewer's Back closes it on the Other group, whose Back shows the top group again; a
+// look into the Scenes group and its Back end on the top group.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -187,6 +188,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenuSystemViewerStages()
              &Playthrough::MenuSysViewerClosed},
             {{"mv-top-again", "the top group again", "the Other group's Back to show the top group", 300},
              &Playthrough::MenuSysLoadTop},
+            {{"mv-scenes", "the Scenes group", "a click on Scenes to show the Scenes group", 300},
+             &Playthrough::MenuSysViewerScenes},
+            {{"mv-top-last", "the top group once more", "the Scenes group's Back to show the top group", 300},
+             &Playthrough::MenuSysLoadTop},
         };
         made.insert(made.end(), own.begin(), own.end());
         return made;
@@ -198,6 +203,12 @@ std::optional<std::string> Playthrough::MenuSysViewerOther() {
     if (MenuSysTitleIn(GroupedTitleMenu::kThirdGroup) == nullptr)
         return std::nullopt;
     return std::string("the grouped title shows its Other group");
+}
+
+std::optional<std::string> Playthrough::MenuSysViewerScenes() {
+    if (MenuSysTitleIn(GroupedTitleMenu::kSecondGroup) == nullptr)
+        return std::nullopt;
+    return std::string("the grouped title shows its Scenes group");
 }
 
 std::optional<std::string> Playthrough::MenuSysViewerShown() {

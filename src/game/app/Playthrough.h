@@ -215,7 +215,7 @@ public:
     // panel closed on the top group, and a slot loaded onto the field.
     static constexpr std::string_view kMenuSystemLoadStages = "menusys-load";
     // The grouped title's text viewer by the mouse: the credits' lines shown, the viewer closed on the Other
-    // group and the top group again.
+    // group and the top group again; the Scenes group looked into and left.
     static constexpr std::string_view kMenuSystemViewerStages = "menusys-viewer";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
@@ -1257,10 +1257,11 @@ private:
     std::optional<std::string> MenuSysLoading();
     std::optional<std::string> MenuSysLoadedField();
     // The grouped title's text viewer (MenuSystemPlaythrough.cpp): the Other group, the viewer's lines shown
-    // and the viewer closed on the Other group.
+    // and the viewer closed on the Other group; the Scenes group.
     std::optional<std::string> MenuSysViewerOther();
     std::optional<std::string> MenuSysViewerShown();
     std::optional<std::string> MenuSysViewerClosed();
+    std::optional<std::string> MenuSysViewerScenes();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

@@ -8,7 +8,7 @@
 // saved. `menusys_cloud_slots.txt` (after `cloud_save_slot3.txt`): the upload compare screen's slot window
 // lists the local slots and closes, its question declined sends nothing, and its back button leaves the
 // screen. `menusys_viewer.txt` (`stages menusys-viewer`): the grouped title's text viewer lists the credits'
-// lines and closes on the Other group.
+// lines and closes on the Other group; the Scenes group's Back shows the top group.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -165,7 +165,8 @@ TEST(MenuSystemPlayTest, TheUploadScreensSlotWindowListsTheLocalSlotsAndTheScree
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
-TEST(MenuSystemPlayTest, TheGroupedTitlesTextViewerListsTheCreditsAndClosesOnTheOtherGroup) {
+TEST(MenuSystemPlayTest,
+     TheGroupedTitlesTextViewerListsTheCreditsAndClosesOnTheOtherGroupThenTheScenesGroupGoesBack) {
     testing_support::TempFolder temp{"kestrel-menusys-viewer"};
     std::ostringstream out;
     std::ostringstream err;
@@ -174,18 +175,22 @@ TEST(MenuSystemPlayTest, TheGroupedTitlesTextViewerListsTheCreditsAndClosesOnThe
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 2 of 6, the top group: ",
+             "kestrel: stage 2 of 8, the top group: ",
              "[General] Grouped title menu: the third group (other) is shown",
-             "kestrel: stage 3 of 6, the Other group: ",
+             "kestrel: stage 3 of 8, the Other group: ",
              "[General] Grouped title menu: the text viewer is open",
-             "kestrel: stage 4 of 6, the text viewer: ",
+             "kestrel: stage 4 of 8, the text viewer: ",
              "the viewer \"Credits\" shows 5 lines, its first rows \"The Lantern Road\", \"A small game of "
              "four "
              "friends\", \"\"",
-             "kestrel: stage 5 of 6, the viewer closed: ",
+             "kestrel: stage 5 of 8, the viewer closed: ",
              "[General] Grouped title menu: the top group is shown",
-             "kestrel: stage 6 of 6, the top group again: ",
-             "kestrel: playthrough: 6 of 6 stages reached",
+             "kestrel: stage 6 of 8, the top group again: ",
+             "[General] Grouped title menu: the second group (scenes) is shown",
+             "kestrel: stage 7 of 8, the Scenes group: ",
+             "[General] Grouped title menu: the top group is shown",
+             "kestrel: stage 8 of 8, the top group once more: ",
+             "kestrel: playthrough: 8 of 8 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
