@@ -1,5 +1,9 @@
 #include "game/app/DeveloperViewers.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
@@ -7,11 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/app/SampleCloudPrefabs.h"
 #include "game/app/UiChild.h"
+#include "game/menu/items/SaveSlotRow.h"
 #include "game/menu/save/CloudSaveModeController.h"
 #include "game/menu/save/CloudScreenParts.h"
 #include "game/menu/save/CloudSyncScreen.h"
 #include "game/menu/save/SlotCompareScreen.h"
 #include "game/menu/save/SlotEntryPanel.h"
+#include "game/menu/save/SlotListWindow.h"
 #include "game/menu/save/SlotPanel.h"
 #include "game/menu/save/SlotSummaryList.h"
 #include "game/menu/save/SlotSummaryRow.h"
@@ -114,13 +120,62 @@ void CloudSyncViewer::Update() {
             panel->compareScreen()->popup() != nullptr)
             popup = panel->compareScreen()->popup();
     Watch(popup != nullptr && popup->gameObject()->activeInHierarchy() ? popup->GetCaption() : nullptr);
+    WatchScreens();
+}
+
+std::string CloudSyncViewer::ScreensShown() const {
+    std::vector<std::string> shown;
+    const auto window = [&shown](const save::SlotPanel* panel, const char* side) {
+        const save::SlotListWindow* opened = panel != nullptr ? panel->window() : nullptr;
+        if (opened == nullptr || !panel->IsWindowOpen())
+            return;
+        // The rows shown, and of them the slots that hold a save.
+        std::size_t rows = 0;
+        std::vector<std::string> saved;
+        const save::SlotTable* table = opened->table.get();
+        for (std::size_t i = 0; table != nullptr && i < table->records().size(); ++i) {
+            const SaveSlotRow* row = table->RowAt(i);
+            if (row == nullptr || !row->gameObject()->activeSelf())
+                continue;
+            ++rows;
+            if (table->records()[i].isValid)
+                saved.push_back(fmt::format("\"{}\"", row->GetTitle()));
+        }
+        shown.push_back(
+            fmt::format("its {} slot window listing {} slots, saved {}", side, rows,
+                        saved.empty() ? std::string("none") : fmt::format("{}", fmt::join(saved, ", "))));
+    };
+    const std::pair<const save::SlotEntryPanel*, const char*> entries[] = {
+        {screen_ ? screen_->uploadPanel.get() : nullptr, "upload"},
+        {screen_ ? screen_->downloadPanel.get() : nullptr, "download"}};
+    for (const auto& [entry, name] : entries) {
+        const save::SlotCompareScreen* compare = entry != nullptr ? entry->compareScreen() : nullptr;
+        if (compare == nullptr || !compare->IsOpen() || !compare->gameObject()->activeInHierarchy())
+            continue;
+        shown.push_back(fmt::format("the {} screen", name));
+        window(compare->localPanel.get(), "local");
+        window(compare->remotePanel.get(), "remote");
+    }
+    return shown.empty() ? std::string("no compare screen") : fmt::format("{}", fmt::join(shown, ", "));
+}
+
+void CloudSyncViewer::WatchScreens() {
+    const std::string shown = ScreensShown();
+    if (shown == lastScreens_)
+        return;
+    lastScreens_ = shown;
+    if (report)
+        report("kestrel: cloud sync: shown: " + shown);
 }
 
 void CloudSyncViewer::Watch(const std::string* caption) {
     const std::string text = caption != nullptr ? *caption : std::string();
     if (text == lastCaption_)
         return;
+    const bool closed = text.empty() && !lastCaption_.empty();
     lastCaption_ = text;
+    if (closed && report)
+        report("kestrel: cloud sync: popup closed");
     if (text.empty())
         return;
     std::string oneLine = text;

@@ -41,8 +41,12 @@ private:
     bool PrefabsLoaded() const;
     std::string RemoteRows() const;
     void Enter();
-    // Writes the popup caption once when it changes (none: no popup up).
+    // Writes the popup caption once when it changes, and that it closed when none is up any more.
     void Watch(const std::string* caption);
+    // The compare screens open and the slot windows open over them ("the upload screen, its local slot
+    // window listing 22 slots, saved \"File3\""; "no compare screen"), written once when it changes.
+    std::string ScreensShown() const;
+    void WatchScreens();
 
     eng::Ref<save::CloudSyncScreen> screen_;
     eng::Ref<save::CloudSaveModeController> mode_;
@@ -51,6 +55,7 @@ private:
     std::int32_t entered_ = 0;
     std::vector<std::string> shown_;
     std::string lastCaption_;
+    std::string lastScreens_;
     // The rows the download compare screen listed while it was last open.
     std::string listed_;
 };

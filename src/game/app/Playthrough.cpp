@@ -183,6 +183,9 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTitleShopStages, &TitleShopStages()},
                  std::pair{kUiManMusicStages, &UiManMusicStages()},
                  std::pair{kUiManWalkerStages, &UiManWalkerStages()},
+                 std::pair{kMenuSystemStages, &MenuSystemStages()},
+                 std::pair{kMenuSystemLoadStages, &MenuSystemLoadStages()},
+                 std::pair{kMenuSystemViewerStages, &MenuSystemViewerStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

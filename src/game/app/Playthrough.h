@@ -220,6 +220,16 @@ public:
     // The music player's walking scene while a track plays: the digit keys' walkers meeting the leader in
     // their routines (jumping over, changing places, looking back).
     static constexpr std::string_view kUiManWalkerStages = "uiman-walkers";
+    // The field menu's options page for the sound, the screen and the cursor: the cursor memory turned on,
+    // the music and the ambience turned down and the effects up (the sound categories following), the display
+    // level raised, the page found again as it was left, and the menu closed with the settings kept.
+    static constexpr std::string_view kMenuSystemStages = "menusys-options";
+    // The grouped title's load panel by the mouse: opened over the slots, a slot's question declined, the
+    // panel closed on the top group, and a slot loaded onto the field.
+    static constexpr std::string_view kMenuSystemLoadStages = "menusys-load";
+    // The grouped title's text viewer by the mouse: the credits' lines shown, the viewer closed on the Other
+    // group and the top group again; the Scenes group looked into and left.
+    static constexpr std::string_view kMenuSystemViewerStages = "menusys-viewer";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -424,6 +434,9 @@ private:
     static const std::vector<RoadStage>& RulesStages();
     static const std::vector<RoadStage>& UiManMusicStages();
     static const std::vector<RoadStage>& UiManWalkerStages();
+    static const std::vector<RoadStage>& MenuSystemStages();
+    static const std::vector<RoadStage>& MenuSystemLoadStages();
+    static const std::vector<RoadStage>& MenuSystemViewerStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1272,6 +1285,32 @@ private:
     std::optional<std::string> UiManWalkerChanged();
     std::optional<std::string> UiManSceneClear();
     std::optional<std::string> UiManWalkerLookedBack();
+    // The sound and cursor settings (MenuSystemPlaythrough.cpp): the options page shown, the cursor memory
+    // on, the music, the ambience and the effects at their new volumes, the display level raised, the page
+    // again on the row left, and the menu closed with the settings kept.
+    std::optional<std::string> MenuSysOptionsShown();
+    std::optional<std::string> MenuSysMemoryOn();
+    std::optional<std::string> MenuSysMusic();
+    std::optional<std::string> MenuSysAmbience();
+    std::optional<std::string> MenuSysEffects();
+    std::optional<std::string> MenuSysBrighter();
+    std::optional<std::string> MenuSysRemembered();
+    std::optional<std::string> MenuSysClosed();
+    // The grouped title's load panel (MenuSystemPlaythrough.cpp): the top group, the panel over the slots,
+    // a slot's question open, declined, the panel closed, the chosen slot loading and its game on the field.
+    std::optional<std::string> MenuSysLoadTop();
+    std::optional<std::string> MenuSysLoadPanel();
+    std::optional<std::string> MenuSysLoadAsked();
+    std::optional<std::string> MenuSysLoadDeclined();
+    std::optional<std::string> MenuSysLoadClosed();
+    std::optional<std::string> MenuSysLoading();
+    std::optional<std::string> MenuSysLoadedField();
+    // The grouped title's text viewer (MenuSystemPlaythrough.cpp): the Other group, the viewer's lines shown
+    // and the viewer closed on the Other group; the Scenes group.
+    std::optional<std::string> MenuSysViewerOther();
+    std::optional<std::string> MenuSysViewerShown();
+    std::optional<std::string> MenuSysViewerClosed();
+    std::optional<std::string> MenuSysViewerScenes();
     // The formation the last "Field: battle mode with formation N" line since the stage before named (0 for
     // none).
     std::int32_t FormationMet() const;

@@ -10,9 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/RecyclingListShape.h"
+#include "game/app/SamplePointerMenuPrefab.h"
 #include "game/app/SampleTitleLauncher.h"
 #include "game/app/UiChild.h"
-#include "game/menu/items/FieldLoadScreen.h"
 #include "game/menu/items/TextLinesViewer.h"
 #include "game/menu/popups/DisplayFilterPage.h"
 #include "game/menu/popups/DisplayFilterPageView.h"
@@ -33,6 +34,7 @@
 #include "game/system/config/GameLanguage.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/widgets/LabeledButton.h"
+#include "game/ui/widgets/RecyclingListView.h"
 
 namespace game {
 
@@ -146,6 +148,37 @@ void BuildTitleCommandButton(eng::GameObject* root) {
                   kTitleButtonHeight);
 }
 
+// The text viewer: its title, the credits' lines in a list of rows placed at (960, 600), its message label
+// and its close button at (1700, 150), beside the command column.
+constexpr std::int32_t kGroupedViewerRows = 12;
+constexpr std::int32_t kGroupedViewerRowPitch = 50;
+constexpr std::int32_t kGroupedViewerRowWidth = 1200;
+constexpr float kGroupedViewerListX = 960.0f;
+constexpr float kGroupedViewerListY = 600.0f;
+constexpr float kGroupedViewerCloseX = 1700.0f;
+constexpr float kGroupedViewerCloseY = 150.0f;
+
+void BuildGroupedTextViewer(eng::GameObject* root) {
+    auto* viewer = root->AddComponent<TextLinesViewer>();
+    viewer->title = UiChild(root, "Title")->AddComponent<eng::Text>();
+    viewer->messageLabel = UiChild(root, "Message")->AddComponent<eng::Text>();
+    viewer->closeButton = MakeGroupedTitleButton(root, "Close", kGroupedViewerCloseX, kGroupedViewerCloseY);
+    RecyclingListShape shape;
+    shape.rows = kGroupedViewerRows;
+    shape.rowPitch = kGroupedViewerRowPitch;
+    shape.columnPitch = kGroupedViewerRowWidth;
+    shape.poolSize = kGroupedViewerRows + 2;
+    shape.width = static_cast<float>(kGroupedViewerRowWidth);
+    RecyclingListView* list = BuildRecyclingList(root, "Lines", shape);
+    list->transform()->set_localPosition({kGroupedViewerListX, kGroupedViewerListY, 0.0f});
+    for (std::int32_t i = 0; i < list->poolSize; ++i) {
+        eng::GameObject* row = UiChild(list->content->gameObject(), "Line");
+        UiChild(row, "Text")->AddComponent<eng::Text>();
+        list->rows.emplace_back(dynamic_cast<eng::RectTransform*>(row->transform()));
+    }
+    viewer->listView = list;
+}
+
 }  // namespace
 
 void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
@@ -226,11 +259,11 @@ eng::PrefabCatalog::Builder SampleGroupedTitlePrefabs::PartBuilderOf(const std::
     if (group != GroupedTitleMenu::kPanelGroup)
         return nullptr;
     if (key == GroupedTitleMenu::kFirstPanelKey)
-        return [](eng::GameObject* root) { root->AddComponent<FieldLoadScreen>(); };
+        return BuildPointerLoadScreen;
     if (key == GroupedTitleMenu::kSecondPanelKey)
         return [](eng::GameObject* root) { root->AddComponent<NewGameStartController>(); };
     if (key == GroupedTitleMenu::kThirdPanelKey)
-        return [](eng::GameObject* root) { root->AddComponent<TextLinesViewer>(); };
+        return BuildGroupedTextViewer;
     return nullptr;
 }
 

@@ -12,9 +12,11 @@ namespace game {
 
 // The sample's prefabs of the grouped title menu, the title a build picks with the grouped title setting
 // (InterfaceFamily::UsesGroupedTitle): the menu itself (the title menu group's prefab in such a build), its
-// command button and its three side panels (the load screen, the new-game start and the text viewer) of the
-// popup group. The parts stand where the pointer reaches them on the title canvas: the press-any-button
-// face behind everything, the commands in a column from (960, 700) down, 60 apart.
+// command button and its three side panels (the load screen, laid out as the pointer menu's save page by
+// BuildPointerLoadScreen, the new-game start and the text viewer with its list of lines and close button) of
+// the popup group. The parts stand where
+// the pointer reaches them on the title canvas: the press-any-button face behind everything, the commands in
+// a column from (960, 700) down, 60 apart.
 class SampleGroupedTitlePrefabs {
 public:
     SampleGroupedTitlePrefabs() = delete;

@@ -221,7 +221,8 @@ void BuildStatusPanel(eng::GameObject* root) {
 
 // The options page with the rows the sample serves: return to the title, quit, the three game-play rows
 // (battle mode, battle speed, effect speed), the message speed, the pad's and the keyboard's key
-// configuration (its panel over the list, making its own rows) and how a touch device walks.
+// configuration (its panel over the list, making its own rows), the cursor memory, the three volumes (music,
+// ambience, effects), the screen's display level and, last, how a touch device walks.
 void BuildOptionsPage(eng::GameObject* root) {
     auto* page = root->AddComponent<options::OptionsPage>();
     auto* screen = root->AddComponent<options::MenuOptionsScreen>();
@@ -234,7 +235,9 @@ void BuildOptionsPage(eng::GameObject* root) {
                             options::MenuOptionsScreen::kBattleMode, options::MenuOptionsScreen::kBattleSpeed,
                             options::MenuOptionsScreen::kEffectSpeed, options::OptionsScreen::kMessageSpeed,
                             options::OptionsScreen::kGamepadKeys, options::OptionsScreen::kKeyboardKeys,
-                            options::OptionsScreen::kTapToMove})
+                            options::OptionsScreen::kCursorMemory, options::OptionsScreen::kVolumeGroup0,
+                            options::OptionsScreen::kVolumeGroup1, options::OptionsScreen::kEffectVolume,
+                            options::OptionsScreen::kGlobalSpeed, options::OptionsScreen::kTapToMove})
         screen->rows.emplace_back(BuildOptionsRow(screen->root.get(), id));
     auto* keys = UiChild(screen->overlay.get(), "KeyConfig")->AddComponent<options::KeyConfigPanel>();
     keys->title = TextChild(keys->gameObject(), "Title");

@@ -15,6 +15,7 @@
 #include "game/menu/items/EquipmentCandidateList.h"
 #include "game/menu/items/EquipmentMemberPage.h"
 #include "game/menu/items/EquipmentScreen.h"
+#include "game/menu/items/FieldLoadScreen.h"
 #include "game/menu/items/FieldMenuController.h"
 #include "game/menu/items/ItemCommandBar.h"
 #include "game/menu/items/ItemListPanel.h"
@@ -307,6 +308,16 @@ void BuildPointerSaveFlow(eng::GameObject* root) {
     // The flow asks its yes on the panel's first button and closes its result on the second.
     PlaceSlotDialogButtons(parts->confirmPanel->firstButton.get(), parts->confirmPanel->secondButton.get());
     PlaceUiObject(parts->backButton->gameObject(), kCommandX, kBackButtonY, kCommandWidth, kCommandHeight);
+}
+
+void BuildPointerLoadScreen(eng::GameObject* root) {
+    // The grouped title opens its load panel before any field menu is built: the placed row is registered
+    // here too.
+    items::MenuPartMaker::Instance().Register(SaveSlotList::kRowKey, BuildPlacedSlotRow);
+    FieldLoadScreen* screen = items::MenuFramePrefabs::BuildLoadScreen(root);
+    screen->slotList->rowContent->transform()->set_localPosition({kListX, kPanelY, 0.0f});
+    PlaceSlotDialogButtons(screen->popup->secondButton.get(), screen->popup->firstButton.get());
+    PlaceUiObject(screen->backButton->gameObject(), kCommandX, kBackButtonY, kCommandWidth, kCommandHeight);
 }
 
 void BuildPointerFieldMenu(eng::GameObject* root) {

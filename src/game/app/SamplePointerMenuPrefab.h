@@ -20,4 +20,9 @@ void BuildPointerFieldMenu(eng::GameObject* root);
 // command column.
 void BuildPointerSaveFlow(eng::GameObject* root);
 
+// The grouped title's load panel (FieldLoadScreen) laid out as the menu's save page: its slot rows from
+// (400, 800) down, its question's yes at (800, 300) and no at (1100, 300), and its back button at (1700,
+// 150).
+void BuildPointerLoadScreen(eng::GameObject* root);
+
 }  // namespace game

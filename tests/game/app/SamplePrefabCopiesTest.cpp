@@ -217,7 +217,7 @@ void CheckOptionsPage(eng::GameObject* copy) {
     const auto& rows = page->options->rows;
     EXPECT_NE(dynamic_cast<game::options::MenuOptionsScreen*>(page->options.get()), nullptr)
         << "the copy keeps the game-play variant";
-    ASSERT_EQ(rows.size(), 9u);
+    ASSERT_EQ(rows.size(), 14u);
     ASSERT_TRUE(Within(rows[1], copy));
     EXPECT_EQ(rows[0]->optionId, game::options::OptionsScreen::kReturnToTitle);
     EXPECT_EQ(rows[1]->optionId, game::options::OptionsScreen::kQuitGame);
@@ -227,7 +227,12 @@ void CheckOptionsPage(eng::GameObject* copy) {
     EXPECT_EQ(rows[5]->optionId, game::options::OptionsScreen::kMessageSpeed);
     EXPECT_EQ(rows[6]->optionId, game::options::OptionsScreen::kGamepadKeys);
     EXPECT_EQ(rows[7]->optionId, game::options::OptionsScreen::kKeyboardKeys);
-    EXPECT_EQ(rows[8]->optionId, game::options::OptionsScreen::kTapToMove);
+    EXPECT_EQ(rows[8]->optionId, game::options::OptionsScreen::kCursorMemory);
+    EXPECT_EQ(rows[9]->optionId, game::options::OptionsScreen::kVolumeGroup0);
+    EXPECT_EQ(rows[10]->optionId, game::options::OptionsScreen::kVolumeGroup1);
+    EXPECT_EQ(rows[11]->optionId, game::options::OptionsScreen::kEffectVolume);
+    EXPECT_EQ(rows[12]->optionId, game::options::OptionsScreen::kGlobalSpeed);
+    EXPECT_EQ(rows[13]->optionId, game::options::OptionsScreen::kTapToMove);
     ASSERT_TRUE(Within(page->options->keyConfigPanel, copy));
     EXPECT_TRUE(Within(page->options->keyConfigPanel->keyListBody, copy));
     EXPECT_TRUE(Within(page->options->keyConfigPanel->title, copy));

@@ -23,6 +23,7 @@
 #include "game/menu/items/EquipmentItemDetail.h"
 #include "game/menu/items/EquipmentMemberPage.h"
 #include "game/menu/items/EquipmentScreen.h"
+#include "game/menu/items/FieldLoadScreen.h"
 #include "game/menu/items/FieldMenuInfoPanel.h"
 #include "game/menu/items/FieldMenuInfoView.h"
 #include "game/menu/items/ItemCommandBar.h"
@@ -332,6 +333,16 @@ void MenuFramePrefabs::BuildSaveFlow(eng::GameObject* root) {
     parts->frameB = Part(root, "FrameB");
     parts->backButton = BuildButton(root, "Back");
     root->AddComponent<PointerSaveFlow>()->parts = parts;
+}
+
+FieldLoadScreen* MenuFramePrefabs::BuildLoadScreen(eng::GameObject* root) {
+    auto* screen = root->AddComponent<FieldLoadScreen>();
+    screen->title = Part(root, "Title")->AddComponent<eng::Text>();
+    screen->slotList = BuildSlotList(root);
+    screen->popup = BuildSlotDialog(root);
+    screen->backButton = BuildButton(root, "Back");
+    screen->notice = Part(root, "Notice")->AddComponent<eng::Text>();
+    return screen;
 }
 
 void MenuFramePrefabs::BuildItemListRow(eng::GameObject* root) {

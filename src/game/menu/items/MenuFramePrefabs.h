@@ -5,8 +5,9 @@ class GameObject;
 }
 
 namespace game {
+class FieldLoadScreen;
 class SaveSlotDialog;
-}
+}  // namespace game
 
 namespace game::items {
 
@@ -42,6 +43,9 @@ public:
     // The event panel's save dialog in its pointer form (PointerSaveFlow): the title, the slot list with its
     // cursor (rows of part key SaveSlotRow), the confirmation popup, the two frames and the back button.
     static void BuildSaveFlow(eng::GameObject* root);
+    // The load panel of the grouped title on root (FieldLoadScreen): its title, the slot list with its cursor
+    // (rows of part key SaveSlotRow), the confirmation popup, the back button and the failed load's notice.
+    static FieldLoadScreen* BuildLoadScreen(eng::GameObject* root);
     // The equipment page (kind 3, and the pickers' screen): the member page with its header, page dots and
     // six slot rows, the candidate list on a recycling list view (its rows of part key ItemListRow, its
     // cursor made from the loaded cursor prefab) and the item detail (its comparison panel of part key
