@@ -146,6 +146,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kVigilStages, &VigilStages()},
                  std::pair{kCrierStages, &CrierStages()},
                  std::pair{kChroniclerStages, &ChroniclerStages()},
+                 std::pair{kCourierStages, &CourierStages()},
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},
                  std::pair{kThornbackStages, &ThornbackStages()},

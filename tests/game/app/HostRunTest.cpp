@@ -431,7 +431,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "lantern-road-touch, stone-beetle, curio-shelf, lantern-stall, harvest-tourney, relic-bout, "
          "dusk-moths, drill-yard, fairy-ring, ember-idol, echo-bell, waystones, scroll-chest, fen-objects, "
          "old-tale, loom-spirit, tide-oracle, marsh-wisps, gale-drummers, kiln-sprites, frost-lanterns, "
-         "shrine-vigil, town-crier, chronicler, bellows-keeper, emberford-mender, thornback, "
+         "shrine-vigil, town-crier, chronicler, courier-errands, bellows-keeper, emberford-mender, thornback, "
          "lanternist-show, battle-pointer, keybattle-lists, keybattle-sides, pointer-mender, puppet-master, "
          "options-pages, options-tabs, equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, "
          "item-screens, party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
