@@ -40,6 +40,7 @@ constexpr const char* kCourierSplitKey = "field.courier.split";
 constexpr const char* kCourierLeadKey = "field.courier.lead";
 constexpr const char* kCourierFollowKey = "field.courier.follow";
 constexpr const char* kCourierOilKey = "field.courier.oil";
+constexpr const char* kCourierWaitKey = "field.courier.wait";
 constexpr const char* kCourierThanksKey = "field.courier.thanks";
 // Her tile's neighbour the party talks to her from.
 constexpr std::int32_t kCourierFromX = 4;
@@ -157,6 +158,14 @@ std::optional<std::pair<std::int32_t, std::int32_t>> CourierLeaderTile() {
 
 }  // namespace
 
+// The formation's gear as "Ada's slots: ...; attack 14 | Brann's slots: ...".
+std::string Playthrough::CourierGear() {
+    std::vector<std::string> members;
+    for (const Gear& gear : PartyGear())
+        members.push_back(MenusDescribeGear(gear));
+    return fmt::format("{}", fmt::join(members, " | "));
+}
+
 const std::vector<Playthrough::RoadStage>& Playthrough::CourierStages() {
     // A new game out to the shrine as shrine_vigil.txt walks it, then the courier's errands.
     static const std::vector<RoadStage> stages = [] {
@@ -192,6 +201,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CourierStages() {
               "line",
               600},
              &Playthrough::CourierOilStore});
+        made.push_back(
+            {{"oil-wait", "back at the courier",
+              "the first group in play again, its leader back at (4, 10), the second's stand-in left "
+              "at (12, 6), and its line",
+              600},
+             &Playthrough::CourierWaited});
         made.push_back({{"errands-ticked", "the list ticked",
                          "the groups joined (all four in the first formation, no split, the stand-in out of "
                          "view) and guide 9 open again",
@@ -217,8 +232,9 @@ std::optional<std::string> Playthrough::CourierGreeted() {
     courierParty_ = Party();
     courierFormation_ = CourierFormation();
     courierPlaces_ = CourierPlaces();
-    return fmt::format("the courier greets the party: \"{}\"; {}; {}", line, Describe(spot),
-                       courierFormation_);
+    courierGear_ = CourierGear();
+    return fmt::format("the courier greets the party: \"{}\"; {}; {}; {}", line, Describe(spot),
+                       courierFormation_, DescribeParty(courierParty_));
 }
 
 std::optional<std::string> Playthrough::CourierListShown() {
@@ -269,8 +285,12 @@ std::optional<std::string> Playthrough::CourierErrandsBack() {
                          courierFormation_));
         return std::nullopt;
     }
-    return fmt::format("Brann, Cela and Dorn back in their places and rows: {}; {}: \"{}\"", formation,
-                       DescribeParty(Party()), line);
+    // The gear packed afresh (every place of the reserve, then of the formation, takes the item the item
+    // query ranks first) and Ada's optimised, against the gear at the greeting.
+    return fmt::format(
+        "Brann, Cela and Dorn back in their places and rows: {}; {}; gear: {} (at the greeting: "
+        "{}): \"{}\"",
+        formation, DescribeParty(Party()), CourierGear(), courierGear_, line);
 }
 
 std::optional<std::string> Playthrough::CourierSplit() {
@@ -343,6 +363,29 @@ std::optional<std::string> Playthrough::CourierOilStore() {
         CourierFormation(), leader->first, leader->second, Describe(Spot()), line);
 }
 
+std::optional<std::string> Playthrough::CourierWaited() {
+    const std::string line = ShownText(kCourierWaitKey);
+    const auto leader = CourierLeaderTile();
+    const std::optional<CourierStandIn> standIn = CourierStandInNow();
+    if (line.empty() || !leader || !standIn)
+        return std::nullopt;
+    const std::vector<std::string> placed = CourierNames(true);
+    if (CourierShared(kCourierControlledIndex) != 0 || placed != std::vector<std::string>{"Ada", "Brann"} ||
+        *leader != std::pair{kCourierFromX, kCourierFromY} || !standIn->shown ||
+        standIn->x != kCourierStandInX || standIn->y != kCourierStandInY) {
+        Stop(fmt::format(
+            "failed: back at the courier group {} is in play with [{}], its leader at ({}, {}), the "
+            "stand-in {} at ({}, {})",
+            CourierShared(kCourierControlledIndex), fmt::join(placed, ", "), leader->first, leader->second,
+            standIn->shown ? "shown" : "hidden", standIn->x, standIn->y));
+        return std::nullopt;
+    }
+    return fmt::format(
+        "group 0 in play again ({}), its leader back at ({}, {}); the second group's stand-in at "
+        "({}, {}): \"{}\"",
+        CourierFormation(), leader->first, leader->second, standIn->x, standIn->y, line);
+}
+
 std::optional<std::string> Playthrough::CourierListTicked() {
     const std::optional<CourierStandIn> standIn = CourierStandInNow();
     if (!CourierGuideOn(0) || !standIn)
@@ -368,8 +411,9 @@ std::optional<std::string> Playthrough::CourierThanked() {
     if (line.empty() || CourierGuideOpen())
         return std::nullopt;
     const std::string party = DescribeParty(Party());
-    if (party != DescribeParty(courierParty_) || CourierPlaces() != courierPlaces_ ||
-        !EventCommands::State().PendingIdList.empty()) {
+    const auto leader = CourierLeaderTile();
+    if (party != DescribeParty(courierParty_) || CourierPlaces() != courierPlaces_ || !leader ||
+        *leader != std::pair{kCourierFromX, kCourierFromY} || !EventCommands::State().PendingIdList.empty()) {
         Stop(fmt::format("failed: at the courier's thanks {}, {} (at the greeting: {}, {})", party,
                          CourierFormation(), DescribeParty(courierParty_), courierFormation_));
         return std::nullopt;

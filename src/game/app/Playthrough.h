@@ -922,6 +922,7 @@ private:
     // The courier's errands (CourierPlaythrough.cpp): the greeting, her list shown and turned, the runners
     // sent off and back, the split for the oil run with the second group called on the bound list, taken and
     // left, the groups joined with the list shown again, and the party as she met it.
+    static std::string CourierGear();
     std::optional<std::string> CourierGreeted();
     std::optional<std::string> CourierListShown();
     std::optional<std::string> CourierListTurned();
@@ -931,6 +932,7 @@ private:
     std::optional<std::string> CourierLeadCalled();
     std::optional<std::string> CourierFollowCalled();
     std::optional<std::string> CourierOilStore();
+    std::optional<std::string> CourierWaited();
     std::optional<std::string> CourierListTicked();
     std::optional<std::string> CourierThanked();
     // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
@@ -1332,6 +1334,7 @@ private:
     std::vector<Member> courierParty_;
     std::string courierFormation_;
     std::string courierPlaces_;
+    std::string courierGear_;
     // The pointer-driven options page's switches as the options tabs' stage before left them.
     std::string menusSwitches_;
     // The first member's gear as the equipment page first showed it.

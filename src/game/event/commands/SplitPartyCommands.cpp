@@ -226,7 +226,12 @@ std::int32_t EventCommands::SwitchToNextParty(ScriptContext& /*context*/) {
     IEventObjectProvider& field = Field("SwitchToNextParty");
     eng::GameObject& leader = ActorOrThrow(field, EventCommandSeams::Current().LeaderObjectId());
     eng::GameObject& left = ActorOrThrow(field, ProxyId(current));
-    const eng::Vector3 position = LocalPosition(leader);
+    // The group left waits where the player stands: at the leader's actor once a switch has shown it on the
+    // map, and at the player's own actor while the party's actors are hidden out of the map (as they are when
+    // an event starts): the hidden leader's place would park the group far off the map, and the switch back
+    // would take the party there.
+    const eng::GameObject* player = field.GetPlayerObject();
+    const eng::Vector3 position = LocalPosition(leader.activeSelf() || player == nullptr ? leader : *player);
     field.PlaceProxy(ProxyId(current), position, kDownFacing, true);
     SetPartyMapVariable(here, current);
     TakePose(left, leader, position);

@@ -204,6 +204,29 @@ TEST_F(SplitPartyTest, TheNextGroupOnAnotherMapLoadsItsMapAndEndsTheEvent) {
     EXPECT_NE(Error().find("party_arrival"), std::string::npos) << Error();
 }
 
+TEST_F(SplitPartyTest, TheGroupLeftWaitsWhereThePlayerStandsAndTheSwitchBackReturnsThere) {
+    // As an event starts the player's own actor stands on the map and the leader's actor waits hidden far off
+    // it; the first switch shows the next group's leader, whose place the switch back leaves its group at.
+    field.player = field.Add(-1010, {40.0f, 50.0f, 5.0f});
+    field.objects[-1001]->transform()->set_localPosition({20000.0f, 1000.0f, -1000.0f});
+    field.objects[-1001]->SetActive(false);
+    RunToEnd({"SplitPartiesC"});
+    SetShared(11, 318);
+    SetShared(12, 318);
+    field.calls.clear();
+    RunToEnd({"SwitchToNextParty"});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(field.calls.front(), "proxy -1030 (40, 50) 4 true");
+    EXPECT_EQ(field.At(-1001), (eng::Vector3{120.0f, 60.0f, 0.0f})) << "group 1's leader at its proxy";
+
+    field.objects[-1001]->SetActive(true);
+    RunToEnd({"SwitchToNextParty"});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(Shared(4), 0);
+    EXPECT_EQ(field.At(-1031), (eng::Vector3{120.0f, 60.0f, 0.0f})) << "group 1 waits where its leader stood";
+    EXPECT_EQ(field.At(-1001), (eng::Vector3{40.0f, 50.0f, 5.0f})) << "group 0's leader back where it waited";
+}
+
 TEST_F(SplitPartyTest, TheMapViewsLocationDecidesWhetherTheNextGroupIsOnThisMap) {
     // The location state still names the map of the new game (318) after the party walked on to map 3: the
     // groups both on map 3 switch in place, and a group left on map 2 is reached by a map change.
