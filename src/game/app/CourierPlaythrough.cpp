@@ -41,6 +41,7 @@ constexpr const char* kCourierLeadKey = "field.courier.lead";
 constexpr const char* kCourierFollowKey = "field.courier.follow";
 constexpr const char* kCourierOilKey = "field.courier.oil";
 constexpr const char* kCourierWaitKey = "field.courier.wait";
+constexpr const char* kCourierGlanceKey = "field.courier.glance";
 constexpr const char* kCourierThanksKey = "field.courier.thanks";
 // Her tile's neighbour the party talks to her from.
 constexpr std::int32_t kCourierFromX = 4;
@@ -55,6 +56,8 @@ constexpr std::int32_t kCourierGroupsIndex = 5;
 constexpr std::int32_t kCourierStandInIndex = 1;
 constexpr std::int32_t kCourierStandInX = 12;
 constexpr std::int32_t kCourierStandInY = 6;
+// The map integer naming the group the view shows in a preview (-1 for none).
+constexpr std::int32_t kCourierPreviewIndex = 0;
 // The second group's leader (Cela, character 3) and the one who follows her (Dorn, character 4) as the
 // bound list names them.
 constexpr std::int32_t kCourierLeadActor = -3;
@@ -207,6 +210,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CourierStages() {
               "at (12, 6), and its line",
               600},
              &Playthrough::CourierWaited});
+        made.push_back(
+            {{"oil-glance", "the glance to the store",
+              "the view showing the second group (its formation shown, the first still in play), and "
+              "its line",
+              600},
+             &Playthrough::CourierGlanced});
         made.push_back({{"errands-ticked", "the list ticked",
                          "the groups joined (all four in the first formation, no split, the stand-in out of "
                          "view) and guide 9 open again",
@@ -386,24 +395,45 @@ std::optional<std::string> Playthrough::CourierWaited() {
         CourierFormation(), leader->first, leader->second, standIn->x, standIn->y, line);
 }
 
+std::optional<std::string> Playthrough::CourierGlanced() {
+    const std::string line = ShownText(kCourierGlanceKey);
+    if (line.empty())
+        return std::nullopt;
+    const std::int32_t shown =
+        ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, kCourierPreviewIndex);
+    const std::vector<std::string> placed = CourierNames(true);
+    if (shown != 1 || CourierShared(kCourierControlledIndex) != 0 ||
+        UserDataManager::Instance().GetActiveFormationId() != 1 ||
+        placed != std::vector<std::string>{"Cela", "Dorn"}) {
+        Stop(fmt::format("failed: the glance came with group {} shown, group {} in play and [{}] placed",
+                         shown, CourierShared(kCourierControlledIndex), fmt::join(placed, ", ")));
+        return std::nullopt;
+    }
+    return fmt::format("the view shows group {} ({}) while group {} stays in play: \"{}\"", shown,
+                       CourierFormation(), CourierShared(kCourierControlledIndex), line);
+}
+
 std::optional<std::string> Playthrough::CourierListTicked() {
     const std::optional<CourierStandIn> standIn = CourierStandInNow();
-    if (!CourierGuideOn(0) || !standIn)
+    const std::optional<FieldSpot> spot = Spot();
+    if (!CourierGuideOn(0) || !standIn || !spot)
         return std::nullopt;
     const std::string formation = CourierFormation();
     if (CourierPlaces() != courierPlaces_ || CourierShared(kCourierGroupsIndex) != 0 ||
-        CourierShared(kCourierControlledIndex) != 0 || !standIn->outOfView) {
+        ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, kCourierPreviewIndex) != -1 ||
+        spot->x != kCourierFromX || spot->y != kCourierFromY || CourierShared(kCourierControlledIndex) != 0 ||
+        !standIn->outOfView) {
         Stop(
             fmt::format("failed: the list came again with {} (at the greeting: {}), {} groups and the "
                         "stand-in {}",
                         formation, courierFormation_, CourierShared(kCourierGroupsIndex),
-                        standIn->shown ? "shown" : "hidden"));
+                        standIn->outOfView ? "out of view" : "in view"));
         return std::nullopt;
     }
     return fmt::format(
-        "the groups joined: {}, no split, the stand-in out of view; the list (guide {}) open "
-        "again",
-        formation, kCourierGuide);
+        "the view back on the first group, the player's {}; the groups joined: {}, no split, the "
+        "stand-in out of view; the list (guide {}) open again",
+        Describe(spot), formation, kCourierGuide);
 }
 
 std::optional<std::string> Playthrough::CourierThanked() {

@@ -933,6 +933,7 @@ private:
     std::optional<std::string> CourierFollowCalled();
     std::optional<std::string> CourierOilStore();
     std::optional<std::string> CourierWaited();
+    std::optional<std::string> CourierGlanced();
     std::optional<std::string> CourierListTicked();
     std::optional<std::string> CourierThanked();
     // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
