@@ -54,6 +54,7 @@ constexpr std::size_t kCourierGuidePages = 2;
 constexpr std::int32_t kCourierControlledIndex = 4;
 constexpr std::int32_t kCourierGroupsIndex = 5;
 constexpr std::int32_t kCourierStandInIndex = 1;
+constexpr std::int32_t kCourierStandInActor = -1031;
 constexpr std::int32_t kCourierStandInX = 12;
 constexpr std::int32_t kCourierStandInY = 6;
 // The map integer naming the group the view shows in a preview (-1 for none).
@@ -212,8 +213,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CourierStages() {
              &Playthrough::CourierWaited});
         made.push_back(
             {{"oil-glance", "the glance to the store",
-              "the view showing the second group (its formation shown, the first still in play), and "
-              "its line",
+              "the view showing the second group (its formation shown, the first still in play), its "
+              "stand-in on the bound list, and its line",
               600},
              &Playthrough::CourierGlanced});
         made.push_back({{"errands-ticked", "the list ticked",
@@ -402,15 +403,21 @@ std::optional<std::string> Playthrough::CourierGlanced() {
     const std::int32_t shown =
         ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, kCourierPreviewIndex);
     const std::vector<std::string> placed = CourierNames(true);
+    const std::vector<std::int32_t>& bound = EventCommands::State().PendingIdList;
     if (shown != 1 || CourierShared(kCourierControlledIndex) != 0 ||
         UserDataManager::Instance().GetActiveFormationId() != 1 ||
-        placed != std::vector<std::string>{"Cela", "Dorn"}) {
-        Stop(fmt::format("failed: the glance came with group {} shown, group {} in play and [{}] placed",
-                         shown, CourierShared(kCourierControlledIndex), fmt::join(placed, ", ")));
+        placed != std::vector<std::string>{"Cela", "Dorn"} ||
+        bound != std::vector<std::int32_t>{kCourierStandInActor}) {
+        Stop(fmt::format(
+            "failed: the glance came with group {} shown, group {} in play, [{}] placed and [{}] "
+            "bound",
+            shown, CourierShared(kCourierControlledIndex), fmt::join(placed, ", "), fmt::join(bound, ", ")));
         return std::nullopt;
     }
-    return fmt::format("the view shows group {} ({}) while group {} stays in play: \"{}\"", shown,
-                       CourierFormation(), CourierShared(kCourierControlledIndex), line);
+    return fmt::format(
+        "the view shows group {} ({}) while group {} stays in play; its stand-in bound as actor "
+        "{}: \"{}\"",
+        shown, CourierFormation(), CourierShared(kCourierControlledIndex), bound.front(), line);
 }
 
 std::optional<std::string> Playthrough::CourierListTicked() {

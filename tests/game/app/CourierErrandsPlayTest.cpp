@@ -61,7 +61,9 @@ TEST(CourierErrandsPlayTest, TheErrandsSendMembersOffSplitThePartyAndJoinItAgain
              "the "
              "second group's stand-in at (12, 6)",
              "kestrel: stage 19 of 21, the glance to the store: ",
-             "the view shows group 1 (formation 2: Cela row 1, Dorn row 1, -, -) while group 0 stays in play",
+             "the view shows group 1 (formation 2: Cela row 1, Dorn row 1, -, -) while group 0 stays in "
+             "play; its "
+             "stand-in bound as actor -1031",
              "kestrel: stage 20 of 21, the list ticked: ",
              "the view back on the first group, the player's map 3 (lantern_shrine_1f) at tile (4, 10)",
              "the groups joined: formation 1: Ada row 1, Brann row 1, Cela row 2, Dorn row 1, no split, the "
