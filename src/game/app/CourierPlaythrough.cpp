@@ -40,6 +40,7 @@ constexpr const char* kCourierSplitKey = "field.courier.split";
 constexpr const char* kCourierLeadKey = "field.courier.lead";
 constexpr const char* kCourierFollowKey = "field.courier.follow";
 constexpr const char* kCourierOilKey = "field.courier.oil";
+constexpr const char* kCourierStoreKey = "field.courier.store";
 constexpr const char* kCourierWaitKey = "field.courier.wait";
 constexpr const char* kCourierGlanceKey = "field.courier.glance";
 constexpr const char* kCourierThanksKey = "field.courier.thanks";
@@ -55,6 +56,8 @@ constexpr std::int32_t kCourierControlledIndex = 4;
 constexpr std::int32_t kCourierGroupsIndex = 5;
 constexpr std::int32_t kCourierStandInIndex = 1;
 constexpr std::int32_t kCourierStandInActor = -1031;
+// The second group's map integer (the split's group map table's second entry).
+constexpr std::int32_t kCourierSecondMapIndex = 12;
 constexpr std::int32_t kCourierStandInX = 12;
 constexpr std::int32_t kCourierStandInY = 6;
 // The map integer naming the group the view shows in a preview (-1 for none).
@@ -205,6 +208,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CourierStages() {
               "line",
               600},
              &Playthrough::CourierOilStore});
+        made.push_back(
+            {{"oil-measured", "the store's own event",
+              "the line of the shrine's party event for the group in play (party_map.lantern_shrine), "
+              "the courier's event waiting for it",
+              600},
+             &Playthrough::CourierOilMeasured});
         made.push_back(
             {{"oil-wait", "back at the courier",
               "the first group in play again, its leader back at (4, 10), the second's stand-in left "
@@ -371,6 +380,19 @@ std::optional<std::string> Playthrough::CourierOilStore() {
         "the bound list let go; group 1 in play ({}), its leader at ({}, {}) where the stand-in "
         "waited; the player's {}: \"{}\"",
         CourierFormation(), leader->first, leader->second, Describe(Spot()), line);
+}
+
+std::optional<std::string> Playthrough::CourierOilMeasured() {
+    const std::string line = ShownText(kCourierStoreKey);
+    if (line.empty())
+        return std::nullopt;
+    if (CourierShared(kCourierControlledIndex) != 1) {
+        Stop(fmt::format("failed: the store's event ran with group {} in play",
+                         CourierShared(kCourierControlledIndex)));
+        return std::nullopt;
+    }
+    return fmt::format("the shrine's party event for group 1 (its map {} by the group's map integer): \"{}\"",
+                       CourierShared(kCourierSecondMapIndex), line);
 }
 
 std::optional<std::string> Playthrough::CourierWaited() {

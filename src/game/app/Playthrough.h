@@ -932,6 +932,7 @@ private:
     std::optional<std::string> CourierLeadCalled();
     std::optional<std::string> CourierFollowCalled();
     std::optional<std::string> CourierOilStore();
+    std::optional<std::string> CourierOilMeasured();
     std::optional<std::string> CourierWaited();
     std::optional<std::string> CourierGlanced();
     std::optional<std::string> CourierListTicked();
