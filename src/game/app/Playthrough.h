@@ -127,6 +127,9 @@ public:
     static constexpr std::string_view kChroniclerStages = "chronicler";
     // Emberford's surveyor: her talk at the mark where she marks time while she counts.
     static constexpr std::string_view kSurveyorStages = "surveyor";
+    // The courier on the Lantern Shrine's first floor: her errands across the shrine (her list paged, members
+    // sent off and back, the party split for the oil run and joined again).
+    static constexpr std::string_view kCourierStages = "courier-errands";
     // The Bellows Keeper of Emberford's north yard: its battle and the scene its battle event plays.
     static constexpr std::string_view kBellowsStages = "bellows-keeper";
     // Old Hesk the mender in Emberford: her Patchwork Doll's bout, her kit used from the battle's item menu
@@ -399,6 +402,7 @@ private:
     static const std::vector<RoadStage>& CrierStages();
     static const std::vector<RoadStage>& ChroniclerStages();
     static const std::vector<RoadStage>& SurveyorStages();
+    static const std::vector<RoadStage>& CourierStages();
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
     static const std::vector<RoadStage>& ThornbackStages();
@@ -959,6 +963,24 @@ private:
     std::optional<std::string> SurveyorChainTold();
     std::optional<std::string> SurveyorTallyTold();
     std::optional<std::string> SurveyorCountingAgain();
+    // The courier's errands (CourierPlaythrough.cpp): the greeting, her list shown and turned, the runners
+    // sent off and back, the split for the oil run with the second group called on the bound list, taken and
+    // left, the groups joined with the list shown again, and the party as she met it.
+    static std::string CourierGear();
+    std::optional<std::string> CourierGreeted();
+    std::optional<std::string> CourierListShown();
+    std::optional<std::string> CourierListTurned();
+    std::optional<std::string> CourierErrandsAway();
+    std::optional<std::string> CourierErrandsBack();
+    std::optional<std::string> CourierSplit();
+    std::optional<std::string> CourierLeadCalled();
+    std::optional<std::string> CourierFollowCalled();
+    std::optional<std::string> CourierOilStore();
+    std::optional<std::string> CourierOilMeasured();
+    std::optional<std::string> CourierWaited();
+    std::optional<std::string> CourierGlanced();
+    std::optional<std::string> CourierListTicked();
+    std::optional<std::string> CourierThanked();
     // The Bellows Keeper's battle (BellowsPlaythrough.cpp): the bellows reached and its battle started from
     // their event, then each beat of its battle event's scene seen in the battle's own state while its line
     // shows (the members' orientation, their draw order set three ways, the gauges, Brann's figure brought
@@ -1398,6 +1420,11 @@ private:
     std::vector<Member> crierParty_;
     // The party as the chronicler greeted it.
     std::vector<Member> chroniclerParty_;
+    // The party, its formation (names and rows) and the formation's members as the courier greeted it.
+    std::vector<Member> courierParty_;
+    std::string courierFormation_;
+    std::string courierPlaces_;
+    std::string courierGear_;
     // The pointer-driven options page's switches as the options tabs' stage before left them.
     std::string menusSwitches_;
     // The first member's gear as the equipment page first showed it.

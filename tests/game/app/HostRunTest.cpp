@@ -431,12 +431,12 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "lantern-road-touch, stone-beetle, curio-shelf, lantern-stall, harvest-tourney, relic-bout, "
          "dusk-moths, drill-yard, fairy-ring, ember-idol, echo-bell, waystones, scroll-chest, fen-objects, "
          "old-tale, loom-spirit, tide-oracle, marsh-wisps, gale-drummers, kiln-sprites, frost-lanterns, "
-         "shrine-vigil, town-crier, chronicler, surveyor, bellows-keeper, emberford-mender, thornback, "
-         "glimmer, lanternist-show, battle-pointer, battle-windows, battle-windows-sides, keybattle-lists, "
-         "keybattle-sides, pointer-mender, puppet-master, options-pages, options-tabs, equip-header, "
-         "mirror-juggler, clockwork-sentry, ember-alchemist, item-screens, party-screens, partymenu-items, "
-         "partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, siege-road, "
-         "pathfinder, pathfinder-sight, devtools-system, devtools-party, devtools-battle, rules, "
+         "shrine-vigil, town-crier, chronicler, surveyor, courier-errands, bellows-keeper, emberford-mender, "
+         "thornback, glimmer, lanternist-show, battle-pointer, battle-windows, battle-windows-sides, "
+         "keybattle-lists, keybattle-sides, pointer-mender, puppet-master, options-pages, options-tabs, "
+         "equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, item-screens, party-screens, "
+         "partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, "
+         "siege-road, pathfinder, pathfinder-sight, devtools-system, devtools-party, devtools-battle, rules, "
          "titlemenu-settings, titlemenu-grouped, titlemenu-shop, uiman-music, uiman-walkers, "
          "menusys-options, menusys-load, menusys-viewer)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},

@@ -18,7 +18,9 @@
 #include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldActorVisual.h"
 #include "game/field/events/IEventObjectProvider.h"
+#include "game/field/events/IEventScriptProvider.h"
 #include "game/field/events/IFieldEventManager.h"
+#include "game/field/events/StoredLocationList.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/state/field/FieldLocationState.h"
@@ -210,14 +212,26 @@ void EventCommands::ActivateParty(std::int32_t group) {
 std::int32_t EventCommands::SwitchToNextParty(ScriptContext& /*context*/) {
     const std::int32_t current = Shared(kControlledGroupIndex);
     const std::int32_t next = NextGroup(current);
-    const std::int32_t here = FieldLocationState::Instance().location.mapId;
+    // The map the party stands on: the map view's current location, as a map change request names it. The
+    // location state's map id is written only at a new game and when the field stores its location for a
+    // save, so after any map change it still names the map the party left; it answers only without a view.
+    std::int32_t here = 0;
+    if (IEventScriptProvider* view = EventCommandSeams::Current().ScriptProvider())
+        here = view->GetCurrentLocation().mapId;
+    if (here == 0)
+        here = FieldLocationState::Instance().location.mapId;
     if (here == 0)
         throw ScriptException("SwitchToNextParty: the field location holds no map id");
     const std::int32_t there = GetPartyMapVariable(next);
     IEventObjectProvider& field = Field("SwitchToNextParty");
     eng::GameObject& leader = ActorOrThrow(field, EventCommandSeams::Current().LeaderObjectId());
     eng::GameObject& left = ActorOrThrow(field, ProxyId(current));
-    const eng::Vector3 position = LocalPosition(leader);
+    // The group left waits where the player stands: at the leader's actor once a switch has shown it on the
+    // map, and at the player's own actor while the party's actors are hidden out of the map (as they are when
+    // an event starts): the hidden leader's place would park the group far off the map, and the switch back
+    // would take the party there.
+    const eng::GameObject* player = field.GetPlayerObject();
+    const eng::Vector3 position = LocalPosition(leader.activeSelf() || player == nullptr ? leader : *player);
     field.PlaceProxy(ProxyId(current), position, kDownFacing, true);
     SetPartyMapVariable(here, current);
     TakePose(left, leader, position);

@@ -16,6 +16,7 @@
 #include "game/event/interpreter/EventHookHolder.h"
 #include "game/field/events/IEventObjectProvider.h"
 #include "game/field/events/IEventScriptProvider.h"
+#include "game/field/events/StoredLocationList.h"
 #include "game/field/map/MapLoadRequest.h"
 #include "game/field/view/FieldEventHost.h"
 #include "game/state/field/FieldLocationState.h"
@@ -82,7 +83,10 @@ public:
         return R"({"Instructions": [{"Command": "End", "ContextKind": 1}]})";
     }
     bool IsPrefixFlagSet() const override { return false; }
+    game::CurrentFieldLocation GetCurrentLocation() override { return {currentMap, 0}; }
     std::string mapEvent;
+    // The location the map view says the party stands on; 0 leaves it to the location state.
+    std::int32_t currentMap = 0;
     std::vector<std::string> asked;
 };
 
@@ -198,6 +202,49 @@ TEST_F(SplitPartyTest, TheNextGroupOnAnotherMapLoadsItsMapAndEndsTheEvent) {
     // An arrival still waiting: the next switch to another map is refused and stops the script.
     RunToEnd({"SwitchToNextParty"});
     EXPECT_NE(Error().find("party_arrival"), std::string::npos) << Error();
+}
+
+TEST_F(SplitPartyTest, TheGroupLeftWaitsWhereThePlayerStandsAndTheSwitchBackReturnsThere) {
+    // As an event starts the player's own actor stands on the map and the leader's actor waits hidden far off
+    // it; the first switch shows the next group's leader, whose place the switch back leaves its group at.
+    field.player = field.Add(-1010, {40.0f, 50.0f, 5.0f});
+    field.objects[-1001]->transform()->set_localPosition({20000.0f, 1000.0f, -1000.0f});
+    field.objects[-1001]->SetActive(false);
+    RunToEnd({"SplitPartiesC"});
+    SetShared(11, 318);
+    SetShared(12, 318);
+    field.calls.clear();
+    RunToEnd({"SwitchToNextParty"});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(field.calls.front(), "proxy -1030 (40, 50) 4 true");
+    EXPECT_EQ(field.At(-1001), (eng::Vector3{120.0f, 60.0f, 0.0f})) << "group 1's leader at its proxy";
+
+    field.objects[-1001]->SetActive(true);
+    RunToEnd({"SwitchToNextParty"});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(Shared(4), 0);
+    EXPECT_EQ(field.At(-1031), (eng::Vector3{120.0f, 60.0f, 0.0f})) << "group 1 waits where its leader stood";
+    EXPECT_EQ(field.At(-1001), (eng::Vector3{40.0f, 50.0f, 5.0f})) << "group 0's leader back where it waited";
+}
+
+TEST_F(SplitPartyTest, TheMapViewsLocationDecidesWhetherTheNextGroupIsOnThisMap) {
+    // The location state still names the map of the new game (318) after the party walked on to map 3: the
+    // groups both on map 3 switch in place, and a group left on map 2 is reached by a map change.
+    RunToEnd({"SplitPartiesA"});
+    scripts.currentMap = 3;
+    SetShared(11, 3);
+    SetShared(12, 3);
+    RunToEnd({"SwitchToNextParty"});
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(Shared(4), 1);
+    EXPECT_EQ(fieldHost.GetMapChangeRequest(), nullptr);
+
+    SetShared(13, 2);
+    RunToEnd({"SwitchToNextParty"});
+    EXPECT_EQ(Error(), "");
+    ASSERT_NE(fieldHost.GetMapChangeRequest(), nullptr);
+    EXPECT_EQ(fieldHost.GetMapChangeRequest()->GetMapId(), 2);
+    EXPECT_EQ(Shared(12), 3) << "the group left is kept on the map it stands on";
 }
 
 TEST_F(SplitPartyTest, APreviewPansTheAnchorToTheProxyAndTheReturnPutsThePlayerBack) {
