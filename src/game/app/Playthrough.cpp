@@ -74,7 +74,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "Equip: ",
                                     // The grouped title's lines (the web link it opens), which its pages'
                                     // stages read.
-                                    "Grouped title menu: "};
+                                    "Grouped title menu: ",
+                                    // The party split screen's lines and the formations its confirm stores,
+                                    // which the split's stages read.
+                                    "Party split: ", "Character picker: "};
 
 }  // namespace
 
@@ -179,6 +182,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTitleShopStages, &TitleShopStages()},
                  std::pair{kUiManMusicStages, &UiManMusicStages()},
                  std::pair{kUiManWalkerStages, &UiManWalkerStages()},
+                 std::pair{kPartyScreensStages, &PartyScreensStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -207,6 +207,9 @@ public:
     // The music player's walking scene while a track plays: the digit keys' walkers meeting the leader in
     // their routines (jumping over, changing places, looking back).
     static constexpr std::string_view kUiManWalkerStages = "uiman-walkers";
+    // The party split at Mistwood Road's fork, deeper: a status page asked from the roster, the roster left
+    // downwards, two slots exchanged and the split confirmed.
+    static constexpr std::string_view kPartyScreensStages = "partyscr-split";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -407,6 +410,7 @@ private:
     static const std::vector<RoadStage>& RulesStages();
     static const std::vector<RoadStage>& UiManMusicStages();
     static const std::vector<RoadStage>& UiManWalkerStages();
+    static const std::vector<RoadStage>& PartyScreensStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1061,6 +1065,14 @@ private:
     std::optional<std::string> MenusPartyShows(std::size_t member);
     std::optional<std::string> MenusPartyFirst();
     std::optional<std::string> MenusPartyNext();
+    // The party split deeper (PartyScreensPlaythrough.cpp): the split screen open, a status page asked, the
+    // parties filled, a slot picked and exchanged, the split confirmed.
+    std::optional<std::string> PartyScreensSplitOpen();
+    std::optional<std::string> PartyScreensStatusAsked();
+    std::optional<std::string> PartyScreensFilled();
+    std::optional<std::string> PartyScreensSlotPicked();
+    std::optional<std::string> PartyScreensExchanged();
+    std::optional<std::string> PartyScreensConfirmed();
     // The re-equipping by slot kinds (RulesPlaythrough.cpp): the page's third choice on the member of that
     // place in the party, its log line naming what the stored member now holds, the choice row shown again.
     std::optional<std::string> RulesKinds(std::size_t member);
