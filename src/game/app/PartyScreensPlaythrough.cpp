@@ -1,7 +1,10 @@
-// The party split at Mistwood Road's fork, played deeper (a script with the line `stages partyscr-split`):
-// a new game out onto the road, the fork marker's split screen, a member's status page asked from the
-// roster, the two parties filled, the roster left downwards for the slots, a member of party 2 picked on
-// its slot and exchanged with one of party 1, and the split confirmed into the formations.
+// The party screens played deeper. The party split at Mistwood Road's fork (a script with the line `stages
+// partyscr-split`): a new game out onto the road, the fork marker's split screen, a member's status page
+// asked from the roster, the two parties filled, the roster left downwards for the slots, a member of party 2
+// picked on its slot and exchanged with one of party 1, and the split confirmed into the formations. The
+// pointer-driven member page's option stones (`stages partyscr-options`): a stone chosen on the option tab,
+// its detail page's entry row and title, the stone given to Ada; on Brann the same stone asked for, the swap
+// question declined, then answered yes: the stone moves from Ada to Brann.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,10 +13,21 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
 #include "game/menu/owned/PartySplitScreen.h"
+#include "game/menu/party/KindEntryRow.h"
+#include "game/menu/party/MemberCategoryScreen.h"
+#include "game/menu/party/MemberOptionDetail.h"
+#include "game/menu/party/MemberOptionDetailView.h"
+#include "game/menu/party/MemberOptionPicker.h"
+#include "game/menu/party/OptionEntryRow.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -62,6 +76,51 @@ bool SplitSlotsAre(const StatusPanelController::SlotList& slots, std::vector<std
 std::int32_t SplitCursorIndex(const eng::Ref<MenuCursor>& cursor) {
     const MenuCursor* shown = cursor.get();
     return shown != nullptr ? shown->Index() : -1;
+}
+
+// The option stone the member page's play gives and moves (the picker's second row).
+constexpr const char* kOptionStone = "Frost Stone";
+
+// The pointer-driven member page while it shows that member in that state, or null.
+const MemberCategoryScreen* OptionScreenIn(std::int32_t state, const std::string& member) {
+    const MemberCategoryScreen* screen = eng::FindObjectOfType<MemberCategoryScreen>();
+    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || screen->state() != state ||
+        !screen->extraPanel || !screen->extraDetailPanel)
+        return nullptr;
+    const auto shown = screen->CurrentMember();
+    return shown != nullptr && shown->GetName() == member ? screen : nullptr;
+}
+
+// The option detail page while it shows the stone for that member in that state, or null.
+const MemberOptionDetail* OptionDetailIn(std::int32_t state, const std::string& member) {
+    const MemberCategoryScreen* screen = OptionScreenIn(MemberCategoryScreen::kExtraDetail, member);
+    const MemberOptionDetail* detail = screen != nullptr ? screen->extraDetailPanel.get() : nullptr;
+    if (detail == nullptr || !detail->gameObject()->activeInHierarchy() || detail->state() != state ||
+        detail->kindHolder.nameText != kOptionStone)
+        return nullptr;
+    return detail;
+}
+
+// The id of the option stone of that name the picker lists, or 0.
+std::int32_t OptionStoneId(const MemberCategoryScreen& screen, const std::string& name) {
+    for (const NamedEntry& entry : screen.extraPanel->entries)
+        if (entry.nameText == name)
+            return entry.id;
+    return 0;
+}
+
+// The name of the member holding the option (a member's stored option), or "".
+std::string OptionHolderName(std::int32_t optionId) {
+    if (optionId == 0)
+        return "";
+    for (const auto& character : UserDataManager::Instance().GetCharacters(true))
+        if (character != nullptr && character->GetSavedIntB() == optionId)
+            return character->GetName();
+    return "";
+}
+
+std::string OptionTextOf(const eng::Ref<eng::Text>& text) {
+    return text ? text->text() : std::string();
 }
 
 }  // namespace
@@ -151,6 +210,139 @@ std::optional<std::string> Playthrough::PartyScreensConfirmed() {
         "the split confirmed: formation 0 holds Ada and Dorn, formation 1 Cela and Brann; the "
         "parties set off and the fork's event ended; {}",
         DescribeParty(Party()));
+}
+
+}  // namespace game
+
+namespace game {
+
+const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreensOptionStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"option-tab", "the option tab",
+              "a click on Members to open the member page on Ada's option tab", 1800},
+             &Playthrough::PartyScreensOptionTab},
+            {{"option-detail", "the stone's detail", "two clicks on the Frost Stone to open its detail page",
+              600},
+             &Playthrough::PartyScreensAdaDetail},
+            {{"detail-row", "an entry row", "a click on the detail's first entry row to show its entry", 600},
+             &Playthrough::PartyScreensDetailRow},
+            {{"detail-title", "the title again", "a click on the detail's title to show the stone again",
+              600},
+             &Playthrough::PartyScreensDetailTitle},
+            {{"stone-given", "the stone given", "the give button to give the Frost Stone to Ada", 600},
+             &Playthrough::PartyScreensStoneGiven},
+            {{"brann-detail", "Brann's detail",
+              "the next member's arrow and two clicks on the stone for Brann", 600},
+             &Playthrough::PartyScreensBrannDetail},
+            {{"swap-asked", "the swap asked", "the give button to ask whether Ada gives the stone up", 600},
+             &Playthrough::PartyScreensSwapAsked},
+            {{"swap-declined", "the swap declined", "the question's No to keep the stone with Ada", 600},
+             &Playthrough::PartyScreensSwapDeclined},
+            {{"swap-asked-again", "the swap asked again", "the give button to ask again", 600},
+             &Playthrough::PartyScreensSwapAsked},
+            {{"stone-moved", "the stone moved", "the question's Yes to move the stone from Ada to Brann",
+              600},
+             &Playthrough::PartyScreensStoneMoved},
+            {{"options-menu-closed", "the menu closed", "the back button to close the menu", 600},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::PartyScreensOptionTab() {
+    const MemberCategoryScreen* screen = OptionScreenIn(MemberCategoryScreen::kExtra, "Ada");
+    if (screen == nullptr || screen->extraPanel->entries.empty())
+        return std::nullopt;
+    std::vector<std::string> stones;
+    for (const NamedEntry& entry : screen->extraPanel->entries) {
+        const std::string holder = OptionHolderName(entry.id);
+        stones.push_back(holder.empty() ? entry.nameText
+                                        : fmt::format("{} (held by {})", entry.nameText, holder));
+    }
+    return fmt::format("Ada's option tab lists {}", fmt::join(stones, ", "));
+}
+
+std::optional<std::string> Playthrough::PartyScreensOptionDetailShown(const std::string& member) {
+    const MemberOptionDetail* detail = OptionDetailIn(MemberOptionDetail::kBrowse, member);
+    if (detail == nullptr || !detail->titleHighlighted())
+        return std::nullopt;
+    std::vector<std::string> rows;
+    for (const auto& row : detail->view->rows)
+        if (row && row->gameObject()->activeSelf())
+            rows.push_back(OptionTextOf(row->view->nameLabel->label));
+    const std::string holder = detail->holder() != nullptr ? detail->holder()->GetName() : "nobody";
+    return fmt::format("{}'s detail of the {}: held by {}, its entries {}, its button {}", member,
+                       kOptionStone, holder, fmt::join(rows, ", "), OptionTextOf(detail->view->actionLabel));
+}
+
+std::optional<std::string> Playthrough::PartyScreensAdaDetail() {
+    return PartyScreensOptionDetailShown("Ada");
+}
+
+std::optional<std::string> Playthrough::PartyScreensDetailRow() {
+    const MemberOptionDetail* detail = OptionDetailIn(MemberOptionDetail::kBrowse, "Ada");
+    if (detail == nullptr || detail->titleHighlighted() || detail->view->rows.empty() ||
+        !detail->view->rows.front()->highlighted())
+        return std::nullopt;
+    return fmt::format("the first entry row lit, its description '{}' and its cost {}",
+                       OptionTextOf(detail->view->description), OptionTextOf(detail->view->costNumber));
+}
+
+std::optional<std::string> Playthrough::PartyScreensDetailTitle() {
+    const MemberOptionDetail* detail = OptionDetailIn(MemberOptionDetail::kBrowse, "Ada");
+    if (detail == nullptr || !detail->titleHighlighted())
+        return std::nullopt;
+    for (const auto& row : detail->view->rows)
+        if (row && row->highlighted())
+            return std::nullopt;
+    return fmt::format("the title lit again, the stone's description '{}'",
+                       OptionTextOf(detail->view->description));
+}
+
+std::optional<std::string> Playthrough::PartyScreensStoneHeldOnTab(const std::string& member) {
+    const MemberCategoryScreen* screen = OptionScreenIn(MemberCategoryScreen::kExtra, member);
+    if (screen == nullptr || OptionHolderName(OptionStoneId(*screen, kOptionStone)) != member)
+        return std::nullopt;
+    std::vector<std::string> held;
+    for (const auto& character : UserDataManager::Instance().GetCharacters(true))
+        if (character != nullptr)
+            held.push_back(fmt::format("{} {}", character->GetName(), character->GetSavedIntB()));
+    return fmt::format("the {} held by {} on the option tab again; the members' stones {}", kOptionStone,
+                       member, fmt::join(held, ", "));
+}
+
+std::optional<std::string> Playthrough::PartyScreensStoneGiven() {
+    return PartyScreensStoneHeldOnTab("Ada");
+}
+
+std::optional<std::string> Playthrough::PartyScreensBrannDetail() {
+    const MemberOptionDetail* detail = OptionDetailIn(MemberOptionDetail::kBrowse, "Brann");
+    if (detail == nullptr || detail->holder() == nullptr || detail->holder()->GetName() != "Ada")
+        return std::nullopt;
+    return PartyScreensOptionDetailShown("Brann");
+}
+
+std::optional<std::string> Playthrough::PartyScreensSwapAsked() {
+    const MemberOptionDetail* detail = OptionDetailIn(MemberOptionDetail::kConfirmSwap, "Brann");
+    if (detail == nullptr || detail->popup() == nullptr || detail->holder() == nullptr)
+        return std::nullopt;
+    return fmt::format("the swap question over the detail: the stone is {}'s", detail->holder()->GetName());
+}
+
+std::optional<std::string> Playthrough::PartyScreensSwapDeclined() {
+    const MemberOptionDetail* detail = OptionDetailIn(MemberOptionDetail::kBrowse, "Brann");
+    if (detail == nullptr || detail->popup() != nullptr || OptionHolderName(detail->kindHolder.id) != "Ada")
+        return std::nullopt;
+    return fmt::format("the question closed, the {} still Ada's", kOptionStone);
+}
+
+std::optional<std::string> Playthrough::PartyScreensStoneMoved() {
+    return PartyScreensStoneHeldOnTab("Brann");
 }
 
 }  // namespace game

@@ -183,6 +183,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kUiManMusicStages, &UiManMusicStages()},
                  std::pair{kUiManWalkerStages, &UiManWalkerStages()},
                  std::pair{kPartyScreensStages, &PartyScreensStages()},
+                 std::pair{kPartyScreensOptionStages, &PartyScreensOptionStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -210,6 +210,9 @@ public:
     // The party split at Mistwood Road's fork, deeper: a status page asked from the roster, the roster left
     // downwards, two slots exchanged and the split confirmed.
     static constexpr std::string_view kPartyScreensStages = "partyscr-split";
+    // The pointer-driven member page's option stones by the mouse: a stone's detail page, the stone given
+    // to a member, then asked for by another and moved to it once the swap question is answered yes.
+    static constexpr std::string_view kPartyScreensOptionStages = "partyscr-options";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -411,6 +414,7 @@ private:
     static const std::vector<RoadStage>& UiManMusicStages();
     static const std::vector<RoadStage>& UiManWalkerStages();
     static const std::vector<RoadStage>& PartyScreensStages();
+    static const std::vector<RoadStage>& PartyScreensOptionStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1073,6 +1077,20 @@ private:
     std::optional<std::string> PartyScreensSlotPicked();
     std::optional<std::string> PartyScreensExchanged();
     std::optional<std::string> PartyScreensConfirmed();
+    // The member page's option stones (the same file): the option tab, the stone's detail page, its entry
+    // row and title, the stone given, Brann's detail, the swap asked, declined and asked again, the stone
+    // moved.
+    std::optional<std::string> PartyScreensOptionTab();
+    std::optional<std::string> PartyScreensOptionDetailShown(const std::string& member);
+    std::optional<std::string> PartyScreensAdaDetail();
+    std::optional<std::string> PartyScreensDetailRow();
+    std::optional<std::string> PartyScreensDetailTitle();
+    std::optional<std::string> PartyScreensStoneHeldOnTab(const std::string& member);
+    std::optional<std::string> PartyScreensStoneGiven();
+    std::optional<std::string> PartyScreensBrannDetail();
+    std::optional<std::string> PartyScreensSwapAsked();
+    std::optional<std::string> PartyScreensSwapDeclined();
+    std::optional<std::string> PartyScreensStoneMoved();
     // The re-equipping by slot kinds (RulesPlaythrough.cpp): the page's third choice on the member of that
     // place in the party, its log line naming what the stored member now holds, the choice row shown again.
     std::optional<std::string> RulesKinds(std::size_t member);
