@@ -4,7 +4,9 @@
 // picked on its slot and exchanged with one of party 1, and the split confirmed into the formations. The
 // pointer-driven member page's option stones (`stages partyscr-options`): a stone chosen on the option tab,
 // its detail page's entry row and title, the stone given to Ada; on Brann the same stone asked for, the swap
-// question declined, then answered yes: the stone moves from Ada to Brann.
+// question declined, then answered yes: the stone moves from Ada to Brann. The pointer-driven rename screen's
+// typed name (`stages partyscr-rename`): Brann's name panel switched to the text input, a name typed and its
+// question declined, then typed again and answered yes.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,9 +26,13 @@
 #include "game/menu/party/MemberOptionDetailView.h"
 #include "game/menu/party/MemberOptionPicker.h"
 #include "game/menu/party/OptionEntryRow.h"
+#include "game/menu/party/RenameScreen.h"
+#include "game/menu/popups/NameEntryPopup.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/TextInputService.h"
+#include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 
@@ -343,6 +349,102 @@ std::optional<std::string> Playthrough::PartyScreensSwapDeclined() {
 
 std::optional<std::string> Playthrough::PartyScreensStoneMoved() {
     return PartyScreensStoneHeldOnTab("Brann");
+}
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+// The name the rename play types after Brann's own (the keys O and R).
+constexpr const char* kTypedName = "Brannor";
+
+// The rename screen while it is shown with Brann selected, or null.
+const RenameScreen* TypedNameScreen() {
+    const RenameScreen* screen = eng::FindObjectOfType<RenameScreen>();
+    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || screen->selected() == nullptr)
+        return nullptr;
+    return screen;
+}
+
+// The name asked about in the rename screen's question, or "" while none is up.
+std::string TypedNameAsked(const RenameScreen& screen) {
+    const ButtonPopup* popup = screen.popup();
+    if (popup == nullptr || !eng::Alive(popup) || !popup->message || !popup->message->label)
+        return "";
+    return popup->message->label->text();
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreensRenameStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"rename-screen", "the rename screen",
+              "the member page's rename button to show the party's rows", 1800},
+             &Playthrough::PartyMenuPointerRenameShown},
+            {{"brann-picked", "Brann picked", "a click on Brann's row to select him", 600},
+             &Playthrough::PartyMenuPointerBrannPicked},
+            {{"name-panel", "the name panel", "the Rename button to open the name panel at Brann's name",
+              600},
+             &Playthrough::PartyMenuPointerNamePanel},
+            {{"text-input", "the text input", "the panel's text input button to open the keyboard popup",
+              600},
+             &Playthrough::PartyScreensTextInput},
+            {{"name-asked", "the name asked", "two letters typed and Return to ask about the typed name",
+              600},
+             &Playthrough::PartyScreensNameAsked},
+            {{"name-declined", "the name declined", "the question's No to keep Brann's name", 600},
+             &Playthrough::PartyScreensNameDeclined},
+            {{"text-input-again", "the text input again", "Rename and the text input button again", 600},
+             &Playthrough::PartyScreensTextInput},
+            {{"name-asked-again", "the name asked again", "the same letters and Return", 600},
+             &Playthrough::PartyScreensNameAsked},
+            {{"name-typed", "the typed name", "the question's Yes to store the typed name", 600},
+             &Playthrough::PartyScreensNameTyped},
+            {{"rename-menu-closed", "the menu closed", "the back buttons to close the screen and the menu",
+              900},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::PartyScreensTextInput() {
+    const RenameScreen* screen = TypedNameScreen();
+    if (screen == nullptr || screen->CurrentState() != 3 || !TextInputService::HasInstance() ||
+        !TextInputService::Instance()->IsBusy())
+        return std::nullopt;
+    return fmt::format("the text input waits for {}'s new name over the name panel",
+                       screen->selected()->GetName());
+}
+
+std::optional<std::string> Playthrough::PartyScreensNameAsked() {
+    const RenameScreen* screen = TypedNameScreen();
+    if (screen == nullptr || TypedNameAsked(*screen) != kTypedName)
+        return std::nullopt;
+    return fmt::format("the question asks about {} for {}", kTypedName, screen->selected()->GetName());
+}
+
+std::optional<std::string> Playthrough::PartyScreensNameDeclined() {
+    const RenameScreen* screen = TypedNameScreen();
+    if (screen == nullptr || screen->CurrentState() != 1 || screen->popup() != nullptr ||
+        screen->namePanel() != nullptr || !PartyMenuMember("Brann"))
+        return std::nullopt;
+    return std::string(
+        "the question and the name panel closed, the screen on its rows, the name still Brann");
+}
+
+std::optional<std::string> Playthrough::PartyScreensNameTyped() {
+    const RenameScreen* screen = TypedNameScreen();
+    if (screen == nullptr || screen->CurrentState() != 1 || screen->popup() != nullptr ||
+        !PartyMenuMember(kTypedName))
+        return std::nullopt;
+    return fmt::format("the typed name stored: the second member is {}", kTypedName);
 }
 
 }  // namespace game

@@ -184,6 +184,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kUiManWalkerStages, &UiManWalkerStages()},
                  std::pair{kPartyScreensStages, &PartyScreensStages()},
                  std::pair{kPartyScreensOptionStages, &PartyScreensOptionStages()},
+                 std::pair{kPartyScreensRenameStages, &PartyScreensRenameStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -213,6 +213,8 @@ public:
     // The pointer-driven member page's option stones by the mouse: a stone's detail page, the stone given
     // to a member, then asked for by another and moved to it once the swap question is answered yes.
     static constexpr std::string_view kPartyScreensOptionStages = "partyscr-options";
+    // The pointer-driven rename screen's text input: a typed name declined in its question, then stored.
+    static constexpr std::string_view kPartyScreensRenameStages = "partyscr-rename";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -415,6 +417,7 @@ private:
     static const std::vector<RoadStage>& UiManWalkerStages();
     static const std::vector<RoadStage>& PartyScreensStages();
     static const std::vector<RoadStage>& PartyScreensOptionStages();
+    static const std::vector<RoadStage>& PartyScreensRenameStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1091,6 +1094,12 @@ private:
     std::optional<std::string> PartyScreensSwapAsked();
     std::optional<std::string> PartyScreensSwapDeclined();
     std::optional<std::string> PartyScreensStoneMoved();
+    // The rename screen's typed name (the same file): the text input open, the typed name asked about,
+    // declined and, typed again, stored.
+    std::optional<std::string> PartyScreensTextInput();
+    std::optional<std::string> PartyScreensNameAsked();
+    std::optional<std::string> PartyScreensNameDeclined();
+    std::optional<std::string> PartyScreensNameTyped();
     // The re-equipping by slot kinds (RulesPlaythrough.cpp): the page's third choice on the member of that
     // place in the party, its log line naming what the stored member now holds, the choice row shown again.
     std::optional<std::string> RulesKinds(std::size_t member);
