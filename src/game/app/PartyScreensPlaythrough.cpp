@@ -6,7 +6,9 @@
 // its detail page's entry row and title, the stone given to Ada; on Brann the same stone asked for, the swap
 // question declined, then answered yes: the stone moves from Ada to Brann. The pointer-driven rename screen's
 // typed name (`stages partyscr-rename`): Brann's name panel switched to the text input, a name typed and its
-// question declined, then typed again and answered yes.
+// question declined, then typed again and answered yes. The key-driven status page's party rows (`stages
+// partyscr-rows`): the row change's member keys stepping the chosen member forward and back, and a swap
+// target left by cancel with the rows as they were.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +21,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
+#include "game/menu/grids/GuideHost.h"
+#include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/owned/PartySplitScreen.h"
 #include "game/menu/party/KindEntryRow.h"
 #include "game/menu/party/MemberCategoryScreen.h"
@@ -26,11 +30,14 @@
 #include "game/menu/party/MemberOptionDetailView.h"
 #include "game/menu/party/MemberOptionPicker.h"
 #include "game/menu/party/OptionEntryRow.h"
+#include "game/menu/party/PartyMemberPanel.h"
 #include "game/menu/party/RenameScreen.h"
 #include "game/menu/popups/NameEntryPopup.h"
+#include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/ui/managers/CharacterPicker.h"
+#include "game/ui/managers/MenuOverlayController.h"
 #include "game/ui/managers/TextInputService.h"
 #include "game/ui/widgets/ButtonPopup.h"
 #include "game/ui/widgets/IconLabelView.h"
@@ -445,6 +452,110 @@ std::optional<std::string> Playthrough::PartyScreensNameTyped() {
         !PartyMenuMember(kTypedName))
         return std::nullopt;
     return fmt::format("the typed name stored: the second member is {}", kTypedName);
+}
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+// The panel's row change and its swap target (its states 3 and 4).
+constexpr std::int32_t kRowsRowChange = 3;
+constexpr std::int32_t kRowsSwapTarget = 4;
+
+// The status page's party member panel while it is in that state, or null.
+const PartyMemberPanel* RowsPanelIn(std::int32_t state) {
+    if (!MenuOverlayController::HasInstance() || !MenuOverlayController::Instance())
+        return nullptr;
+    const auto* menu = dynamic_cast<const GuideHost*>(MenuOverlayController::Instance()->guideHost());
+    if (menu == nullptr || !menu->topPanel)
+        return nullptr;
+    const auto* panel = dynamic_cast<const PartyMemberPanel*>(menu->topPanel->memberList.get());
+    return panel != nullptr && panel->CurrentState() == state ? panel : nullptr;
+}
+
+// The chosen member of the rows: the field's leader slot and the member seated there.
+std::string RowsChosenMember() {
+    const std::int32_t slot = FieldLocationState::Instance().location.leaderSlot;
+    const auto member = UserDataManager::Instance().GetPartyCharacterAt(slot);
+    return fmt::format("slot {} ({})", slot, member != nullptr ? member->GetName() : "nobody");
+}
+
+// The party's formation as the rows show it: each slot's member and battle row ("Ada 1, Brann 1").
+std::string RowsFormation() {
+    std::vector<std::string> seats;
+    for (const auto& entry : UserDataManager::Instance().GetPartyEntries()) {
+        if (entry == nullptr || entry->GetIntB() == 0)
+            continue;
+        std::string name = "?";
+        for (const auto& character : UserDataManager::Instance().GetCharacters(true))
+            if (character != nullptr && character->GetId() == entry->GetIntB())
+                name = character->GetName();
+        seats.push_back(fmt::format("{} {}", name, entry->GetIntA()));
+    }
+    return fmt::format("{}", fmt::join(seats, ", "));
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreensRowStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"rows-change", "the row change", "the status page to open the party rows' row change", 1800},
+             &Playthrough::PartyScreensRowChange},
+            {{"rows-next", "the next member", "the next-member key to choose Brann's row", 600},
+             &Playthrough::PartyScreensRowsNext},
+            {{"rows-previous", "the previous member", "the previous-member key to choose Ada's row again",
+              600},
+             &Playthrough::PartyScreensRowsPrevious},
+            {{"rows-swap-target", "the swap target", "decide to hold Ada's row and ask for its partner", 600},
+             &Playthrough::PartyScreensRowsSwapTarget},
+            {{"rows-target-left", "the swap target left",
+              "cancel to leave the swap target for the row change", 600},
+             &Playthrough::PartyScreensRowsTargetLeft},
+            {{"rows-menu-closed", "the menu closed", "cancel twice to leave the rows and close the menu",
+              600},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::PartyScreensRowsChosen(std::int32_t state, std::int32_t slot) {
+    if (RowsPanelIn(state) == nullptr || FieldLocationState::Instance().location.leaderSlot != slot)
+        return std::nullopt;
+    partyScreensFormation_ = RowsFormation();
+    return fmt::format("the rows' chosen member {}; the formation {}", RowsChosenMember(),
+                       partyScreensFormation_);
+}
+
+std::optional<std::string> Playthrough::PartyScreensRowChange() {
+    return PartyScreensRowsChosen(kRowsRowChange, 0);
+}
+
+std::optional<std::string> Playthrough::PartyScreensRowsNext() {
+    return PartyScreensRowsChosen(kRowsRowChange, 1);
+}
+
+std::optional<std::string> Playthrough::PartyScreensRowsPrevious() {
+    return PartyScreensRowsChosen(kRowsRowChange, 0);
+}
+
+std::optional<std::string> Playthrough::PartyScreensRowsSwapTarget() {
+    if (RowsPanelIn(kRowsSwapTarget) == nullptr)
+        return std::nullopt;
+    return fmt::format("Ada's row held, the second cursor asks for its partner; the chosen member {}",
+                       RowsChosenMember());
+}
+
+std::optional<std::string> Playthrough::PartyScreensRowsTargetLeft() {
+    if (RowsPanelIn(kRowsRowChange) == nullptr || RowsFormation() != partyScreensFormation_)
+        return std::nullopt;
+    return fmt::format("the row change again, the formation as it was: {}", partyScreensFormation_);
 }
 
 }  // namespace game

@@ -185,6 +185,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyScreensStages, &PartyScreensStages()},
                  std::pair{kPartyScreensOptionStages, &PartyScreensOptionStages()},
                  std::pair{kPartyScreensRenameStages, &PartyScreensRenameStages()},
+                 std::pair{kPartyScreensRowStages, &PartyScreensRowStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -215,6 +215,8 @@ public:
     static constexpr std::string_view kPartyScreensOptionStages = "partyscr-options";
     // The pointer-driven rename screen's text input: a typed name declined in its question, then stored.
     static constexpr std::string_view kPartyScreensRenameStages = "partyscr-rename";
+    // The key-driven status page's party rows: the row change's member keys and a swap target left by cancel.
+    static constexpr std::string_view kPartyScreensRowStages = "partyscr-rows";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -418,6 +420,7 @@ private:
     static const std::vector<RoadStage>& PartyScreensStages();
     static const std::vector<RoadStage>& PartyScreensOptionStages();
     static const std::vector<RoadStage>& PartyScreensRenameStages();
+    static const std::vector<RoadStage>& PartyScreensRowStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1100,6 +1103,14 @@ private:
     std::optional<std::string> PartyScreensNameAsked();
     std::optional<std::string> PartyScreensNameDeclined();
     std::optional<std::string> PartyScreensNameTyped();
+    // The status page's party rows (the same file): the row change on the chosen member's slot, the member
+    // keys' steps, the swap target and its cancel with the formation kept.
+    std::optional<std::string> PartyScreensRowsChosen(std::int32_t state, std::int32_t slot);
+    std::optional<std::string> PartyScreensRowChange();
+    std::optional<std::string> PartyScreensRowsNext();
+    std::optional<std::string> PartyScreensRowsPrevious();
+    std::optional<std::string> PartyScreensRowsSwapTarget();
+    std::optional<std::string> PartyScreensRowsTargetLeft();
     // The re-equipping by slot kinds (RulesPlaythrough.cpp): the page's third choice on the member of that
     // place in the party, its log line naming what the stored member now holds, the choice row shown again.
     std::optional<std::string> RulesKinds(std::size_t member);
@@ -1359,6 +1370,8 @@ private:
     std::string pointerItemOrder_;
     // The name the rename screen stored for the second member.
     std::string renamedTo_;
+    // The party's formation as the party rows' last stage saw it.
+    std::string partyScreensFormation_;
     // The Mirror Juggler's notes of his tricks' effects (shared, as the type is the juggler's source's own).
     std::shared_ptr<JugglerNotes> juggler_;
     // The item page's arrange list and the bag's kept order as the arrange list first showed them.
