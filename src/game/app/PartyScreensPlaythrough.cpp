@@ -155,6 +155,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreensStages() {
              &Playthrough::PartyScreensSlotPicked},
             {{"slots-exchanged", "the slots exchanged", "Dorn and Brann to trade their slots", 600},
              &Playthrough::PartyScreensExchanged},
+            {{"slot-status-asked", "a slot's status page asked",
+              "the slots' status key on Dorn to ask for his status page and give the slots back", 600},
+             &Playthrough::PartyScreensSlotStatusAsked},
             {{"split-confirmed", "the split confirmed",
               "the split confirmed into the formations and the fork's event ended", 900},
              &Playthrough::PartyScreensConfirmed},
@@ -215,6 +218,16 @@ std::optional<std::string> Playthrough::PartyScreensExchanged() {
     return fmt::format("the two slots traded their members: {}", SplitParties(*screen));
 }
 
+std::optional<std::string> Playthrough::PartyScreensSlotStatusAsked() {
+    const PartySplitScreen* screen = SplitScreenIn(PartySplitScreen::kBrowseSlots);
+    if (screen == nullptr || screen->chosenCharacter == nullptr ||
+        screen->chosenCharacter->GetName() != "Dorn" ||
+        screen->previousState != StatusPanelController::kHoldState)
+        return std::nullopt;
+    return fmt::format("Dorn's status page asked from his slot (cell {}); the slots are back, {}",
+                       SplitCursorIndex(screen->cursorB), SplitParties(*screen));
+}
+
 std::optional<std::string> Playthrough::PartyScreensConfirmed() {
     if (!Seen(kSplitConfirmed) || !Seen(kFirstFormation) || !Seen(kSecondFormation) || !Seen(kForkAfter) ||
         !Seen(kForkEnded))
@@ -258,6 +271,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreensOptionStages
             {{"stone-moved", "the stone moved", "the question's Yes to move the stone from Ada to Brann",
               600},
              &Playthrough::PartyScreensStoneMoved},
+            {{"detail-again", "the detail again", "a click on the Frost Stone to open its detail on Brann",
+              600},
+             &Playthrough::PartyScreensDetailAgain},
+            {{"detail-left", "the detail left",
+              "the menu's back button to leave the detail for the option tab", 600},
+             &Playthrough::PartyScreensDetailLeft},
             {{"options-menu-closed", "the menu closed", "the back button to close the menu", 600},
              &Playthrough::MenusItemClosed},
         };
@@ -356,6 +375,21 @@ std::optional<std::string> Playthrough::PartyScreensSwapDeclined() {
 
 std::optional<std::string> Playthrough::PartyScreensStoneMoved() {
     return PartyScreensStoneHeldOnTab("Brann");
+}
+
+std::optional<std::string> Playthrough::PartyScreensDetailAgain() {
+    const MemberOptionDetail* detail = OptionDetailIn(MemberOptionDetail::kBrowse, "Brann");
+    if (detail == nullptr || detail->holder() == nullptr || detail->holder()->GetName() != "Brann")
+        return std::nullopt;
+    return PartyScreensOptionDetailShown("Brann");
+}
+
+std::optional<std::string> Playthrough::PartyScreensDetailLeft() {
+    const MemberCategoryScreen* screen = OptionScreenIn(MemberCategoryScreen::kExtra, "Brann");
+    if (screen == nullptr || screen->extraDetailPanel->gameObject()->activeSelf())
+        return std::nullopt;
+    return fmt::format("the detail closed by the back button, Brann's option tab again, the {} still his",
+                       kOptionStone);
 }
 
 }  // namespace game

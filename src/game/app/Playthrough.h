@@ -1082,6 +1082,7 @@ private:
     std::optional<std::string> PartyScreensFilled();
     std::optional<std::string> PartyScreensSlotPicked();
     std::optional<std::string> PartyScreensExchanged();
+    std::optional<std::string> PartyScreensSlotStatusAsked();
     std::optional<std::string> PartyScreensConfirmed();
     // The member page's option stones (the same file): the option tab, the stone's detail page, its entry
     // row and title, the stone given, Brann's detail, the swap asked, declined and asked again, the stone
@@ -1097,6 +1098,8 @@ private:
     std::optional<std::string> PartyScreensSwapAsked();
     std::optional<std::string> PartyScreensSwapDeclined();
     std::optional<std::string> PartyScreensStoneMoved();
+    std::optional<std::string> PartyScreensDetailAgain();
+    std::optional<std::string> PartyScreensDetailLeft();
     // The rename screen's typed name (the same file): the text input open, the typed name asked about,
     // declined and, typed again, stored.
     std::optional<std::string> PartyScreensTextInput();
