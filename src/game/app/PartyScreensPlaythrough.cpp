@@ -8,7 +8,9 @@
 // typed name (`stages partyscr-rename`): Brann's name panel switched to the text input, a name typed and its
 // question declined, then typed again and answered yes. The key-driven status page's party rows (`stages
 // partyscr-rows`): the row change's member keys stepping the chosen member forward and back, and a swap
-// target left by cancel with the rows as they were.
+// target left by cancel with the rows as they were. The key-driven member command page (`stages
+// partyscr-commands`): its member keys both ways, the option list's cursor moved, an option's page left by
+// cancel, and a command's entries.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,8 +26,11 @@
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/owned/PartySplitScreen.h"
+#include "game/menu/party/KindAssignScreen.h"
 #include "game/menu/party/KindEntryRow.h"
+#include "game/menu/party/KindListScreen.h"
 #include "game/menu/party/MemberCategoryScreen.h"
+#include "game/menu/party/MemberCommandScreen.h"
 #include "game/menu/party/MemberOptionDetail.h"
 #include "game/menu/party/MemberOptionDetailView.h"
 #include "game/menu/party/MemberOptionPicker.h"
@@ -590,6 +595,106 @@ std::optional<std::string> Playthrough::PartyScreensRowsTargetLeft() {
     if (RowsPanelIn(kRowsRowChange) == nullptr || RowsFormation() != partyScreensFormation_)
         return std::nullopt;
     return fmt::format("the row change again, the formation as it was: {}", partyScreensFormation_);
+}
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+// The key-driven member command page while it shows that member in that state, or null.
+const MemberCommandScreen* CommandPageIn(std::int32_t state, const std::string& member) {
+    const MemberCommandScreen* screen = eng::FindObjectOfType<MemberCommandScreen>();
+    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || screen->state() != state)
+        return nullptr;
+    const auto shown = screen->GetCharacterAt(screen->memberPosition);
+    return shown != nullptr && shown->GetName() == member ? screen : nullptr;
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreensCommandStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"cmd-page", "the command page", "Abilities to open the member command page on Ada", 1800},
+             &Playthrough::PartyScreensCommandPage},
+            {{"cmd-previous", "the previous member", "the previous-member key to step back to Dorn", 600},
+             &Playthrough::PartyScreensCommandPrevious},
+            {{"cmd-next", "the next member", "the next-member key to step on to Ada again", 600},
+             &Playthrough::PartyScreensCommandPage},
+            {{"cmd-option-moved", "the option list's cursor", "the option row and Right to the second option",
+              600},
+             &Playthrough::PartyScreensCommandOptionMoved},
+            {{"cmd-option-page", "the option's page", "decide to open the second option's page", 600},
+             &Playthrough::PartyScreensCommandOptionPage},
+            {{"cmd-option-left", "the option's page left", "cancel to leave the page for the option list",
+              600},
+             &Playthrough::PartyScreensCommandOptionLeft},
+            {{"cmd-entries", "a command's entries", "cancel, Down to Arts and decide to list its entries",
+              600},
+             &Playthrough::PartyScreensCommandEntries},
+            {{"cmd-menu-closed", "the menu closed", "cancel and the menu key to close the menu", 600},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::PartyScreensCommandShows(std::int32_t state,
+                                                                 const std::string& member) {
+    const MemberCommandScreen* screen = CommandPageIn(state, member);
+    if (screen == nullptr)
+        return std::nullopt;
+    std::vector<std::string> rows;
+    for (const CommandEntry& entry : screen->commandEntries())
+        rows.push_back(entry.kind == CommandEntry::kOptionRow ? "the option row"
+                       : entry.record != nullptr ? fmt::format("command {}", entry.record->GetId())
+                                                 : "none");
+    return fmt::format("the command page on {} (slot {}), its rows {}, the cursor on row {}", member,
+                       screen->memberPosition, fmt::join(rows, ", "), screen->currentCommandIndex());
+}
+
+std::optional<std::string> Playthrough::PartyScreensCommandPage() {
+    return PartyScreensCommandShows(MemberCommandScreen::kCommands, "Ada");
+}
+
+std::optional<std::string> Playthrough::PartyScreensCommandPrevious() {
+    return PartyScreensCommandShows(MemberCommandScreen::kCommands, "Dorn");
+}
+
+std::optional<std::string> Playthrough::PartyScreensCommandOptionMoved() {
+    const MemberCommandScreen* screen = CommandPageIn(MemberCommandScreen::kOptions, "Ada");
+    const KindListScreen* list = screen != nullptr ? screen->optionList.get() : nullptr;
+    const NamedEntry* selected = list != nullptr ? list->Selected() : nullptr;
+    if (selected == nullptr || list->index() != 1)
+        return std::nullopt;
+    return fmt::format("the option list's cursor on its second option, the {}", selected->nameText);
+}
+
+std::optional<std::string> Playthrough::PartyScreensCommandOptionPage() {
+    const MemberCommandScreen* screen = CommandPageIn(MemberCommandScreen::kOptionDetail, "Ada");
+    if (screen == nullptr || !screen->optionPage || !screen->optionPage->gameObject()->activeInHierarchy())
+        return std::nullopt;
+    return std::string("the second option's page over the commands");
+}
+
+std::optional<std::string> Playthrough::PartyScreensCommandOptionLeft() {
+    const MemberCommandScreen* screen = CommandPageIn(MemberCommandScreen::kOptions, "Ada");
+    const KindListScreen* list = screen != nullptr ? screen->optionList.get() : nullptr;
+    if (list == nullptr || list->index() != 1 || screen->optionPage->gameObject()->activeSelf())
+        return std::nullopt;
+    return std::string("the page closed by cancel, the option list again on its second option");
+}
+
+std::optional<std::string> Playthrough::PartyScreensCommandEntries() {
+    const MemberCommandScreen* screen = CommandPageIn(MemberCommandScreen::kEntries, "Ada");
+    if (screen == nullptr)
+        return std::nullopt;
+    return fmt::format("Ada's command on row {} lists its entries", screen->currentCommandIndex());
 }
 
 }  // namespace game

@@ -186,6 +186,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyScreensOptionStages, &PartyScreensOptionStages()},
                  std::pair{kPartyScreensRenameStages, &PartyScreensRenameStages()},
                  std::pair{kPartyScreensRowStages, &PartyScreensRowStages()},
+                 std::pair{kPartyScreensCommandStages, &PartyScreensCommandStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -217,6 +217,9 @@ public:
     static constexpr std::string_view kPartyScreensRenameStages = "partyscr-rename";
     // The key-driven status page's party rows: the row change's member keys and a swap target left by cancel.
     static constexpr std::string_view kPartyScreensRowStages = "partyscr-rows";
+    // The key-driven member command page: its member keys, the option list and an option's page left by
+    // cancel, and a command's entries.
+    static constexpr std::string_view kPartyScreensCommandStages = "partyscr-commands";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -421,6 +424,7 @@ private:
     static const std::vector<RoadStage>& PartyScreensOptionStages();
     static const std::vector<RoadStage>& PartyScreensRenameStages();
     static const std::vector<RoadStage>& PartyScreensRowStages();
+    static const std::vector<RoadStage>& PartyScreensCommandStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1114,6 +1118,15 @@ private:
     std::optional<std::string> PartyScreensRowsPrevious();
     std::optional<std::string> PartyScreensRowsSwapTarget();
     std::optional<std::string> PartyScreensRowsTargetLeft();
+    // The member command page (the same file): on a member in a state, its member keys, the option list's
+    // cursor, an option's page opened and left, a command's entries.
+    std::optional<std::string> PartyScreensCommandShows(std::int32_t state, const std::string& member);
+    std::optional<std::string> PartyScreensCommandPage();
+    std::optional<std::string> PartyScreensCommandPrevious();
+    std::optional<std::string> PartyScreensCommandOptionMoved();
+    std::optional<std::string> PartyScreensCommandOptionPage();
+    std::optional<std::string> PartyScreensCommandOptionLeft();
+    std::optional<std::string> PartyScreensCommandEntries();
     // The re-equipping by slot kinds (RulesPlaythrough.cpp): the page's third choice on the member of that
     // place in the party, its log line naming what the stored member now holds, the choice row shown again.
     std::optional<std::string> RulesKinds(std::size_t member);
