@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/owned/PartySplitScreen.h"
