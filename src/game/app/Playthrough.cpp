@@ -74,7 +74,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "Equip: ",
                                     // The grouped title's lines (the web link it opens), which its pages'
                                     // stages read.
-                                    "Grouped title menu: "};
+                                    "Grouped title menu: ",
+                                    // The party split screen's lines and the formations its confirm stores,
+                                    // which the split's stages read.
+                                    "Party split: ", "Character picker: "};
 
 }  // namespace
 
@@ -187,6 +190,11 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuSystemStages, &MenuSystemStages()},
                  std::pair{kMenuSystemLoadStages, &MenuSystemLoadStages()},
                  std::pair{kMenuSystemViewerStages, &MenuSystemViewerStages()},
+                 std::pair{kPartyScreensStages, &PartyScreensStages()},
+                 std::pair{kPartyScreensOptionStages, &PartyScreensOptionStages()},
+                 std::pair{kPartyScreensRenameStages, &PartyScreensRenameStages()},
+                 std::pair{kPartyScreensRowStages, &PartyScreensRowStages()},
+                 std::pair{kPartyScreensCommandStages, &PartyScreensCommandStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

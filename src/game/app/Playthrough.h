@@ -233,6 +233,19 @@ public:
     // The grouped title's text viewer by the mouse: the credits' lines shown, the viewer closed on the Other
     // group and the top group again; the Scenes group looked into and left.
     static constexpr std::string_view kMenuSystemViewerStages = "menusys-viewer";
+    // The party split at Mistwood Road's fork, deeper: a status page asked from the roster, the roster left
+    // downwards, two slots exchanged and the split confirmed.
+    static constexpr std::string_view kPartyScreensStages = "partyscr-split";
+    // The pointer-driven member page's option stones by the mouse: a stone's detail page, the stone given
+    // to a member, then asked for by another and moved to it once the swap question is answered yes.
+    static constexpr std::string_view kPartyScreensOptionStages = "partyscr-options";
+    // The pointer-driven rename screen's text input: a typed name declined in its question, then stored.
+    static constexpr std::string_view kPartyScreensRenameStages = "partyscr-rename";
+    // The key-driven status page's party rows: the row change's member keys and a swap target left by cancel.
+    static constexpr std::string_view kPartyScreensRowStages = "partyscr-rows";
+    // The key-driven member command page: its member keys, the option list and an option's page left by
+    // cancel, and a command's entries.
+    static constexpr std::string_view kPartyScreensCommandStages = "partyscr-commands";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -441,6 +454,11 @@ private:
     static const std::vector<RoadStage>& MenuSystemStages();
     static const std::vector<RoadStage>& MenuSystemLoadStages();
     static const std::vector<RoadStage>& MenuSystemViewerStages();
+    static const std::vector<RoadStage>& PartyScreensStages();
+    static const std::vector<RoadStage>& PartyScreensOptionStages();
+    static const std::vector<RoadStage>& PartyScreensRenameStages();
+    static const std::vector<RoadStage>& PartyScreensRowStages();
+    static const std::vector<RoadStage>& PartyScreensCommandStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1145,6 +1163,54 @@ private:
     std::optional<std::string> MenusPartyShows(std::size_t member);
     std::optional<std::string> MenusPartyFirst();
     std::optional<std::string> MenusPartyNext();
+    // The party split deeper (PartyScreensPlaythrough.cpp): the split screen open, a status page asked, the
+    // parties filled, a slot picked and exchanged, the split confirmed.
+    std::optional<std::string> PartyScreensSplitOpen();
+    std::optional<std::string> PartyScreensStatusAsked();
+    std::optional<std::string> PartyScreensFilled();
+    std::optional<std::string> PartyScreensSlotPicked();
+    std::optional<std::string> PartyScreensExchanged();
+    std::optional<std::string> PartyScreensSlotStatusAsked();
+    std::optional<std::string> PartyScreensConfirmed();
+    // The member page's option stones (the same file): the option tab, the stone's detail page, its entry
+    // row and title, the stone given, Brann's detail, the swap asked, declined and asked again, the stone
+    // moved.
+    std::optional<std::string> PartyScreensOptionTab();
+    std::optional<std::string> PartyScreensOptionDetailShown(const std::string& member);
+    std::optional<std::string> PartyScreensAdaDetail();
+    std::optional<std::string> PartyScreensDetailRow();
+    std::optional<std::string> PartyScreensDetailTitle();
+    std::optional<std::string> PartyScreensStoneHeldOnTab(const std::string& member);
+    std::optional<std::string> PartyScreensStoneGiven();
+    std::optional<std::string> PartyScreensBrannDetail();
+    std::optional<std::string> PartyScreensSwapAsked();
+    std::optional<std::string> PartyScreensSwapDeclined();
+    std::optional<std::string> PartyScreensStoneMoved();
+    std::optional<std::string> PartyScreensDetailAgain();
+    std::optional<std::string> PartyScreensDetailLeft();
+    // The rename screen's typed name (the same file): the text input open, the typed name asked about,
+    // declined and, typed again, stored.
+    std::optional<std::string> PartyScreensTextInput();
+    std::optional<std::string> PartyScreensNameAsked();
+    std::optional<std::string> PartyScreensNameDeclined();
+    std::optional<std::string> PartyScreensNameTyped();
+    // The status page's party rows (the same file): the row change on the chosen member's slot, the member
+    // keys' steps, the swap target and its cancel with the formation kept.
+    std::optional<std::string> PartyScreensRowsChosen(std::int32_t state, std::int32_t slot);
+    std::optional<std::string> PartyScreensRowChange();
+    std::optional<std::string> PartyScreensRowsNext();
+    std::optional<std::string> PartyScreensRowsPrevious();
+    std::optional<std::string> PartyScreensRowsSwapTarget();
+    std::optional<std::string> PartyScreensRowsTargetLeft();
+    // The member command page (the same file): on a member in a state, its member keys, the option list's
+    // cursor, an option's page opened and left, a command's entries.
+    std::optional<std::string> PartyScreensCommandShows(std::int32_t state, const std::string& member);
+    std::optional<std::string> PartyScreensCommandPage();
+    std::optional<std::string> PartyScreensCommandPrevious();
+    std::optional<std::string> PartyScreensCommandOptionMoved();
+    std::optional<std::string> PartyScreensCommandOptionPage();
+    std::optional<std::string> PartyScreensCommandOptionLeft();
+    std::optional<std::string> PartyScreensCommandEntries();
     // The re-equipping by slot kinds (RulesPlaythrough.cpp): the page's third choice on the member of that
     // place in the party, its log line naming what the stored member now holds, the choice row shown again.
     std::optional<std::string> RulesKinds(std::size_t member);
@@ -1435,6 +1501,8 @@ private:
     std::string pointerItemOrder_;
     // The name the rename screen stored for the second member.
     std::string renamedTo_;
+    // The party's formation as the party rows' last stage saw it.
+    std::string partyScreensFormation_;
     // The Mirror Juggler's notes of his tricks' effects (shared, as the type is the juggler's source's own).
     std::shared_ptr<JugglerNotes> juggler_;
     // The item page's arrange list and the bag's kept order as the arrange list first showed them.

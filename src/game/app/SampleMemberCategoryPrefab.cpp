@@ -109,6 +109,9 @@ constexpr float kCategoryEntryColumnPitch = 300.0f;
 constexpr float kCategoryTargetsX = 1000.0f;
 constexpr float kCategoryAllX = 300.0f;
 constexpr float kCategoryAllY = 100.0f;
+// The option picker's and option detail's width and their button's place below the first line.
+constexpr float kCategoryOptionWidth = 290.0f;
+constexpr float kCategoryOptionButtonY = -240.0f;
 
 eng::Text* CategoryText(eng::GameObject* parent, const char* name) {
     return UiChild(parent, name)->AddComponent<eng::Text>();
@@ -255,6 +258,15 @@ MemberOptionPicker* BuildOptionPicker(eng::GameObject* root) {
     view->costNumber = CategoryText(root, "Cost");
     picker->view = view;
     picker->cursor = BuildCategoryCursor(root);
+    // The picker stands where the category lists do (it shows in their stead): each cell takes the pointer
+    // on a face of its own, its texts let the click through, and the decide button stands below the cells.
+    root->transform()->set_localPosition({kCategoryListX, kCategoryListTop, 0.0f});
+    TextsIgnorePointer(root);
+    for (const auto& row : grid->rows)
+        row->gameObject()->AddComponent<eng::Image>();
+    PlaceUiObject(view->decideLabel->gameObject(), 0.0f, kCategoryOptionButtonY, kCategoryArrowWidth,
+                  kCategoryButtonHeight);
+    view->decideLabel->set_raycastTarget(true);
     return picker;
 }
 
@@ -280,6 +292,22 @@ MemberOptionDetail* BuildOptionDetail(eng::GameObject* root) {
         view->rows.emplace_back(row);
     }
     page->view = view;
+    // The detail page stands where the picker does: its title on the first line, its entry rows below it,
+    // each on a face that takes the pointer, and the give (or take back) button below them; its other texts
+    // let the click through.
+    root->transform()->set_localPosition({kCategoryListX, kCategoryListTop, 0.0f});
+    TextsIgnorePointer(root);
+    PlaceUiObject(view->titleAnchor.get(), 0.0f, 0.0f, kCategoryOptionWidth, kCategoryEntryPitch - 4.0f);
+    view->titleAnchor->AddComponent<eng::Image>();
+    for (std::size_t i = 0; i < view->rows.size(); ++i) {
+        eng::GameObject* rowObject = view->rows[i]->gameObject();
+        PlaceUiObject(rowObject, 0.0f, -kCategoryEntryPitch * static_cast<float>(i + 1), kCategoryOptionWidth,
+                      kCategoryEntryPitch - 4.0f);
+        rowObject->AddComponent<eng::Image>();
+    }
+    PlaceUiObject(view->actionLabel->gameObject(), 0.0f, kCategoryOptionButtonY, kCategoryArrowWidth,
+                  kCategoryButtonHeight);
+    view->actionLabel->set_raycastTarget(true);
     return page;
 }
 
