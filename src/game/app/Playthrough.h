@@ -92,6 +92,9 @@ public:
     // The Siege of the Road on Mistwood Road: the Siege Captain's story fight, whose battle event plays his
     // count, his ram's sweep, his drums' orders and his hold-the-road timer.
     static constexpr std::string_view kSiegeStages = "siege-road";
+    // The warband past Mistwood Road's gate: the Warband Chief's fight, whose foes act by slot scripts and
+    // whose battle event paints them, closes their ranks, forces their blows and heals them.
+    static constexpr std::string_view kWarbandStages = "warband";
     // What a side fight's last stage waits for.
     static constexpr std::string_view kSideFightWonWaitsFor =
         "the battle won, its result window closed and the return event's line shown on the field";
@@ -384,6 +387,7 @@ private:
     static const std::vector<RoadStage>& MenusEquipStages();
     static const std::vector<RoadStage>& JugglerStages();
     static const std::vector<RoadStage>& SiegeStages();
+    static const std::vector<RoadStage>& WarbandStages();
     static const std::vector<RoadStage>& SentryStages();
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& MenusItemStages();
@@ -1182,6 +1186,21 @@ private:
     std::optional<std::string> SiegeRouted();
     // Whether a message of `key` has been shown since the stage list started.
     bool SiegeShown(const std::string& key) const;
+    // The warband past the gate (WarbandPlaythrough.cpp): the battle started from the warband's fire, the war
+    // paint on every foe, the ranks closed (every foe's rank the largest), the chief's forced challenge on
+    // the first member and his cuff on a raider, answered by its War Cry, every foe healed, the first
+    // member's forced jostle on the second, the paint washed off, a raider's Parting Shot as it falls, and
+    // the battle won with the return event's line.
+    std::optional<std::string> WarbandMet();
+    std::optional<std::string> WarbandPainted();
+    std::optional<std::string> WarbandRanksClosed();
+    std::optional<std::string> WarbandChallenged();
+    std::optional<std::string> WarbandCuffed();
+    std::optional<std::string> WarbandRallied();
+    std::optional<std::string> WarbandJostled();
+    std::optional<std::string> WarbandWashed();
+    std::optional<std::string> WarbandPartingShot();
+    std::optional<std::string> WarbandWon();
     // The developer tools' System page (DevToolsPlaythrough.cpp): the menu open on it, then one stage per
     // operation, each read from the game's settings, the page's fields or the platform's store.
     std::optional<std::string> DevToolsSystemPage();

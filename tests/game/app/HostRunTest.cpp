@@ -435,7 +435,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "lanternist-show, battle-pointer, keybattle-lists, keybattle-sides, pointer-mender, puppet-master, "
          "options-pages, options-tabs, equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, "
          "item-screens, party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
-         "partymenu-pointer-rename, siege-road, pathfinder, pathfinder-sight, devtools-system, "
+         "partymenu-pointer-rename, siege-road, warband, pathfinder, pathfinder-sight, devtools-system, "
          "devtools-party, devtools-battle, rules, titlemenu-settings, titlemenu-grouped, titlemenu-shop, "
          "uiman-music, uiman-walkers)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},

@@ -1,0 +1,250 @@
+// The warband on Mistwood Road (a script with the line `stages warband`): the road as far as the battle past
+// the gate, then the warband's fight in the corner beyond it. Its foes act by slot scripts of their own (the
+// chief swings his cleaver, each raider jabs, answers a plain blow with a War Cry and throws a Parting Shot
+// as it falls), and its battle event paints every foe, closes their ranks, forces the chief's challenge on
+// the first member and his cuff on a raider, heals every foe, forces the first member's jostle on the second
+// and washes the paint off again; each stage reads the units, their script values and conditions and the log
+// lines the beats leave.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "game/app/Playthrough.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/windows/UnitDisplay.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+
+namespace game {
+
+namespace {
+
+// The warband's formation, its foes, the event that starts it and its return's line.
+constexpr std::int32_t kWarbandFormation = 1580;
+constexpr const char* kWarbandChiefKey = "enemy.warband.chief";
+constexpr const char* kWarbandRaiderKey = "enemy.warband.raider";
+constexpr const char* kWarbandEventStarted = "Event 'mistwood_warband' started";
+constexpr const char* kWarbandMap = "mistwood_road";
+constexpr const char* kWarbandRoutedKey = "field.warband.routed";
+// The battle event's lines, one after each beat.
+constexpr const char* kWarbandPaintKey = "battle.warband.paint";
+constexpr const char* kWarbandRanksKey = "battle.warband.ranks";
+constexpr const char* kWarbandChallengeKey = "battle.warband.challenge";
+constexpr const char* kWarbandCuffKey = "battle.warband.cuff";
+constexpr const char* kWarbandRallyKey = "battle.warband.rally";
+constexpr const char* kWarbandJostleKey = "battle.warband.jostle";
+constexpr const char* kWarbandRainKey = "battle.warband.rain";
+// The war paint's condition record, the script value each foe keeps its rank in, and the rank the closed
+// ranks take (the raiders', the largest).
+constexpr std::int32_t kWarPaintCondition = 1580;
+constexpr std::int32_t kRankValue = 3;
+constexpr std::int32_t kClosedRank = 3;
+// The commands: the forced challenge, cuff and jostle, the raider's answer and its last throw.
+constexpr std::int32_t kChallengeCommand = 1583;
+constexpr std::int32_t kCuffCommand = 1584;
+constexpr std::int32_t kJostleCommand = 1585;
+constexpr std::int32_t kWarCryCommand = 1581;
+constexpr std::int32_t kPartingShotCommand = 1586;
+// The party slots the forced actions name: the challenged member, the jostler and the member jostled.
+constexpr std::int32_t kChallengedSlot = 1;
+constexpr std::int32_t kJostlerSlot = 1;
+constexpr std::int32_t kJostledSlot = 2;
+
+std::string WarbandPlayed(std::int32_t command) {
+    return fmt::format("plays command {} through", command);
+}
+
+// Every foe of the warband's battle in slot order, while the party is in it.
+std::vector<const BattleUnit*> WarbandFoes() {
+    std::vector<const BattleUnit*> found;
+    if (Playthrough::SideFoe(kWarbandFormation, kWarbandChiefKey) == nullptr)
+        return found;
+    for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
+        if (unit != nullptr && unit->GetParameters() != nullptr)
+            found.push_back(unit);
+    std::sort(found.begin(), found.end(),
+              [](const BattleUnit* a, const BattleUnit* b) { return a->GetSlotIndex() < b->GetSlotIndex(); });
+    return found;
+}
+
+bool HoldsWarPaint(const BattleUnit& unit) {
+    return BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kWarPaintCondition);
+}
+
+std::string DescribeWarbandFoe(const BattleUnit& unit) {
+    const BattleUnitStatus& status = *unit.GetParameters();
+    return fmt::format("{} (slot {}) at {}/{} HP, rank {}", Playthrough::SideUnitName(unit),
+                       unit.GetSlotIndex(), status.GetCurrentHp(), status.GetMaxHp(),
+                       status.GetScriptValue(kRankValue));
+}
+
+// The name of the member on the party slot (the battle event's forced actions name members by slot), or "".
+std::string WarbandMemberOnSlot(std::int32_t slot) {
+    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (unit != nullptr && unit->GetSlotIndex() == slot)
+            return Playthrough::SideUnitName(*unit);
+    return "";
+}
+
+// Whether the first member struck is the one named.
+bool WarbandStruckFirst(const std::vector<std::string>& struck, const std::string& name) {
+    return !name.empty() && !struck.empty() && struck.front().rfind(name + " (", 0) == 0;
+}
+
+std::vector<std::string> DescribeWarband(const std::vector<const BattleUnit*>& foes) {
+    std::vector<std::string> described;
+    for (const BattleUnit* foe : foes)
+        described.push_back(DescribeWarbandFoe(*foe));
+    return described;
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::WarbandStages() {
+    // The road as far as the battle past the gate (as fen_objects.txt walks it), then the warband.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("gate-battle");
+        made.push_back({{"warband", "the warband",
+                         "the warband's fire to start the Warband Chief's battle (formation 1580)", 1800},
+                        &Playthrough::WarbandMet});
+        made.push_back({{"war-paint", "the war paint",
+                         "the battle event to add the war paint (condition 1580) to every foe", 1800},
+                        &Playthrough::WarbandPainted});
+        made.push_back({{"ranks-closed", "the ranks closed",
+                         "the battle event to give every foe the largest rank of the band", 1800},
+                        &Playthrough::WarbandRanksClosed});
+        made.push_back({{"challenge", "the chief's challenge",
+                         "the battle event to force the chief's Challenge on the first member", 1800},
+                        &Playthrough::WarbandChallenged});
+        made.push_back(
+            {{"cuffed", "the raider cuffed",
+              "the battle event to force the chief's Cuff on a raider, and the raider's War Cry to answer it",
+              1800},
+             &Playthrough::WarbandCuffed});
+        made.push_back(
+            {{"rallied", "the warband rallied", "the battle event to give every foe its HP back", 1800},
+             &Playthrough::WarbandRallied});
+        made.push_back({{"jostled", "the party jostled",
+                         "the battle event to force the first member's Jostle on the second", 1800},
+                        &Playthrough::WarbandJostled});
+        made.push_back({{"paint-washed", "the paint washed off",
+                         "the battle event to remove the war paint from every foe", 1800},
+                        &Playthrough::WarbandWashed});
+        made.push_back({{"parting-shot", "a raider's parting shot",
+                         "a raider felled and its slot script throwing its Parting Shot as it falls", 3600},
+                        &Playthrough::WarbandPartingShot});
+        made.push_back({{"warband-won", "the warband scattered", kSideFightWonWaitsFor, 5400},
+                        &Playthrough::WarbandWon});
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::WarbandMet() {
+    const std::vector<const BattleUnit*> foes = WarbandFoes();
+    const auto raiders = std::count_if(foes.begin(), foes.end(), [](const BattleUnit* unit) {
+        return UnitDisplay::GetDisplayName(unit) == kWarbandRaiderKey;
+    });
+    if (foes.size() != 3 || raiders != 2 || !Seen(kWarbandEventStarted))
+        return std::nullopt;
+    return fmt::format("in the battle with formation {} from the warband's fire: {}; {}", kWarbandFormation,
+                       fmt::join(DescribeWarband(foes), ", "), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::WarbandPainted() {
+    const std::vector<const BattleUnit*> foes = WarbandFoes();
+    if (foes.empty() || !SiegeShown(kWarbandPaintKey) ||
+        !std::all_of(foes.begin(), foes.end(), [](const BattleUnit* unit) { return HoldsWarPaint(*unit); }))
+        return std::nullopt;
+    return fmt::format("the war paint (condition {}) on all {} foes", kWarPaintCondition, foes.size());
+}
+
+std::optional<std::string> Playthrough::WarbandRanksClosed() {
+    const std::vector<const BattleUnit*> foes = WarbandFoes();
+    if (foes.empty() || !SiegeShown(kWarbandRanksKey) ||
+        !std::all_of(foes.begin(), foes.end(), [](const BattleUnit* unit) {
+            return unit->GetParameters()->GetScriptValue(kRankValue) == kClosedRank;
+        }))
+        return std::nullopt;
+    return fmt::format("every foe's rank (script value {}) is the band's largest, {}: {}", kRankValue,
+                       kClosedRank, fmt::join(DescribeWarband(foes), ", "));
+}
+
+std::optional<std::string> Playthrough::WarbandChallenged() {
+    const BattleUnit* chief = SideFoe(kWarbandFormation, kWarbandChiefKey);
+    const std::string played = WarbandPlayed(kChallengeCommand);
+    if (chief == nullptr || !Seen(played) || !SiegeShown(kWarbandChallengeKey))
+        return std::nullopt;
+    const std::string target = WarbandMemberOnSlot(kChallengedSlot);
+    const std::vector<std::string> struck = MembersStruckAfter(played, WarbandPlayed(kCuffCommand));
+    if (!WarbandStruckFirst(struck, target))
+        return std::nullopt;
+    return fmt::format("{} made to charge {} on party slot {} (command {}): struck {}", SideUnitName(*chief),
+                       target, kChallengedSlot, kChallengeCommand, fmt::join(struck, ", "));
+}
+
+std::optional<std::string> Playthrough::WarbandCuffed() {
+    const std::vector<const BattleUnit*> foes = WarbandFoes();
+    if (foes.empty() || !Seen(WarbandPlayed(kCuffCommand)) || !Seen(WarbandPlayed(kWarCryCommand)) ||
+        !SiegeShown(kWarbandCuffKey))
+        return std::nullopt;
+    return fmt::format(
+        "the chief made to cuff the raider on slot 2 (command {}), and the raider's slot script answered the "
+        "blow with a War Cry (command {}): {}",
+        kCuffCommand, kWarCryCommand, fmt::join(DescribeWarband(foes), ", "));
+}
+
+std::optional<std::string> Playthrough::WarbandRallied() {
+    const std::vector<const BattleUnit*> foes = WarbandFoes();
+    if (foes.empty() || !SiegeShown(kWarbandRallyKey) ||
+        !std::all_of(foes.begin(), foes.end(), [](const BattleUnit* unit) {
+            return unit->GetParameters()->GetCurrentHp() == unit->GetParameters()->GetMaxHp();
+        }))
+        return std::nullopt;
+    return fmt::format("every foe's HP full again: {}", fmt::join(DescribeWarband(foes), ", "));
+}
+
+std::optional<std::string> Playthrough::WarbandJostled() {
+    const std::string played = WarbandPlayed(kJostleCommand);
+    if (WarbandFoes().empty() || !Seen(played) || !SiegeShown(kWarbandJostleKey))
+        return std::nullopt;
+    const std::string actor = WarbandMemberOnSlot(kJostlerSlot);
+    const std::string target = WarbandMemberOnSlot(kJostledSlot);
+    const std::vector<std::string> struck = MembersStruckAfter(played, "");
+    if (actor.empty() || !Seen(fmt::format("{} {}", actor, played)) || !WarbandStruckFirst(struck, target))
+        return std::nullopt;
+    return fmt::format("{} on party slot {} made to jostle {} on party slot {} (command {}): struck {}",
+                       actor, kJostlerSlot, target, kJostledSlot, kJostleCommand, fmt::join(struck, ", "));
+}
+
+std::optional<std::string> Playthrough::WarbandWashed() {
+    const std::vector<const BattleUnit*> foes = WarbandFoes();
+    if (foes.empty() || !SiegeShown(kWarbandRainKey) ||
+        std::any_of(foes.begin(), foes.end(), [](const BattleUnit* unit) { return HoldsWarPaint(*unit); }))
+        return std::nullopt;
+    return fmt::format("no foe holds the war paint (condition {}) any more", kWarPaintCondition);
+}
+
+std::optional<std::string> Playthrough::WarbandPartingShot() {
+    const std::vector<const BattleUnit*> foes = WarbandFoes();
+    const auto fallen = std::find_if(foes.begin(), foes.end(), [](const BattleUnit* unit) {
+        return UnitDisplay::GetDisplayName(unit) == kWarbandRaiderKey &&
+               unit->GetParameters()->GetCurrentHp() <= 0;
+    });
+    if (fallen == foes.end() || !Seen(WarbandPlayed(kPartingShotCommand)))
+        return std::nullopt;
+    return fmt::format("{} felled, and its Parting Shot (command {}) thrown as it fell",
+                       DescribeWarbandFoe(**fallen), kPartingShotCommand);
+}
+
+std::optional<std::string> Playthrough::WarbandWon() {
+    return SideFightWon(kWarbandMap, kWarbandRoutedKey);
+}
+
+}  // namespace game
