@@ -1187,19 +1187,22 @@ private:
     // Whether a message of `key` has been shown since the stage list started.
     bool SiegeShown(const std::string& key) const;
     // The warband past the gate (WarbandPlaythrough.cpp): the battle started from the warband's fire, the war
-    // paint on every foe, the ranks closed (every foe's rank the largest), the chief's forced challenge on
-    // the first member and his cuff on a raider, answered by its War Cry, every foe healed, the first
-    // member's forced jostle on the second, the paint washed off, a raider's Parting Shot as it falls, and
-    // the battle won with the return event's line.
+    // paint on every foe, the ranks closed (every foe's rank the largest), the chief's forced challenge on a
+    // member and his cuffs on the raider and the drummer, each answered by its slot script, the raider's
+    // shove answered by the chief's Rebuke, every foe healed, a member's forced jostle on another, a stone
+    // posted without an actor, the paint washed off, the raider's and the drummer's last blows as they fall,
+    // and the battle won with the return event's line.
     std::optional<std::string> WarbandMet();
     std::optional<std::string> WarbandPainted();
     std::optional<std::string> WarbandRanksClosed();
     std::optional<std::string> WarbandChallenged();
     std::optional<std::string> WarbandCuffed();
+    std::optional<std::string> WarbandSquabbled();
     std::optional<std::string> WarbandRallied();
     std::optional<std::string> WarbandJostled();
+    std::optional<std::string> WarbandSlung();
     std::optional<std::string> WarbandWashed();
-    std::optional<std::string> WarbandPartingShot();
+    std::optional<std::string> WarbandLastBlows();
     std::optional<std::string> WarbandWon();
     // The developer tools' System page (DevToolsPlaythrough.cpp): the menu open on it, then one stage per
     // operation, each read from the game's settings, the page's fields or the platform's store.

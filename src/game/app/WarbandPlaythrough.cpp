@@ -29,6 +29,7 @@ namespace {
 constexpr std::int32_t kWarbandFormation = 1580;
 constexpr const char* kWarbandChiefKey = "enemy.warband.chief";
 constexpr const char* kWarbandRaiderKey = "enemy.warband.raider";
+constexpr const char* kWarbandDrummerKey = "enemy.warband.drummer";
 constexpr const char* kWarbandEventStarted = "Event 'mistwood_warband' started";
 constexpr const char* kWarbandMap = "mistwood_road";
 constexpr const char* kWarbandRoutedKey = "field.warband.routed";
@@ -37,24 +38,37 @@ constexpr const char* kWarbandPaintKey = "battle.warband.paint";
 constexpr const char* kWarbandRanksKey = "battle.warband.ranks";
 constexpr const char* kWarbandChallengeKey = "battle.warband.challenge";
 constexpr const char* kWarbandCuffKey = "battle.warband.cuff";
+constexpr const char* kWarbandSquabbleKey = "battle.warband.squabble";
 constexpr const char* kWarbandRallyKey = "battle.warband.rally";
 constexpr const char* kWarbandJostleKey = "battle.warband.jostle";
+constexpr const char* kWarbandSlingKey = "battle.warband.sling";
 constexpr const char* kWarbandRainKey = "battle.warband.rain";
 // The war paint's condition record, the script value each foe keeps its rank in, and the rank the closed
 // ranks take (the raiders', the largest).
 constexpr std::int32_t kWarPaintCondition = 1580;
 constexpr std::int32_t kRankValue = 3;
 constexpr std::int32_t kClosedRank = 3;
-// The commands: the forced challenge, cuff and jostle, the raider's answer and its last throw.
+// The forced commands: the chief's challenge and cuff, the raider's shove, the member's jostle and the stone
+// posted without an actor.
 constexpr std::int32_t kChallengeCommand = 1583;
 constexpr std::int32_t kCuffCommand = 1584;
+constexpr std::int32_t kShoveCommand = 1589;
 constexpr std::int32_t kJostleCommand = 1585;
+constexpr std::int32_t kSlingCommand = 1591;
+// The slot scripts' answers: the raider's War Cry, the drummer's Drum Rattle and the chief's Rebuke; and what
+// the raider and the drummer throw as they fall (the drummer twice).
 constexpr std::int32_t kWarCryCommand = 1581;
+constexpr std::int32_t kDrumRattleCommand = 1588;
+constexpr std::int32_t kRebukeCommand = 1590;
 constexpr std::int32_t kPartingShotCommand = 1586;
-// The party slots the forced actions name: the challenged member, the jostler and the member jostled.
+constexpr std::int32_t kLastDrumrollCommand = 1587;
+constexpr std::size_t kLastDrumrolls = 2;
+// The party slots the forced actions name: the challenged member, the jostler, the member jostled and the
+// one the stone strikes.
 constexpr std::int32_t kChallengedSlot = 1;
 constexpr std::int32_t kJostlerSlot = 1;
 constexpr std::int32_t kJostledSlot = 2;
+constexpr std::int32_t kSlungSlot = 3;
 
 std::string WarbandPlayed(std::int32_t command) {
     return fmt::format("plays command {} through", command);
@@ -71,6 +85,14 @@ std::vector<const BattleUnit*> WarbandFoes() {
     std::sort(found.begin(), found.end(),
               [](const BattleUnit* a, const BattleUnit* b) { return a->GetSlotIndex() < b->GetSlotIndex(); });
     return found;
+}
+
+// The foe of the list with the display name, or null.
+const BattleUnit* WarbandFoe(const std::vector<const BattleUnit*>& foes, const char* key) {
+    const auto found = std::find_if(foes.begin(), foes.end(), [key](const BattleUnit* unit) {
+        return UnitDisplay::GetDisplayName(unit) == key;
+    });
+    return found == foes.end() ? nullptr : *found;
 }
 
 bool HoldsWarPaint(const BattleUnit& unit) {
@@ -123,22 +145,35 @@ const std::vector<Playthrough::RoadStage>& Playthrough::WarbandStages() {
                          "the battle event to force the chief's Challenge on the first member", 1800},
                         &Playthrough::WarbandChallenged});
         made.push_back(
-            {{"cuffed", "the raider cuffed",
-              "the battle event to force the chief's Cuff on a raider, and the raider's War Cry to answer it",
+            {{"cuffed", "the band cuffed",
+              "the battle event to force the chief's Cuff on the raider and the drummer, and their "
+              "slot scripts to answer it",
               1800},
              &Playthrough::WarbandCuffed});
+        made.push_back({{"squabble", "the squabble",
+                         "the battle event to force the raider's Shove on the chief, and the chief's slot "
+                         "script to answer it with a Rebuke at him",
+                         1800},
+                        &Playthrough::WarbandSquabbled});
         made.push_back(
             {{"rallied", "the warband rallied", "the battle event to give every foe its HP back", 1800},
              &Playthrough::WarbandRallied});
         made.push_back({{"jostled", "the party jostled",
                          "the battle event to force the first member's Jostle on the second", 1800},
                         &Playthrough::WarbandJostled});
+        made.push_back(
+            {{"sling-stone", "the sling stone",
+              "the battle event to post a Sling Stone without an actor on the member on party slot 3", 1800},
+             &Playthrough::WarbandSlung});
         made.push_back({{"paint-washed", "the paint washed off",
                          "the battle event to remove the war paint from every foe", 1800},
                         &Playthrough::WarbandWashed});
-        made.push_back({{"parting-shot", "a raider's parting shot",
-                         "a raider felled and its slot script throwing its Parting Shot as it falls", 3600},
-                        &Playthrough::WarbandPartingShot});
+        made.push_back(
+            {{"last-blows", "the band's last blows",
+              "the raider and the drummer felled, their slot scripts throwing a Parting Shot and two "
+              "Last Drumrolls as they fall",
+              3600},
+             &Playthrough::WarbandLastBlows});
         made.push_back({{"warband-won", "the warband scattered", kSideFightWonWaitsFor, 5400},
                         &Playthrough::WarbandWon});
         return made;
@@ -148,10 +183,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::WarbandStages() {
 
 std::optional<std::string> Playthrough::WarbandMet() {
     const std::vector<const BattleUnit*> foes = WarbandFoes();
-    const auto raiders = std::count_if(foes.begin(), foes.end(), [](const BattleUnit* unit) {
-        return UnitDisplay::GetDisplayName(unit) == kWarbandRaiderKey;
-    });
-    if (foes.size() != 3 || raiders != 2 || !Seen(kWarbandEventStarted))
+    if (foes.size() != 3 || WarbandFoe(foes, kWarbandRaiderKey) == nullptr ||
+        WarbandFoe(foes, kWarbandDrummerKey) == nullptr || !Seen(kWarbandEventStarted))
         return std::nullopt;
     return fmt::format("in the battle with formation {} from the warband's fire: {}; {}", kWarbandFormation,
                        fmt::join(DescribeWarband(foes), ", "), DescribeParty(Party()));
@@ -192,12 +225,31 @@ std::optional<std::string> Playthrough::WarbandChallenged() {
 std::optional<std::string> Playthrough::WarbandCuffed() {
     const std::vector<const BattleUnit*> foes = WarbandFoes();
     if (foes.empty() || !Seen(WarbandPlayed(kCuffCommand)) || !Seen(WarbandPlayed(kWarCryCommand)) ||
-        !SiegeShown(kWarbandCuffKey))
+        !Seen(WarbandPlayed(kDrumRattleCommand)) || !SiegeShown(kWarbandCuffKey))
         return std::nullopt;
     return fmt::format(
-        "the chief made to cuff the raider on slot 2 (command {}), and the raider's slot script answered the "
-        "blow with a War Cry (command {}): {}",
-        kCuffCommand, kWarCryCommand, fmt::join(DescribeWarband(foes), ", "));
+        "the chief made to cuff the raider and the drummer (command {}), and their slot scripts answered the "
+        "blows, the raider with a War Cry (command {}), the drummer with a Drum Rattle (command {}): {}",
+        kCuffCommand, kWarCryCommand, kDrumRattleCommand, fmt::join(DescribeWarband(foes), ", "));
+}
+
+std::optional<std::string> Playthrough::WarbandSquabbled() {
+    const std::vector<const BattleUnit*> foes = WarbandFoes();
+    const BattleUnit* raider = WarbandFoe(foes, kWarbandRaiderKey);
+    const std::string rebuked = WarbandPlayed(kRebukeCommand);
+    if (raider == nullptr || !Seen(WarbandPlayed(kShoveCommand)) || !Seen(rebuked) ||
+        !SiegeShown(kWarbandSquabbleKey))
+        return std::nullopt;
+    // The Rebuke aims at whoever struck the chief: its number shows over the raider.
+    const std::vector<std::string> after = LinesAfter(rebuked);
+    const std::size_t popup = after.empty() ? std::string::npos : after.front().find("the number popup");
+    if (popup == std::string::npos ||
+        after.front().find(fmt::format("over {} at", SideUnitName(*raider)), popup) == std::string::npos)
+        return std::nullopt;
+    return fmt::format(
+        "the raider made to shove the chief (command {}), and the chief's slot script answered with a Rebuke "
+        "at him (command {}): {}",
+        kShoveCommand, kRebukeCommand, after.front().substr(popup));
 }
 
 std::optional<std::string> Playthrough::WarbandRallied() {
@@ -223,6 +275,18 @@ std::optional<std::string> Playthrough::WarbandJostled() {
                        actor, kJostlerSlot, target, kJostledSlot, kJostleCommand, fmt::join(struck, ", "));
 }
 
+std::optional<std::string> Playthrough::WarbandSlung() {
+    const std::string played = WarbandPlayed(kSlingCommand);
+    const std::string target = WarbandMemberOnSlot(kSlungSlot);
+    if (WarbandFoes().empty() || !Seen(played) || !SiegeShown(kWarbandSlingKey))
+        return std::nullopt;
+    const std::vector<std::string> struck = MembersStruckAfter(played, "");
+    if (!WarbandStruckFirst(struck, target))
+        return std::nullopt;
+    return fmt::format("a Sling Stone (command {}) posted without an actor struck {} on party slot {}: {}",
+                       kSlingCommand, target, kSlungSlot, fmt::join(struck, ", "));
+}
+
 std::optional<std::string> Playthrough::WarbandWashed() {
     const std::vector<const BattleUnit*> foes = WarbandFoes();
     if (foes.empty() || !SiegeShown(kWarbandRainKey) ||
@@ -231,16 +295,25 @@ std::optional<std::string> Playthrough::WarbandWashed() {
     return fmt::format("no foe holds the war paint (condition {}) any more", kWarPaintCondition);
 }
 
-std::optional<std::string> Playthrough::WarbandPartingShot() {
+std::optional<std::string> Playthrough::WarbandLastBlows() {
     const std::vector<const BattleUnit*> foes = WarbandFoes();
-    const auto fallen = std::find_if(foes.begin(), foes.end(), [](const BattleUnit* unit) {
-        return UnitDisplay::GetDisplayName(unit) == kWarbandRaiderKey &&
-               unit->GetParameters()->GetCurrentHp() <= 0;
-    });
-    if (fallen == foes.end() || !Seen(WarbandPlayed(kPartingShotCommand)))
+    const BattleUnit* raider = WarbandFoe(foes, kWarbandRaiderKey);
+    const BattleUnit* drummer = WarbandFoe(foes, kWarbandDrummerKey);
+    if (raider == nullptr || drummer == nullptr || raider->GetParameters()->GetCurrentHp() > 0 ||
+        drummer->GetParameters()->GetCurrentHp() > 0 || !Seen(WarbandPlayed(kPartingShotCommand)))
         return std::nullopt;
-    return fmt::format("{} felled, and its Parting Shot (command {}) thrown as it fell",
-                       DescribeWarbandFoe(**fallen), kPartingShotCommand);
+    const std::string drummed = WarbandPlayed(kLastDrumrollCommand);
+    const auto drumrolls = std::count_if(lines_.begin(), lines_.end(), [this, &drummed](const auto& entry) {
+        return entry.first >= stageFrame_ && entry.second.find(drummed) != std::string::npos;
+    });
+    if (static_cast<std::size_t>(drumrolls) != kLastDrumrolls)
+        return std::nullopt;
+    return fmt::format(
+        "{} and {} felled: the raider threw its Parting Shot (command {}) as it fell, the drummer beat {} "
+        "Last "
+        "Drumrolls (command {})",
+        DescribeWarbandFoe(*raider), DescribeWarbandFoe(*drummer), kPartingShotCommand, drumrolls,
+        kLastDrumrollCommand);
 }
 
 std::optional<std::string> Playthrough::WarbandWon() {
