@@ -42,7 +42,8 @@ TEST(WarbandPlayTest, TheBattleEventForcesTheBandsBlowsAndTheSlotScriptsAnswerTh
              "the war paint (condition 1580) on all 3 foes",
              // The chief's rank 1 is the raider's and the drummer's 3 now.
              "kestrel: stage 19 of 28, the ranks closed: ",
-             "Warband Chief (slot 1) at 48/48 HP, rank 3, Warband Raider (slot 2) at 24/24 HP, rank 3, Warband "
+             "Warband Chief (slot 1) at 48/48 HP, rank 3, Warband Raider (slot 2) at 24/24 HP, rank 3, "
+             "Warband "
              "Drummer (slot 3) at 24/24 HP, rank 3",
              "[General] Battle: a foe plays command 1583 through AttackTask",
              "kestrel: stage 20 of 28, the chief's challenge: ",
@@ -60,7 +61,8 @@ TEST(WarbandPlayTest, TheBattleEventForcesTheBandsBlowsAndTheSlotScriptsAnswerTh
              "kestrel: stage 22 of 28, the squabble: ",
              "over Warband Raider at",
              "kestrel: stage 23 of 28, the warband rallied: ",
-             "Warband Chief (slot 1) at 48/48 HP, rank 3, Warband Raider (slot 2) at 24/24 HP, rank 3, Warband "
+             "Warband Chief (slot 1) at 48/48 HP, rank 3, Warband Raider (slot 2) at 24/24 HP, rank 3, "
+             "Warband "
              "Drummer (slot 3) at 24/24 HP, rank 3",
              "[General] Battle: Brann plays command 1585 through AttackTask",
              "kestrel: stage 24 of 28, the party jostled: ",
