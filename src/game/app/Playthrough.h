@@ -1187,14 +1187,15 @@ private:
     // Whether a message of `key` has been shown since the stage list started.
     bool SiegeShown(const std::string& key) const;
     // The warband past the gate (WarbandPlaythrough.cpp): the battle started from the warband's fire, the war
-    // paint on every foe, the ranks closed (every foe's rank the largest), the chief's forced challenge on a
-    // member and his cuffs on the raider and the drummer, each answered by its slot script, the raider's
-    // shove answered by the chief's Rebuke, every foe healed, a member's forced jostle on another, a stone
-    // posted without an actor, the paint washed off, the raider's and the drummer's last blows as they fall,
-    // and the battle won with the return event's line.
+    // paint on every foe, the ranks closed (every foe's rank the largest), the chief's script values copied
+    // to the drummer, the chief's forced challenge on a member and his cuffs on the raider and the drummer,
+    // each answered by its slot script, the raider's shove answered by the chief's Rebuke, every foe healed,
+    // a member's forced jostle on another, a stone posted without an actor, the paint washed off, the
+    // raider's and the drummer's last blows as they fall, and the battle won with the return event's line.
     std::optional<std::string> WarbandMet();
     std::optional<std::string> WarbandPainted();
     std::optional<std::string> WarbandRanksClosed();
+    std::optional<std::string> WarbandOrdered();
     std::optional<std::string> WarbandChallenged();
     std::optional<std::string> WarbandCuffed();
     std::optional<std::string> WarbandSquabbled();

@@ -20,6 +20,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/script/ScriptVariables.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ constexpr const char* kWarbandRoutedKey = "field.warband.routed";
 // The battle event's lines, one after each beat.
 constexpr const char* kWarbandPaintKey = "battle.warband.paint";
 constexpr const char* kWarbandRanksKey = "battle.warband.ranks";
+constexpr const char* kWarbandOrdersKey = "battle.warband.orders";
 constexpr const char* kWarbandChallengeKey = "battle.warband.challenge";
 constexpr const char* kWarbandCuffKey = "battle.warband.cuff";
 constexpr const char* kWarbandSquabbleKey = "battle.warband.squabble";
@@ -48,6 +50,19 @@ constexpr const char* kWarbandRainKey = "battle.warband.rain";
 constexpr std::int32_t kWarPaintCondition = 1580;
 constexpr std::int32_t kRankValue = 3;
 constexpr std::int32_t kClosedRank = 3;
+// The chief's orders: his war song (script value 1) and his order (script value 8) for the drummer's slot
+// (script value 9), and the battle event's locals the copy keeps them in (the chief's slot, the drummer's,
+// the order).
+constexpr std::int32_t kWarSongValue = 1;
+constexpr std::int32_t kWarSong = 7;
+constexpr std::int32_t kOrderValue = 8;
+constexpr std::int32_t kOrderedSlotValue = 9;
+constexpr std::int32_t kChiefSlot = 1;
+constexpr std::int32_t kDrummerSlot = 3;
+constexpr std::int32_t kOrder = 2;
+constexpr std::int32_t kFromSlotLocal = 1;
+constexpr std::int32_t kToSlotLocal = 2;
+constexpr std::int32_t kOrderLocal = 3;
 // The forced commands: the chief's challenge and cuff, the raider's shove, the member's jostle and the stone
 // posted without an actor.
 constexpr std::int32_t kChallengeCommand = 1583;
@@ -74,10 +89,12 @@ std::string WarbandPlayed(std::int32_t command) {
     return fmt::format("plays command {} through", command);
 }
 
-// Every foe of the warband's battle in slot order, while the party is in it.
+// Every foe of the warband's battle in slot order, while the party is in it (a fallen foe leaves the list
+// once its fall has played).
 std::vector<const BattleUnit*> WarbandFoes() {
     std::vector<const BattleUnit*> found;
-    if (Playthrough::SideFoe(kWarbandFormation, kWarbandChiefKey) == nullptr)
+    const BattleManager& battle = BattleManager::Instance();
+    if (battle.GetPartyUnits().empty() || battle.GetFormationId() != kWarbandFormation)
         return found;
     for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
         if (unit != nullptr && unit->GetParameters() != nullptr)
@@ -141,6 +158,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::WarbandStages() {
         made.push_back({{"ranks-closed", "the ranks closed",
                          "the battle event to give every foe the largest rank of the band", 1800},
                         &Playthrough::WarbandRanksClosed});
+        made.push_back({{"orders", "the chief's orders",
+                         "the battle event to copy the chief's script values to the drummer's slot", 1800},
+                        &Playthrough::WarbandOrdered});
         made.push_back({{"challenge", "the chief's challenge",
                          "the battle event to force the chief's Challenge on the first member", 1800},
                         &Playthrough::WarbandChallenged});
@@ -207,6 +227,34 @@ std::optional<std::string> Playthrough::WarbandRanksClosed() {
         return std::nullopt;
     return fmt::format("every foe's rank (script value {}) is the band's largest, {}: {}", kRankValue,
                        kClosedRank, fmt::join(DescribeWarband(foes), ", "));
+}
+
+std::optional<std::string> Playthrough::WarbandOrdered() {
+    const std::vector<const BattleUnit*> foes = WarbandFoes();
+    const BattleUnit* chief = WarbandFoe(foes, kWarbandChiefKey);
+    const BattleUnit* drummer = WarbandFoe(foes, kWarbandDrummerKey);
+    if (chief == nullptr || drummer == nullptr || !SiegeShown(kWarbandOrdersKey))
+        return std::nullopt;
+    const ScriptVariables& variables = ScriptVariables::Instance();
+    const auto local = [&variables](std::int32_t index) {
+        return variables.Get(ScriptVariableKind::VLocal, index);
+    };
+    const BattleUnitStatus& chiefs = *chief->GetParameters();
+    const BattleUnitStatus& drummers = *drummer->GetParameters();
+    // The chief's orders are cleared once given, and the drummer holds his values: the war song among them.
+    if (local(kFromSlotLocal) != kChiefSlot || local(kToSlotLocal) != kDrummerSlot ||
+        local(kOrderLocal) != kOrder || chiefs.GetScriptValue(kOrderValue) != 0 ||
+        chiefs.GetScriptValue(kOrderedSlotValue) != 0 || drummers.GetScriptValue(kWarSongValue) != kWarSong ||
+        drummers.GetScriptValue(kRankValue) != chiefs.GetScriptValue(kRankValue))
+        return std::nullopt;
+    return fmt::format(
+        "the chief's script values copied to the drummer on slot {} (locals {}, {} and {}: slot {}, slot {}, "
+        "order {}): the drummer's war song (script value {}) {}, its rank {}; the chief's order values {} "
+        "and "
+        "{} cleared",
+        kDrummerSlot, kFromSlotLocal, kToSlotLocal, kOrderLocal, kChiefSlot, kDrummerSlot, kOrder,
+        kWarSongValue, drummers.GetScriptValue(kWarSongValue), drummers.GetScriptValue(kRankValue),
+        kOrderValue, kOrderedSlotValue);
 }
 
 std::optional<std::string> Playthrough::WarbandChallenged() {
@@ -288,32 +336,40 @@ std::optional<std::string> Playthrough::WarbandSlung() {
 }
 
 std::optional<std::string> Playthrough::WarbandWashed() {
-    const std::vector<const BattleUnit*> foes = WarbandFoes();
-    if (foes.empty() || !SiegeShown(kWarbandRainKey) ||
-        std::any_of(foes.begin(), foes.end(), [](const BattleUnit* unit) { return HoldsWarPaint(*unit); }))
+    // The shower reaches the foes still in the fight: a fallen one keeps its paint.
+    std::vector<const BattleUnit*> standing = WarbandFoes();
+    std::erase_if(standing,
+                  [](const BattleUnit* unit) { return unit->GetParameters()->GetCurrentHp() <= 0; });
+    if (standing.empty() || !SiegeShown(kWarbandRainKey) ||
+        std::any_of(standing.begin(), standing.end(),
+                    [](const BattleUnit* unit) { return HoldsWarPaint(*unit); }))
         return std::nullopt;
-    return fmt::format("no foe holds the war paint (condition {}) any more", kWarPaintCondition);
+    return fmt::format("no foe standing holds the war paint (condition {}) any more: {}", kWarPaintCondition,
+                       fmt::join(DescribeWarband(standing), ", "));
 }
 
 std::optional<std::string> Playthrough::WarbandLastBlows() {
     const std::vector<const BattleUnit*> foes = WarbandFoes();
-    const BattleUnit* raider = WarbandFoe(foes, kWarbandRaiderKey);
-    const BattleUnit* drummer = WarbandFoe(foes, kWarbandDrummerKey);
-    if (raider == nullptr || drummer == nullptr || raider->GetParameters()->GetCurrentHp() > 0 ||
-        drummer->GetParameters()->GetCurrentHp() > 0 || !Seen(WarbandPlayed(kPartingShotCommand)))
+    const auto standing = [&foes](const char* key) {
+        const BattleUnit* unit = WarbandFoe(foes, key);
+        return unit != nullptr && unit->GetParameters()->GetCurrentHp() > 0;
+    };
+    if (foes.empty() || standing(kWarbandRaiderKey) || standing(kWarbandDrummerKey))
         return std::nullopt;
-    const std::string drummed = WarbandPlayed(kLastDrumrollCommand);
-    const auto drumrolls = std::count_if(lines_.begin(), lines_.end(), [this, &drummed](const auto& entry) {
-        return entry.first >= stageFrame_ && entry.second.find(drummed) != std::string::npos;
-    });
-    if (static_cast<std::size_t>(drumrolls) != kLastDrumrolls)
+    // Either may fall at any beat of the battle event: the blows count since the stage list started.
+    const auto played = [this](std::int32_t command) {
+        const std::string line = WarbandPlayed(command);
+        return static_cast<std::size_t>(std::count_if(
+            lines_.begin(), lines_.end(),
+            [&line](const auto& entry) { return entry.second.find(line) != std::string::npos; }));
+    };
+    const std::size_t drumrolls = played(kLastDrumrollCommand);
+    if (played(kPartingShotCommand) != 1 || drumrolls != kLastDrumrolls)
         return std::nullopt;
     return fmt::format(
-        "{} and {} felled: the raider threw its Parting Shot (command {}) as it fell, the drummer beat {} "
-        "Last "
-        "Drumrolls (command {})",
-        DescribeWarbandFoe(*raider), DescribeWarbandFoe(*drummer), kPartingShotCommand, drumrolls,
-        kLastDrumrollCommand);
+        "the raider and the drummer fallen: the raider threw its Parting Shot (command {}) as it fell, the "
+        "drummer beat {} Last Drumrolls (command {}); the band now: {}",
+        kPartingShotCommand, drumrolls, kLastDrumrollCommand, fmt::join(DescribeWarband(foes), ", "));
 }
 
 std::optional<std::string> Playthrough::WarbandWon() {
