@@ -1,10 +1,11 @@
 // The warband on Mistwood Road (a script with the line `stages warband`): the road as far as the battle past
-// the gate, then the warband's fight in the corner beyond it. Its foes act by slot scripts of their own (the
-// chief swings his cleaver, each raider jabs, answers a plain blow with a War Cry and throws a Parting Shot
-// as it falls), and its battle event paints every foe, closes their ranks, forces the chief's challenge on
-// the first member and his cuff on a raider, heals every foe, forces the first member's jostle on the second
-// and washes the paint off again; each stage reads the units, their script values and conditions and the log
-// lines the beats leave.
+// the gate, then the warband's fight in the corner beyond it. Its three foes act by slot scripts of their own
+// (they strike on their turns, answer the blows forced on them and throw their last blows as they fall), and
+// its battle event paints every foe, closes their ranks, copies the chief's orders to his drummer, forces the
+// chief's challenge on a member, his cuffs on the raider and the drummer and the raider's shove on him, heals
+// every foe, forces a member's jostle on another, posts a stone without an actor and washes the paint off
+// again; each stage reads the units, their script values and conditions, the event's locals and the log lines
+// the beats leave.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
