@@ -176,6 +176,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyMenuPointerItemStages, &PartyMenuPointerItemStages()},
                  std::pair{kPartyMenuPointerRenameStages, &PartyMenuPointerRenameStages()},
                  std::pair{kSiegeStages, &SiegeStages()},
+                 std::pair{kWarbandStages, &WarbandStages()},
                  std::pair{kPathfinderStages, &PathfinderStages()},
                  std::pair{kPathfinderSightStages, &PathfinderSightStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},

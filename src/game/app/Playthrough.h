@@ -92,6 +92,9 @@ public:
     // The Siege of the Road on Mistwood Road: the Siege Captain's story fight, whose battle event plays his
     // count, his ram's sweep, his drums' orders and his hold-the-road timer.
     static constexpr std::string_view kSiegeStages = "siege-road";
+    // The warband past Mistwood Road's gate: the Warband Chief's fight, whose foes act by slot scripts and
+    // whose battle event paints them, closes their ranks, forces their blows and heals them.
+    static constexpr std::string_view kWarbandStages = "warband";
     // What a side fight's last stage waits for.
     static constexpr std::string_view kSideFightWonWaitsFor =
         "the battle won, its result window closed and the return event's line shown on the field";
@@ -426,6 +429,7 @@ private:
     static const std::vector<RoadStage>& MenusEquipStages();
     static const std::vector<RoadStage>& JugglerStages();
     static const std::vector<RoadStage>& SiegeStages();
+    static const std::vector<RoadStage>& WarbandStages();
     static const std::vector<RoadStage>& SentryStages();
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& MenusItemStages();
@@ -1332,6 +1336,25 @@ private:
     std::optional<std::string> SiegeRouted();
     // Whether a message of `key` has been shown since the stage list started.
     bool SiegeShown(const std::string& key) const;
+    // The warband past the gate (WarbandPlaythrough.cpp): the battle started from the warband's fire, the war
+    // paint on every foe, the ranks closed (every foe's rank the largest), the chief's script values copied
+    // to the drummer, the chief's forced challenge on a member and his cuffs on the raider and the drummer,
+    // each answered by its slot script, the raider's shove answered by the chief's Rebuke, every foe healed,
+    // a member's forced jostle on another, a stone posted without an actor, the paint washed off, the
+    // raider's and the drummer's last blows as they fall, and the battle won with the return event's line.
+    std::optional<std::string> WarbandMet();
+    std::optional<std::string> WarbandPainted();
+    std::optional<std::string> WarbandRanksClosed();
+    std::optional<std::string> WarbandOrdered();
+    std::optional<std::string> WarbandChallenged();
+    std::optional<std::string> WarbandCuffed();
+    std::optional<std::string> WarbandSquabbled();
+    std::optional<std::string> WarbandRallied();
+    std::optional<std::string> WarbandJostled();
+    std::optional<std::string> WarbandSlung();
+    std::optional<std::string> WarbandWashed();
+    std::optional<std::string> WarbandLastBlows();
+    std::optional<std::string> WarbandWon();
     // The developer tools' System page (DevToolsPlaythrough.cpp): the menu open on it, then one stage per
     // operation, each read from the game's settings, the page's fields or the platform's store.
     std::optional<std::string> DevToolsSystemPage();
