@@ -68,16 +68,6 @@ options::MenuOptionsScreen* MenuSysScreen() {
     return eng::FindObjectOfType<options::MenuOptionsScreen>();
 }
 
-// The page's cursor row and its option ("row 9 (option 9 \"Music Volume\")"), or "no row".
-std::string MenuSysCursorRow(const options::MenuOptionsScreen& screen) {
-    const std::int32_t index = screen.cursorIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= screen.rows.size() || !screen.rows[index])
-        return "no row";
-    const options::OptionRow& row = *screen.rows[static_cast<std::size_t>(index)];
-    const std::string label = row.view && row.view->labelText ? row.view->labelText->text() : std::string();
-    return fmt::format("row {} (option {} \"{}\")", index, row.optionId, label);
-}
-
 const UserSettings* MenuSysSettings() {
     return UserDataManager::Instance().GetSettings().get();
 }
@@ -338,7 +328,7 @@ std::optional<std::string> Playthrough::MenuSysOptionsShown() {
     if (screen == nullptr || !Seen(kMenuSysPageLine))
         return std::nullopt;
     return fmt::format("the options page shows {} rows, the cursor on {}; {}", screen->rows.size(),
-                       MenuSysCursorRow(*screen), MenuSysSettingsText());
+                       OptionsCursorRow(*screen), MenuSysSettingsText());
 }
 
 std::optional<std::string> Playthrough::MenuSysMemoryOn() {
@@ -347,7 +337,7 @@ std::optional<std::string> Playthrough::MenuSysMemoryOn() {
     if (screen == nullptr || settings == nullptr || !Seen(kMenuSysMemoryLine) ||
         !ConfigManager::Instance().IsCursorMemoryOn() || !settings->GetSwitchA())
         return std::nullopt;
-    return fmt::format("the cursor on {}, its value \"{}\"; {}", MenuSysCursorRow(*screen),
+    return fmt::format("the cursor on {}, its value \"{}\"; {}", OptionsCursorRow(*screen),
                        screen->rows[kMenuSysMemoryRow]->view->choiceValueText->text(), MenuSysSettingsText());
 }
 
@@ -357,7 +347,7 @@ std::optional<std::string> Playthrough::MenuSysMusic() {
     if (screen == nullptr || settings == nullptr || !MenuSysNear(settings->GetVolumeA(), kMenuSysMusic) ||
         !MenuSysNear(MenuSysCategoryVolume(0), kMenuSysMusic / 100.0f))
         return std::nullopt;
-    return fmt::format("the cursor on {}; {}", MenuSysCursorRow(*screen), MenuSysSettingsText());
+    return fmt::format("the cursor on {}; {}", OptionsCursorRow(*screen), MenuSysSettingsText());
 }
 
 std::optional<std::string> Playthrough::MenuSysAmbience() {
@@ -366,7 +356,7 @@ std::optional<std::string> Playthrough::MenuSysAmbience() {
     if (screen == nullptr || settings == nullptr || !MenuSysNear(settings->GetVolumeB(), kMenuSysAmbience) ||
         !MenuSysNear(MenuSysCategoryVolume(1), kMenuSysAmbience / 10.0f))
         return std::nullopt;
-    return fmt::format("the cursor on {}; {}", MenuSysCursorRow(*screen), MenuSysSettingsText());
+    return fmt::format("the cursor on {}; {}", OptionsCursorRow(*screen), MenuSysSettingsText());
 }
 
 std::optional<std::string> Playthrough::MenuSysEffects() {
@@ -377,7 +367,7 @@ std::optional<std::string> Playthrough::MenuSysEffects() {
     for (std::int32_t category : {3, 4, 5})
         if (!MenuSysNear(MenuSysCategoryVolume(category), kMenuSysEffects / 10.0f))
             return std::nullopt;
-    return fmt::format("the cursor on {}; {}", MenuSysCursorRow(*screen), MenuSysSettingsText());
+    return fmt::format("the cursor on {}; {}", OptionsCursorRow(*screen), MenuSysSettingsText());
 }
 
 std::optional<std::string> Playthrough::MenuSysBrighter() {
@@ -387,7 +377,7 @@ std::optional<std::string> Playthrough::MenuSysBrighter() {
         ScreenEffect::GetLevel() != static_cast<std::int32_t>(kMenuSysLevel))
         return std::nullopt;
     return fmt::format("the cursor on {}; the display level {} (the screen's level {}, factor {:.2f})",
-                       MenuSysCursorRow(*screen), settings->GetSpeedLevel(), ScreenEffect::GetLevel(),
+                       OptionsCursorRow(*screen), settings->GetSpeedLevel(), ScreenEffect::GetLevel(),
                        ScreenEffectSettings::LevelFactor(ScreenEffect::GetLevel()));
 }
 
@@ -395,7 +385,7 @@ std::optional<std::string> Playthrough::MenuSysRemembered() {
     options::MenuOptionsScreen* screen = MenuSysScreenOn(kMenuSysLevelRow);
     if (screen == nullptr || !Seen(kMenuSysPageLine))
         return std::nullopt;
-    return fmt::format("the options page again, the cursor still on {}; {}", MenuSysCursorRow(*screen),
+    return fmt::format("the options page again, the cursor still on {}; {}", OptionsCursorRow(*screen),
                        MenuSysSettingsText());
 }
 

@@ -54,16 +54,6 @@ options::KeyConfigPanel* MenusKeyPanel() {
     return eng::FindObjectOfType<options::KeyConfigPanel>();
 }
 
-// The option row under the page's cursor: its id and label ("row 22 \"Quit\"").
-std::string MenusCursorRow(const options::MenuOptionsScreen& screen) {
-    const std::int32_t index = screen.cursorIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= screen.rows.size() || !screen.rows[index])
-        return "no row";
-    const options::OptionRow& row = *screen.rows[static_cast<std::size_t>(index)];
-    const std::string label = row.view && row.view->labelText ? row.view->labelText->text() : std::string();
-    return fmt::format("row {} (option {} \"{}\")", index, row.optionId, label);
-}
-
 std::int32_t MenusCursorOption(const options::MenuOptionsScreen& screen) {
     const std::int32_t index = screen.cursorIndex();
     if (index < 0 || static_cast<std::size_t>(index) >= screen.rows.size() || !screen.rows[index])
@@ -350,7 +340,7 @@ std::optional<std::string> Playthrough::MenusOptionsShown() {
     if (screen == nullptr || !Seen(kMenusOptionsPageLine))
         return std::nullopt;
     return fmt::format("the options page shows {} rows, the cursor on {}; decide on {}", screen->rows.size(),
-                       MenusCursorRow(*screen), MenusDecideKeys());
+                       OptionsCursorRow(*screen), MenusDecideKeys());
 }
 
 std::optional<std::string> Playthrough::MenusQuitAsked() {
@@ -358,7 +348,7 @@ std::optional<std::string> Playthrough::MenusQuitAsked() {
     if (screen == nullptr || !screen->IsPopupOpen() ||
         MenusCursorOption(*screen) != options::OptionsScreen::kQuitGame)
         return std::nullopt;
-    return fmt::format("the question is open over {}", MenusCursorRow(*screen));
+    return fmt::format("the question is open over {}", OptionsCursorRow(*screen));
 }
 
 std::optional<std::string> Playthrough::MenusQuitDeclined() {
@@ -366,7 +356,7 @@ std::optional<std::string> Playthrough::MenusQuitDeclined() {
     if (screen == nullptr || screen->IsPopupOpen())
         return std::nullopt;
     return fmt::format("the question closed, the game runs on: the options page still on {}",
-                       MenusCursorRow(*screen));
+                       OptionsCursorRow(*screen));
 }
 
 std::optional<std::string> Playthrough::MenusKeyRebound() {
@@ -448,6 +438,15 @@ std::optional<std::string> Playthrough::MenusOptionsClosed() {
         return std::nullopt;
     }
     return fmt::format("the menu is closed; decide on {}, the pad as a new game has it", MenusDecideKeys());
+}
+
+std::string Playthrough::OptionsCursorRow(const options::MenuOptionsScreen& screen) {
+    const std::int32_t index = screen.cursorIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= screen.rows.size() || !screen.rows[index])
+        return "no row";
+    const options::OptionRow& row = *screen.rows[static_cast<std::size_t>(index)];
+    const std::string label = row.view && row.view->labelText ? row.view->labelText->text() : std::string();
+    return fmt::format("row {} (option {} \"{}\")", index, row.optionId, label);
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ class IdBehaviourBase;
 class OpeningSceneDemo;
 class SaveFolderSnapshot;
 struct SaveSlotRecord;
+namespace options {
+class MenuOptionsScreen;
+}
 
 // The host's side of the sample game's scripted playthrough. The game is played only through the input
 // script; after every frame the host runs, the playthrough looks at the game (its state and its own log
@@ -478,6 +481,8 @@ private:
     std::vector<std::string> ItemChanges(const std::map<std::int32_t, Item>& items) const;
     // "a, b, c".
     static std::string Joined(const std::vector<std::string>& items);
+    // The options page's cursor row and its option ("row 9 (option 9 \"Music Volume\")"), or "no row".
+    static std::string OptionsCursorRow(const options::MenuOptionsScreen& screen);
     // The chest's map flag and, against the items at the stage's start, what it gave.
     // The field HUD's state: its mode once it is ready.
     static std::string DescribeHud();
