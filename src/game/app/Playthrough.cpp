@@ -171,6 +171,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyMenuPointerStages, &PartyMenuPointerStages()},
                  std::pair{kPartyMenuPointerItemStages, &PartyMenuPointerItemStages()},
                  std::pair{kPartyMenuPointerRenameStages, &PartyMenuPointerRenameStages()},
+                 std::pair{kTouchMenuSwipeStages, &TouchMenuSwipeStages()},
                  std::pair{kSiegeStages, &SiegeStages()},
                  std::pair{kPathfinderStages, &PathfinderStages()},
                  std::pair{kPathfinderSightStages, &PathfinderSightStages()},

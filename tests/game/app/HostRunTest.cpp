@@ -435,8 +435,8 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "glimmer, lanternist-show, battle-pointer, battle-windows, battle-windows-sides, keybattle-lists, "
          "keybattle-sides, pointer-mender, puppet-master, options-pages, options-tabs, equip-header, "
          "mirror-juggler, clockwork-sentry, ember-alchemist, item-screens, party-screens, partymenu-items, "
-         "partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, siege-road, "
-         "pathfinder, pathfinder-sight, devtools-system, devtools-party, devtools-battle, rules, "
+         "partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, touch-menu-swipe, "
+         "siege-road, pathfinder, pathfinder-sight, devtools-system, devtools-party, devtools-battle, rules, "
          "titlemenu-settings, titlemenu-grouped, titlemenu-shop, uiman-music, uiman-walkers, "
          "menusys-options, menusys-load, menusys-viewer)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
