@@ -175,6 +175,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyMenuPointerStages, &PartyMenuPointerStages()},
                  std::pair{kPartyMenuPointerItemStages, &PartyMenuPointerItemStages()},
                  std::pair{kPartyMenuPointerRenameStages, &PartyMenuPointerRenameStages()},
+                 std::pair{kTouchMenuSwipeStages, &TouchMenuSwipeStages()},
                  std::pair{kSiegeStages, &SiegeStages()},
                  std::pair{kWarbandStages, &WarbandStages()},
                  std::pair{kPathfinderStages, &PathfinderStages()},

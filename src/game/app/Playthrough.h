@@ -261,6 +261,8 @@ public:
     // The pointer-driven rename screen by the mouse: the name panel cancelled, a new name stored and the
     // usual name given back.
     static constexpr std::string_view kPartyMenuPointerRenameStages = "partymenu-pointer-rename";
+    // The pointer-driven field menu on a touch device: its pages turned by vertical drags of a finger.
+    static constexpr std::string_view kTouchMenuSwipeStages = "touch-menu-swipe";
     // The inn's keeper's event, whose end the road's inn stage waits for, and the shop's.
     static constexpr const char* kInnEvent = "emberford_inn";
     static constexpr const char* kShopEvent = "emberford_shop";
@@ -444,6 +446,7 @@ private:
     static const std::vector<RoadStage>& PartyMenuPointerStages();
     static const std::vector<RoadStage>& PartyMenuPointerItemStages();
     static const std::vector<RoadStage>& PartyMenuPointerRenameStages();
+    static const std::vector<RoadStage>& TouchMenuSwipeStages();
     static const std::vector<RoadStage>& BattlePointerStages();
     static const std::vector<RoadStage>& BattleWindowsStages();
     static const std::vector<RoadStage>& BattleWindowsSidesStages();
@@ -1276,6 +1279,12 @@ private:
     std::optional<std::string> TitleShopPrice();
     std::optional<std::string> TitleShopLearnt();
     std::optional<std::string> TitleShopLeft();
+    // The menu's pages by swipes (TouchPointerPlaythrough.cpp): the menu open on its first page, a drag down
+    // to the next page and another, a drag up back to the one before.
+    std::optional<std::string> TouchMenuOpen();
+    std::optional<std::string> TouchMenuSwipedOn();
+    std::optional<std::string> TouchMenuSwipedOnAgain();
+    std::optional<std::string> TouchMenuSwipedBack();
     // The pointer-driven member page (PartyMenuPointerPlaythrough.cpp): Cela's Magic tab listed, Purify
     // refused, Mend's use-target panel opened, Brann picked with nothing cast, the list again.
     std::optional<std::string> PartyMenuPointerMagicTab();
@@ -1521,6 +1530,8 @@ private:
     std::string courierGear_;
     // The pointer-driven options page's switches as the options tabs' stage before left them.
     std::string menusSwitches_;
+    // The page the menu showed at the last swipe stage (TouchPointerPlaythrough.cpp).
+    std::int32_t touchSwipeKind_ = 0;
     // The first member's gear as the equipment page first showed it.
     std::string menusGear_;
     // The caster's MP as the member page's use-target panel first showed it.

@@ -8,6 +8,7 @@
 #include "engine/anim/PositionConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -497,6 +498,15 @@ void MenuFramePrefabs::Register() {
 }
 
 MenuFrame* MenuFramePrefabs::BuildFrame(eng::GameObject* root) {
+    // The swipe area is the frame's first part, so every other part of the menu lies over it: a press that
+    // meets no button or row there lands on it, through its clear image. Its corner is the frame's origin,
+    // the screen's corner; the frame gives it the interface root's size when it starts.
+    eng::GameObject* swipe = Part(root, "Swipe");
+    auto* swipeSurface = swipe->AddComponent<eng::Image>();
+    swipeSurface->set_color(eng::Color::clear());
+    swipeSurface->set_raycastTarget(true);
+    if (auto* swipeRect = dynamic_cast<eng::RectTransform*>(swipe->transform()))
+        swipeRect->set_pivot({0.0f, 0.0f});
     auto* holder = Part(root, "Parts")->AddComponent<MenuFramePartHolder>();
     for (std::size_t i = 0; i < holder->barParents.size(); ++i) {
         const std::string n = std::to_string(i);
@@ -512,8 +522,8 @@ MenuFrame* MenuFramePrefabs::BuildFrame(eng::GameObject* root) {
     holder->openIndicator = Part(root, "Indicator");
     auto* frame = root->AddComponent<MenuFrame>();
     frame->parts = holder;
-    frame->swipeArea = Part(root, "Swipe");
-    frame->swipeEvents = frame->swipeArea->AddComponent<PointerEvents>();
+    frame->swipeArea = swipe;
+    frame->swipeEvents = swipe->AddComponent<PointerEvents>();
     return frame;
 }
 

@@ -4,6 +4,9 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/menu/items/EntryListController.h"
 #include "game/menu/items/EquipmentCandidateList.h"
 #include "game/menu/items/EquipmentItemDetail.h"
@@ -74,6 +77,35 @@ TEST_F(MenuFramePrefabsTest, TheFrameBuiltFromTheSamplePartsOpensAndReachesTheIt
     Frames(3);
     EXPECT_EQ(frame->currentKind(), 9);
     EXPECT_EQ(save->slotList->rows().size(), 20u);
+}
+
+// The swipe area takes the pointer where no other part of the open menu lies: its clear image is a hit
+// target from the frame's corner over its whole rectangle, and it lies under every part built after it.
+TEST_F(MenuFramePrefabsTest, TheOpenMenusSwipeAreaTakesAPressWhereNoOtherPartLies) {
+    frame->Open(true);
+    Frames(12);
+    ASSERT_NE(frame->swipeArea.get(), nullptr);
+    ASSERT_TRUE(frame->swipeArea->activeInHierarchy());
+    auto* rect = dynamic_cast<eng::RectTransform*>(frame->swipeArea->transform());
+    ASSERT_NE(rect, nullptr);
+    const eng::Rect area = rect->rect();
+    const eng::Vector3 origin = rect->position();
+    EXPECT_FLOAT_EQ(origin.x + area.x, 0.0f);
+    EXPECT_FLOAT_EQ(origin.y + area.y, 0.0f);
+    const eng::Vector2 inside{area.width - 1.0f, 1.0f};
+    EXPECT_EQ(eng::EventSystem::RaycastTop(inside), frame->swipeArea.get());
+    EXPECT_EQ(eng::EventSystem::RaycastTop({area.width + 1.0f, area.height + 1.0f}), nullptr);
+
+    // A part made later over the same spot is hit in its place; hidden, the menu's area takes nothing.
+    eng::GameObject* over = eng::GameObject::CreateUI("Over");
+    over->transform()->SetParent(frame->transform(), false);
+    over->AddComponent<eng::Image>();
+    dynamic_cast<eng::RectTransform*>(over->transform())->set_pivot({0.0f, 0.0f});
+    EXPECT_EQ(eng::EventSystem::RaycastTop(inside), over);
+    eng::Object::Destroy(over);
+    Frames(1);
+    frame->HideAll();
+    EXPECT_EQ(eng::EventSystem::RaycastTop(inside), nullptr);
 }
 
 TEST_F(MenuFramePrefabsTest, TheEquipmentPageListsTheMembersCandidatesOnItsRecyclingViewWithALoadedCursor) {
