@@ -867,6 +867,9 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     header->previousArrow = UiChild(headerObject, "Previous")->AddComponent<eng::Button>();
     header->nextArrow = UiChild(headerObject, "Next")->AddComponent<eng::Button>();
     header->closeButton = UiChild(headerObject, "Close")->AddComponent<eng::Button>();
+    MenuLabel(header->previousArrow->gameObject(), "Previous");
+    MenuLabel(header->nextArrow->gameObject(), "Next");
+    MenuLabel(header->closeButton->gameObject(), "Close");
     PlacePart(header->previousArrow.get(), {kRightColumnsX[0], kHeaderY, 0.0f});
     PlacePart(header->nextArrow.get(), {kRightColumnsX[1], kHeaderY, 0.0f});
     PlacePart(header->closeButton.get(), {kRightColumnsX[2], kHeaderY, 0.0f});
