@@ -574,6 +574,8 @@ eng::GameObject* BootScenes::AddDebugOverlay() {
     overlay->root = root;
     overlay->fpsText = CreateChild(root, "FrameRate", true)->AddComponent<eng::Text>();
     overlay->memoryText = CreateChild(root, "Memory", true)->AddComponent<eng::Text>();
+    // The memory read-out is its own frame: the menu's memory toggle hides it.
+    overlay->memoryFrame = overlay->memoryText;
     eng::GameObject* limit = CreateChild(root, "TimeLimit", true);
     overlay->timeLimitDisplay = limit->AddComponent<TimeLimitDisplay>();
     overlay->timeLimitDisplay->text = limit->AddComponent<eng::Text>();

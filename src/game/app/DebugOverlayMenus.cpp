@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/app/PlacedRowGrid.h"
 #include "game/app/UiChild.h"
 #include "game/battle/core/DebugTimeLog.h"
 #include "game/battle/debug/BattleAbilityTool.h"
@@ -95,6 +96,31 @@ eng::GameObject* PointerPart(eng::GameObject* parent, const std::string& name, c
     MenuLabel(object, name)->set_raycastTarget(false);
     return object;
 }
+
+// A part made without a place (a plain button or input field) placed like a pointer part: a 300 x 40 graphic
+// at the screen position, its labels passing the pointer through.
+void PlacePart(eng::Component* part, const eng::Vector3& position) {
+    eng::GameObject* object = part->gameObject();
+    auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
+    rect->set_sizeDelta(kPointerPartSize);
+    rect->set_position(position);
+    if (object->GetComponent<eng::Image>() == nullptr)
+        object->AddComponent<eng::Image>();
+    for (eng::Text* label : object->GetComponentsInChildren<eng::Text>(true))
+        label->set_raycastTarget(false);
+}
+
+// The screen's right-hand column of pointer parts, clear of the pages' own columns (x 250 and 1000, the
+// party page's lists at 1350): the menu header's arrows and close button along the top, the tools page's
+// choice dialog below them (its three tabs in a row, its list of choices in two columns of ten under the
+// tabs) and the debug page's character editor near the foot (its level input and buttons, its name input and
+// rename button).
+constexpr float kRightColumnsX[] = {1100.0f, 1400.0f, 1700.0f};
+constexpr float kHeaderY = 1040.0f;
+constexpr float kChoiceTabY = 940.0f;
+constexpr float kChoiceListY = 880.0f;
+constexpr float kEditorLevelY = 300.0f;
+constexpr float kEditorNameY = 200.0f;
 
 // A cursor that follows its target through its own constraint (no prefab).
 MenuCursor* MenuCursorFor(eng::GameObject* parent, const std::string& name) {
@@ -210,8 +236,8 @@ void BuildToolsPage(ControlListDebugPage& page, DebugOverlay& overlay, eng::Game
     panels->resultPanel = UiChild(choiceObject, "Result");
     const char* tabLabels[] = {"First list", "Second list", "None"};
     for (std::size_t i = 0; i < choice->tabButtons.size(); ++i) {
-        eng::GameObject* tab = UiChild(panels->tabPanel.get(), tabLabels[i]);
-        MenuLabel(tab, tabLabels[i]);
+        eng::GameObject* tab =
+            PointerPart(panels->tabPanel.get(), tabLabels[i], {kRightColumnsX[i], kChoiceTabY, 0.0f});
         choice->tabButtons[i] = tab->AddComponent<eng::Button>();
         panels->tabButtons[i] = choice->tabButtons[i];
     }
@@ -219,6 +245,15 @@ void BuildToolsPage(ControlListDebugPage& page, DebugOverlay& overlay, eng::Game
     choice->selectionHolder = UiChild(choiceObject, "Selection");
     choice->selectionHolder->AddComponent<DebugSelection>();
     choice->entryParent = panels->listPanel;
+    // The choice buttons the dialog makes under its list, in two columns of ten from its top left.
+    dynamic_cast<eng::RectTransform*>(panels->listPanel->transform())
+        ->set_position({kRightColumnsX[1], kChoiceListY, 0.0f});
+    auto* grid = panels->listPanel->AddComponent<PlacedRowGrid>();
+    grid->columns = 2;
+    grid->rowPitch = kPointerPartSize.y;
+    grid->columnPitch = kPointerPartSize.x;
+    grid->width = kPointerPartSize.x - 10.0f;
+    grid->height = kPointerPartSize.y - 4.0f;
     choiceObject->SetActive(false);
 
     AddCommand(page, "Counter report", [counter] { counter->Report(); });
@@ -277,6 +312,11 @@ DebugCharacterEditor* BuildCharacterEditor(eng::GameObject* parent) {
     editor->nameInput = UiChild(name, "Input")->AddComponent<eng::InputField>();
     editor->nameButton = UiChild(name, "Rename")->AddComponent<eng::Button>();
     MenuLabel(editor->nameButton->gameObject(), "Rename");
+    PlacePart(editor->levelInput.get(), {kRightColumnsX[0], kEditorLevelY, 0.0f});
+    PlacePart(editor->levelButton.get(), {kRightColumnsX[1], kEditorLevelY, 0.0f});
+    PlacePart(editor->reloadButton.get(), {kRightColumnsX[2], kEditorLevelY, 0.0f});
+    PlacePart(editor->nameInput.get(), {kRightColumnsX[0], kEditorNameY, 0.0f});
+    PlacePart(editor->nameButton.get(), {kRightColumnsX[1], kEditorNameY, 0.0f});
 
     eng::GameObject* prefab = UiChild(object, "RowPrefab");
     auto* row = prefab->AddComponent<DebugParamRow>();
@@ -827,6 +867,12 @@ void DebugOverlayMenus::Build(DebugOverlay& overlay, eng::GameObject* canvas) {
     header->previousArrow = UiChild(headerObject, "Previous")->AddComponent<eng::Button>();
     header->nextArrow = UiChild(headerObject, "Next")->AddComponent<eng::Button>();
     header->closeButton = UiChild(headerObject, "Close")->AddComponent<eng::Button>();
+    MenuLabel(header->previousArrow->gameObject(), "Previous");
+    MenuLabel(header->nextArrow->gameObject(), "Next");
+    MenuLabel(header->closeButton->gameObject(), "Close");
+    PlacePart(header->previousArrow.get(), {kRightColumnsX[0], kHeaderY, 0.0f});
+    PlacePart(header->nextArrow.get(), {kRightColumnsX[1], kHeaderY, 0.0f});
+    PlacePart(header->closeButton.get(), {kRightColumnsX[2], kHeaderY, 0.0f});
     auto* rate = UiChild(headerObject, "FrameRate")->AddComponent<FrameRateLabel>();
     rate->label = rate->gameObject()->AddComponent<eng::Text>();
     menu->header = header;

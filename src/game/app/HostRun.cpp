@@ -952,6 +952,16 @@ void HostRun::ReportDeveloperOverlay() {
                     overlay.fpsText ? overlay.fpsText->text() : "",
                     overlay.battleLog ? overlay.battleLog->lines.size() : 0));
     ReportDebugScene();
+    // The read-outs the overlay page's toggles hide, once one of them is hidden.
+    const auto hidden = [](const eng::Component* part) {
+        return part != nullptr && !part->gameObject()->activeSelf();
+    };
+    if (hidden(overlay.fpsText.get()) || hidden(overlay.memoryFrame.get()) ||
+        hidden(overlay.timeLimitDisplay.get()))
+        Out(fmt::format("kestrel: developer overlay: frame rate {}, memory {}, time limit {}",
+                        hidden(overlay.fpsText.get()) ? "hidden" : "shown",
+                        hidden(overlay.memoryFrame.get()) ? "hidden" : "shown",
+                        hidden(overlay.timeLimitDisplay.get()) ? "hidden" : "shown"));
     // The main countdown the overlay's commands start, pause and resume.
     if (const auto& entry = TimerManager::Instance().GetMainEntry();
         entry != nullptr && entry->timer != nullptr)
@@ -1078,12 +1088,38 @@ void HostRun::ReportDeveloperTools() {
         choicePart = fmt::format("choice dialog shown, {} and {} choices, tabs {}", choice->choicesA.size(),
                                  choice->choicesB.size(), tabsUsable ? "usable" : "locked");
     }
-    Out(fmt::format("kestrel: developer tools: command list {} buttons; {}; question {}",
+    // What the dialog's tabs and choice buttons did: the list it shows, and the pick (the label of the
+    // picked button, which the list keeps until a tab lists again).
+    std::string pickPart;
+    if (choice != nullptr && choice->panels) {
+        const eng::GameObject* list = choice->panels->listPanel.get();
+        std::size_t buttons = 0;
+        std::string picked;
+        const DebugSelection* selection = choice->GetSelection();
+        if (list != nullptr)
+            for (const eng::Transform* child : list->transform()->children()) {
+                const auto* entry = child->gameObject()->GetComponent<DebugChoiceEntry>();
+                if (entry == nullptr)
+                    continue;
+                ++buttons;
+                if (selection != nullptr && entry->label &&
+                    child->gameObject()->name() == fmt::format("Choice {}", selection->value))
+                    picked = entry->label->text();
+            }
+        pickPart = fmt::format("; choice list {} with {} buttons, {}, pick {}",
+                               list != nullptr && list->activeSelf() ? "shown" : "hidden", buttons,
+                               choice->cancelled ? "cancelled" : "not cancelled",
+                               !choice->IsChosen() || selection == nullptr ? std::string("none yet")
+                               : selection->value == 0                     ? std::string("0 (none)")
+                                                       : fmt::format("{} \"{}\"", selection->value, picked));
+    }
+    Out(fmt::format("kestrel: developer tools: command list {} buttons; {}; question {}{}",
                     records != nullptr && records->buttonList ? records->buttonList->GetButtonCount() : 0,
                     choicePart,
                     dialog != nullptr && dialog->IsShown() && dialog->message()
                         ? fmt::format("\"{}\"", dialog->message()->text())
-                        : std::string("none")));
+                        : std::string("none"),
+                    pickPart));
 }
 
 namespace {

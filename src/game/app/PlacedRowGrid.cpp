@@ -38,7 +38,11 @@ void PlacedRowGrid::PlaceRows() {
                         [](const eng::Transform* part) { return part->gameObject()->name() == kFaceName; }))
             continue;
         // A row copied from its prefab may stand on a plain transform, which the pointer never finds: a UI
-        // face of the row's size takes its clicks for the row's button.
+        // face of the row's size takes its clicks for the row's button. The row's own label (a row made in
+        // code carries it on itself) passes the pointer through too: at its own size it would reach over
+        // the rows beside it.
+        if (auto* text = row->GetComponent<eng::Text>())
+            text->set_raycastTarget(false);
         for (eng::Transform* part : parts)
             if (auto* text = part->gameObject()->GetComponent<eng::Text>())
                 text->set_raycastTarget(false);

@@ -10,9 +10,9 @@ namespace game {
 
 // The rows a list panel makes from its row prefab at run time under this object, laid out where the pointer
 // reaches them: the n-th child at (column * columnPitch, -line * rowPitch), `columns` to a line, each given a
-// face of width by height that takes the pointer for the row's button (its texts do not, so a long name never
-// takes a click meant for the row beside it). A row made later is placed by the next frame's pass. Main
-// thread only.
+// face of width by height that takes the pointer for the row's button (its texts, on the row or on its parts,
+// do not, so a long name never takes a click meant for the row beside it). A row made later is placed by the
+// next frame's pass. Main thread only.
 class PlacedRowGrid final : public eng::MonoBehaviour {
 public:
     std::int32_t columns = 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -64,6 +65,29 @@ TEST_F(PlacedRowGridTest, RowsStandInTheirColumnsAndTheirFacesTakeThePointer) {
     }
     // Between the lines' faces nothing takes the pointer.
     EXPECT_EQ(eng::EventSystem::RaycastTop({700.0f, 780.0f}), nullptr);
+}
+
+// Rows made in code with their label on the row itself (a UI object of the default 100 x 100, taller than
+// the grid's pitch): each label leaves the pointer to the faces, so a click on a row's middle picks that row
+// and not the next one, whose label would reach over it.
+TEST_F(PlacedRowGridTest, ARowsOwnLabelLeavesThePointerToTheFaces) {
+    eng::GameObject* content = eng::GameObject::CreateUI("Content");
+    content->transform()->set_localPosition({700.0f, 800.0f, 0.0f});
+    auto* grid = content->AddComponent<game::PlacedRowGrid>();
+    std::vector<eng::GameObject*> rows;
+    for (const char* name : {"First", "Second", "Third"}) {
+        eng::GameObject* row = game::UiChild(content, name);
+        row->AddComponent<eng::Text>()->set_text(name);
+        rows.push_back(row);
+    }
+    grid->PlaceRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i]->name());
+        EXPECT_FALSE(rows[i]->GetComponent<eng::Text>()->raycastTarget());
+        eng::GameObject* hit = eng::EventSystem::RaycastTop({700.0f, 800.0f - 40.0f * static_cast<float>(i)});
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->transform()->parent(), rows[i]->transform());
+    }
 }
 
 }  // namespace
