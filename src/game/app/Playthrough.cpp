@@ -169,6 +169,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kJugglerStages, &JugglerStages()},
                  std::pair{kSentryStages, &SentryStages()},
                  std::pair{kAlchemistStages, &AlchemistStages()},
+                 std::pair{kTumblerStages, &TumblerStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

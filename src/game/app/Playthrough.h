@@ -186,6 +186,8 @@ public:
     static constexpr std::string_view kSentryStages = "clockwork-sentry";
     // The Ember Alchemist on the Lantern Shrine's first floor: his battle and the brews he tests.
     static constexpr std::string_view kAlchemistStages = "ember-alchemist";
+    // The Shrine Tumbler on the Lantern Shrine's first floor: his show's leeching flip.
+    static constexpr std::string_view kTumblerStages = "shrine-tumbler";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -437,6 +439,7 @@ private:
     static const std::vector<RoadStage>& WarbandStages();
     static const std::vector<RoadStage>& SentryStages();
     static const std::vector<RoadStage>& AlchemistStages();
+    static const std::vector<RoadStage>& TumblerStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -939,6 +942,11 @@ private:
     std::optional<std::string> AlchemistSalted();
     std::optional<std::string> AlchemistSwapped();
     std::optional<std::string> AlchemistWon();
+    // The Shrine Tumbler's battle (TumblerPlaythrough.cpp): started from his event, his Leeching Flip's blow
+    // taken back as his own HP, and the battle won with the return event's line on the field.
+    std::optional<std::string> TumblerMet();
+    std::optional<std::string> TumblerDrained();
+    std::optional<std::string> TumblerWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at
@@ -1477,6 +1485,9 @@ private:
     std::vector<Member> alchemistPartyBefore_;
     std::int32_t alchemistHp_ = 0;
     std::int32_t alchemistMp_ = 0;
+    // The Shrine Tumbler's HP as his Leeching Flip began.
+    std::int32_t tumblerHp_ = 0;
+    std::vector<Member> tumblerPartyBefore_;
     std::int32_t alchemistDefence_ = 0;
     std::int32_t alchemistAttack_ = 0;
     // The Shade's HP as the keeper's glow began; the party and the keeper as its drain began.
