@@ -157,6 +157,7 @@ void FieldCharacter::MoveTo(eng::Vector3& target, std::optional<std::int32_t> sp
     stepBlocker_ = nullptr;
     FieldActorVisual::MoveTo(target, speedKind, requestedMotion, loopMotion, stepVector, duration);
     FieldActor* blocker = std::exchange(stepBlocker_, nullptr);
+    refusedByCharacter_ = blocker != nullptr && !IsStepping();
     // Told after the request, so that the behaviour may start another step at once.
     if (blocker != nullptr && eng::Alive(blocker) && !IsStepping() && blockedCallback)
         blockedCallback(*blocker, transform()->position());
