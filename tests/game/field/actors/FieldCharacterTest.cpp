@@ -190,10 +190,11 @@ TEST_F(FieldCharacterTest, DuringAStepTheColliderStandsOnTheDestination) {
     EXPECT_EQ(walker->transform()->localPosition(), Tile(1, 0));
     EXPECT_EQ(walker->collider->offset, (eng::Vector2{0.0f, 0.0f}));
 
-    // Another character cannot step onto a tile one is walking into.
+    // Another character cannot step onto a tile one is walking into, not even in the frame that step began.
     FieldCharacter* second = MakeCharacter("Second", 3, 0);
     eng::Vector3 onto = Tile(2, 0);
     walker->MoveTo(onto, 0, "", false, std::nullopt, 0.0f);
+    EXPECT_EQ(Resolve(*second, -1, 0), (eng::Vector2{0.0f, 0.0f})) << "the same frame";
     Frames(1);
     EXPECT_EQ(Resolve(*second, -1, 0), (eng::Vector2{0.0f, 0.0f}));
 }
