@@ -96,6 +96,9 @@ using game::items::RecordPickList;
 class PointerMenuPlayBase : public EngineTest {
 protected:
     void SetUp() override { lines.Attach(console()); }
+    // The environment settings of the script's play-with line hold for this test only: a later test of the
+    // process (one that plays without the developer switch) must not find them set.
+    void TearDown() override { play_script::Clear(script); }
     bool Logged(const std::string& text) const { return lines.Contains(text); }
     std::string Log() const { return lines.All(); }
     void RunTo(std::int64_t frame) {
@@ -103,8 +106,7 @@ protected:
     }
     // Sets the host's options of the play's script, merges its input and boots the sample.
     void BootPlaying(const std::string& name) {
-        const play_script::PlayScript script =
-            play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input" / name);
+        script = play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input" / name);
         play_script::Apply(script);
         std::vector<std::string> warnings;
         eng::InputScript::Current().Merge(
@@ -114,6 +116,7 @@ protected:
     }
 
     boot_test::ConsoleLines lines;
+    play_script::PlayScript script;
 };
 
 // The same play by fingers on a touch device and by mouse clicks on a desktop with the pointer-driven

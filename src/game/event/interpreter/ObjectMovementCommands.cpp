@@ -72,10 +72,15 @@ void TurnToFinalFacing(ScriptContext& context, FieldActor& actor) {
         actor.SetFacing(ObjectScriptCommands::FacingVector(facing), true);
 }
 
-// A later frame of a walk: waits while the actor moves; once it has stopped it takes its final facing.
+// A later frame of a walk: waits while the actor moves; once it has stopped it takes its final facing. A
+// step the map refuses (a wall, not another actor, which may move on) would be asked again every frame for
+// good: the walk ends where the actor stands, its path dropped.
 std::int32_t PollRouteWalk(ScriptContext& context, FieldActor& actor) {
-    if (actor.IsMoving())
-        return 1;
+    if (actor.IsMoving()) {
+        if (actor.IsStepping() || !actor.IsStepRefused() || actor.IsStepRefusedByActor())
+            return 1;
+        actor.ClearPath(false);
+    }
     TurnToFinalFacing(context, actor);
     return 0;
 }

@@ -40,6 +40,7 @@ void FieldActor::Place(const eng::Vector3& position, std::int32_t layer, std::in
     stepFrom_ = position;
     stepTo_ = position;
     stepDuration_ = 0.0f;
+    stepRefused_ = false;
     NoteStepChanged();
     ApplyBodyHeight();
     ClearPath(false);
@@ -170,6 +171,7 @@ void FieldActor::MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedK
     if (stepPermission)
         permitted = stepPermission(*this, stepTo_);
     const bool accepted = (permitted || !collisionEnabled_) && (step.x != 0.0f || step.y != 0.0f);
+    stepRefused_ = !accepted;
     if (accepted) {
         if (path_ != nullptr && !path_->empty() && path_->front() == stepTo_)
             path_->erase(path_->begin());

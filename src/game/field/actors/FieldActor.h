@@ -136,6 +136,11 @@ public:
     void MarkHidden() { markedHidden_ = true; }
     bool IsMarkedHidden() const { return markedHidden_; }
     bool IsMoving() const { return IsStepping() || (path_ != nullptr && !path_->empty()); }
+    // Whether the latest step request was refused: the actor stands, turned towards the step, and a queued
+    // path is asked again every frame. Cleared by an accepted step and by a placement.
+    bool IsStepRefused() const { return stepRefused_; }
+    // Whether another actor refused that step (so it may move out of the way); never in the base.
+    virtual bool IsStepRefusedByActor() const { return false; }
     bool HasQueuedPath() const { return path_ != nullptr && !path_->empty(); }
     // Elapsed over duration of the running step; 0 at rest.
     float GetStepProgress() const;
@@ -427,6 +432,7 @@ protected:
     std::shared_ptr<Path> path_ = std::make_shared<Path>();
     bool moving_ = false;
     bool paused_ = false;
+    bool stepRefused_ = false;
     eng::Rect wrapRect_{};
     float speedScale_ = 1.0f;
     bool loopMotion_ = false;

@@ -157,6 +157,13 @@ void FieldCharacter::MoveTo(eng::Vector3& target, std::optional<std::int32_t> sp
     stepBlocker_ = nullptr;
     FieldActorVisual::MoveTo(target, speedKind, requestedMotion, loopMotion, stepVector, duration);
     FieldActor* blocker = std::exchange(stepBlocker_, nullptr);
+    refusedByCharacter_ = blocker != nullptr && !IsStepping();
+    // An accepted step holds its destination at once: another character asking for the same tile later in
+    // this frame, before this one's update, is refused rather than sharing the tile.
+    if (collider && IsStepping()) {
+        const eng::Vector3 at = transform()->position();
+        collider->offset = eng::Vector2{stepTo_.x - at.x, stepTo_.y - at.y};
+    }
     // Told after the request, so that the behaviour may start another step at once.
     if (blocker != nullptr && eng::Alive(blocker) && !IsStepping() && blockedCallback)
         blockedCallback(*blocker, transform()->position());

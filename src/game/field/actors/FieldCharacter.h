@@ -43,6 +43,7 @@ public:
     void MoveTo(eng::Vector3& target, std::optional<std::int32_t> speedKind,
                 const std::string& requestedMotion, bool loopMotion, std::optional<eng::Vector2> stepVector,
                 float duration) override;
+    bool IsStepRefusedByActor() const override { return refusedByCharacter_ && IsStepRefused(); }
     eng::Vector3 ResolveStepTarget(const eng::Vector3& from, const eng::Vector3& target) override;
     // The nearest hit that is an obstacle for this character (strictly nearer replaces); none when none is.
     // A hit collider without a field actor is a NullReferenceException.
@@ -148,6 +149,8 @@ private:
 
     // The character that refused the step being resolved (reported to the blocked callback).
     FieldActor* stepBlocker_ = nullptr;
+    // Whether the latest refused step was refused by another character.
+    bool refusedByCharacter_ = false;
     eng::Vector2 visualRootBase_{};
     eng::Vector2 effectBase_{};
     float ruleScale_ = 0.0f;

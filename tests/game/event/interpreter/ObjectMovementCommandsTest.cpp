@@ -137,6 +137,38 @@ TEST_F(ObjectMovementCommandsTest, AWalkEndsWhenTheActorStopsAndOnlyThenTakesIts
     }
 }
 
+// An actor that tells every refused step of its own as refused by another actor (one that may move on).
+class ShoulderedActor : public object_commands_test::PlainActor {
+public:
+    bool IsStepRefusedByActor() const override { return IsStepRefused(); }
+};
+
+// A straight walk ignores the route grids: a wall on its way refuses a step, which the actor would ask
+// again every frame for good. The walk ends where the map stops it, facing as the walk asks; a step another
+// actor refuses is waited out.
+TEST_F(ObjectMovementCommandsTest, AWalkTheMapStopsEndsWhereItStandsAndOneAnActorStopsWaits) {
+    const auto wallAtColumn6 = [this](FieldActor&, const eng::Vector3& to) {
+        return open.WorldToTile(to).x != 6.0f;
+    };
+    FieldActor* actor = Walker(3, 5);
+    actor->stepPermission = wallAtColumn6;
+    const game::ScriptOperands alongX = Operands({0, 0, 8, 0, 2});
+    EXPECT_GT(RunToEnd(&O::WalkAlongAxis, alongX), 0) << "the walk waited for good";
+    EXPECT_EQ(TileOf(*actor), (eng::Vector3{5, 5, 0}));
+    EXPECT_FALSE(actor->IsMoving()) << "its path is dropped";
+    EXPECT_EQ(actor->GetFacing(), (eng::Vector3{0, -1, 0})) << "the final facing (down)";
+    actor->gameObject()->SetActive(false);
+
+    auto* shouldered = Walker<ShoulderedActor>(3, 5);
+    shouldered->stepPermission = wallAtColumn6;
+    EXPECT_EQ(RunToEnd(&O::WalkAlongAxis, alongX), -1) << "still waiting for the way to clear";
+    EXPECT_TRUE(shouldered->IsMoving());
+    shouldered->stepPermission = nullptr;
+    for (int frame = 0; frame < 200 && Call(&O::WalkAlongAxis, alongX, false) == 1; ++frame)
+        Frames(1);
+    EXPECT_EQ(TileOf(*shouldered), (eng::Vector3{8, 5, 0})) << "and on once it has";
+}
+
 TEST_F(ObjectMovementCommandsTest, AWalkToWhereTheActorStandsCompletesInTheSameFrameUntouched) {
     open.Add(9, 3, 9);
     for (const game::ScriptOperands& operands :

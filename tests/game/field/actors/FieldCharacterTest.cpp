@@ -96,6 +96,7 @@ TEST_F(FieldCharacterTest, AStepAnotherCharacterRefusesIsReportedWithTheBlockerO
     EXPECT_EQ(blocker, villager);
     EXPECT_EQ(where, Tile(0, 0));
     EXPECT_TRUE(walker->IsStepping()) << "the step aside the report asked for";
+    EXPECT_FALSE(walker->IsStepRefused()) << "the step aside was taken";
     EXPECT_EQ(walker->GetStepTo().x, Tile(0, -1).x);
     EXPECT_EQ(walker->GetStepTo().y, Tile(0, -1).y);
 
@@ -105,6 +106,16 @@ TEST_F(FieldCharacterTest, AStepAnotherCharacterRefusesIsReportedWithTheBlockerO
     walker->MoveTo(wall, 0, "", false, std::nullopt, 0.0f);
     EXPECT_FALSE(walker->IsStepping());
     EXPECT_EQ(reports, 1) << "a shape refuses without a report";
+    EXPECT_TRUE(walker->IsStepRefused());
+    EXPECT_FALSE(walker->IsStepRefusedByActor()) << "a shape is no actor";
+
+    walker->blockedCallback = nullptr;
+    eng::Vector3 intoVillager = Tile(1, 0);
+    walker->MoveTo(intoVillager, 0, "", false, std::nullopt, 0.0f);
+    EXPECT_TRUE(walker->IsStepRefused());
+    EXPECT_TRUE(walker->IsStepRefusedByActor()) << "the villager may move on";
+    walker->Place(Tile(0, 0), 9, 4);
+    EXPECT_FALSE(walker->IsStepRefused()) << "a placement starts afresh";
 }
 
 TEST_F(FieldCharacterTest, ASlopeTurnsAStepIntoADiagonalOnlyWhenOneCornerGroupCounts) {
@@ -179,10 +190,11 @@ TEST_F(FieldCharacterTest, DuringAStepTheColliderStandsOnTheDestination) {
     EXPECT_EQ(walker->transform()->localPosition(), Tile(1, 0));
     EXPECT_EQ(walker->collider->offset, (eng::Vector2{0.0f, 0.0f}));
 
-    // Another character cannot step onto a tile one is walking into.
+    // Another character cannot step onto a tile one is walking into, not even in the frame that step began.
     FieldCharacter* second = MakeCharacter("Second", 3, 0);
     eng::Vector3 onto = Tile(2, 0);
     walker->MoveTo(onto, 0, "", false, std::nullopt, 0.0f);
+    EXPECT_EQ(Resolve(*second, -1, 0), (eng::Vector2{0.0f, 0.0f})) << "the same frame";
     Frames(1);
     EXPECT_EQ(Resolve(*second, -1, 0), (eng::Vector2{0.0f, 0.0f}));
 }
