@@ -198,6 +198,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyScreensRenameStages, &PartyScreensRenameStages()},
                  std::pair{kPartyScreensRowStages, &PartyScreensRowStages()},
                  std::pair{kPartyScreensCommandStages, &PartyScreensCommandStages()},
+                 std::pair{kBattleRulesStages, &BattleRulesStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

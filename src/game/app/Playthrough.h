@@ -254,6 +254,9 @@ public:
     // The key-driven member command page: its member keys, the option list and an option's page left by
     // cancel, and a command's entries.
     static constexpr std::string_view kPartyScreensCommandStages = "partyscr-commands";
+    // The battle's rules and its action line in the Dusk Moths' dell: a member's Herb Tonic cancelled in the
+    // line as the moth dust puts the member to sleep, the tonic given back to the battle's stock.
+    static constexpr std::string_view kBattleRulesStages = "battle-rules";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -472,6 +475,7 @@ private:
     static const std::vector<RoadStage>& PartyScreensRenameStages();
     static const std::vector<RoadStage>& PartyScreensRowStages();
     static const std::vector<RoadStage>& PartyScreensCommandStages();
+    static const std::vector<RoadStage>& BattleRulesStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -647,6 +651,14 @@ private:
     std::optional<std::string> MemberUnhushed();
     std::optional<std::string> MemberMoonstruck();
     std::optional<std::string> MemberReleased();
+    // The battle rules' play in the dell (BattleRulesPlaythrough.cpp): the moths met, the tonic member's
+    // menu, the member's Herb Tonic ordered and set aside, the action cancelled as the member dozes off with
+    // the tonic back in the battle's stock, and the battle won with the return event's line.
+    std::optional<std::string> RulesMothsMet();
+    std::optional<std::string> RulesTonicMenu();
+    std::optional<std::string> RulesTonicOrdered();
+    std::optional<std::string> RulesTonicDropped();
+    std::optional<std::string> RulesMothsWon();
     std::optional<std::string> MothsWon();
     // The drill master's practice bout (DrillPlaythrough.cpp): the yard reached, his bout started from his
     // event, Drill Call's forced attacks on a member, Stand Fast holding one still, Spellward's doom felling
@@ -1508,6 +1520,11 @@ private:
     std::string drowsyMember_;
     std::string hushedMember_;
     std::string moonstruckMember_;
+    // The battle rules' play: the Herb Tonics in the bag as the moths' battle starts, the member who reaches
+    // for one and the command the order carried.
+    std::int32_t rulesTonicCount_ = 0;
+    std::string rulesTonicMember_;
+    std::string rulesTonicCommand_;
     // The members the drill master's Drill Call and Stand Fast took.
     std::string drilledMember_;
     // The member the mender's doll felled.

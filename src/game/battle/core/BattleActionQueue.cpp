@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "game/battle/core/ActionEffectPlayer.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleItemRules.h"
 #include "game/battle/core/BattleLoopSeams.h"
 #include "game/battle/core/BattleManager.h"
@@ -230,8 +231,10 @@ void BattleActionQueue::RemoveFromPriority(const ActionPtr& action) {
 void BattleActionQueue::CancelActionsOf(const BattleUnit* unit, bool keepKind6) {
     const auto normal = std::find_if(normalQueue_.begin(), normalQueue_.end(),
                                      [unit](const ActionPtr& action) { return action->actor == unit; });
-    if (normal != normalQueue_.end())
+    if (normal != normalQueue_.end()) {
+        BattleCommandFlow::LogCancelled(**normal, "queued");
         RemoveQueuedAction(ActionPtr(*normal));
+    }
     if (!priorityQueue_.empty()) {
         const MasterRecord* head = priorityQueue_.front()->GetFirstCommand();
         if (head != nullptr && head->GetInt(kBattleActionQueueIdColumn) == kHeadKeepsPriorityCommand)
@@ -239,8 +242,10 @@ void BattleActionQueue::CancelActionsOf(const BattleUnit* unit, bool keepKind6) 
     }
     for (const ActionPtr& action : Collect(priorityQueue_, [unit, keepKind6](const BattleAction& queued) {
              return queued.actor == unit && !(keepKind6 && queued.kind == kKeptKind);
-         }))
+         })) {
+        BattleCommandFlow::LogCancelled(*action, "priority");
         RemoveFromPriority(action);
+    }
 }
 
 void BattleActionQueue::RemoveEnemyActions() {

@@ -213,6 +213,14 @@ std::string BattleCommandFlow::DescribeUnit(const BattleUnit* unit) {
                                         : character->GetName();
 }
 
+void BattleCommandFlow::LogCancelled(const BattleAction& action, const char* line) {
+    const MasterRecord* command =
+        action.sourceRecord != nullptr ? action.sourceRecord : action.GetFirstCommand();
+    Log::Instance().Write(LogLevel::General,
+                          fmt::format("Battle: the {} action of {} (command {}) is cancelled", line,
+                                      DescribeUnit(action.actor), command != nullptr ? command->GetId() : 0));
+}
+
 void BattleCommandFlow::SubmitAction(std::shared_ptr<BattleAction> action) {
     if (action == nullptr)
         throw eng::NullReferenceException("BattleCommandFlow::SubmitAction: the action is null");

@@ -38,6 +38,10 @@ public:
     // A party unit as the battle's lines name it: its character's name, or "character <id>" when the name
     // is empty; "a foe" for every other unit.
     static std::string DescribeUnit(const BattleUnit* unit);
+    // The log's line for an action taken out before it ran: "Battle: the <line> action of <unit> (command
+    // <id>) is cancelled", the command as the order's line names it (its source record, else its first
+    // command).
+    static void LogCancelled(const BattleAction& action, const char* line);
 
     void AdvanceUnits();
     void QueueReadyActions();

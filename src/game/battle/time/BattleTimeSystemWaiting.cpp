@@ -4,6 +4,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "game/battle/core/BattleActionQueue.h"
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/BattleTimeSystem.h"
@@ -211,6 +212,7 @@ BattleAction* BattleTimeSystem::FindWaitingAction(const BattleUnit& unit) const 
 
 void BattleTimeSystem::RemoveWaitingEntry(std::vector<WaitingAction>::iterator entry) {
     BattleAction& action = *entry->action;
+    BattleCommandFlow::LogCancelled(action, "waiting");
     if (!action.usedItems->empty() && action.itemReserved && !action.isSubAction) {
         if (OwnedItem* item = action.usedItems->front().get(); item != nullptr)
             item->SetCount(item->GetCount() + 1);

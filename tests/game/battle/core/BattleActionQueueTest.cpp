@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/ContentRecord.h"
+#include "game/data/master/ItemRecord.h"
 #include "game/data/master/RecordTestSupport.h"
+#include "game/state/owned/OwnedItem.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -89,6 +95,48 @@ TEST(BattleActionQueue, TheQueueCancelsAUnitsActionsAndKeepsItsKind6ReactionsWhe
     EXPECT_FALSE(queue.HasPendingMatch());
     queue.SetAuxiliaryList({std::make_shared<game::BattleAction>()});
     EXPECT_TRUE(queue.HasPendingMatch());
+}
+
+// An order taken out of the line before it ran: its line in the log names the line and the command, and
+// the item its order set aside goes back to the stock once, however often it is cancelled.
+class BattleActionQueueCancelTest : public EngineTest {};
+
+TEST_F(BattleActionQueueCancelTest, ACancelledActionIsLoggedAndGivesItsReservedItemBackOnce) {
+    std::vector<std::string> lines;
+    console().set_listener([&lines](const eng::LogEntry& entry) {
+        if (entry.text.find("is cancelled") != std::string::npos)
+            lines.push_back(entry.text);
+    });
+    const auto reaction = master_test::MakeRecord<game::AbilityRecord>({{0, 7}, {4, 5}});
+    const auto use = master_test::MakeRecord<game::AbilityRecord>({{0, 10}, {4, 4}});
+    const auto content = master_test::MakeRecord<game::ContentRecord>({{0, 1}});
+    const auto detail = master_test::MakeRecord<game::ItemRecord>({{0, 1}});
+    auto tonic = std::make_shared<game::OwnedItem>(content.get(), detail.get(), 4);
+    tonic->SetCount(4);
+    ASSERT_EQ(tonic->GetCount(), 4);
+    game::EnemyBattleUnit foe(nullptr, std::make_unique<game::BattleUnitStatus>());
+    game::BattleActionQueue queue;
+    auto queued = ActionOf(&foe, use.get());
+    queued->usedItems->push_back(tonic);
+    queued->itemReserved = true;
+    queue.Enqueue(queued);
+    queue.Enqueue(ActionOf(&foe, reaction.get()));
+
+    queue.CancelActionsOf(&foe, false);
+    EXPECT_TRUE(queue.IsEmpty());
+    EXPECT_EQ(tonic->GetCount(), 5) << "the reserved tonic is back";
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Battle: the queued action of a foe (command 10) is cancelled"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("Battle: the priority action of a foe (command 7) is cancelled"),
+              std::string::npos)
+        << lines[1];
+
+    // Once given back, the same action cancelled again gives nothing more.
+    queue.Enqueue(queued);
+    queue.CancelActionsOf(&foe, false);
+    EXPECT_EQ(tonic->GetCount(), 5);
 }
 
 }  // namespace
