@@ -130,6 +130,8 @@ public:
     // The shop keeper's counter on keys: the buy list paged, the count picker raised and lowered, two bought,
     // a scroll bought at its single price.
     static constexpr std::string_view kResultShopStages = "results-shop";
+    // The game over's continue prompt: a battle lost, its give-up asked and declined, the game continued.
+    static constexpr std::string_view kResultContinueStages = "results-continue";
     // The courier on the Lantern Shrine's first floor: her errands across the shrine (her list paged, members
     // sent off and back, the party split for the oil run and joined again).
     static constexpr std::string_view kCourierStages = "courier-errands";
@@ -419,6 +421,7 @@ private:
     static const std::vector<RoadStage>& ChroniclerStages();
     static const std::vector<RoadStage>& SurveyorStages();
     static const std::vector<RoadStage>& ResultShopStages();
+    static const std::vector<RoadStage>& ResultContinueStages();
     static const std::vector<RoadStage>& CourierStages();
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
@@ -1000,6 +1003,12 @@ private:
     std::optional<std::string> ResultsScrollPriced();
     std::optional<std::string> ResultsScrollBought();
     std::optional<std::string> ResultsShopLeft();
+    // The continue prompt (ResultScreensPlaythrough.cpp): open on slot 1 after a lost battle, its give-up
+    // asked and declined, and the game continued on the road where it saved.
+    std::optional<std::string> ResultsPromptShown();
+    std::optional<std::string> ResultsGiveUpAsked();
+    std::optional<std::string> ResultsGiveUpDeclined();
+    std::optional<std::string> ResultsContinued();
     // The courier's errands (CourierPlaythrough.cpp): the greeting, her list shown and turned, the runners
     // sent off and back, the split for the oil run with the second group called on the bound list, taken and
     // left, the groups joined with the list shown again, and the party as she met it.

@@ -4,6 +4,11 @@
 // the two are bought; the last row's scroll, a page down again, opens the members' slots for its ability,
 // whose cursor steps onto another slot; the slot chosen, the scroll shows its single price and is bought into
 // it, and the visit ends by the commands' Leave.
+//
+// The game over's continue prompt (`stages results-continue`): the playthrough's stages as far as its save in
+// slot 1, then a battle lost, the continue prompt on the newest save, its give-up asked and declined, and the
+// game continued from slot 1 on the road where it saved.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +18,11 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "game/app/Playthrough.h"
+#include "game/app/PlaythroughStage.h"
 #include "game/event/manager/EventManager.h"
+#include "game/menu/title/ContinuePromptScreen.h"
+#include "game/menu/title/ContinueSlotPanel.h"
+#include "game/menu/title/LatestSlotPopup.h"
 #include "game/menu/title/MemberSlotPicker.h"
 #include "game/menu/title/QuantityPicker.h"
 #include "game/menu/title/ShopItemList.h"
@@ -21,6 +30,7 @@
 #include "game/menu/title/ShopListPanel.h"
 #include "game/menu/title/ShopScreen.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/UiFader.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -80,7 +90,84 @@ std::optional<std::string> ResultsPickerAt(std::int32_t count) {
                        picker->mayDecrease() ? "yes" : "no", picker->mayIncrease() ? "yes" : "no");
 }
 
+constexpr const char* kResultsPromptOpen = "Continue prompt: opens on the newest save, slot 1";
+constexpr const char* kResultsAsked = "Continue prompt: asks whether to give up";
+constexpr const char* kResultsKept = "Continue prompt: does not give up";
+constexpr const char* kResultsContinued = "Continue prompt: continue from slot 1";
+constexpr const char* kResultsRestored = "Continue: slot 1 restored";
+// Where the playthrough saves slot 1: Mistwood Road (map 2) at (37, 4), facing down.
+constexpr std::int32_t kResultsRoadMap = 2;
+constexpr std::int32_t kResultsSavedX = 37;
+constexpr std::int32_t kResultsSavedY = 4;
+constexpr std::int32_t kResultsSavedFacing = 4;
+
+// Whether the continue prompt shows its slot popup (its two options), the question closed.
+bool ResultsSlotOptionsShown() {
+    const ContinuePromptScreen* screen = eng::FindObjectOfType<ContinuePromptScreen>();
+    const ContinueSlotPanel* panel = screen != nullptr ? screen->slotPanel.get() : nullptr;
+    const LatestSlotPopup* popup = panel != nullptr ? panel->Popup() : nullptr;
+    return popup != nullptr && popup->gameObject()->activeInHierarchy();
+}
+
+bool ResultsFadedIn() {
+    return !UiFader::HasInstance() || UiFader::Instance()->IsTransparent();
+}
+
 }  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::ResultContinueStages() {
+    static const std::vector<RoadStage> stages = [] {
+        // The playthrough's own stages as far as its save.
+        std::vector<RoadStage> made;
+        const std::vector<PlaythroughStage>& all = PlaythroughStage::All();
+        for (std::size_t i = 0; i < all.size() && i < Observers().size(); ++i) {
+            made.push_back({all[i], Observers()[i]});
+            if (all[i].name == "save")
+                break;
+        }
+        const auto add = [&made](const char* name, const char* title, const char* waitsFor,
+                                 std::int32_t limit, std::optional<std::string> (Playthrough::*detect)()) {
+            made.push_back({{name, title, waitsFor, limit}, detect});
+        };
+        add("results-fallen", "the continue prompt",
+            "a battle lost and the continue prompt open on slot 1 with the screen faded in", 3600,
+            &Playthrough::ResultsPromptShown);
+        add("results-ask", "give up asked", "the prompt's second option to ask whether to give up", 600,
+            &Playthrough::ResultsGiveUpAsked);
+        add("results-kept", "not given up", "the question's No to bring the prompt's options back", 600,
+            &Playthrough::ResultsGiveUpDeclined);
+        add("results-continued", "continued",
+            "the prompt's first option to restore slot 1 and the field to load the road where it saved", 1200,
+            &Playthrough::ResultsContinued);
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::ResultsPromptShown() {
+    if (!Seen(kResultsPromptOpen) || !ResultsFadedIn() || !ResultsSlotOptionsShown())
+        return std::nullopt;
+    return fmt::format("the battle lost, the continue prompt opens on the newest save (slot 1); {}",
+                       DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::ResultsGiveUpAsked() {
+    if (!Seen(kResultsAsked) || ResultsSlotOptionsShown())
+        return std::nullopt;
+    return std::string("the prompt asks whether to give up, its options hidden behind the question");
+}
+
+std::optional<std::string> Playthrough::ResultsGiveUpDeclined() {
+    if (!Seen(kResultsKept) || Seen(kResultsContinued) || !ResultsSlotOptionsShown())
+        return std::nullopt;
+    return std::string("No keeps the game: the prompt's options are back, nothing restored yet");
+}
+
+std::optional<std::string> Playthrough::ResultsContinued() {
+    if (!Seen(kResultsContinued) || !Seen(kResultsRestored))
+        return std::nullopt;
+    return SpotReached(kResultsRoadMap, kResultsSavedX, kResultsSavedY, kResultsSavedFacing);
+}
 
 const std::vector<Playthrough::RoadStage>& Playthrough::ResultShopStages() {
     static const std::vector<RoadStage> stages = [] {
