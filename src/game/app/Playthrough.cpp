@@ -77,7 +77,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "Grouped title menu: ",
                                     // The party split screen's lines and the formations its confirm stores,
                                     // which the split's stages read.
-                                    "Party split: ", "Character picker: "};
+                                    "Party split: ", "Character picker: ",
+                                    // The game over's continue prompt and the restore it asks, which the
+                                    // continue prompt's stages read.
+                                    "Continue prompt: ", "Continue: "};
 
 }  // namespace
 
@@ -150,6 +153,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kCrierStages, &CrierStages()},
                  std::pair{kChroniclerStages, &ChroniclerStages()},
                  std::pair{kSurveyorStages, &SurveyorStages()},
+                 std::pair{kResultShopStages, &ResultShopStages()},
+                 std::pair{kResultContinueStages, &ResultContinueStages()},
                  std::pair{kCourierStages, &CourierStages()},
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},

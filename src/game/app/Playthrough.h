@@ -133,6 +133,11 @@ public:
     static constexpr std::string_view kChroniclerStages = "chronicler";
     // Emberford's surveyor: her talk at the mark where she marks time while she counts.
     static constexpr std::string_view kSurveyorStages = "surveyor";
+    // The shop keeper's counter on keys: the buy list paged, the count picker raised and lowered, two bought,
+    // a scroll bought at its single price.
+    static constexpr std::string_view kResultShopStages = "results-shop";
+    // The game over's continue prompt: a battle lost, its give-up asked and declined, the game continued.
+    static constexpr std::string_view kResultContinueStages = "results-continue";
     // The courier on the Lantern Shrine's first floor: her errands across the shrine (her list paged, members
     // sent off and back, the party split for the oil run and joined again).
     static constexpr std::string_view kCourierStages = "courier-errands";
@@ -428,6 +433,8 @@ private:
     static const std::vector<RoadStage>& CrierStages();
     static const std::vector<RoadStage>& ChroniclerStages();
     static const std::vector<RoadStage>& SurveyorStages();
+    static const std::vector<RoadStage>& ResultShopStages();
+    static const std::vector<RoadStage>& ResultContinueStages();
     static const std::vector<RoadStage>& CourierStages();
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
@@ -1013,6 +1020,27 @@ private:
     std::optional<std::string> SurveyorChainTold();
     std::optional<std::string> SurveyorTallyTold();
     std::optional<std::string> SurveyorCountingAgain();
+    // The shop keeper's counter on keys (ResultScreensPlaythrough.cpp): the buy list open, a page down and
+    // back up, the count picker at 1, raised to 3 and lowered to 2, the two bought, the scroll's members'
+    // slots shown and their cursor stepped, its single price shown and paid, and the visit ended.
+    std::optional<std::string> ResultsShopOpen();
+    std::optional<std::string> ResultsListPaged();
+    std::optional<std::string> ResultsListTop();
+    std::optional<std::string> ResultsCountOpen();
+    std::optional<std::string> ResultsCountRaised();
+    std::optional<std::string> ResultsCountLowered();
+    std::optional<std::string> ResultsBought();
+    std::optional<std::string> ResultsMembersShown();
+    std::optional<std::string> ResultsSlotStepped();
+    std::optional<std::string> ResultsScrollPriced();
+    std::optional<std::string> ResultsScrollBought();
+    std::optional<std::string> ResultsShopLeft();
+    // The continue prompt (ResultScreensPlaythrough.cpp): open on slot 1 after a lost battle, its give-up
+    // asked and declined, and the game continued on the road where it saved.
+    std::optional<std::string> ResultsPromptShown();
+    std::optional<std::string> ResultsGiveUpAsked();
+    std::optional<std::string> ResultsGiveUpDeclined();
+    std::optional<std::string> ResultsContinued();
     // The courier's errands (CourierPlaythrough.cpp): the greeting, her list shown and turned, the runners
     // sent off and back, the split for the oil run with the second group called on the bound list, taken and
     // left, the groups joined with the list shown again, and the party as she met it.

@@ -1,0 +1,330 @@
+// The shop keeper's counter in Emberford played on keys alone (a script with the line `stages results-shop`):
+// the stages of a new game as far as its opening scene, then the key shop of shop 1. Its buy list is turned a
+// page down and back up, the Herb Tonic's count is raised to three and lowered to two on the count picker,
+// the two are bought; the last row's scroll, a page down again, opens the members' slots for its ability,
+// whose cursor steps onto another slot; the slot chosen, the scroll shows its single price and is bought into
+// it, and the visit ends by the commands' Leave.
+//
+// The game over's continue prompt (`stages results-continue`): the playthrough's stages as far as its save in
+// slot 1, then a battle lost, the continue prompt on the newest save, its give-up asked and declined, and the
+// game continued from slot 1 on the road where it saved.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "game/app/Playthrough.h"
+#include "game/app/PlaythroughStage.h"
+#include "game/event/manager/EventManager.h"
+#include "game/menu/title/ContinuePromptScreen.h"
+#include "game/menu/title/ContinueSlotPanel.h"
+#include "game/menu/title/LatestSlotPopup.h"
+#include "game/menu/title/MemberSlotPicker.h"
+#include "game/menu/title/QuantityPicker.h"
+#include "game/menu/title/ShopItemList.h"
+#include "game/menu/title/ShopItemRow.h"
+#include "game/menu/title/ShopListPanel.h"
+#include "game/menu/title/ShopScreen.h"
+#include "game/state/userdata/UserDataManager.h"
+#include "game/system/input/UiFader.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kResultsBoughtTwo = "Shop: bought 2 x ";
+constexpr const char* kResultsMemberSelect = "Shop: the member select of ";
+constexpr const char* kResultsBoughtInSlot = ", slot ";
+
+// What the counter showed when its list opened: the row the cursor started on and the money.
+std::int32_t resultsFirstRow = 0;
+std::int32_t resultsMoneyAtFirst = 0;
+std::int32_t resultsUnitPrice = 0;
+std::int32_t resultsScrollPrice = 0;
+std::int32_t resultsFirstSlot = 0;
+
+// The key shop of shop 1 while it is open in `state`, or null.
+title::ShopScreen* ResultsShopIn(std::int32_t state) {
+    title::ShopScreen* shop = eng::FindObjectOfType<title::ShopScreen>();
+    return shop != nullptr && shop->isOpen() && shop->state() == state ? shop : nullptr;
+}
+
+// The row of the buy list the cursor is on (from 0) and its goods' id, or none while the list has no rows.
+struct ResultsRow {
+    std::int32_t index = 0;
+    std::int32_t id = 0;
+};
+
+std::optional<ResultsRow> ResultsCursorRow(const title::ShopScreen& shop) {
+    const title::ShopListPanel* panel = shop.listPanel();
+    const title::ShopItemList* list = panel != nullptr ? panel->list.get() : nullptr;
+    if (list == nullptr || list->ShownRowCount() == 0)
+        return std::nullopt;
+    const std::int32_t index = list->CursorIndex();
+    const auto& rows = list->itemRows();
+    const title::ShopItemRow* row =
+        index >= 0 && index < static_cast<std::int32_t>(rows.size()) ? rows[index].get() : nullptr;
+    if (row == nullptr || row->id() == 0)
+        return std::nullopt;
+    return ResultsRow{index, row->id()};
+}
+
+// The count picker of the buy count while it shows, or null.
+const title::QuantityPicker* ResultsBuyPicker() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kBuyCount);
+    const title::QuantityPicker* picker = shop != nullptr ? shop->quantityPanel() : nullptr;
+    return picker != nullptr && picker->gameObject()->activeInHierarchy() ? picker : nullptr;
+}
+
+std::optional<std::string> ResultsPickerAt(std::int32_t count) {
+    const title::QuantityPicker* picker = ResultsBuyPicker();
+    if (picker == nullptr || picker->count() != count)
+        return std::nullopt;
+    return fmt::format("the count picker shows {} of at most {} for {} (less allowed: {}, more allowed: {})",
+                       picker->count(), picker->maximum(), picker->GetTotal(),
+                       picker->mayDecrease() ? "yes" : "no", picker->mayIncrease() ? "yes" : "no");
+}
+
+constexpr const char* kResultsPromptOpen = "Continue prompt: opens on the newest save, slot 1";
+constexpr const char* kResultsAsked = "Continue prompt: asks whether to give up";
+constexpr const char* kResultsKept = "Continue prompt: does not give up";
+constexpr const char* kResultsContinued = "Continue prompt: continue from slot 1";
+constexpr const char* kResultsRestored = "Continue: slot 1 restored";
+// Where the playthrough saves slot 1: Mistwood Road (map 2) at (37, 4), facing down.
+constexpr std::int32_t kResultsRoadMap = 2;
+constexpr std::int32_t kResultsSavedX = 37;
+constexpr std::int32_t kResultsSavedY = 4;
+constexpr std::int32_t kResultsSavedFacing = 4;
+
+// Whether the continue prompt shows its slot popup (its two options), the question closed.
+bool ResultsSlotOptionsShown() {
+    const ContinuePromptScreen* screen = eng::FindObjectOfType<ContinuePromptScreen>();
+    const ContinueSlotPanel* panel = screen != nullptr ? screen->slotPanel.get() : nullptr;
+    const LatestSlotPopup* popup = panel != nullptr ? panel->Popup() : nullptr;
+    return popup != nullptr && popup->gameObject()->activeInHierarchy();
+}
+
+bool ResultsFadedIn() {
+    return !UiFader::HasInstance() || UiFader::Instance()->IsTransparent();
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::ResultContinueStages() {
+    static const std::vector<RoadStage> stages = [] {
+        // The playthrough's own stages as far as its save.
+        std::vector<RoadStage> made;
+        const std::vector<PlaythroughStage>& all = PlaythroughStage::All();
+        for (std::size_t i = 0; i < all.size() && i < Observers().size(); ++i) {
+            made.push_back({all[i], Observers()[i]});
+            if (all[i].name == "save")
+                break;
+        }
+        const auto add = [&made](const char* name, const char* title, const char* waitsFor,
+                                 std::int32_t limit, std::optional<std::string> (Playthrough::*detect)()) {
+            made.push_back({{name, title, waitsFor, limit}, detect});
+        };
+        add("results-fallen", "the continue prompt",
+            "a battle lost and the continue prompt open on slot 1 with the screen faded in", 3600,
+            &Playthrough::ResultsPromptShown);
+        add("results-ask", "give up asked", "the prompt's second option to ask whether to give up", 600,
+            &Playthrough::ResultsGiveUpAsked);
+        add("results-kept", "not given up", "the question's No to bring the prompt's options back", 600,
+            &Playthrough::ResultsGiveUpDeclined);
+        add("results-continued", "continued",
+            "the prompt's first option to restore slot 1 and the field to load the road where it saved", 1200,
+            &Playthrough::ResultsContinued);
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::ResultsPromptShown() {
+    if (!Seen(kResultsPromptOpen) || !ResultsFadedIn() || !ResultsSlotOptionsShown())
+        return std::nullopt;
+    return fmt::format("the battle lost, the continue prompt opens on the newest save (slot 1); {}",
+                       DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::ResultsGiveUpAsked() {
+    if (!Seen(kResultsAsked) || ResultsSlotOptionsShown())
+        return std::nullopt;
+    return std::string("the prompt asks whether to give up, its options hidden behind the question");
+}
+
+std::optional<std::string> Playthrough::ResultsGiveUpDeclined() {
+    if (!Seen(kResultsKept) || Seen(kResultsContinued) || !ResultsSlotOptionsShown())
+        return std::nullopt;
+    return std::string("No keeps the game: the prompt's options are back, nothing restored yet");
+}
+
+std::optional<std::string> Playthrough::ResultsContinued() {
+    if (!Seen(kResultsContinued) || !Seen(kResultsRestored))
+        return std::nullopt;
+    return SpotReached(kResultsRoadMap, kResultsSavedX, kResultsSavedY, kResultsSavedFacing);
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::ResultShopStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const auto add = [&made](const char* name, const char* title, const char* waitsFor,
+                                 std::int32_t limit, std::optional<std::string> (Playthrough::*detect)()) {
+            made.push_back({{name, title, waitsFor, limit}, detect});
+        };
+        add("results-shop", "the shop's buy list", "the shop keeper's event to open shop 1 on its buy list",
+            1800, &Playthrough::ResultsShopOpen);
+        add("results-paged", "the list a page down", "the buy list's cursor a page down from its first row",
+            600, &Playthrough::ResultsListPaged);
+        add("results-top", "the list back up", "the buy list's cursor a page up, back on its first row", 600,
+            &Playthrough::ResultsListTop);
+        add("results-count", "the count picker", "the count picker of the first row's goods to show 1", 600,
+            &Playthrough::ResultsCountOpen);
+        add("results-raised", "the count raised", "the count picker to show 3 after two steps up", 600,
+            &Playthrough::ResultsCountRaised);
+        add("results-lowered", "the count lowered", "the count picker to show 2 after a step down", 600,
+            &Playthrough::ResultsCountLowered);
+        add("results-bought", "the two bought", "the count of 2 bought and the buy list back", 600,
+            &Playthrough::ResultsBought);
+        add("results-members", "the member select",
+            "the last row's scroll (a page down again) to open the members' slots for its ability", 600,
+            &Playthrough::ResultsMembersShown);
+        add("results-slot", "another slot", "the slot cursor a step up onto another of the member's slots",
+            600, &Playthrough::ResultsSlotStepped);
+        add("results-scroll", "the scroll's price",
+            "the slot chosen (an empty one: no question) and the scroll's single price in place of a count",
+            600, &Playthrough::ResultsScrollPriced);
+        add("results-scroll-bought", "the scroll bought", "the scroll bought and the buy list back", 600,
+            &Playthrough::ResultsScrollBought);
+        add("results-left", "the shop left", "the commands' Leave to end the visit and the event", 900,
+            &Playthrough::ResultsShopLeft);
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::ResultsShopOpen() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kBuyList);
+    const std::optional<ResultsRow> row = shop != nullptr ? ResultsCursorRow(*shop) : std::nullopt;
+    if (!row || row->index != 0)
+        return std::nullopt;
+    resultsFirstRow = row->id;
+    resultsMoneyAtFirst = UserDataManager::Instance().GetMoney();
+    return fmt::format("the buy list of {} goods, the cursor on its first row (goods {}); money {}",
+                       shop->entries().size(), resultsFirstRow, resultsMoneyAtFirst);
+}
+
+std::optional<std::string> Playthrough::ResultsListPaged() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kBuyList);
+    const std::optional<ResultsRow> row = shop != nullptr ? ResultsCursorRow(*shop) : std::nullopt;
+    if (!row || row->index == 0)
+        return std::nullopt;
+    return fmt::format("the cursor a page down on row {} (goods {})", row->index + 1, row->id);
+}
+
+std::optional<std::string> Playthrough::ResultsListTop() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kBuyList);
+    const std::optional<ResultsRow> row = shop != nullptr ? ResultsCursorRow(*shop) : std::nullopt;
+    if (!row || row->index != 0 || row->id != resultsFirstRow)
+        return std::nullopt;
+    return fmt::format("the cursor back on the first row (goods {})", row->id);
+}
+
+std::optional<std::string> Playthrough::ResultsCountOpen() {
+    const title::QuantityPicker* picker = ResultsBuyPicker();
+    if (picker == nullptr || picker->count() != 1)
+        return std::nullopt;
+    resultsUnitPrice = picker->GetTotal();
+    return ResultsPickerAt(1);
+}
+
+std::optional<std::string> Playthrough::ResultsCountRaised() {
+    const title::QuantityPicker* picker = ResultsBuyPicker();
+    if (picker != nullptr && picker->count() == 3 && picker->GetTotal() != 3 * resultsUnitPrice) {
+        Stop(fmt::format("failed: three at {} each are shown costing {}", resultsUnitPrice,
+                         picker->GetTotal()));
+        return std::nullopt;
+    }
+    return ResultsPickerAt(3);
+}
+
+std::optional<std::string> Playthrough::ResultsCountLowered() {
+    const title::QuantityPicker* picker = ResultsBuyPicker();
+    if (picker != nullptr && picker->count() == 2 && picker->GetTotal() != 2 * resultsUnitPrice) {
+        Stop(
+            fmt::format("failed: two at {} each are shown costing {}", resultsUnitPrice, picker->GetTotal()));
+        return std::nullopt;
+    }
+    return ResultsPickerAt(2);
+}
+
+std::optional<std::string> Playthrough::ResultsBought() {
+    if (ResultsShopIn(title::ShopScreen::kBuyList) == nullptr || !Seen(kResultsBoughtTwo))
+        return std::nullopt;
+    const std::int32_t money = UserDataManager::Instance().GetMoney();
+    if (money != resultsMoneyAtFirst - 2 * resultsUnitPrice) {
+        Stop(fmt::format("failed: two at {} each left money {} of {}", resultsUnitPrice, money,
+                         resultsMoneyAtFirst));
+        return std::nullopt;
+    }
+    return fmt::format("two bought for {}: money {} -> {}", 2 * resultsUnitPrice, resultsMoneyAtFirst, money);
+}
+
+std::optional<std::string> Playthrough::ResultsMembersShown() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kMemberSelect);
+    const title::MemberSlotPicker* picker = shop != nullptr ? shop->slotPanel() : nullptr;
+    const MenuCursor* cursor = picker != nullptr ? picker->cursor() : nullptr;
+    if (cursor == nullptr || !picker->active() || !Seen(kResultsMemberSelect))
+        return std::nullopt;
+    resultsFirstSlot = cursor->Index();
+    return fmt::format("the members' slots for goods {}: {} slots, the cursor on slot entry {}",
+                       shop->selectedId(), picker->entries().size(), resultsFirstSlot);
+}
+
+std::optional<std::string> Playthrough::ResultsSlotStepped() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kMemberSelect);
+    const title::MemberSlotPicker* picker = shop != nullptr ? shop->slotPanel() : nullptr;
+    const MenuCursor* cursor = picker != nullptr ? picker->cursor() : nullptr;
+    if (cursor == nullptr || cursor->Index() == resultsFirstSlot)
+        return std::nullopt;
+    return fmt::format("the cursor from slot entry {} to {}", resultsFirstSlot, cursor->Index());
+}
+
+std::optional<std::string> Playthrough::ResultsScrollPriced() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kSinglePurchase);
+    const title::QuantityPicker* picker = shop != nullptr ? shop->singlePanel() : nullptr;
+    if (picker == nullptr || !picker->gameObject()->activeInHierarchy() || picker->maximum() != 1)
+        return std::nullopt;
+    resultsScrollPrice = picker->GetTotal();
+    return fmt::format("the single price of goods {}: {} for one (no count to raise: {})", shop->selectedId(),
+                       resultsScrollPrice, picker->mayIncrease() ? "no" : "yes");
+}
+
+std::optional<std::string> Playthrough::ResultsScrollBought() {
+    if (ResultsShopIn(title::ShopScreen::kBuyList) == nullptr || !Seen(kResultsBoughtInSlot))
+        return std::nullopt;
+    const std::int32_t before = resultsMoneyAtFirst - 2 * resultsUnitPrice;
+    const std::int32_t money = UserDataManager::Instance().GetMoney();
+    if (money != before - resultsScrollPrice) {
+        Stop(fmt::format("failed: the scroll at {} left money {} of {}", resultsScrollPrice, money, before));
+        return std::nullopt;
+    }
+    return fmt::format("the scroll bought for {}: money {} -> {}", resultsScrollPrice, before, money);
+}
+
+std::optional<std::string> Playthrough::ResultsShopLeft() {
+    const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
+    if (!idle || !Seen(fmt::format("Event '{}' ended", kShopEvent)))
+        return std::nullopt;
+    const title::ShopScreen* shop = eng::FindObjectOfType<title::ShopScreen>();
+    if (shop != nullptr && shop->isOpen())
+        return std::nullopt;
+    return fmt::format("the visit over and the shop closed; money {}",
+                       UserDataManager::Instance().GetMoney());
+}
+
+}  // namespace game
