@@ -150,6 +150,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kCrierStages, &CrierStages()},
                  std::pair{kChroniclerStages, &ChroniclerStages()},
                  std::pair{kSurveyorStages, &SurveyorStages()},
+                 std::pair{kStorytellerStages, &StorytellerStages()},
                  std::pair{kCourierStages, &CourierStages()},
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},

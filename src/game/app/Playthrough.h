@@ -130,6 +130,9 @@ public:
     static constexpr std::string_view kChroniclerStages = "chronicler";
     // Emberford's surveyor: her talk at the mark where she marks time while she counts.
     static constexpr std::string_view kSurveyorStages = "surveyor";
+    // Emberford's storyteller: her tale with its tally, the square's rule, the field layer's zoom and her
+    // book.
+    static constexpr std::string_view kStorytellerStages = "storyteller";
     // The courier on the Lantern Shrine's first floor: her errands across the shrine (her list paged, members
     // sent off and back, the party split for the oil run and joined again).
     static constexpr std::string_view kCourierStages = "courier-errands";
@@ -418,6 +421,7 @@ private:
     static const std::vector<RoadStage>& CrierStages();
     static const std::vector<RoadStage>& ChroniclerStages();
     static const std::vector<RoadStage>& SurveyorStages();
+    static const std::vector<RoadStage>& StorytellerStages();
     static const std::vector<RoadStage>& CourierStages();
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
@@ -985,6 +989,15 @@ private:
     std::optional<std::string> SurveyorChainTold();
     std::optional<std::string> SurveyorTallyTold();
     std::optional<std::string> SurveyorCountingAgain();
+    // The storyteller's tale (StorytellerPlaythrough.cpp): her greeting, the tale with her tally in the
+    // system counters, the map rule's answer and the field layer drawn close, her book of tales (guide 10)
+    // open on each page with the layer drawn away, her farewell, and the end with the party as it was.
+    std::optional<std::string> StorytellerGreeted();
+    std::optional<std::string> StorytellerTaleTold();
+    std::optional<std::string> StorytellerBookOpen();
+    std::optional<std::string> StorytellerBookTurned();
+    std::optional<std::string> StorytellerFarewell();
+    std::optional<std::string> StorytellerDone();
     // The courier's errands (CourierPlaythrough.cpp): the greeting, her list shown and turned, the runners
     // sent off and back, the split for the oil run with the second group called on the bound list, taken and
     // left, the groups joined with the list shown again, and the party as she met it.
@@ -1509,6 +1522,8 @@ private:
     std::vector<Member> crierParty_;
     // The party as the chronicler greeted it.
     std::vector<Member> chroniclerParty_;
+    // The party as the storyteller greets it.
+    std::vector<Member> storytellerParty_;
     // The party, its formation (names and rows) and the formation's members as the courier greeted it.
     std::vector<Member> courierParty_;
     std::string courierFormation_;
