@@ -33,6 +33,8 @@ constexpr std::int32_t kStorytellerFromY = 8;
 constexpr std::int32_t kStorytellerFacingUp = 1;
 // Her tally: the tales told, the listeners, the evening's tale and its telling.
 constexpr std::int32_t kStorytellerCounters[] = {301, 303, 304, 361};
+// The next evening's places: opened at 0.
+constexpr std::int32_t kStorytellerOpenedCounters[] = {265, 266};
 // The local the map rule's answer goes to.
 constexpr std::int32_t kStorytellerRuleLocal = 0;
 // The field's screen layer and the scale it is drawn close to while she tells the tale.
@@ -78,7 +80,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::StorytellerStages() {
                          "the storyteller's greeting, faced from tile (15, 8) facing up", 1800},
                         &Playthrough::StorytellerGreeted});
         made.push_back({{"storyteller-tale", "the storyteller's tale",
-                         "system counters 301, 303, 304 and 361 at 1, the map rule's answer in local 0, the "
+                         "system counters 301, 303, 304 and 361 at 1 and 265 and 266 opened at 0, the map "
+                         "rule's answer in local 0, the "
                          "field layer drawn close to scale 1.5, and the tale's line",
                          600},
                         &Playthrough::StorytellerTaleTold});
@@ -125,6 +128,12 @@ std::optional<std::string> Playthrough::StorytellerTaleTold() {
         if (!value || *value != 1)
             return std::nullopt;
         tally += fmt::format("{}{} at {}", tally.empty() ? "" : ", ", key, *value);
+    }
+    for (const std::int32_t key : kStorytellerOpenedCounters) {
+        const std::optional<std::int32_t> value = StorytellerCounter(key);
+        if (!value || *value != 0)
+            return std::nullopt;
+        tally += fmt::format(", {} opened at {}", key, *value);
     }
     const std::int32_t rule =
         ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kStorytellerRuleLocal);

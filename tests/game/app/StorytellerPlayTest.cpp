@@ -1,8 +1,8 @@
 // Emberford's storyteller (`storyteller.txt`, `stages storyteller`): talked to from (15, 8), she keeps her
 // tally of tales and listeners in the town's system counters (301, 303, 304 and 361 each at 1 after one
-// tale), asks the square's map rule (its answer in local 0), draws the field's screen layer close to
-// scale 1.5 while she tells her tale and back to 1, opens her book of tales (guide 10) paged and closed by
-// keys before her farewell; the tale runs once and leaves the party as it was.
+// tale, 265 and 266 opened at 0), asks the square's map rule (its answer in local 0), draws the field's
+// screen layer close to scale 1.5 while she tells her tale and back to 1, opens her book of tales (guide 10)
+// paged and closed by keys before her farewell; the tale runs once and leaves the party as it was.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -38,7 +38,8 @@ TEST(StorytellerPlayTest, TheTaleKeepsItsTallyZoomsTheFieldAndLeavesThePartyAsIt
              "map 1 (emberford) at tile (15, 8) facing 1",
              "[General] Message field.storyteller.tale: In the ford's first winter",
              "kestrel: stage 6 of 10, the storyteller's tale: ",
-             "system counters 301 at 1, 303 at 1, 304 at 1, 361 at 1; the square's map rule answers 0 in "
+             "system counters 301 at 1, 303 at 1, 304 at 1, 361 at 1, 265 opened at 0, 266 opened at 0; the "
+             "square's map rule answers 0 in "
              "local "
              "0; screen layer 1 drawn close to scale 1.5",
              "[General] Guide window: \"Old Maren's Book of Tales\", page 1 of 2: ",
