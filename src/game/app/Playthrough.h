@@ -138,6 +138,9 @@ public:
     static constexpr std::string_view kResultShopStages = "results-shop";
     // The game over's continue prompt: a battle lost, its give-up asked and declined, the game continued.
     static constexpr std::string_view kResultContinueStages = "results-continue";
+    // Emberford's storyteller: her tale with its tally, the square's rule, the field layer's zoom and her
+    // book.
+    static constexpr std::string_view kStorytellerStages = "storyteller";
     // The courier on the Lantern Shrine's first floor: her errands across the shrine (her list paged, members
     // sent off and back, the party split for the oil run and joined again).
     static constexpr std::string_view kCourierStages = "courier-errands";
@@ -435,6 +438,7 @@ private:
     static const std::vector<RoadStage>& SurveyorStages();
     static const std::vector<RoadStage>& ResultShopStages();
     static const std::vector<RoadStage>& ResultContinueStages();
+    static const std::vector<RoadStage>& StorytellerStages();
     static const std::vector<RoadStage>& CourierStages();
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
@@ -1041,6 +1045,15 @@ private:
     std::optional<std::string> ResultsGiveUpAsked();
     std::optional<std::string> ResultsGiveUpDeclined();
     std::optional<std::string> ResultsContinued();
+    // The storyteller's tale (StorytellerPlaythrough.cpp): her greeting, the tale with her tally in the
+    // system counters, the map rule's answer and the field layer drawn close, her book of tales (guide 10)
+    // open on each page with the layer drawn away, her farewell, and the end with the party as it was.
+    std::optional<std::string> StorytellerGreeted();
+    std::optional<std::string> StorytellerTaleTold();
+    std::optional<std::string> StorytellerBookOpen();
+    std::optional<std::string> StorytellerBookTurned();
+    std::optional<std::string> StorytellerFarewell();
+    std::optional<std::string> StorytellerDone();
     // The courier's errands (CourierPlaythrough.cpp): the greeting, her list shown and turned, the runners
     // sent off and back, the split for the oil run with the second group called on the bound list, taken and
     // left, the groups joined with the list shown again, and the party as she met it.
@@ -1579,6 +1592,8 @@ private:
     std::vector<Member> crierParty_;
     // The party as the chronicler greeted it.
     std::vector<Member> chroniclerParty_;
+    // The party as the storyteller greets it.
+    std::vector<Member> storytellerParty_;
     // The party, its formation (names and rows) and the formation's members as the courier greeted it.
     std::vector<Member> courierParty_;
     std::string courierFormation_;

@@ -158,10 +158,10 @@ TEST_F(GuideViewCommandsTest, AGuideCommandRunsTheGuideSequenceAndWaitsUntilTheG
     // A guide that has no record (its error logged) clears the hold, so the command ends rather than
     // waiting for a window that never showed.
     Restart();
-    EXPECT_EQ(Run("ShowGuide10"), 1);
+    EXPECT_EQ(Run("ShowGuide11"), 1);
     owner.Run(2);
-    EXPECT_EQ(console().Count(eng::LogType::Error, "no guide record 10"), 1u) << "ShowGuide10 shows guide 10";
-    EXPECT_EQ(Run("ShowGuide10"), 0);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "no guide record 11"), 1u) << "ShowGuide11 shows guide 11";
+    EXPECT_EQ(Run("ShowGuide11"), 0);
     host_.Dispose();
 }
 
