@@ -1039,6 +1039,10 @@ private:
     std::optional<std::string> ResultsScrollPriced();
     std::optional<std::string> ResultsScrollBought();
     std::optional<std::string> ResultsShopLeft();
+    std::optional<std::string> ResultsSmithyOpen();
+    std::optional<std::string> ResultsGearDescribed();
+    std::optional<std::string> ResultsGearFiguresBack();
+    std::optional<std::string> ResultsSmithyLeft();
     // The continue prompt (ResultScreensPlaythrough.cpp): open on slot 1 after a lost battle, its give-up
     // asked and declined, and the game continued on the road where it saved.
     std::optional<std::string> ResultsPromptShown();

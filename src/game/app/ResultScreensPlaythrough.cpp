@@ -3,7 +3,9 @@
 // page down and back up, the Herb Tonic's count is raised to three and lowered to two on the count picker,
 // the two are bought; the last row's scroll, a page down again, opens the members' slots for its ability,
 // whose cursor steps onto another slot; the slot chosen, the scroll shows its single price and is bought into
-// it, and the visit ends by the commands' Leave.
+// it, and the visit ends by the commands' Leave. One tile right, the smith's shop (shop 4) opens on its gear:
+// the option key on the first row turns its description to the gear's figures and back, and that visit ends
+// too.
 //
 // The game over's continue prompt (`stages results-continue`): the playthrough's stages as far as its save in
 // slot 1, then a battle lost, the continue prompt on the newest save, its give-up asked and declined, and the
@@ -17,9 +19,12 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
 #include "game/app/PlaythroughStage.h"
 #include "game/event/manager/EventManager.h"
+#include "game/menu/title/CommandPanel.h"
+#include "game/menu/title/CommandPanelView.h"
 #include "game/menu/title/ContinuePromptScreen.h"
 #include "game/menu/title/ContinueSlotPanel.h"
 #include "game/menu/title/LatestSlotPopup.h"
@@ -88,6 +93,41 @@ std::optional<std::string> ResultsPickerAt(std::int32_t count) {
     return fmt::format("the count picker shows {} of at most {} for {} (less allowed: {}, more allowed: {})",
                        picker->count(), picker->maximum(), picker->GetTotal(),
                        picker->mayDecrease() ? "yes" : "no", picker->mayIncrease() ? "yes" : "no");
+}
+
+// What the smithy's gear row showed before the option key: its figures.
+std::string resultsGearFigures;
+
+// A shown text of several lines on one line of the log (its line breaks, \n or \r\n, as a slash).
+std::string ResultsOneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        if (c == '\n')
+            line += '/';
+        else if (c != '\r')
+            line += c;
+    }
+    return line;
+}
+
+// The text the shop's command panel shows for the row under the cursor.
+std::string ResultsShownText(const title::ShopScreen& shop) {
+    const title::CommandPanel* panel = shop.commandPanel();
+    const title::CommandPanelView* parts = panel != nullptr ? panel->view.get() : nullptr;
+    const eng::Text* label = parts != nullptr ? parts->descriptionLabel.get() : nullptr;
+    return label != nullptr ? label->text() : std::string();
+}
+
+// The smithy (shop 4) sells gear: the shop type of its screen.
+constexpr std::int32_t kResultsGearShopType = 2;
+
+// The smithy's buy list while it is open with the cursor on its first row.
+const title::ShopScreen* ResultsSmithyFirstRow() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kBuyList);
+    if (shop == nullptr || shop->shopType() != kResultsGearShopType)
+        return nullptr;
+    const std::optional<ResultsRow> row = ResultsCursorRow(*shop);
+    return row && row->index == 0 ? shop : nullptr;
 }
 
 constexpr const char* kResultsPromptOpen = "Continue prompt: opens on the newest save, slot 1";
@@ -202,6 +242,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ResultShopStages() {
             &Playthrough::ResultsScrollBought);
         add("results-left", "the shop left", "the commands' Leave to end the visit and the event", 900,
             &Playthrough::ResultsShopLeft);
+        add("results-smithy", "the smithy's gear",
+            "a tile right and decide at the smith: the smithy's buy list, its first row's figures shown",
+            1200, &Playthrough::ResultsSmithyOpen);
+        add("results-described", "the gear's description",
+            "the option key to show the gear row's description in place of its figures", 600,
+            &Playthrough::ResultsGearDescribed);
+        add("results-figures", "the figures back", "the option key again to bring the figures back", 600,
+            &Playthrough::ResultsGearFiguresBack);
+        add("results-smithy-left", "the smithy left", "the commands' Leave to end the smith's visit", 900,
+            &Playthrough::ResultsSmithyLeft);
         return made;
     }();
     return stages;
@@ -324,6 +374,44 @@ std::optional<std::string> Playthrough::ResultsShopLeft() {
     if (shop != nullptr && shop->isOpen())
         return std::nullopt;
     return fmt::format("the visit over and the shop closed; money {}",
+                       UserDataManager::Instance().GetMoney());
+}
+
+std::optional<std::string> Playthrough::ResultsSmithyOpen() {
+    const title::ShopScreen* shop = ResultsSmithyFirstRow();
+    if (shop == nullptr || !Seen("Smithy' opened, shop type 2"))
+        return std::nullopt;
+    const std::string shown = ResultsShownText(*shop);
+    if (shown.empty())
+        return std::nullopt;
+    resultsGearFigures = shown;
+    return fmt::format("the smithy's buy list, the cursor on goods {}, its figures shown: \"{}\"",
+                       ResultsCursorRow(*shop)->id, ResultsOneLine(shown));
+}
+
+std::optional<std::string> Playthrough::ResultsGearDescribed() {
+    const title::ShopScreen* shop = ResultsSmithyFirstRow();
+    if (shop == nullptr)
+        return std::nullopt;
+    const std::string shown = ResultsShownText(*shop);
+    if (shown.empty() || shown == resultsGearFigures)
+        return std::nullopt;
+    return fmt::format("the row's description in place of its figures: \"{}\"", ResultsOneLine(shown));
+}
+
+std::optional<std::string> Playthrough::ResultsGearFiguresBack() {
+    const title::ShopScreen* shop = ResultsSmithyFirstRow();
+    if (shop == nullptr || ResultsShownText(*shop) != resultsGearFigures)
+        return std::nullopt;
+    return fmt::format("the figures back: \"{}\"", ResultsOneLine(resultsGearFigures));
+}
+
+std::optional<std::string> Playthrough::ResultsSmithyLeft() {
+    const bool idle = !EventManager::HasInstance() || !EventManager::Instance()->IsRunning();
+    const title::ShopScreen* shop = eng::FindObjectOfType<title::ShopScreen>();
+    if (!idle || (shop != nullptr && shop->isOpen()) || !Seen("Event 'emberford_smithy' ended"))
+        return std::nullopt;
+    return fmt::format("the smith's visit over and the shop closed; money {}",
                        UserDataManager::Instance().GetMoney());
 }
 

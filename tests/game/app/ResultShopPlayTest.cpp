@@ -1,7 +1,8 @@
 // The shop keeper's counter on keys alone (`results_shop.txt`, `stages results-shop`): shop 1's buy list
 // turned a page down and back up by the page keys, the count picker raised to 3 and lowered to 2 before the
 // two are bought, and the last row's scroll bought through the members' slots, whose cursor steps onto
-// another slot, and its single price.
+// another slot, and its single price; then the smithy's first gear row, whose figures the option key turns to
+// its description and back.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -15,7 +16,7 @@
 
 namespace {
 
-TEST(ResultShopPlayTest, ThePagedListTheLoweredCountAndTheScrollsSlotAreBoughtByKeys) {
+TEST(ResultShopPlayTest, ThePagedListTheLoweredCountTheScrollsSlotAndTheGearTextAreDrivenByKeys) {
     testing_support::TempFolder temp{"kestrel-results-shop"};
     std::ostringstream out;
     std::ostringstream err;
@@ -24,37 +25,46 @@ TEST(ResultShopPlayTest, ThePagedListTheLoweredCountAndTheScrollsSlotAreBoughtBy
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 4 of 16, opening scene: ",
+             "kestrel: stage 4 of 20, opening scene: ",
              "[General] Shop: 'Emberford's Goods' opened, shop type 1, 7 goods, money 200",
-             "kestrel: stage 5 of 16, the shop's buy list: ",
+             "kestrel: stage 5 of 20, the shop's buy list: ",
              "the buy list of 7 goods, the cursor on its first row (goods 1); money 200",
-             "kestrel: stage 6 of 16, the list a page down: ",
+             "kestrel: stage 6 of 20, the list a page down: ",
              "the cursor a page down on row 7 (goods 30)",
-             "kestrel: stage 7 of 16, the list back up: ",
+             "kestrel: stage 7 of 20, the list back up: ",
              "the cursor back on the first row (goods 1)",
-             "kestrel: stage 8 of 16, the count picker: ",
+             "kestrel: stage 8 of 20, the count picker: ",
              "the count picker shows 1 of at most 6 for 30 (less allowed: no, more allowed: yes)",
-             "kestrel: stage 9 of 16, the count raised: ",
+             "kestrel: stage 9 of 20, the count raised: ",
              "the count picker shows 3 of at most 6 for 90 (less allowed: yes, more allowed: yes)",
-             "kestrel: stage 10 of 16, the count lowered: ",
+             "kestrel: stage 10 of 20, the count lowered: ",
              "the count picker shows 2 of at most 6 for 60 (less allowed: yes, more allowed: yes)",
              "[General] Shop: bought 2 x Herb Tonic, money 140",
-             "kestrel: stage 11 of 16, the two bought: ",
+             "kestrel: stage 11 of 20, the two bought: ",
              "two bought for 60: money 200 -> 140",
              "[General] Shop: the member select of Cleave: Ada (may take it), Brann (Cannot learn)",
-             "kestrel: stage 12 of 16, the member select: ",
+             "kestrel: stage 12 of 20, the member select: ",
              "the cursor on slot entry 0",
-             "kestrel: stage 13 of 16, another slot: ",
+             "kestrel: stage 13 of 20, another slot: ",
              "the cursor from slot entry 0 to 2",
-             "kestrel: stage 14 of 16, the scroll's price: ",
+             "kestrel: stage 14 of 20, the scroll's price: ",
              "the single price of goods 30: 50 for one (no count to raise: yes)",
              "[General] Shop: bought Cleave for Ada, slot 3, money 90",
-             "kestrel: stage 15 of 16, the scroll bought: ",
+             "kestrel: stage 15 of 20, the scroll bought: ",
              "the scroll bought for 50: money 140 -> 90",
              "[General] Shop: the player leaves",
-             "kestrel: stage 16 of 16, the shop left: ",
+             "kestrel: stage 16 of 20, the shop left: ",
              "the visit over and the shop closed; money 90",
-             "kestrel: playthrough: 16 of 16 stages reached",
+             "[General] Shop: 'Emberford's Smithy' opened, shop type 2, 3 goods, money 90",
+             "kestrel: stage 17 of 20, the smithy's gear: ",
+             "the cursor on goods 13, its figures shown: \"Attack +9/Accuracy +10/Speed +2/While equipped.\"",
+             "kestrel: stage 18 of 20, the gear's description: ",
+             "in place of its figures: \"A light knife, quick in the hand.\"",
+             "kestrel: stage 19 of 20, the figures back: ",
+             "the figures back: \"Attack +9/Accuracy +10/Speed +2/While equipped.\"",
+             "kestrel: stage 20 of 20, the smithy left: ",
+             "the smith's visit over and the shop closed; money 90",
+             "kestrel: playthrough: 20 of 20 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
