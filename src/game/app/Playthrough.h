@@ -139,7 +139,7 @@ public:
     // The game over's continue prompt: a battle lost, its give-up asked and declined, the game continued.
     static constexpr std::string_view kResultContinueStages = "results-continue";
     // Emberford's storyteller: her tale with its tally, the square's rule, the field layer's zoom and her
-    // book.
+    // book; talked to again, Cela's nickname written and her own name given back.
     static constexpr std::string_view kStorytellerStages = "storyteller";
     // The courier on the Lantern Shrine's first floor: her errands across the shrine (her list paged, members
     // sent off and back, the party split for the oil run and joined again).
@@ -1058,6 +1058,12 @@ private:
     std::optional<std::string> StorytellerBookTurned();
     std::optional<std::string> StorytellerFarewell();
     std::optional<std::string> StorytellerDone();
+    std::optional<std::string> StorytellerAskedAgain();
+    std::optional<std::string> StorytellerNicknameEntry();
+    std::optional<std::string> StorytellerNicknameAsked();
+    std::optional<std::string> StorytellerNicknamed();
+    std::optional<std::string> StorytellerNameBackAsked();
+    std::optional<std::string> StorytellerNight();
     // The courier's errands (CourierPlaythrough.cpp): the greeting, her list shown and turned, the runners
     // sent off and back, the split for the oil run with the second group called on the bound list, taken and
     // left, the groups joined with the list shown again, and the party as she met it.

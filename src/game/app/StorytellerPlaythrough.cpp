@@ -3,7 +3,8 @@
 // from (15, 8): she greets the party, keeps her tally of tales and listeners in the town's system counters,
 // asks the square's map rule whether a tale may be told there, draws the field layer close while she tells
 // the ford's first winter and lets it draw away again, and opens her book of tales (guide 10, two pages)
-// before her farewell.
+// before her farewell. Talked to again (her map flag 158 set by the first tale), she has the player give Cela
+// a nickname for the evening's tales and then give Cela's own name back.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,9 +15,13 @@
 
 #include "game/app/Playthrough.h"
 #include "game/field/actors/ScreenManager.h"
+#include "game/field/events/MapFlagUtil.h"
 #include "game/state/save/SystemDataStore.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/ui/managers/GuideWindowManager.h"
+#include "game/ui/managers/NameEntryWindow.h"
+#include "game/ui/managers/RenameFlow.h"
+#include "game/ui/managers/TextInputService.h"
 
 namespace game {
 
@@ -44,6 +49,18 @@ constexpr float kStorytellerFarScale = 1.0f;
 // Her book of tales: guide record 10, two pages.
 constexpr std::int32_t kStorytellerGuide = 10;
 constexpr std::size_t kStorytellerGuidePages = 2;
+// Her second act: the map flag her first tale sets, its lines, the member she names and the nickname the
+// play types after that member's name (map flag kind 0: the script flags); the rename flow's entry and
+// confirmation states.
+constexpr std::int32_t kStorytellerFlagKind = 0;
+constexpr std::int32_t kStorytellerFlag = 158;
+constexpr const char* kStorytellerAgainKey = "field.storyteller.again";
+constexpr const char* kStorytellerNicknamedKey = "field.storyteller.nicknamed";
+constexpr const char* kStorytellerNightKey = "field.storyteller.night";
+constexpr const char* kStorytellerNamed = "Cela";
+constexpr const char* kStorytellerNickname = "Celawren";
+constexpr std::int32_t kStorytellerEntryState = 1;
+constexpr std::int32_t kStorytellerConfirmState = 2;
 
 std::optional<std::int32_t> StorytellerCounter(std::int32_t key) {
     const auto& counters = SystemDataStore::Instance().GetRecord().counters;
@@ -68,6 +85,24 @@ std::optional<float> StorytellerLayerScale() {
     if (!ScreenManager::HasInstance())
         return std::nullopt;
     return ScreenManager::Instance().GetLayerScale(kStorytellerLayer);
+}
+
+const RenameFlow* StorytellerRename() {
+    return RenameFlow::HasInstance() ? RenameFlow::Instance().get() : nullptr;
+}
+
+// The rename flow on its confirmation with that name, or null.
+const RenameFlow* StorytellerConfirming(const std::string& name) {
+    const RenameFlow* flow = StorytellerRename();
+    return flow != nullptr && flow->IsRunning() && flow->CurrentState() == kStorytellerConfirmState &&
+                   flow->GetName() == name
+               ? flow
+               : nullptr;
+}
+
+bool StorytellerRenaming() {
+    const RenameFlow* flow = StorytellerRename();
+    return flow != nullptr && flow->IsRunning();
 }
 
 }  // namespace
@@ -97,6 +132,24 @@ const std::vector<Playthrough::RoadStage>& Playthrough::StorytellerStages() {
         made.push_back({{"storyteller-closed", "the tale over",
                          "the storyteller's event ended and the party as it was when she greeted it", 600},
                         &Playthrough::StorytellerDone});
+        made.push_back({{"storyteller-again", "the storyteller's second act",
+                         "her map flag 158 set and her question for Cela's nickname", 600},
+                        &Playthrough::StorytellerAskedAgain});
+        made.push_back({{"storyteller-nickname", "the nickname's entry",
+                         "the event's name entry open on Cela's name, the text input waiting", 600},
+                        &Playthrough::StorytellerNicknameEntry});
+        made.push_back({{"storyteller-nickname-confirm", "the nickname",
+                         "the typed name \"Celawren\" shown for confirmation", 600},
+                        &Playthrough::StorytellerNicknameAsked});
+        made.push_back({{"storyteller-nicknamed", "the nickname's tale",
+                         "Cela named Celawren in the party, the rename over, and its line", 600},
+                        &Playthrough::StorytellerNicknamed});
+        made.push_back({{"storyteller-name-back", "the name given back",
+                         "the name cut back to \"Cela\" shown for confirmation", 600},
+                        &Playthrough::StorytellerNameBackAsked});
+        made.push_back({{"storyteller-night", "the storyteller's goodnight",
+                         "the rename over, the party as it was when she first greeted it, and her line", 600},
+                        &Playthrough::StorytellerNight});
         return made;
     }();
     return stages;
@@ -179,6 +232,76 @@ std::optional<std::string> Playthrough::StorytellerDone() {
         return std::nullopt;
     }
     return fmt::format("the tale over, the party as it was: {}; {}", DescribeParty(party), Describe(Spot()));
+}
+
+std::optional<std::string> Playthrough::StorytellerAskedAgain() {
+    const std::string line = ShownText(kStorytellerAgainKey);
+    if (line.empty())
+        return std::nullopt;
+    if (!MapFlagUtil::IsFlagOn(kStorytellerFlagKind, kStorytellerFlag)) {
+        Stop(fmt::format("failed: her second act runs with map flag {} off", kStorytellerFlag));
+        return std::nullopt;
+    }
+    return fmt::format("map flag {} set; the storyteller asks again: \"{}\"", kStorytellerFlag, line);
+}
+
+std::optional<std::string> Playthrough::StorytellerNicknameEntry() {
+    const RenameFlow* flow = StorytellerRename();
+    if (flow == nullptr || !flow->IsRunning() || flow->CurrentState() != kStorytellerEntryState)
+        return std::nullopt;
+    const auto* window = dynamic_cast<const NameEntryWindow*>(flow->nameEntry());
+    const bool waiting = TextInputService::HasInstance() && TextInputService::Instance()->IsBusy();
+    if (window == nullptr || !window->IsShown() || !waiting)
+        return std::nullopt;
+    if (window->GetName() != kStorytellerNamed) {
+        Stop(fmt::format("failed: the name entry opened on \"{}\", not {}", window->GetName(),
+                         kStorytellerNamed));
+        return std::nullopt;
+    }
+    return fmt::format("the name entry \"{}\" is open on \"{}\", the text input waiting", window->GetTitle(),
+                       window->GetName());
+}
+
+std::optional<std::string> Playthrough::StorytellerNicknameAsked() {
+    if (StorytellerConfirming(kStorytellerNickname) == nullptr)
+        return std::nullopt;
+    return fmt::format("\"{}\" is typed and shown for confirmation", kStorytellerNickname);
+}
+
+std::optional<std::string> Playthrough::StorytellerNicknamed() {
+    const std::string line = ShownText(kStorytellerNicknamedKey);
+    if (line.empty())
+        return std::nullopt;
+    if (StorytellerRenaming()) {
+        Stop("failed: the nickname's line shows while the rename still runs");
+        return std::nullopt;
+    }
+    const std::string party = DescribeParty(Party());
+    if (party.find(kStorytellerNickname) == std::string::npos) {
+        Stop(fmt::format("failed: after the nickname the party is {}", party));
+        return std::nullopt;
+    }
+    return fmt::format("{} is {} in her tale: \"{}\"; {}", kStorytellerNamed, kStorytellerNickname, line,
+                       party);
+}
+
+std::optional<std::string> Playthrough::StorytellerNameBackAsked() {
+    if (StorytellerConfirming(kStorytellerNamed) == nullptr)
+        return std::nullopt;
+    return fmt::format("\"{}\" is cut back to \"{}\" and shown for confirmation", kStorytellerNickname,
+                       kStorytellerNamed);
+}
+
+std::optional<std::string> Playthrough::StorytellerNight() {
+    const std::string line = ShownText(kStorytellerNightKey);
+    if (line.empty() || StorytellerRenaming())
+        return std::nullopt;
+    const auto party = Party();
+    if (DescribeParty(party) != DescribeParty(storytellerParty_)) {
+        Stop(fmt::format("failed: her second act changed the party: {}", DescribeParty(party)));
+        return std::nullopt;
+    }
+    return fmt::format("goodnight: \"{}\"; the party as it was: {}", line, DescribeParty(party));
 }
 
 }  // namespace game
