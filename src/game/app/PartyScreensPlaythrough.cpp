@@ -10,7 +10,9 @@
 // partyscr-rows`): the row change's member keys stepping the chosen member forward and back, and a swap
 // target left by cancel with the rows as they were. The key-driven member command page (`stages
 // partyscr-commands`): its member keys both ways, the option list's cursor moved, an option's page left by
-// cancel, and a command's entries.
+// cancel, and a command's entries. The pointer-driven member detail page (`stages partyscr-detail`): opened
+// from the member page on Ada, its arrows stepping to Brann and back and, from the first member, round to
+// the last, then closed by the back button onto the member page on the member it stepped to.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,11 +29,14 @@
 #include "game/menu/grids/GuideHost.h"
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/owned/PartySplitScreen.h"
+#include "game/menu/party/CharacterStatusPanel.h"
 #include "game/menu/party/KindAssignScreen.h"
 #include "game/menu/party/KindEntryRow.h"
 #include "game/menu/party/KindListScreen.h"
 #include "game/menu/party/MemberCategoryScreen.h"
 #include "game/menu/party/MemberCommandScreen.h"
+#include "game/menu/party/MemberDetailScreen.h"
+#include "game/menu/party/MemberDetailView.h"
 #include "game/menu/party/MemberOptionDetail.h"
 #include "game/menu/party/MemberOptionDetailView.h"
 #include "game/menu/party/MemberOptionPicker.h"
@@ -696,6 +701,91 @@ std::optional<std::string> Playthrough::PartyScreensCommandEntries() {
     if (screen == nullptr)
         return std::nullopt;
     return fmt::format("Ada's command on row {} lists its entries", screen->currentCommandIndex());
+}
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+// The member detail page while it is shown (its state 1) with a character in its status header, or null.
+const MemberDetailScreen* DetailPageShown() {
+    const MemberDetailScreen* page = eng::FindObjectOfType<MemberDetailScreen>();
+    if (page == nullptr || !page->gameObject()->activeInHierarchy() || page->CurrentState() != 1 ||
+        !page->statusPanel || page->statusPanel->character() == nullptr)
+        return nullptr;
+    return page;
+}
+
+std::string DetailText(const eng::Ref<eng::Text>& text) {
+    const eng::Text* shown = text.get();
+    return shown != nullptr ? shown->text() : std::string("none");
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreensDetailStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"detail-page", "the detail page",
+              "a click on Members, then on the member page's details button to open Ada's detail page", 1800},
+             &Playthrough::PartyScreensDetailAda},
+            {{"detail-next", "the next member", "the detail page's next arrow to step to Brann", 600},
+             &Playthrough::PartyScreensDetailBrann},
+            {{"detail-previous", "the previous member", "the previous arrow to step back to Ada", 600},
+             &Playthrough::PartyScreensDetailAda},
+            {{"detail-wrapped", "the last member",
+              "the previous arrow again, from the first member round to Dorn", 600},
+             &Playthrough::PartyScreensDetailDorn},
+            {{"detail-closed", "the detail closed",
+              "the menu's back button to close the detail page onto the member page", 600},
+             &Playthrough::PartyScreensDetailClosed},
+            {{"detail-menu-closed", "the menu closed", "the back button to close the menu", 600},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::PartyScreensDetailShows(const std::string& member) {
+    const MemberDetailScreen* page = DetailPageShown();
+    if (page == nullptr || page->statusPanel->character()->GetName() != member)
+        return std::nullopt;
+    const MemberDetailView* view = page->view.get();
+    if (view == nullptr)
+        return fmt::format("the detail page on {} (slot {})", member, page->memberValue());
+    return fmt::format("the detail page on {} (slot {}), its values {} and {}", member, page->memberValue(),
+                       DetailText(view->cappedValueText), DetailText(view->refreshedValueText));
+}
+
+std::optional<std::string> Playthrough::PartyScreensDetailAda() {
+    return PartyScreensDetailShows("Ada");
+}
+
+std::optional<std::string> Playthrough::PartyScreensDetailBrann() {
+    return PartyScreensDetailShows("Brann");
+}
+
+std::optional<std::string> Playthrough::PartyScreensDetailDorn() {
+    return PartyScreensDetailShows("Dorn");
+}
+
+std::optional<std::string> Playthrough::PartyScreensDetailClosed() {
+    const MemberDetailScreen* page = eng::FindObjectOfType<MemberDetailScreen>();
+    const MemberCategoryScreen* screen = eng::FindObjectOfType<MemberCategoryScreen>();
+    // The search finds active objects only: a closed page is not found.
+    if ((page != nullptr && page->gameObject()->activeSelf()) || screen == nullptr ||
+        !screen->gameObject()->activeInHierarchy())
+        return std::nullopt;
+    const auto shown = screen->CurrentMember();
+    if (shown == nullptr || shown->GetName() != "Dorn")
+        return std::nullopt;
+    return fmt::format("the detail page closed, the member page on Dorn (position {})",
+                       screen->memberPosition);
 }
 
 }  // namespace game

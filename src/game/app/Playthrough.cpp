@@ -204,6 +204,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyScreensRenameStages, &PartyScreensRenameStages()},
                  std::pair{kPartyScreensRowStages, &PartyScreensRowStages()},
                  std::pair{kPartyScreensCommandStages, &PartyScreensCommandStages()},
+                 std::pair{kPartyScreensDetailStages, &PartyScreensDetailStages()},
                  std::pair{kBattleRulesStages, &BattleRulesStages()},
              }) {
             Course road{{name, {}}, {}};

@@ -262,6 +262,9 @@ public:
     // The key-driven member command page: its member keys, the option list and an option's page left by
     // cancel, and a command's entries.
     static constexpr std::string_view kPartyScreensCommandStages = "partyscr-commands";
+    // The pointer-driven member detail page: its arrows both ways and round the party, closed onto the
+    // member page on the member it stepped to.
+    static constexpr std::string_view kPartyScreensDetailStages = "partyscr-detail";
     // The battle's rules and its action line in the Dusk Moths' dell: a member's Herb Tonic cancelled in the
     // line as the moth dust puts the member to sleep, the tonic given back to the battle's stock.
     static constexpr std::string_view kBattleRulesStages = "battle-rules";
@@ -486,6 +489,7 @@ private:
     static const std::vector<RoadStage>& PartyScreensRenameStages();
     static const std::vector<RoadStage>& PartyScreensRowStages();
     static const std::vector<RoadStage>& PartyScreensCommandStages();
+    static const std::vector<RoadStage>& PartyScreensDetailStages();
     static const std::vector<RoadStage>& BattleRulesStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
@@ -1294,6 +1298,12 @@ private:
     std::optional<std::string> PartyScreensCommandOptionPage();
     std::optional<std::string> PartyScreensCommandOptionLeft();
     std::optional<std::string> PartyScreensCommandEntries();
+    // The member detail page (the same file): shown on a member with its values, stepped, closed.
+    std::optional<std::string> PartyScreensDetailShows(const std::string& member);
+    std::optional<std::string> PartyScreensDetailAda();
+    std::optional<std::string> PartyScreensDetailBrann();
+    std::optional<std::string> PartyScreensDetailDorn();
+    std::optional<std::string> PartyScreensDetailClosed();
     // The re-equipping by slot kinds (RulesPlaythrough.cpp): the page's third choice on the member of that
     // place in the party, its log line naming what the stored member now holds, the choice row shown again.
     std::optional<std::string> RulesKinds(std::size_t member);
