@@ -22,14 +22,6 @@ namespace game {
 
 namespace {
 
-// The HUD's command window while the battle menu host runs the pointer-driven HUD, or null.
-BattleCommandWindow* CommandWindow() {
-    if (!MenuWindowHost::HasInstance())
-        return nullptr;
-    auto* controller = dynamic_cast<BattleHudController*>(MenuWindowHost::Instance()->GetController());
-    return controller != nullptr && controller->hud ? controller->hud->commandWindow.get() : nullptr;
-}
-
 // A member's name, a foe's description.
 std::string UnitName(const BattleUnit* unit) {
     if (unit == nullptr)
@@ -64,7 +56,7 @@ const char* ModeName(TargetMode mode) {
 
 // The command window in `state` for the member named `actor`: what it shows, or none.
 std::optional<std::string> WindowIn(std::int32_t state, const std::string& actor) {
-    const BattleCommandWindow* window = CommandWindow();
+    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
         UnitName(window->actor) != actor)
         return std::nullopt;
@@ -74,7 +66,7 @@ std::optional<std::string> WindowIn(std::int32_t state, const std::string& actor
 // The target window of the command window in `state` for `actor` in `mode`: the units it takes, or none.
 std::optional<std::string> TargetsIn(std::int32_t state, const std::string& actor, TargetMode mode) {
     const std::optional<std::string> shown = WindowIn(state, actor);
-    const BattleCommandWindow* window = CommandWindow();
+    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (!shown || !window->targetWindow || window->targetWindow->CurrentMode() != mode)
         return std::nullopt;
     const BattleTargetWindow& targets = *window->targetWindow;
@@ -91,6 +83,13 @@ constexpr const char* kSecond = "Cela";
 constexpr const char* kThird = "Dorn";
 
 }  // namespace
+
+BattleCommandWindow* Playthrough::PointerHudCommandWindow() {
+    if (!MenuWindowHost::HasInstance())
+        return nullptr;
+    auto* controller = dynamic_cast<BattleHudController*>(MenuWindowHost::Instance()->GetController());
+    return controller != nullptr && controller->hud ? controller->hud->commandWindow.get() : nullptr;
+}
 
 const std::vector<Playthrough::RoadStage>& Playthrough::BattlePointerStages() {
     // A new game out onto Mistwood Road with the elder's blessing, then the road's first battle by the mouse.

@@ -29,14 +29,6 @@ namespace game {
 
 namespace {
 
-// The HUD's command window while the battle menu host runs the pointer-driven HUD, or null.
-BattleCommandWindow* WindowsCommandWindow() {
-    if (!MenuWindowHost::HasInstance())
-        return nullptr;
-    auto* controller = dynamic_cast<BattleHudController*>(MenuWindowHost::Instance()->GetController());
-    return controller != nullptr && controller->hud ? controller->hud->commandWindow.get() : nullptr;
-}
-
 std::string WindowsActorName(const BattleCommandWindow& window) {
     const OwnedCharacter* character = window.actor != nullptr ? window.actor->GetCharacter() : nullptr;
     return character != nullptr ? character->GetName() : std::string("nobody");
@@ -44,7 +36,7 @@ std::string WindowsActorName(const BattleCommandWindow& window) {
 
 // The command window in `state` for the member named `actor`, or null.
 BattleCommandWindow* WindowsWindowIn(std::int32_t state, const std::string& actor) {
-    BattleCommandWindow* window = WindowsCommandWindow();
+    BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
         WindowsActorName(*window) != actor)
         return nullptr;
@@ -119,7 +111,7 @@ constexpr const char* kWindowsSecond = "Cela";
 
 // The command window in `state` for a standing member, or none.
 const BattleCommandWindow* WindowsAnyIn(std::int32_t state) {
-    const BattleCommandWindow* window = WindowsCommandWindow();
+    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
         window->actor == nullptr || window->actor->GetCharacter() == nullptr ||
         window->actor->GetParameters() == nullptr || window->actor->GetParameters()->GetCurrentHp() <= 0)

@@ -432,16 +432,11 @@ std::string TypedNameAsked(const RenameScreen& screen) {
 
 const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreensRenameStages() {
     static const std::vector<RoadStage> stages = [] {
+        // The pointer rename play's way to Brann's name panel, then the typed name.
         std::vector<RoadStage> made = RoadStagesThrough("opening");
+        AppendRowsNamed(made, PartyMenuPointerRenameStages(),
+                        {"rename-screen", "brann-picked", "name-panel"});
         const std::vector<RoadStage> own = {
-            {{"rename-screen", "the rename screen",
-              "the member page's rename button to show the party's rows", 1800},
-             &Playthrough::PartyMenuPointerRenameShown},
-            {{"brann-picked", "Brann picked", "a click on Brann's row to select him", 600},
-             &Playthrough::PartyMenuPointerBrannPicked},
-            {{"name-panel", "the name panel", "the Rename button to open the name panel at Brann's name",
-              600},
-             &Playthrough::PartyMenuPointerNamePanel},
             {{"text-input", "the text input", "the panel's text input button to open the keyboard popup",
               600},
              &Playthrough::PartyScreensTextInput},

@@ -22,6 +22,7 @@ class EngineHost;
 
 namespace game {
 
+class BattleCommandWindow;
 class BattleUnit;
 class IdBehaviourBase;
 class OpeningSceneDemo;
@@ -323,6 +324,8 @@ public:
     // A battle unit as the side stages' lines name it: a member by its character's name, a foe by its
     // display name's text (the key itself where the text has none).
     static std::string SideUnitName(const BattleUnit& unit);
+    // The pointer-driven HUD's command window while the battle menu host runs that HUD, or null.
+    static BattleCommandWindow* PointerHudCommandWindow();
     // The unit's behaviour of the condition, or null while it holds none.
     static IdBehaviourBase* ConditionBehaviourOf(const BattleUnit& unit, std::int32_t conditionId);
     // The first party member of the battle with `formation` that holds a behaviour of the condition, or null

@@ -19,7 +19,6 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
-#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 
@@ -30,14 +29,6 @@ namespace {
 std::string pointerFlashActor;
 std::string pointerBalmActor;
 std::string pointerChimeActor;
-
-// The HUD's command window while the battle menu host runs the pointer-driven HUD, or null.
-BattleCommandWindow* PointerHudCommands() {
-    if (!MenuWindowHost::HasInstance())
-        return nullptr;
-    auto* controller = dynamic_cast<BattleHudController*>(MenuWindowHost::Instance()->GetController());
-    return controller != nullptr && controller->hud ? controller->hud->commandWindow.get() : nullptr;
-}
 
 std::string PointerUnitName(const BattleUnit* unit) {
     return unit == nullptr ? std::string("nobody") : Playthrough::SideUnitName(*unit);
@@ -73,7 +64,7 @@ bool Standing(const BattleUnit* unit) {
 
 // The command window in `state` for `actor` (for any standing member when empty): what it shows, or none.
 std::optional<std::string> PointerWindowIn(std::int32_t state, const std::string& actor) {
-    const BattleCommandWindow* window = PointerHudCommands();
+    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
         !Standing(window->actor))
         return std::nullopt;
@@ -88,7 +79,7 @@ std::optional<std::string> PointerWindowIn(std::int32_t state, const std::string
 template <typename Names>
 std::optional<std::string> PointerEntriesOf(const std::string& actor, const Names& items) {
     const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kEntryList, actor);
-    const BattleCommandWindow* window = PointerHudCommands();
+    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (!shown || !window->listWindow || window->listWindow->entries.empty())
         return std::nullopt;
     std::string names;
@@ -104,7 +95,7 @@ std::optional<std::string> PointerEntriesOf(const std::string& actor, const Name
 // The target window of `actor`'s command window in `state` in `mode`: the units it takes, or none.
 std::optional<std::string> PointerTargetsIn(std::int32_t state, const std::string& actor, TargetMode mode) {
     const std::optional<std::string> shown = PointerWindowIn(state, actor);
-    const BattleCommandWindow* window = PointerHudCommands();
+    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (!shown || !window->targetWindow || window->targetWindow->CurrentMode() != mode)
         return std::nullopt;
     const BattleTargetWindow& targets = *window->targetWindow;
@@ -184,7 +175,7 @@ std::optional<std::string> Playthrough::PointerMenderCommands() {
     const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kCommandList, "");
     if (!shown)
         return std::nullopt;
-    pointerFlashActor = PointerUnitName(PointerHudCommands()->actor);
+    pointerFlashActor = PointerUnitName(Playthrough::PointerHudCommandWindow()->actor);
     return shown;
 }
 
@@ -223,7 +214,7 @@ std::optional<std::string> Playthrough::PointerMenderSaltsMember() {
 std::optional<std::string> Playthrough::PointerMenderSaltsFallen() {
     const std::optional<std::string> shown =
         PointerTargetsIn(BattleCommandWindow::kEntryTarget, pointerFlashActor, TargetMode::OnePartyMember);
-    const BattleCommandWindow* window = PointerHudCommands();
+    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (!shown)
         return std::nullopt;
     const std::vector<BattleUnit*> taken = window->targetWindow->GetPartyTargets();
@@ -234,9 +225,9 @@ std::optional<std::string> Playthrough::PointerMenderSaltsFallen() {
 
 std::optional<std::string> Playthrough::PointerMenderBalmCommands() {
     const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kCommandList, "");
-    if (!shown || PointerUnitName(PointerHudCommands()->actor) == pointerFlashActor)
+    if (!shown || PointerUnitName(Playthrough::PointerHudCommandWindow()->actor) == pointerFlashActor)
         return std::nullopt;
-    pointerBalmActor = PointerUnitName(PointerHudCommands()->actor);
+    pointerBalmActor = PointerUnitName(Playthrough::PointerHudCommandWindow()->actor);
     return shown;
 }
 
@@ -254,9 +245,9 @@ std::optional<std::string> Playthrough::PointerMenderBalmEveryone() {
 
 std::optional<std::string> Playthrough::PointerMenderChimeCommands() {
     const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kCommandList, "");
-    if (!shown || PointerUnitName(PointerHudCommands()->actor) == pointerBalmActor)
+    if (!shown || PointerUnitName(Playthrough::PointerHudCommandWindow()->actor) == pointerBalmActor)
         return std::nullopt;
-    pointerChimeActor = PointerUnitName(PointerHudCommands()->actor);
+    pointerChimeActor = PointerUnitName(Playthrough::PointerHudCommandWindow()->actor);
     return shown;
 }
 
