@@ -187,6 +187,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kWarbandStages, &WarbandStages()},
                  std::pair{kPathfinderStages, &PathfinderStages()},
                  std::pair{kPathfinderSightStages, &PathfinderSightStages()},
+                 std::pair{kTimekeeperStages, &TimekeeperStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
                  std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},

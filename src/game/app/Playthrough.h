@@ -209,6 +209,9 @@ public:
     static constexpr std::string_view kPathfinderStages = "pathfinder";
     // The pathfinder's sighting post on Mistwood Road: the view's timed steps its event runs.
     static constexpr std::string_view kPathfinderSightStages = "pathfinder-sight";
+    // The timekeeper on Mistwood Road: her lamps lit and turned by the field's timers under a dusk tint, and
+    // her dial stone's event fired by a turn of the lamps while the player stands still on it.
+    static constexpr std::string_view kTimekeeperStages = "timekeeper";
     // The developer menu's System page after the elder's blessing: the speed, the pause, the field of view,
     // the layer scale and the time scale set from its fields, a number field checked, the platform's
     // statistics and the web requests' preferences reset.
@@ -477,6 +480,7 @@ private:
     static const std::vector<RoadStage>& KeySidesStages();
     static const std::vector<RoadStage>& PathfinderStages();
     static const std::vector<RoadStage>& PathfinderSightStages();
+    static const std::vector<RoadStage>& TimekeeperStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
     static const std::vector<RoadStage>& DevToolsBattleStages();
@@ -784,6 +788,14 @@ private:
     // motion rig while its line shows, and the view standing again with its second line shown.
     std::optional<std::string> PostSighted();
     std::optional<std::string> SightSettled();
+    // The timekeeper on Mistwood Road (TimekeeperPlaythrough.cpp): the dusk and her two lamp timers started,
+    // the lamps turned by them, her event over with the timers running on, the dial stone's event fired by a
+    // turn of the lamps with the player standing on it, and the dusk lifted again.
+    std::optional<std::string> TimekeeperLampsLit();
+    std::optional<std::string> TimekeeperLampsTurned();
+    std::optional<std::string> TimekeeperDialShown();
+    std::optional<std::string> TimekeeperDialStruck();
+    std::optional<std::string> TimekeeperDuskLifted();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
     // the road's sending it back to a town it knows, each move's arrival event shown.
     std::optional<std::string> WaystoneHummed();

@@ -437,7 +437,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "pointer-mender, puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, "
          "clockwork-sentry, ember-alchemist, shrine-tumbler, item-screens, party-screens, partymenu-items, "
          "partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, touch-menu-swipe, "
-         "siege-road, warband, pathfinder, pathfinder-sight, devtools-system, devtools-party, "
+         "siege-road, warband, pathfinder, pathfinder-sight, timekeeper, devtools-system, devtools-party, "
          "devtools-battle, rules, titlemenu-settings, titlemenu-grouped, titlemenu-shop, uiman-music, "
          "uiman-walkers, menusys-options, menusys-load, menusys-viewer, partyscr-split, partyscr-options, "
          "partyscr-rename, partyscr-rows, partyscr-commands, partyscr-detail, battle-rules)"},

@@ -745,6 +745,9 @@ public:
     // The named state a script gave the map view last (the group toggles'); kept, with no look of its own.
     void SetNamedState(const std::string& name) override { namedState_ = name; }
     const std::string& GetNamedState() const { return namedState_; }
+    // The event placed on the player's tile: the `eventIdA` (above 0) of the first shown map object standing
+    // on the tile the player stands on; false with no player or no such object.
+    bool TryGetEventIdAtPlayer(std::int32_t& id) override;
     // The character the map's load is about (FieldLoaderHost): kept as the load hands it over; 0 for none.
     std::int32_t GetCharacterId() const override { return loaderCharacterId_; }
     void SetLoaderCharacterId(std::int32_t instanceId) { loaderCharacterId_ = instanceId; }

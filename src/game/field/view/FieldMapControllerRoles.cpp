@@ -229,6 +229,26 @@ eng::Vector3 FieldMapController::CellToWorld(const eng::Vector2& cell) const {
     return TileToWorld(eng::Vector3{cell.x, cell.y, 0.0f});
 }
 
+bool FieldMapController::TryGetEventIdAtPlayer(std::int32_t& id) {
+    const FieldActor* player = player_.get();
+    if (player == nullptr)
+        return false;
+    const eng::Vector2 at = WorldToCell(player->gameObject()->transform()->position());
+    for (const eng::Ref<eng::Component>& object : mapObjects_) {
+        if (!object || !object->gameObject()->activeSelf())
+            continue;
+        const auto* mapObject = object->gameObject()->GetComponent<MapObjectComponent>();
+        if (mapObject == nullptr || mapObject->data == nullptr || mapObject->data->eventIdA <= 0)
+            continue;
+        const eng::Vector2 cell = WorldToCell(object->gameObject()->transform()->position());
+        if (cell.x == at.x && cell.y == at.y) {
+            id = mapObject->data->eventIdA;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> FieldMapController::GetScriptText(const std::string& eventName) {
     return GetMapText(eventName);
 }

@@ -532,6 +532,44 @@ TEST_F(FieldMapControllerRolesTest, ARequestParkedDuringAStepRunsOnceWhenTheStep
     EXPECT_EQ(second, 1) << "run once";
 }
 
+TEST_F(FieldMapControllerRolesTest, TheEventOnThePlayersTileIsTheFirstShownObjectThereThatCarriesOne) {
+    // On (4, 6): one without an event id, a hidden one with 7 and a shown one with 8; on (5, 6) one with 9.
+    struct Placed {
+        int id, x, y, eventId;
+        bool shown;
+    };
+    const std::vector<Placed> placed{
+        {20, 4, 6, 0, true}, {21, 4, 6, 7, false}, {22, 4, 6, 8, true}, {23, 5, 6, 9, true}};
+    std::vector<game::FieldProxyActor*> actors;
+    furnish = [&](game::FieldEntity& map) {
+        for (const Placed& p : placed) {
+            game::FieldProxyActor* actor = AddPlaced(map, p.id);
+            auto* mapObject = actor->gameObject()->GetComponent<game::MapObjectComponent>();
+            mapObject->data->eventIdA = p.eventId;
+            actors.push_back(actor);
+        }
+    };
+    EnterMap();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        actors[i]->transform()->set_position(
+            controller.TileToWorld({static_cast<float>(placed[i].x), static_cast<float>(placed[i].y), 0.0f}));
+        actors[i]->gameObject()->SetActive(placed[i].shown);
+    }
+    game::FieldActor& player = *controller.GetPlayer();
+    const auto eventAt = [&](float x, float y) -> std::optional<std::int32_t> {
+        player.transform()->set_position(controller.TileToWorld({x, y, 0.0f}));
+        std::int32_t id = -1;
+        if (!controller.TryGetEventIdAtPlayer(id))
+            return std::nullopt;
+        return id;
+    };
+    EXPECT_EQ(eventAt(4.0f, 6.0f), 8) << "past the one without an id and the hidden one";
+    EXPECT_EQ(eventAt(5.0f, 6.0f), 9);
+    EXPECT_EQ(eventAt(6.0f, 6.0f), std::nullopt) << "nothing stands there";
+    actors[2]->gameObject()->SetActive(false);
+    EXPECT_EQ(eventAt(4.0f, 6.0f), std::nullopt) << "every object with an id there hidden";
+}
+
 TEST_F(FieldMapControllerRolesTest, AStepsLossLeavesOneHpUnlessItMayKnockOut) {
     game::CharacterSaveBlock block;
     block.Id = 7;
