@@ -3,8 +3,9 @@
 // (14, 3): she welcomes the party and lends it the scrolls of her three shelves, each a guide on the game's
 // own rules paged and closed by the player (the battle shelf, guides 11 to 23; the party's shelf, guides 64
 // to 69; the road's shelf, guides 83 to 92); she shows the town's ledger of remedies on the record panel and
-// puts it away; the player puts four scrolls back on the shelf one by one from the choice list, and she
-// judges the order before her goodbye.
+// puts it away; a blank page shows while her sandglass runs, then her notice on the shelf; the player puts
+// four scrolls back on the shelf one by one from the choice list, and she judges the order before her
+// goodbye.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,10 +14,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/system/input/ObjectGroupRegistry.h"
 #include "game/system/messages/MessageTable.h"
+#include "game/system/scenes/MainSceneSetController.h"
 #include "game/ui/managers/GuideWindowManager.h"
 #include "game/ui/managers/RecordTextWidget.h"
 #include "game/ui/managers/RecordTextWindow.h"
@@ -33,6 +37,8 @@ constexpr const char* kArchivePartyKey = "field.archive.party";
 constexpr const char* kArchiveRoadKey = "field.archive.road";
 constexpr const char* kArchiveLedgerKey = "field.archive.ledger";
 constexpr const char* kArchiveLedgerReadKey = "field.archive.ledger_read";
+constexpr const char* kArchiveSandglassKey = "field.archive.sandglass";
+constexpr const char* kArchiveNoticeKey = "field.archive.notice";
 constexpr const char* kArchiveSortKey = "field.archive.sort";
 constexpr const char* kArchivePerfectKey = "field.archive.quiz.perfect";
 constexpr const char* kArchiveThanksKey = "field.archive.thanks";
@@ -45,6 +51,11 @@ constexpr std::int32_t kArchiveFacingUp = 1;
 constexpr std::int32_t kArchiveVerdictIndex = 2;
 // The ledger's related entries: the four remedies.
 constexpr std::size_t kArchiveLedgerEntries = 4;
+// Her sandglass: the seconds it runs and the map integer its reading goes to; the message group's preset
+// her notice shows with.
+constexpr double kArchiveSandglassSeconds = 3.0;
+constexpr std::int32_t kArchiveSandglassIndex = 0;
+constexpr int kArchiveNoticePreset = 8;
 
 const std::vector<std::int32_t>& ArchiveBattleShelf() {
     static const std::vector<std::int32_t> guides{11, 12, 13, 22, 23};
@@ -108,8 +119,21 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ArchiveStages() {
                          "the record panel showing record text 277 and its four remedies", 600},
                         &Playthrough::ArchiveLedgerShown});
         made.push_back({{"archive-ledger-closed", "the ledger put away",
-                         "the record panel emptied and hidden, and her request to sort the scrolls", 600},
+                         "the record panel emptied and hidden, and her line on the ledger's ink", 600},
                         &Playthrough::ArchiveLedgerClosed});
+        made.push_back({{"archive-blank-page", "the blank page",
+                         "the message window open on an empty page while her sandglass runs", 600},
+                        &Playthrough::ArchiveBlankPage});
+        made.push_back({{"archive-notice", "the notice on the shelf",
+                         "three seconds of the sandglass run, its reading in map integer 0, and the notice "
+                         "shown with the message group's preset 8",
+                         600},
+                        &Playthrough::ArchiveNoticeShown});
+        made.push_back({{"archive-sort", "the scrolls to sort",
+                         "the notice closed and her request to sort "
+                         "the scrolls",
+                         600},
+                        &Playthrough::ArchiveSortAsked});
         made.push_back(
             {{"archive-scrolls", "the scrolls to put back", "the choice list open on the four scrolls", 600},
              &Playthrough::ArchiveScrollsOffered});
@@ -215,16 +239,54 @@ std::optional<std::string> Playthrough::ArchiveLedgerShown() {
 }
 
 std::optional<std::string> Playthrough::ArchiveLedgerClosed() {
-    const std::string line = ShownText(kArchiveSortKey);
+    const std::string line = ShownText(kArchiveSandglassKey);
     const RecordTextWidget* widget = ArchiveLedgerWidget();
     if (line.empty() || widget == nullptr)
         return std::nullopt;
     if (widget->state() != RecordTextWidget::kClosed || !ArchiveLabel(widget->textLabel).empty() ||
         (widget->body && widget->body->activeSelf())) {
-        Stop("failed: the archivist asks for the scrolls with the ledger still on the record panel");
+        Stop("failed: the archivist goes on with the ledger still on the record panel");
         return std::nullopt;
     }
     return fmt::format("the record panel is emptied and hidden; \"{}\"", line);
+}
+
+std::optional<std::string> Playthrough::ArchiveBlankPage() {
+    const MessageWindowPresenter& window = MessageWindowPresenter::Instance();
+    if (!window.IsOpen() || !window.GetCurrentKey().empty())
+        return std::nullopt;
+    archiveBlankAt_ = eng::Time::timeAsDouble();
+    return "the message window is open on an empty page";
+}
+
+std::optional<std::string> Playthrough::ArchiveNoticeShown() {
+    const MessageWindowPresenter& window = MessageWindowPresenter::Instance();
+    if (!window.IsOpen() || window.GetCurrentKey() != kArchiveNoticeKey)
+        return std::nullopt;
+    const double ran = eng::Time::timeAsDouble() - archiveBlankAt_;
+    const std::int32_t mask = ObjectGroupRegistry::Instance().GetMask();
+    const std::int32_t noticeMask = MainSceneSetController::GetCategoryMask(kArchiveNoticePreset);
+    if (ran < kArchiveSandglassSeconds || mask != noticeMask) {
+        Stop(
+            fmt::format("failed: the notice shows {:.2f} s after the blank page with the group mask {} ({} "
+                        "for preset {})",
+                        ran, mask, noticeMask, kArchiveNoticePreset));
+        return std::nullopt;
+    }
+    const std::int32_t reading =
+        ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, kArchiveSandglassIndex);
+    return fmt::format(
+        "the sandglass ran {:.2f} s, its reading {} in map integer {}; the notice \"{}\" shows "
+        "with the group mask {} of preset {}",
+        ran, reading, kArchiveSandglassIndex, MessageTable::Instance()->Get(kArchiveNoticeKey), mask,
+        kArchiveNoticePreset);
+}
+
+std::optional<std::string> Playthrough::ArchiveSortAsked() {
+    const std::string line = ShownText(kArchiveSortKey);
+    if (line.empty() || MessageWindowPresenter::Instance().GetCurrentKey() != kArchiveSortKey)
+        return std::nullopt;
+    return fmt::format("the notice closed; \"{}\"", line);
 }
 
 std::optional<std::string> Playthrough::ArchiveScrollsOffered() {

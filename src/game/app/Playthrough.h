@@ -1077,13 +1077,17 @@ private:
     std::optional<std::string> StorytellerNight();
     // The archive (ArchivePlaythrough.cpp): the archivist's welcome, each shelf's guides read in order (every
     // page logged, each guide closed) with her next line, the ledger's record panel shown and put away, the
-    // scrolls' choice list open, her verdict on their order and her goodbye with the party as it was.
+    // blank page, the notice after the sandglass, her request, the scrolls' choice list open, her verdict on
+    // their order and her goodbye with the party as it was.
     std::optional<std::string> ArchiveGreeted();
     std::optional<std::string> ArchiveBattleShelfRead();
     std::optional<std::string> ArchivePartyShelfRead();
     std::optional<std::string> ArchiveRoadShelfRead();
     std::optional<std::string> ArchiveLedgerShown();
     std::optional<std::string> ArchiveLedgerClosed();
+    std::optional<std::string> ArchiveBlankPage();
+    std::optional<std::string> ArchiveNoticeShown();
+    std::optional<std::string> ArchiveSortAsked();
     std::optional<std::string> ArchiveScrollsOffered();
     std::optional<std::string> ArchiveVerdict();
     std::optional<std::string> ArchiveDone();
@@ -1650,6 +1654,8 @@ private:
     std::vector<ArchiveReading> archiveReadings_;
     // The last guide seen open (0 before the first).
     std::int32_t archiveLastGuide_ = 0;
+    // The game time the archive's blank page showed at.
+    double archiveBlankAt_ = 0.0;
     // The party, its formation (names and rows) and the formation's members as the courier greeted it.
     std::vector<Member> courierParty_;
     std::string courierFormation_;
