@@ -207,6 +207,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyScreensCommandStages, &PartyScreensCommandStages()},
                  std::pair{kPartyScreensDetailStages, &PartyScreensDetailStages()},
                  std::pair{kBattleRulesStages, &BattleRulesStages()},
+                 std::pair{kArchiveStages, &ArchiveStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

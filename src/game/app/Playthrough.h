@@ -272,6 +272,9 @@ public:
     // The battle's rules and its action line in the Dusk Moths' dell: a member's Herb Tonic cancelled in the
     // line as the moth dust puts the member to sleep, the tonic given back to the battle's stock.
     static constexpr std::string_view kBattleRulesStages = "battle-rules";
+    // Emberford's archive: the archivist's three shelves of guides read page by page, the ledger of remedies
+    // on the record panel, and four scrolls put back in the shelf's order.
+    static constexpr std::string_view kArchiveStages = "archive";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -498,6 +501,7 @@ private:
     static const std::vector<RoadStage>& PartyScreensCommandStages();
     static const std::vector<RoadStage>& PartyScreensDetailStages();
     static const std::vector<RoadStage>& BattleRulesStages();
+    static const std::vector<RoadStage>& ArchiveStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1083,6 +1087,25 @@ private:
     std::optional<std::string> StorytellerNicknamed();
     std::optional<std::string> StorytellerNameBackAsked();
     std::optional<std::string> StorytellerNight();
+    // The archive (ArchivePlaythrough.cpp): the archivist's welcome, each shelf's guides read in order (every
+    // page logged, each guide closed) with her next line, the ledger's record panel shown and put away, the
+    // blank page, the notice after the sandglass, her request, the scrolls' choice list open, her verdict on
+    // their order and her goodbye with the party as it was.
+    std::optional<std::string> ArchiveGreeted();
+    std::optional<std::string> ArchiveBattleShelfRead();
+    std::optional<std::string> ArchivePartyShelfRead();
+    std::optional<std::string> ArchiveRoadShelfRead();
+    std::optional<std::string> ArchiveLedgerShown();
+    std::optional<std::string> ArchiveLedgerClosed();
+    std::optional<std::string> ArchiveBlankPage();
+    std::optional<std::string> ArchiveNoticeShown();
+    std::optional<std::string> ArchiveSortAsked();
+    std::optional<std::string> ArchiveScrollsOffered();
+    std::optional<std::string> ArchiveVerdict();
+    std::optional<std::string> ArchiveDone();
+    // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
+    // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
+    std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);
     // The courier's errands (CourierPlaythrough.cpp): the greeting, her list shown and turned, the runners
     // sent off and back, the split for the oil run with the second group called on the bound list, taken and
     // left, the groups joined with the list shown again, and the party as she met it.
@@ -1629,6 +1652,22 @@ private:
     std::vector<Member> chroniclerParty_;
     // The party as the storyteller greets it.
     std::vector<Member> storytellerParty_;
+    // The party as the archivist welcomes it.
+    std::vector<Member> archiveParty_;
+    // The archive's guides as the stages see them open: the guide, its title, its pages, how many of them
+    // were shown (the highest page seen) and whether it has closed since.
+    struct ArchiveReading {
+        std::int32_t guide = 0;
+        std::string title;
+        std::size_t pages = 0;
+        std::size_t seen = 0;
+        bool closed = false;
+    };
+    std::vector<ArchiveReading> archiveReadings_;
+    // The last guide seen open (0 before the first).
+    std::int32_t archiveLastGuide_ = 0;
+    // The game time the archive's blank page showed at.
+    double archiveBlankAt_ = 0.0;
     // The party, its formation (names and rows) and the formation's members as the courier greeted it.
     std::vector<Member> courierParty_;
     std::string courierFormation_;

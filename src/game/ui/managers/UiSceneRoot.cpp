@@ -184,6 +184,9 @@ const std::vector<FrameStep>& FrameSteps() {
         {"GuideWindowManager", [] { GuideWindowManager::IfExists([](GuideWindowManager& g) { g.Tick(); }); },
          nullptr},
         {"ChoiceListWindow", [] { ChoiceListWindow::Instance()->Tick(); }, nullptr},
+        // The record text window's widget: its requested state (shown by a script, closed by the player)
+        // takes effect on its frame step.
+        {"RecordTextWindow", [] { RecordTextWindow::Instance()->Refresh(); }, nullptr},
         {"UiScreenManager", [] { UiScreenManager::Instance()->Tick(); }, nullptr},
         {"SaveViewHost", [] { SaveViewHost::Instance()->Tick(); }, nullptr},
         {"FadeViewHost", [] { FadeViewHost::Instance()->Tick(); }, nullptr},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,11 @@ TEST_F(EventCommandsTest, TheSampleContentTablesAreReadFromTheDataFolder) {
     const game::EventCommandData& data = EventCommands::Data();
     EXPECT_EQ(data.LevelBonusTable[2], 1);
     EXPECT_EQ(data.QuizResultTexts.size(), 25u);
+    // Each quiz option takes a bit of its own, so a pick leaves the others listed, and the options picked in
+    // their order (the second, third and fourth scored in rounds 1 to 3) find the special result.
+    EXPECT_EQ(data.IdTableE, (std::array<std::int32_t, 4>{1, 2, 4, 8}));
+    EXPECT_EQ(data.QuizResultTexts.at(data.QuizScores[1] + data.QuizScores[4 + 2] + data.QuizScores[8 + 3]),
+              data.QuizSpecialResult);
     EXPECT_EQ(data.TextValueTable.at("story.rumour.good"), 67);
     EXPECT_EQ(data.DefaultNameKey, "chara.ada");
     EXPECT_EQ(data.CountdownWarningEvent, "countdown_warning");

@@ -155,13 +155,12 @@ TEST_F(GuideViewCommandsTest, AGuideCommandRunsTheGuideSequenceAndWaitsUntilTheG
     ASSERT_EQ(owner.tasks.size(), 1u);
     EXPECT_TRUE(owner.tasks[0]->IsDone());
 
-    // A guide that has no record (its error logged) clears the hold, so the command ends rather than
-    // waiting for a window that never showed.
-    Restart();
-    EXPECT_EQ(Run("ShowGuide11"), 1);
+    // A guide that has no record (its error logged) clears the hold, so the wait ends rather than lasting
+    // for a window that never showed (the sample has a record for every guide command's guide).
+    EXPECT_EQ(EventCommands::ShowGuideAndWait(500, true), 1);
     owner.Run(2);
-    EXPECT_EQ(console().Count(eng::LogType::Error, "no guide record 11"), 1u) << "ShowGuide11 shows guide 11";
-    EXPECT_EQ(Run("ShowGuide11"), 0);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "no guide record 500"), 1u);
+    EXPECT_EQ(EventCommands::ShowGuideAndWait(500, false), 0);
     host_.Dispose();
 }
 

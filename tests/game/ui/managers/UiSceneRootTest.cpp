@@ -184,17 +184,18 @@ TEST_F(UiSceneRootTest, TheManagersAreInitialisedLoadedAndSteppedInTheTablesOrde
 
     calls.clear();
     Frames(1);
-    const Lines frame{"tick MessageConfirmWindow", "tick MessageChoiceWindow",  "tick ParameterPanelOverlay",
-                      "tick TextPanelOverlay",     "tick PickListManager",      "tick SelectionLauncher",
-                      "tick ResultPopupManager",   "tick SceneUiManager",       "tick EventPanelManager",
-                      "tick TextSequenceOverlay",  "tick CharacterPicker",      "tick UiManagerK",
-                      "tick AnyInputWaiter",       "tick GuideWindowManager",   "tick ChoiceListWindow",
-                      "tick UiScreenManager",      "tick SaveViewHost",         "tick FadeViewHost",
-                      "tick PanelOverlayHost",     "tick CountdownOverlayHost", "tick UiPanelManager",
-                      "tick UiManagerC",           "tick FormationWidgetHost",  "tick ContinueScreenHost",
-                      "tick PlayStatsHost",        "tick ViewerScreenHost",     "tick ActorWindowHost",
-                      "tick AssetScreenHost",      "check UiManagerL",          "check UiManagerM",
-                      "check UiManagerN",          "check ProviderHolderA",     "check ProviderHolderB"};
+    const Lines frame{"tick MessageConfirmWindow", "tick MessageChoiceWindow", "tick ParameterPanelOverlay",
+                      "tick TextPanelOverlay",     "tick PickListManager",     "tick SelectionLauncher",
+                      "tick ResultPopupManager",   "tick SceneUiManager",      "tick EventPanelManager",
+                      "tick TextSequenceOverlay",  "tick CharacterPicker",     "tick UiManagerK",
+                      "tick AnyInputWaiter",       "tick GuideWindowManager",  "tick ChoiceListWindow",
+                      "tick RecordTextWindow",     "tick UiScreenManager",     "tick SaveViewHost",
+                      "tick FadeViewHost",         "tick PanelOverlayHost",    "tick CountdownOverlayHost",
+                      "tick UiPanelManager",       "tick UiManagerC",          "tick FormationWidgetHost",
+                      "tick ContinueScreenHost",   "tick PlayStatsHost",       "tick ViewerScreenHost",
+                      "tick ActorWindowHost",      "tick AssetScreenHost",     "check UiManagerL",
+                      "check UiManagerM",          "check UiManagerN",         "check ProviderHolderA",
+                      "check ProviderHolderB"};
     EXPECT_EQ(calls, frame);
     EXPECT_EQ(eng::GameObject::Find("Placeholder"), nullptr) << "the managers exist: the placeholder went";
 
