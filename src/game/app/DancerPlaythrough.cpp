@@ -1,7 +1,8 @@
 // The blade dancer in Emberford's square (a script with the line `stages blade-dancer`): the stages of a new
 // game as far as the town, the walk to her tile, then her dance. One figure a turn: she counts herself in
 // and quickens her step (her beat counter set, then raised), whirls her fans through the whole party (each
-// member struck for their level's share of the whirl) and ends the dance with a bow that spends her.
+// member struck for their level's share of the whirl), improvises a figure borrowed from her own repertoire
+// and ends the dance with a bow that spends her.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -27,20 +28,23 @@ constexpr const char* kDancerEventStarted = "Event 'emberford_dancer' started";
 constexpr const char* kDancerBowedKey = "field.dancer.bowed";
 constexpr const char* kDancerTownName = "emberford";
 // Her figures: Count In sets her beat counter (script value 5) to 1, Quickstep adds 2 to it, Fan Whirl
-// strikes every member for level x 80 shared among the targets, the Final Bow deals her a thousand.
+// strikes every member for level x 80 shared among the targets, Improvise borrows a figure from her own
+// repertoire (combination group 1740: a Flourish at a member), the Final Bow deals her a thousand.
 constexpr std::int32_t kCountIn = 1740;
 constexpr std::int32_t kQuickstep = 1741;
 constexpr std::int32_t kFanWhirl = 1742;
 constexpr std::int32_t kFinalBow = 1743;
+constexpr std::int32_t kImprovise = 1744;
+constexpr std::int32_t kFlourish = 1745;
 constexpr std::int32_t kBeatCounter = 5;
 constexpr std::int32_t kCountedIn = 1;
 constexpr std::int32_t kQuickened = 3;
 constexpr std::int32_t kWhirlFactor = 80;
-// Emberford, and the tile right of the dancer (at (10, 10)), facing left.
+// Emberford, and the tile left of the dancer (at (10, 12)), facing right.
 constexpr std::int32_t kDancerTownMap = 1;
-constexpr std::int32_t kDancerStandX = 11;
-constexpr std::int32_t kDancerStandY = 10;
-constexpr std::int32_t kDancerFacingLeft = 8;
+constexpr std::int32_t kDancerStandX = 9;
+constexpr std::int32_t kDancerStandY = 12;
+constexpr std::int32_t kDancerFacingRight = 2;
 
 const BattleUnit* DancerFoe() {
     return Playthrough::SideFoe(kDancerFormation, kDancerKey);
@@ -62,9 +66,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DancerStages() {
     // A new game in Emberford as the playthrough starts it, then the walk to the dancer and her dance.
     static const std::vector<RoadStage> stages = [] {
         std::vector<RoadStage> made = RoadStagesThrough("opening");
-        made.push_back(
-            {{"dancer", "the blade dancer", "the walk to the dancer, facing her at (10, 10)", 1800},
-             &Playthrough::DancerReached});
+        made.push_back({{"dancer", "the blade dancer", "the walk to the dancer, facing her at (10, 12)", 1800},
+                        &Playthrough::DancerReached});
         made.push_back({{"dancer-met", "the dance",
                          "the dancer's event to start the Blade Dancer's battle (formation 1740)", 1800},
                         &Playthrough::DancerMet});
@@ -78,6 +81,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DancerStages() {
                          "Fan Whirl (command 1742) striking every member for level x 80 / 4", 3600},
                         &Playthrough::DancerWhirled});
         made.push_back(
+            {{"dancer-improvise", "the improvisation",
+              "Improvise (command 1744) borrowing a Flourish (command 1745) that strikes a member", 3600},
+             &Playthrough::DancerImprovised});
+        made.push_back(
             {{"dancer-bow", "the final bow",
               "the Final Bow (command 1743) dealing the dancer a thousand points: she falls", 3600},
              &Playthrough::DancerBowed});
@@ -89,7 +96,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DancerStages() {
 }
 
 std::optional<std::string> Playthrough::DancerReached() {
-    return SpotReached(kDancerTownMap, kDancerStandX, kDancerStandY, kDancerFacingLeft);
+    return SpotReached(kDancerTownMap, kDancerStandX, kDancerStandY, kDancerFacingRight);
 }
 
 std::optional<std::string> Playthrough::DancerMet() {
@@ -149,6 +156,26 @@ std::optional<std::string> Playthrough::DancerWhirled() {
         return std::nullopt;
     return fmt::format("Fan Whirl (command {}) struck each member for level x {} / {}: {}", kFanWhirl,
                        kWhirlFactor, targets, fmt::join(struck, ", "));
+}
+
+std::optional<std::string> Playthrough::DancerImprovised() {
+    const BattleUnit* dancer = DancerFoe();
+    if (dancer == nullptr || !Seen(DancerPlayed(kImprovise)))
+        return std::nullopt;
+    // The borrowed figure is queued as her follow-up: its line after Improvise's, then its popup over a
+    // member.
+    const std::string flourish = DancerPlayed(kFlourish);
+    bool followed = false;
+    for (const std::string& line : LinesAfter(DancerPlayed(kImprovise)))
+        followed = followed || line.find(flourish) != std::string::npos;
+    if (!followed)
+        return std::nullopt;
+    const std::vector<std::string> struck = MembersStruckAfter(flourish, " plays command ");
+    if (struck.empty())
+        return std::nullopt;
+    return fmt::format(
+        "Improvise (command {}) borrowed a Flourish (command {}) from her repertoire: {} struck; {}",
+        kImprovise, kFlourish, fmt::join(struck, ", "), DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::DancerBowed() {

@@ -983,12 +983,14 @@ private:
     std::optional<std::string> TumblerWon();
     // The blade dancer's battle (DancerPlaythrough.cpp): her tile reached, the battle started from her event,
     // her Count In and Quickstep setting and raising her beat counter, her Fan Whirl striking every member by
-    // level, her Final Bow spending her, and the battle won with the return event's line on the field.
+    // level, her Improvise borrowing a Flourish that strikes a member, her Final Bow spending her, and the
+    // battle won with the return event's line on the field.
     std::optional<std::string> DancerReached();
     std::optional<std::string> DancerMet();
     std::optional<std::string> DancerCounted();
     std::optional<std::string> DancerQuickened();
     std::optional<std::string> DancerWhirled();
+    std::optional<std::string> DancerImprovised();
     std::optional<std::string> DancerBowed();
     std::optional<std::string> DancerWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
