@@ -66,8 +66,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DancerStages() {
     // A new game in Emberford as the playthrough starts it, then the walk to the dancer and her dance.
     static const std::vector<RoadStage> stages = [] {
         std::vector<RoadStage> made = RoadStagesThrough("opening");
-        made.push_back({{"dancer", "the blade dancer", "the walk to the dancer, facing her at (10, 12)", 1800},
-                        &Playthrough::DancerReached});
+        made.push_back(
+            {{"dancer", "the blade dancer", "the walk to the dancer, facing her at (10, 12)", 1800},
+             &Playthrough::DancerReached});
         made.push_back({{"dancer-met", "the dance",
                          "the dancer's event to start the Blade Dancer's battle (formation 1740)", 1800},
                         &Playthrough::DancerMet});
