@@ -197,6 +197,9 @@ public:
     static constexpr std::string_view kAlchemistStages = "ember-alchemist";
     // The Shrine Tumbler on the Lantern Shrine's first floor: his show's leeching flip.
     static constexpr std::string_view kTumblerStages = "shrine-tumbler";
+    // The blade dancer in Emberford's square: her dance's figures (her beat counted in and quickened, the
+    // fan whirl through the party by level, her final bow).
+    static constexpr std::string_view kDancerStages = "blade-dancer";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -466,6 +469,7 @@ private:
     static const std::vector<RoadStage>& SentryStages();
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& TumblerStages();
+    static const std::vector<RoadStage>& DancerStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -993,6 +997,18 @@ private:
     std::optional<std::string> TumblerMet();
     std::optional<std::string> TumblerDrained();
     std::optional<std::string> TumblerWon();
+    // The blade dancer's battle (DancerPlaythrough.cpp): her tile reached, the battle started from her event,
+    // her Count In and Quickstep setting and raising her beat counter, her Fan Whirl striking every member by
+    // level, her Improvise borrowing a Flourish that strikes a member, her Final Bow spending her, and the
+    // battle won with the return event's line on the field.
+    std::optional<std::string> DancerReached();
+    std::optional<std::string> DancerMet();
+    std::optional<std::string> DancerCounted();
+    std::optional<std::string> DancerQuickened();
+    std::optional<std::string> DancerWhirled();
+    std::optional<std::string> DancerImprovised();
+    std::optional<std::string> DancerBowed();
+    std::optional<std::string> DancerWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at
@@ -1599,6 +1615,8 @@ private:
     // The Shrine Tumbler's HP as his Leeching Flip began.
     std::int32_t tumblerHp_ = 0;
     std::vector<Member> tumblerPartyBefore_;
+    // The party as the blade dancer's Fan Whirl began.
+    std::vector<Member> dancerPartyBefore_;
     std::int32_t alchemistDefence_ = 0;
     std::int32_t alchemistAttack_ = 0;
     // The Shade's HP as the keeper's glow began; the party and the keeper as its drain began.
