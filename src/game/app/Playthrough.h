@@ -1049,6 +1049,14 @@ private:
     std::optional<std::string> ResultsSmithyOpen();
     std::optional<std::string> ResultsGearDescribed();
     std::optional<std::string> ResultsGearFiguresBack();
+    std::optional<std::string> ResultsSunderSlots();
+    std::optional<std::string> ResultsReplaceAsked();
+    std::optional<std::string> ResultsReplaceOnYes();
+    std::optional<std::string> ResultsReplaceOnNo();
+    std::optional<std::string> ResultsReplaceDeclined();
+    std::optional<std::string> ResultsReplaceAgain();
+    std::optional<std::string> ResultsReplacePriced();
+    std::optional<std::string> ResultsReplaced();
     std::optional<std::string> ResultsSmithyLeft();
     // The continue prompt (ResultScreensPlaythrough.cpp): open on slot 1 after a lost battle, its give-up
     // asked and declined, and the game continued on the road where it saved.

@@ -34,8 +34,11 @@
 #include "game/menu/title/ShopItemRow.h"
 #include "game/menu/title/ShopListPanel.h"
 #include "game/menu/title/ShopScreen.h"
+#include "game/menu/title/TwoOptionPanel.h"
+#include "game/menu/title/TwoOptionPanelView.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/UiFader.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -128,6 +131,51 @@ const title::ShopScreen* ResultsSmithyFirstRow() {
         return nullptr;
     const std::optional<ResultsRow> row = ResultsCursorRow(*shop);
     return row && row->index == 0 ? shop : nullptr;
+}
+
+// The smithy's scroll: Sunder (goods 1520) asked to replace the Cleave scroll (goods 30) in Ada's third slot.
+constexpr const char* kResultsSunderSlots = "Shop: the member select of Sunder";
+constexpr const char* kResultsReplaceAsked = "Shop: replace Cleave with Sunder?";
+constexpr const char* kResultsSunderBought = "Shop: bought Sunder for Ada, slot 3";
+constexpr std::int32_t kResultsCleaveScroll = 30;
+constexpr std::int32_t kResultsThirdSlot = 3;
+std::int32_t resultsMoneyAtSmithy = 0;
+
+// The smithy's replace question while it shows, or null.
+const title::TwoOptionPanel* ResultsReplaceQuestion() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kReplaceConfirm);
+    const title::TwoOptionPanel* question = shop != nullptr ? shop->confirmPanel() : nullptr;
+    return question != nullptr && question->gameObject()->activeInHierarchy() && question->cursor() != nullptr
+               ? question
+               : nullptr;
+}
+
+std::string ResultsTextOf(const eng::Ref<eng::Text>& label) {
+    return label ? label->text() : std::string();
+}
+
+// The question as it reads (its caption's pieces round the two names) and the option its highlight is on.
+std::string ResultsQuestionShown(const title::TwoOptionPanel& question) {
+    const title::TwoOptionPanelView* parts = question.view.get();
+    if (parts == nullptr)
+        return std::string();
+    const auto name = [](const eng::Ref<IconLabelView>& view) {
+        return view && view->label ? view->label->text() : std::string();
+    };
+    const eng::Text* first = parts->firstOption.get();
+    const eng::Text* second = parts->secondOption.get();
+    const bool firstLit = first != nullptr && second != nullptr && !(first->color() == second->color()) &&
+                          question.CursorIndex() == 0;
+    const bool secondLit = first != nullptr && second != nullptr && !(first->color() == second->color()) &&
+                           question.CursorIndex() == 1;
+    return fmt::format("\"{}{}{}{}{}\", options \"{}\" and \"{}\", the cursor and the highlight on \"{}\"",
+                       ResultsTextOf(parts->firstPart), name(parts->firstName),
+                       ResultsTextOf(parts->secondPart), name(parts->secondName),
+                       ResultsTextOf(parts->thirdPart), ResultsTextOf(parts->firstOption),
+                       ResultsTextOf(parts->secondOption),
+                       firstLit    ? ResultsTextOf(parts->firstOption)
+                       : secondLit ? ResultsTextOf(parts->secondOption)
+                                   : std::string("neither"));
 }
 
 constexpr const char* kResultsPromptOpen = "Continue prompt: opens on the newest save, slot 1";
@@ -250,6 +298,27 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ResultShopStages() {
             &Playthrough::ResultsGearDescribed);
         add("results-figures", "the figures back", "the option key again to bring the figures back", 600,
             &Playthrough::ResultsGearFiguresBack);
+        add("results-sunder-slots", "the smithy's scroll",
+            "three rows down to the Sunder scroll and decide: the members' slots for its ability", 600,
+            &Playthrough::ResultsSunderSlots);
+        add("results-replace-asked", "the replace question",
+            "a slot up onto the third, which holds Cleave, and decide: the question, its cursor on No", 600,
+            &Playthrough::ResultsReplaceAsked);
+        add("results-replace-yes", "the cursor on Yes", "Left to move the question's cursor onto Yes", 600,
+            &Playthrough::ResultsReplaceOnYes);
+        add("results-replace-no", "the cursor back on No", "Right to bring the question's cursor back to No",
+            600, &Playthrough::ResultsReplaceOnNo);
+        add("results-replace-declined", "the slot kept",
+            "decide on No: the question closed, the members' slots back and nothing paid", 600,
+            &Playthrough::ResultsReplaceDeclined);
+        add("results-replace-again", "the question again",
+            "a slot up onto the third again and decide: the question back, its cursor on No", 600,
+            &Playthrough::ResultsReplaceAgain);
+        add("results-replace-priced", "the replacing price",
+            "Left and decide on Yes: the scroll's single price in place of the question", 600,
+            &Playthrough::ResultsReplacePriced);
+        add("results-replaced", "Cleave replaced", "decide buys Sunder into the third slot over Cleave", 600,
+            &Playthrough::ResultsReplaced);
         add("results-smithy-left", "the smithy left", "the commands' Leave to end the smith's visit", 900,
             &Playthrough::ResultsSmithyLeft);
         return made;
@@ -385,6 +454,7 @@ std::optional<std::string> Playthrough::ResultsSmithyOpen() {
     if (shown.empty())
         return std::nullopt;
     resultsGearFigures = shown;
+    resultsMoneyAtSmithy = UserDataManager::Instance().GetMoney();
     return fmt::format("the smithy's buy list, the cursor on goods {}, its figures shown: \"{}\"",
                        ResultsCursorRow(*shop)->id, ResultsOneLine(shown));
 }
@@ -404,6 +474,94 @@ std::optional<std::string> Playthrough::ResultsGearFiguresBack() {
     if (shop == nullptr || ResultsShownText(*shop) != resultsGearFigures)
         return std::nullopt;
     return fmt::format("the figures back: \"{}\"", ResultsOneLine(resultsGearFigures));
+}
+
+std::optional<std::string> Playthrough::ResultsSunderSlots() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kMemberSelect);
+    const title::MemberSlotPicker* picker = shop != nullptr ? shop->slotPanel() : nullptr;
+    const MenuCursor* cursor = picker != nullptr ? picker->cursor() : nullptr;
+    if (cursor == nullptr || !picker->active() || shop->shopType() != kResultsGearShopType ||
+        !Seen(kResultsSunderSlots))
+        return std::nullopt;
+    return fmt::format("the smithy's members' slots for goods {}: the cursor on slot entry {}",
+                       shop->selectedId(), cursor->Index());
+}
+
+std::optional<std::string> Playthrough::ResultsReplaceAsked() {
+    const title::TwoOptionPanel* question = ResultsReplaceQuestion();
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kReplaceConfirm);
+    const title::MemberSlotPicker* picker = shop != nullptr ? shop->slotPanel() : nullptr;
+    if (question == nullptr || picker == nullptr || question->CursorIndex() != 1 ||
+        !Seen(kResultsReplaceAsked))
+        return std::nullopt;
+    if (picker->recordId != kResultsCleaveScroll || picker->quantity != kResultsThirdSlot) {
+        Stop(fmt::format("failed: the question asks about slot {} holding goods {}", picker->quantity,
+                         picker->recordId));
+        return std::nullopt;
+    }
+    return fmt::format("slot {} holds goods {}; the question reads {}", picker->quantity, picker->recordId,
+                       ResultsQuestionShown(*question));
+}
+
+std::optional<std::string> Playthrough::ResultsReplaceOnYes() {
+    const title::TwoOptionPanel* question = ResultsReplaceQuestion();
+    if (question == nullptr || question->CursorIndex() != 0)
+        return std::nullopt;
+    return ResultsQuestionShown(*question);
+}
+
+std::optional<std::string> Playthrough::ResultsReplaceOnNo() {
+    const title::TwoOptionPanel* question = ResultsReplaceQuestion();
+    if (question == nullptr || question->CursorIndex() != 1)
+        return std::nullopt;
+    return ResultsQuestionShown(*question);
+}
+
+std::optional<std::string> Playthrough::ResultsReplaceDeclined() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kMemberSelect);
+    const title::MemberSlotPicker* picker = shop != nullptr ? shop->slotPanel() : nullptr;
+    const title::TwoOptionPanel* question = shop != nullptr ? shop->confirmPanel() : nullptr;
+    if (picker == nullptr || !picker->active() ||
+        (question != nullptr && question->gameObject()->activeInHierarchy()))
+        return std::nullopt;
+    const std::int32_t money = UserDataManager::Instance().GetMoney();
+    if (money != resultsMoneyAtSmithy || Seen(kResultsSunderBought)) {
+        Stop(fmt::format("failed: No bought the scroll (money {} of {})", money, resultsMoneyAtSmithy));
+        return std::nullopt;
+    }
+    return fmt::format(
+        "the question closed, the members' slots back with the cursor on slot entry {}; money {}",
+        picker->cursor() != nullptr ? picker->cursor()->Index() : 0, money);
+}
+
+std::optional<std::string> Playthrough::ResultsReplaceAgain() {
+    const title::TwoOptionPanel* question = ResultsReplaceQuestion();
+    if (question == nullptr || question->CursorIndex() != 1)
+        return std::nullopt;
+    return ResultsQuestionShown(*question);
+}
+
+std::optional<std::string> Playthrough::ResultsReplacePriced() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kSinglePurchase);
+    const title::QuantityPicker* picker = shop != nullptr ? shop->singlePanel() : nullptr;
+    if (picker == nullptr || !picker->gameObject()->activeInHierarchy() || picker->maximum() != 1)
+        return std::nullopt;
+    resultsScrollPrice = picker->GetTotal();
+    return fmt::format("Yes: the single price of goods {}: {} for one", shop->selectedId(),
+                       resultsScrollPrice);
+}
+
+std::optional<std::string> Playthrough::ResultsReplaced() {
+    if (ResultsShopIn(title::ShopScreen::kBuyList) == nullptr || !Seen(kResultsSunderBought))
+        return std::nullopt;
+    const std::int32_t money = UserDataManager::Instance().GetMoney();
+    if (money != resultsMoneyAtSmithy - resultsScrollPrice) {
+        Stop(fmt::format("failed: Sunder at {} left money {} of {}", resultsScrollPrice, money,
+                         resultsMoneyAtSmithy));
+        return std::nullopt;
+    }
+    return fmt::format("Sunder bought into slot 3 over Cleave for {}: money {} -> {}", resultsScrollPrice,
+                       resultsMoneyAtSmithy, money);
 }
 
 std::optional<std::string> Playthrough::ResultsSmithyLeft() {
