@@ -302,20 +302,22 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ResultShopStages() {
             "three rows down to the Sunder scroll and decide: the members' slots for its ability", 600,
             &Playthrough::ResultsSunderSlots);
         add("results-replace-asked", "the replace question",
-            "a slot up onto the third, which holds Cleave, and decide: the question, its cursor on No", 600,
-            &Playthrough::ResultsReplaceAsked);
-        add("results-replace-yes", "the cursor on Yes", "Left to move the question's cursor onto Yes", 600,
+            "a slot up onto the third, which holds Cleave, and decide: the question, its cursor on Cancel",
+            600, &Playthrough::ResultsReplaceAsked);
+        add("results-replace-yes", "the cursor on Overwrite",
+            "Left to move the question's cursor onto its first option, Overwrite", 600,
             &Playthrough::ResultsReplaceOnYes);
-        add("results-replace-no", "the cursor back on No", "Right to bring the question's cursor back to No",
-            600, &Playthrough::ResultsReplaceOnNo);
+        add("results-replace-no", "the cursor back on Cancel",
+            "Right to bring the question's cursor back to its second option, Cancel", 600,
+            &Playthrough::ResultsReplaceOnNo);
         add("results-replace-declined", "the slot kept",
-            "decide on No: the question closed, the members' slots back and nothing paid", 600,
+            "decide on Cancel: the question closed, the members' slots back and nothing paid", 600,
             &Playthrough::ResultsReplaceDeclined);
         add("results-replace-again", "the question again",
-            "a slot up onto the third again and decide: the question back, its cursor on No", 600,
+            "a slot up onto the third again and decide: the question back, its cursor on Cancel", 600,
             &Playthrough::ResultsReplaceAgain);
         add("results-replace-priced", "the replacing price",
-            "Left and decide on Yes: the scroll's single price in place of the question", 600,
+            "Left and decide on Overwrite: the scroll's single price in place of the question", 600,
             &Playthrough::ResultsReplacePriced);
         add("results-replaced", "Cleave replaced", "decide buys Sunder into the third slot over Cleave", 600,
             &Playthrough::ResultsReplaced);
@@ -526,7 +528,7 @@ std::optional<std::string> Playthrough::ResultsReplaceDeclined() {
         return std::nullopt;
     const std::int32_t money = UserDataManager::Instance().GetMoney();
     if (money != resultsMoneyAtSmithy || Seen(kResultsSunderBought)) {
-        Stop(fmt::format("failed: No bought the scroll (money {} of {})", money, resultsMoneyAtSmithy));
+        Stop(fmt::format("failed: Cancel bought the scroll (money {} of {})", money, resultsMoneyAtSmithy));
         return std::nullopt;
     }
     return fmt::format(
@@ -547,7 +549,7 @@ std::optional<std::string> Playthrough::ResultsReplacePriced() {
     if (picker == nullptr || !picker->gameObject()->activeInHierarchy() || picker->maximum() != 1)
         return std::nullopt;
     resultsScrollPrice = picker->GetTotal();
-    return fmt::format("Yes: the single price of goods {}: {} for one", shop->selectedId(),
+    return fmt::format("Overwrite: the single price of goods {}: {} for one", shop->selectedId(),
                        resultsScrollPrice);
 }
 

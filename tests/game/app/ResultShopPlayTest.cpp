@@ -3,7 +3,7 @@
 // two are bought, and the last row's scroll bought through the members' slots, whose cursor steps onto
 // another slot, and its single price; then the smithy's first gear row, whose figures the option key turns to
 // its description and back; the smithy's Sunder scroll asks whether to replace the Cleave in the same slot,
-// its question's cursor moved by Left and Right, No keeping the slot and Yes buying Sunder over it.
+// its question's cursor moved by Left and Right, Cancel keeping the slot and Overwrite buying Sunder over it.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -69,15 +69,20 @@ TEST(ResultShopPlayTest,
              "the smithy's members' slots for goods 1520: the cursor on slot entry 0",
              "[General] Shop: replace Cleave with Sunder?",
              "kestrel: stage 21 of 28, the replace question: ",
-             "slot 3 holds goods 30; the question reads \"Replace Cleave with Sunder?\"",
-             "kestrel: stage 22 of 28, the cursor on Yes: ",
-             "kestrel: stage 23 of 28, the cursor back on No: ",
+             "slot 3 holds goods 30; the question reads \"Replace Cleave with Sunder?\", options "
+             "\"Overwrite\" and "
+             "\"Cancel\", the cursor and the highlight on \"Cancel\"",
+             "kestrel: stage 22 of 28, the cursor on Overwrite: ",
+             "the cursor and the highlight on \"Overwrite\"",
+             "kestrel: stage 23 of 28, the cursor back on Cancel: ",
+             "the cursor and the highlight on \"Cancel\"",
              "kestrel: stage 24 of 28, the slot kept: ",
              "the question closed, the members' slots back with the cursor on slot entry 0; money 90",
              "[General] Shop: replace Cleave with Sunder?",
              "kestrel: stage 25 of 28, the question again: ",
+             "the cursor and the highlight on \"Cancel\"",
              "kestrel: stage 26 of 28, the replacing price: ",
-             "Yes: the single price of goods 1520: 40 for one",
+             "Overwrite: the single price of goods 1520: 40 for one",
              "[General] Shop: bought Sunder for Ada, slot 3, money 50",
              "kestrel: stage 27 of 28, Cleave replaced: ",
              "Sunder bought into slot 3 over Cleave for 40: money 90 -> 50",
@@ -90,7 +95,7 @@ TEST(ResultShopPlayTest,
         at = found;
     }
     // The empty slot of the first scroll asks nothing: the question comes only for the held slot, twice, and
-    // Sunder is bought once (the No paid nothing).
+    // Sunder is bought once (Cancel paid nothing).
     std::size_t asked = 0;
     for (std::size_t from = printed.find("Shop: replace "); from != std::string::npos;
          from = printed.find("Shop: replace ", from + 1))
