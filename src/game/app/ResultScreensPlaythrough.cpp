@@ -465,8 +465,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ResultShopStages() {
         add("results-replace-again", "the question again",
             "a slot up onto the third again and decide: the question back, its cursor on Cancel", 600,
             &Playthrough::ResultsReplaceAgain);
+        add("results-replace-pointed", "Overwrite pointed at",
+            "a click on the question's first option, Overwrite, to move its cursor there", 600,
+            &Playthrough::ResultsReplaceOnYes);
         add("results-replace-priced", "the replacing price",
-            "Left and decide on Overwrite: the scroll's single price in place of the question", 600,
+            "a second click on Overwrite: the scroll's single price in place of the question", 600,
             &Playthrough::ResultsReplacePriced);
         add("results-replaced", "Cleave replaced", "decide buys Sunder into the third slot over Cleave", 600,
             &Playthrough::ResultsReplaced);
