@@ -155,6 +155,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSurveyorStages, &SurveyorStages()},
                  std::pair{kResultShopStages, &ResultShopStages()},
                  std::pair{kResultContinueStages, &ResultContinueStages()},
+                 std::pair{kResultSaveLeaveStages, &ResultSaveLeaveStages()},
                  std::pair{kStorytellerStages, &StorytellerStages()},
                  std::pair{kCourierStages, &CourierStages()},
                  std::pair{kBellowsStages, &BellowsStages()},

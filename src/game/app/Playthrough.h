@@ -139,6 +139,9 @@ public:
     static constexpr std::string_view kResultShopStages = "results-shop";
     // The game over's continue prompt: a battle lost, its give-up asked and declined, the game continued.
     static constexpr std::string_view kResultContinueStages = "results-continue";
+    // The shrine's save dialog on the pointer interface: a slot saved, then its back button's leave question
+    // answered No and, asked again, Yes.
+    static constexpr std::string_view kResultSaveLeaveStages = "results-save-leave";
     // Emberford's storyteller: her tale with its tally, the square's rule, the field layer's zoom and her
     // book; talked to again, Cela's nickname written and her own name given back.
     static constexpr std::string_view kStorytellerStages = "storyteller";
@@ -453,6 +456,7 @@ private:
     static const std::vector<RoadStage>& SurveyorStages();
     static const std::vector<RoadStage>& ResultShopStages();
     static const std::vector<RoadStage>& ResultContinueStages();
+    static const std::vector<RoadStage>& ResultSaveLeaveStages();
     static const std::vector<RoadStage>& StorytellerStages();
     static const std::vector<RoadStage>& CourierStages();
     static const std::vector<RoadStage>& BellowsStages();
@@ -1081,6 +1085,14 @@ private:
     std::optional<std::string> ResultsSmithyOpen();
     std::optional<std::string> ResultsGearDescribed();
     std::optional<std::string> ResultsGearFiguresBack();
+    std::optional<std::string> ResultsSunderSlots();
+    std::optional<std::string> ResultsReplaceAsked();
+    std::optional<std::string> ResultsReplaceOnYes();
+    std::optional<std::string> ResultsReplaceOnNo();
+    std::optional<std::string> ResultsReplaceDeclined();
+    std::optional<std::string> ResultsReplaceAgain();
+    std::optional<std::string> ResultsReplacePriced();
+    std::optional<std::string> ResultsReplaced();
     std::optional<std::string> ResultsSmithyLeft();
     // The continue prompt (ResultScreensPlaythrough.cpp): open on slot 1 after a lost battle, its give-up
     // asked and declined, and the game continued on the road where it saved.
@@ -1088,6 +1100,13 @@ private:
     std::optional<std::string> ResultsGiveUpAsked();
     std::optional<std::string> ResultsGiveUpDeclined();
     std::optional<std::string> ResultsContinued();
+    std::optional<std::string> ResultsSaveField();
+    std::optional<std::string> ResultsSaveSlots();
+    std::optional<std::string> ResultsSaveSaved();
+    std::optional<std::string> ResultsSaveListed();
+    std::optional<std::string> ResultsSaveLeaveAsked();
+    std::optional<std::string> ResultsSaveStayed();
+    std::optional<std::string> ResultsSaveLeft();
     // The storyteller's tale (StorytellerPlaythrough.cpp): her greeting, the tale with her tally in the
     // system counters, the map rule's answer and the field layer drawn close, her book of tales (guide 10)
     // open on each page with the layer drawn away, her farewell, and the end with the party as it was.

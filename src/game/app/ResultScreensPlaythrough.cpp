@@ -10,6 +10,11 @@
 // The game over's continue prompt (`stages results-continue`): the playthrough's stages as far as its save in
 // slot 1, then a battle lost, the continue prompt on the newest save, its give-up asked and declined, and the
 // game continued from slot 1 on the road where it saved.
+//
+// The shrine's save dialog left by its back button on the pointer interface (`stages results-save-leave`), on
+// a save folder whose slot 1 holds the shrine's entrance: the title's Load brings it back, the save point's
+// dialog saves into the free slot 2, and its back button asks whether to leave; No keeps the dialog on its
+// slot list and, asked again, Yes ends the event.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,7 +27,11 @@
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
 #include "game/app/PlaythroughStage.h"
+#include "game/core/MessageKeys.h"
 #include "game/event/manager/EventManager.h"
+#include "game/menu/items/PointerSaveFlow.h"
+#include "game/menu/items/PointerSaveFlowParts.h"
+#include "game/menu/items/SaveSlotList.h"
 #include "game/menu/title/CommandPanel.h"
 #include "game/menu/title/CommandPanelView.h"
 #include "game/menu/title/ContinuePromptScreen.h"
@@ -34,8 +43,13 @@
 #include "game/menu/title/ShopItemRow.h"
 #include "game/menu/title/ShopListPanel.h"
 #include "game/menu/title/ShopScreen.h"
+#include "game/menu/title/TwoOptionPanel.h"
+#include "game/menu/title/TwoOptionPanelView.h"
 #include "game/state/userdata/UserDataManager.h"
 #include "game/system/input/UiFader.h"
+#include "game/system/messages/FixedText.h"
+#include "game/ui/widgets/ButtonPopup.h"
+#include "game/ui/widgets/IconLabelView.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -130,6 +144,89 @@ const title::ShopScreen* ResultsSmithyFirstRow() {
     return row && row->index == 0 ? shop : nullptr;
 }
 
+// The smithy's scroll: Sunder (goods 1520) asked to replace the Cleave scroll (goods 30) in Ada's third slot.
+constexpr const char* kResultsSunderSlots = "Shop: the member select of Sunder";
+constexpr const char* kResultsReplaceAsked = "Shop: replace Cleave with Sunder?";
+constexpr const char* kResultsSunderBought = "Shop: bought Sunder for Ada, slot 3";
+constexpr std::int32_t kResultsCleaveScroll = 30;
+constexpr std::int32_t kResultsThirdSlot = 3;
+std::int32_t resultsMoneyAtSmithy = 0;
+
+// The smithy's replace question while it shows, or null.
+const title::TwoOptionPanel* ResultsReplaceQuestion() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kReplaceConfirm);
+    const title::TwoOptionPanel* question = shop != nullptr ? shop->confirmPanel() : nullptr;
+    return question != nullptr && question->gameObject()->activeInHierarchy() && question->cursor() != nullptr
+               ? question
+               : nullptr;
+}
+
+std::string ResultsTextOf(const eng::Ref<eng::Text>& label) {
+    return label ? label->text() : std::string();
+}
+
+// The question as it reads (its caption's pieces round the two names) and the option its highlight is on.
+std::string ResultsQuestionShown(const title::TwoOptionPanel& question) {
+    const title::TwoOptionPanelView* parts = question.view.get();
+    if (parts == nullptr)
+        return std::string();
+    const auto name = [](const eng::Ref<IconLabelView>& view) {
+        return view && view->label ? view->label->text() : std::string();
+    };
+    const eng::Text* first = parts->firstOption.get();
+    const eng::Text* second = parts->secondOption.get();
+    const bool firstLit = first != nullptr && second != nullptr && !(first->color() == second->color()) &&
+                          question.CursorIndex() == 0;
+    const bool secondLit = first != nullptr && second != nullptr && !(first->color() == second->color()) &&
+                           question.CursorIndex() == 1;
+    return fmt::format("\"{}{}{}{}{}\", options \"{}\" and \"{}\", the cursor and the highlight on \"{}\"",
+                       ResultsTextOf(parts->firstPart), name(parts->firstName),
+                       ResultsTextOf(parts->secondPart), name(parts->secondName),
+                       ResultsTextOf(parts->thirdPart), ResultsTextOf(parts->firstOption),
+                       ResultsTextOf(parts->secondOption),
+                       firstLit    ? ResultsTextOf(parts->firstOption)
+                       : secondLit ? ResultsTextOf(parts->secondOption)
+                                   : std::string("neither"));
+}
+
+// The shrine's save dialog: its save point's event, the map and tile it is loaded on, and the slot saved.
+constexpr const char* kResultsSavePointEvent = "Event 'shrine_save_point' ended";
+constexpr std::int32_t kResultsShrineMap = 3;
+constexpr std::int32_t kResultsShrineX = 8;
+constexpr std::int32_t kResultsShrineY = 4;
+constexpr std::int32_t kResultsShrineFacing = 4;
+constexpr std::int32_t kResultsSavedSlot = 2;
+// Two steps right of the entrance the player faces the save point: facing right.
+constexpr std::int32_t kResultsSavePointX = 10;
+constexpr std::int32_t kResultsFacingRight = 2;
+
+// The pointer save dialog while it is in `state`, or null.
+const PointerSaveFlow* ResultsSaveFlowIn(SaveFlowState state) {
+    const PointerSaveFlow* flow = eng::FindObjectOfType<PointerSaveFlow>();
+    return flow != nullptr && flow->HasStateMachine() && flow->CurrentState() == state ? flow : nullptr;
+}
+
+// The save dialog's two-button question while it shows, or null.
+const ButtonPopup* ResultsSavePopup(const PointerSaveFlow& flow) {
+    const ButtonPopup* popup = flow.popup();
+    return popup != nullptr && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
+}
+
+// The slot list's rows that hold a save.
+std::size_t ResultsSavedRows(const PointerSaveFlow& flow) {
+    const SaveSlotList* list = flow.parts ? flow.parts->slotList.get() : nullptr;
+    std::size_t saved = 0;
+    if (list != nullptr)
+        for (const SaveSlotRecord& record : list->records())
+            if (SaveSlotList::IsOccupied(record))
+                ++saved;
+    return saved;
+}
+
+bool ResultsEventRunning() {
+    return EventManager::HasInstance() && EventManager::Instance()->IsRunning();
+}
+
 constexpr const char* kResultsPromptOpen = "Continue prompt: opens on the newest save, slot 1";
 constexpr const char* kResultsAsked = "Continue prompt: asks whether to give up";
 constexpr const char* kResultsKept = "Continue prompt: does not give up";
@@ -209,6 +306,106 @@ std::optional<std::string> Playthrough::ResultsContinued() {
     return SpotReached(kResultsRoadMap, kResultsSavedX, kResultsSavedY, kResultsSavedFacing);
 }
 
+const std::vector<Playthrough::RoadStage>& Playthrough::ResultSaveLeaveStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("title");
+        const auto add = [&made](const char* name, const char* title, const char* waitsFor,
+                                 std::int32_t limit, std::optional<std::string> (Playthrough::*detect)()) {
+            made.push_back({{name, title, waitsFor, limit}, detect});
+        };
+        add("results-save-field", "the shrine loaded",
+            "the title's Load and the newest slot to bring back the shrine's entrance at (8, 4)", 1800,
+            &Playthrough::ResultsSaveField);
+        add("results-save-slots", "the save dialog",
+            "two steps right, decide at the save point and out of its party panel: the dialog's slot list",
+            900, &Playthrough::ResultsSaveSlots);
+        add("results-save-saved", "slot 2 saved",
+            "a click on slot 2's free row to save there and show the result", 600,
+            &Playthrough::ResultsSaveSaved);
+        add("results-save-listed", "the slot list again", "the result's OK to go back to the slot list", 600,
+            &Playthrough::ResultsSaveListed);
+        add("results-save-leave-asked", "the leave question",
+            "the back button to ask in the two-button popup whether to leave", 600,
+            &Playthrough::ResultsSaveLeaveAsked);
+        add("results-save-stayed", "the dialog kept",
+            "the popup's No to close it and keep the dialog on its slot list, the event running", 600,
+            &Playthrough::ResultsSaveStayed);
+        add("results-save-asked-again", "the leave question again", "the back button to ask once more", 600,
+            &Playthrough::ResultsSaveLeaveAsked);
+        add("results-save-left", "the dialog left",
+            "the popup's Yes to end the save point's event on the field where it began", 900,
+            &Playthrough::ResultsSaveLeft);
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::ResultsSaveField() {
+    if (!Seen("Load: slot 1 loaded") || ResultsEventRunning())
+        return std::nullopt;
+    return SpotReached(kResultsShrineMap, kResultsShrineX, kResultsShrineY, kResultsShrineFacing);
+}
+
+std::optional<std::string> Playthrough::ResultsSaveSlots() {
+    const PointerSaveFlow* flow = ResultsSaveFlowIn(SaveFlowState::SelectSlot);
+    if (flow == nullptr || ResultsSavePopup(*flow) != nullptr || !flow->parts || !flow->parts->slotList)
+        return std::nullopt;
+    return fmt::format("the save dialog's slot list: {} rows, {} holding a save; saved in it yet: {}",
+                       flow->parts->slotList->records().size(), ResultsSavedRows(*flow),
+                       flow->saved() ? "yes" : "no");
+}
+
+std::optional<std::string> Playthrough::ResultsSaveSaved() {
+    const PointerSaveFlow* flow = ResultsSaveFlowIn(SaveFlowState::Saving);
+    if (flow == nullptr || !flow->saved() || !flow->parts || !flow->parts->slotList)
+        return std::nullopt;
+    const std::int32_t slot = flow->parts->slotList->selectedRecord().slotId;
+    if (slot != kResultsSavedSlot) {
+        Stop(fmt::format("failed: the dialog saved into slot {}, not slot 2", slot));
+        return std::nullopt;
+    }
+    return fmt::format("slot {} saved at once (it was free), the result shown; {} rows hold a save", slot,
+                       ResultsSavedRows(*flow));
+}
+
+std::optional<std::string> Playthrough::ResultsSaveListed() {
+    const PointerSaveFlow* flow = ResultsSaveFlowIn(SaveFlowState::SelectSlot);
+    if (flow == nullptr || !flow->saved() || ResultsSavePopup(*flow) != nullptr)
+        return std::nullopt;
+    return fmt::format("the slot list again, {} rows holding a save", ResultsSavedRows(*flow));
+}
+
+std::optional<std::string> Playthrough::ResultsSaveLeaveAsked() {
+    const PointerSaveFlow* flow = ResultsSaveFlowIn(SaveFlowState::ConfirmLeave);
+    const ButtonPopup* popup = flow != nullptr ? ResultsSavePopup(*flow) : nullptr;
+    if (popup == nullptr)
+        return std::nullopt;
+    const std::string caption = popup->caption ? popup->caption->text() : std::string();
+    if (caption != FixedText::Get(MessageKeys::ConfirmLeave)) {
+        Stop(fmt::format("failed: the leave question reads \"{}\"", caption));
+        return std::nullopt;
+    }
+    return fmt::format("the popup asks \"{}\" over the slot list", caption);
+}
+
+std::optional<std::string> Playthrough::ResultsSaveStayed() {
+    const PointerSaveFlow* flow = ResultsSaveFlowIn(SaveFlowState::SelectSlot);
+    if (flow == nullptr || ResultsSavePopup(*flow) != nullptr || !ResultsEventRunning())
+        return std::nullopt;
+    if (Seen(kResultsSavePointEvent)) {
+        Stop("failed: the leave question's No ended the save point's event");
+        return std::nullopt;
+    }
+    return fmt::format("No: the popup closed, the slot list kept ({} rows holding a save), the event running",
+                       ResultsSavedRows(*flow));
+}
+
+std::optional<std::string> Playthrough::ResultsSaveLeft() {
+    if (!Seen(kResultsSavePointEvent) || ResultsEventRunning())
+        return std::nullopt;
+    return SpotReached(kResultsShrineMap, kResultsSavePointX, kResultsShrineY, kResultsFacingRight);
+}
+
 const std::vector<Playthrough::RoadStage>& Playthrough::ResultShopStages() {
     static const std::vector<RoadStage> stages = [] {
         std::vector<RoadStage> made = RoadStagesThrough("opening");
@@ -250,6 +447,32 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ResultShopStages() {
             &Playthrough::ResultsGearDescribed);
         add("results-figures", "the figures back", "the option key again to bring the figures back", 600,
             &Playthrough::ResultsGearFiguresBack);
+        add("results-sunder-slots", "the smithy's scroll",
+            "three rows down to the Sunder scroll and decide: the members' slots for its ability", 600,
+            &Playthrough::ResultsSunderSlots);
+        add("results-replace-asked", "the replace question",
+            "a slot up onto the third, which holds Cleave, and decide: the question, its cursor on Cancel",
+            600, &Playthrough::ResultsReplaceAsked);
+        add("results-replace-yes", "the cursor on Overwrite",
+            "Left to move the question's cursor onto its first option, Overwrite", 600,
+            &Playthrough::ResultsReplaceOnYes);
+        add("results-replace-no", "the cursor back on Cancel",
+            "Right to bring the question's cursor back to its second option, Cancel", 600,
+            &Playthrough::ResultsReplaceOnNo);
+        add("results-replace-declined", "the slot kept",
+            "decide on Cancel: the question closed, the members' slots back and nothing paid", 600,
+            &Playthrough::ResultsReplaceDeclined);
+        add("results-replace-again", "the question again",
+            "a slot up onto the third again and decide: the question back, its cursor on Cancel", 600,
+            &Playthrough::ResultsReplaceAgain);
+        add("results-replace-pointed", "Overwrite pointed at",
+            "a click on the question's first option, Overwrite, to move its cursor there", 600,
+            &Playthrough::ResultsReplaceOnYes);
+        add("results-replace-priced", "the replacing price",
+            "a second click on Overwrite: the scroll's single price in place of the question", 600,
+            &Playthrough::ResultsReplacePriced);
+        add("results-replaced", "Cleave replaced", "decide buys Sunder into the third slot over Cleave", 600,
+            &Playthrough::ResultsReplaced);
         add("results-smithy-left", "the smithy left", "the commands' Leave to end the smith's visit", 900,
             &Playthrough::ResultsSmithyLeft);
         return made;
@@ -385,6 +608,7 @@ std::optional<std::string> Playthrough::ResultsSmithyOpen() {
     if (shown.empty())
         return std::nullopt;
     resultsGearFigures = shown;
+    resultsMoneyAtSmithy = UserDataManager::Instance().GetMoney();
     return fmt::format("the smithy's buy list, the cursor on goods {}, its figures shown: \"{}\"",
                        ResultsCursorRow(*shop)->id, ResultsOneLine(shown));
 }
@@ -404,6 +628,94 @@ std::optional<std::string> Playthrough::ResultsGearFiguresBack() {
     if (shop == nullptr || ResultsShownText(*shop) != resultsGearFigures)
         return std::nullopt;
     return fmt::format("the figures back: \"{}\"", ResultsOneLine(resultsGearFigures));
+}
+
+std::optional<std::string> Playthrough::ResultsSunderSlots() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kMemberSelect);
+    const title::MemberSlotPicker* picker = shop != nullptr ? shop->slotPanel() : nullptr;
+    const MenuCursor* cursor = picker != nullptr ? picker->cursor() : nullptr;
+    if (cursor == nullptr || !picker->active() || shop->shopType() != kResultsGearShopType ||
+        !Seen(kResultsSunderSlots))
+        return std::nullopt;
+    return fmt::format("the smithy's members' slots for goods {}: the cursor on slot entry {}",
+                       shop->selectedId(), cursor->Index());
+}
+
+std::optional<std::string> Playthrough::ResultsReplaceAsked() {
+    const title::TwoOptionPanel* question = ResultsReplaceQuestion();
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kReplaceConfirm);
+    const title::MemberSlotPicker* picker = shop != nullptr ? shop->slotPanel() : nullptr;
+    if (question == nullptr || picker == nullptr || question->CursorIndex() != 1 ||
+        !Seen(kResultsReplaceAsked))
+        return std::nullopt;
+    if (picker->recordId != kResultsCleaveScroll || picker->quantity != kResultsThirdSlot) {
+        Stop(fmt::format("failed: the question asks about slot {} holding goods {}", picker->quantity,
+                         picker->recordId));
+        return std::nullopt;
+    }
+    return fmt::format("slot {} holds goods {}; the question reads {}", picker->quantity, picker->recordId,
+                       ResultsQuestionShown(*question));
+}
+
+std::optional<std::string> Playthrough::ResultsReplaceOnYes() {
+    const title::TwoOptionPanel* question = ResultsReplaceQuestion();
+    if (question == nullptr || question->CursorIndex() != 0)
+        return std::nullopt;
+    return ResultsQuestionShown(*question);
+}
+
+std::optional<std::string> Playthrough::ResultsReplaceOnNo() {
+    const title::TwoOptionPanel* question = ResultsReplaceQuestion();
+    if (question == nullptr || question->CursorIndex() != 1)
+        return std::nullopt;
+    return ResultsQuestionShown(*question);
+}
+
+std::optional<std::string> Playthrough::ResultsReplaceDeclined() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kMemberSelect);
+    const title::MemberSlotPicker* picker = shop != nullptr ? shop->slotPanel() : nullptr;
+    const title::TwoOptionPanel* question = shop != nullptr ? shop->confirmPanel() : nullptr;
+    if (picker == nullptr || !picker->active() ||
+        (question != nullptr && question->gameObject()->activeInHierarchy()))
+        return std::nullopt;
+    const std::int32_t money = UserDataManager::Instance().GetMoney();
+    if (money != resultsMoneyAtSmithy || Seen(kResultsSunderBought)) {
+        Stop(fmt::format("failed: Cancel bought the scroll (money {} of {})", money, resultsMoneyAtSmithy));
+        return std::nullopt;
+    }
+    return fmt::format(
+        "the question closed, the members' slots back with the cursor on slot entry {}; money {}",
+        picker->cursor() != nullptr ? picker->cursor()->Index() : 0, money);
+}
+
+std::optional<std::string> Playthrough::ResultsReplaceAgain() {
+    const title::TwoOptionPanel* question = ResultsReplaceQuestion();
+    if (question == nullptr || question->CursorIndex() != 1)
+        return std::nullopt;
+    return ResultsQuestionShown(*question);
+}
+
+std::optional<std::string> Playthrough::ResultsReplacePriced() {
+    const title::ShopScreen* shop = ResultsShopIn(title::ShopScreen::kSinglePurchase);
+    const title::QuantityPicker* picker = shop != nullptr ? shop->singlePanel() : nullptr;
+    if (picker == nullptr || !picker->gameObject()->activeInHierarchy() || picker->maximum() != 1)
+        return std::nullopt;
+    resultsScrollPrice = picker->GetTotal();
+    return fmt::format("Overwrite: the single price of goods {}: {} for one", shop->selectedId(),
+                       resultsScrollPrice);
+}
+
+std::optional<std::string> Playthrough::ResultsReplaced() {
+    if (ResultsShopIn(title::ShopScreen::kBuyList) == nullptr || !Seen(kResultsSunderBought))
+        return std::nullopt;
+    const std::int32_t money = UserDataManager::Instance().GetMoney();
+    if (money != resultsMoneyAtSmithy - resultsScrollPrice) {
+        Stop(fmt::format("failed: Sunder at {} left money {} of {}", resultsScrollPrice, money,
+                         resultsMoneyAtSmithy));
+        return std::nullopt;
+    }
+    return fmt::format("Sunder bought into slot 3 over Cleave for {}: money {} -> {}", resultsScrollPrice,
+                       resultsMoneyAtSmithy, money);
 }
 
 std::optional<std::string> Playthrough::ResultsSmithyLeft() {

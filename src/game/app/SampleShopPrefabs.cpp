@@ -1,5 +1,6 @@
 #include "game/app/SampleShopPrefabs.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/app/SamplePrefabs.h"
 #include "game/app/UiChild.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/title/CommandList.h"
@@ -170,6 +172,14 @@ void BuildShopCountPicker(eng::GameObject* root) {
     picker->plusButton = UiChild(root, "PlusButton")->AddComponent<eng::Button>();
 }
 
+// Where the pointer reaches the replace question's two options on the 1920 x 1080 screen: the two-button
+// popup's places.
+constexpr float kQuestionY = SamplePrefabs::kPopupButtonY;
+constexpr float kQuestionFirstX = SamplePrefabs::kPopupFirstX;
+constexpr float kQuestionSecondX = SamplePrefabs::kPopupSecondX;
+constexpr float kQuestionWidth = SamplePrefabs::kPopupButtonWidth;
+constexpr float kQuestionHeight = SamplePrefabs::kPopupButtonHeight;
+
 void BuildShopQuestion(eng::GameObject* root) {
     auto* view = root->AddComponent<title::TwoOptionPanelView>();
     view->firstName = ShopName(root, "FirstName");
@@ -184,6 +194,19 @@ void BuildShopQuestion(eng::GameObject* root) {
     for (std::int32_t i = 0; i < 2; ++i) {
         panel->optionAnchors.emplace_back(UiChild(root, "OptionAnchor"));
         panel->optionTargets.push_back({i, nullptr});
+    }
+    // Each option has a face that takes the pointer, where the two-button popup has its answers: a click
+    // goes to the option's click target.
+    for (std::int32_t i = 0; i < 2; ++i) {
+        eng::GameObject* face = UiChild(root, i == 0 ? "FirstOptionFace" : "SecondOptionFace");
+        PlaceUiObject(face, i == 0 ? kQuestionFirstX : kQuestionSecondX, kQuestionY, kQuestionWidth,
+                      kQuestionHeight);
+        face->AddComponent<eng::Image>();
+        face->AddComponent<eng::Button>()->onClick.AddListener(
+            [owner = eng::Ref<title::TwoOptionPanel>(panel), i] {
+                if (owner && static_cast<std::size_t>(i) < owner->optionTargets.size())
+                    owner->optionTargets[static_cast<std::size_t>(i)].Click();
+            });
     }
 }
 

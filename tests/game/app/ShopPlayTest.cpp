@@ -204,7 +204,7 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
     ASSERT_TRUE(host.RunUntil([&] { return screen->state() == ShopScreen::kBuyList; }, 5));
     game::title::ShopListPanel* panel = screen->listPanel();
     ASSERT_TRUE(panel != nullptr && panel->list);
-    ASSERT_EQ(panel->list->ShownRowCount(), 3);
+    ASSERT_EQ(panel->list->ShownRowCount(), 4);
     const game::title::ShopItemRow* swordRow = panel->list->itemRows()[1].get();
     ASSERT_EQ(swordRow->id(), kBronzeSword);
     EXPECT_EQ(swordRow->view->ownedText->text(), "2");
@@ -234,7 +234,7 @@ TEST_F(ShopPlayTest, TheKeeperAndTheSmithTradeThroughTheKeyShopAndTheirEventsEnd
         // Entered again, the page still answers its `left` once: the shop holds one handler.
         "Shop: the member page opened", "Shop: the member page was left", "Shop: the player leaves",
         "Event 'emberford_shop' ended: end kind 0", "Event 'emberford_smithy' started",
-        "Shop: 'Emberford's Smithy' opened, shop type 2, 3 goods, money 155",
+        "Shop: 'Emberford's Smithy' opened, shop type 2, 4 goods, money 155",
         // Ada holds the same knife in her first hand and her second hand is empty: no mark. Brann may take
         // the knife and holds nothing: no mark either.
         "Shop: the members' preview of Hunting Knife for Ada, Brann, Cela, Dorn: better for none, worse for "
