@@ -205,6 +205,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyScreensRowStages, &PartyScreensRowStages()},
                  std::pair{kPartyScreensCommandStages, &PartyScreensCommandStages()},
                  std::pair{kPartyScreensDetailStages, &PartyScreensDetailStages()},
+                 std::pair{kMenuScreens3DisplayStages, &MenuScreens3DisplayStages()},
                  std::pair{kBattleRulesStages, &BattleRulesStages()},
              }) {
             Course road{{name, {}}, {}};

@@ -266,6 +266,9 @@ public:
     // The pointer-driven member detail page: its arrows both ways and round the party, closed onto the
     // member page on the member it stepped to.
     static constexpr std::string_view kPartyScreensDetailStages = "partyscr-detail";
+    // The title's display settings applied: the full-screen window chosen and applied by Yes, then the
+    // window chosen and applied again.
+    static constexpr std::string_view kMenuScreens3DisplayStages = "menus3-display";
     // The battle's rules and its action line in the Dusk Moths' dell: a member's Herb Tonic cancelled in the
     // line as the moth dust puts the member to sleep, the tonic given back to the battle's stock.
     static constexpr std::string_view kBattleRulesStages = "battle-rules";
@@ -493,6 +496,7 @@ private:
     static const std::vector<RoadStage>& PartyScreensRowStages();
     static const std::vector<RoadStage>& PartyScreensCommandStages();
     static const std::vector<RoadStage>& PartyScreensDetailStages();
+    static const std::vector<RoadStage>& MenuScreens3DisplayStages();
     static const std::vector<RoadStage>& BattleRulesStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
@@ -1342,6 +1346,12 @@ private:
     std::optional<std::string> TitleMenuWindowLeft();
     std::optional<std::string> TitleMenuPadKeys();
     std::optional<std::string> TitleMenuSceneGroup();
+    // The title's display settings applied (MenuScreens3Playthrough.cpp): the full-screen window pending
+    // and applied, the window pending and applied.
+    std::optional<std::string> MenuScreens3WindowChosen();
+    std::optional<std::string> MenuScreens3WindowApplied();
+    std::optional<std::string> MenuScreens3PlainChosen();
+    std::optional<std::string> MenuScreens3PlainApplied();
     // The grouped title's pages (TitleMenuPlaythrough.cpp): the top group, the third group, its web link
     // opened, the language page, the other language pending, its question, the question declined, the top
     // group again, the display filter page, its first choice (smoothing on), its second (off), the page left.

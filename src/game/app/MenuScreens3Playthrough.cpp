@@ -1,0 +1,154 @@
+// The title's display settings applied (a script with the line `stages menus3-display`): a player at the
+// title tries the other display modes before starting. The Settings group's display tab opens on its panel,
+// its first row's value list takes the full-screen window and the apply key asks whether to change the
+// display: Yes applies it (the configuration, the screen's mode and the kept resolution) and closes the
+// window. The display tab opens again and the value list takes the window back: Yes applies it too, and the
+// screen is a window of the configured resolution again.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/core/Find.h"
+#include "engine/platform/Screen.h"
+#include "game/app/Playthrough.h"
+#include "game/menu/options/OptionsScreen.h"
+#include "game/menu/title/TitleMenu.h"
+#include "game/menu/title/TitleSettingsHost.h"
+#include "game/system/config/ConfigManager.h"
+
+namespace game {
+
+namespace {
+
+// The screen's mode as the display panel names it.
+std::string_view MenuScreens3ModeName(eng::FullScreenMode mode) {
+    switch (mode) {
+        case eng::FullScreenMode::ExclusiveFullScreen:
+            return "full screen";
+        case eng::FullScreenMode::FullScreenWindow:
+            return "full-screen window";
+        case eng::FullScreenMode::MaximizedWindow:
+            return "maximised window";
+        case eng::FullScreenMode::Windowed:
+            break;
+    }
+    return "window";
+}
+
+// The title's settings window closed after a display change, the title on its Settings group, or null.
+const TitleSettingsHost* MenuScreens3WindowClosed() {
+    TitleMenu* title = eng::FindObjectOfType<TitleMenu>();
+    if (title == nullptr || title->state() != TitleMenu::kSettings)
+        return nullptr;
+    const TitleSettingsHost* host = title->settingsHost.get();
+    if (host == nullptr || host->isShown() || host->state() != TitleSettingsHost::kIdle ||
+        host->changesPending())
+        return nullptr;
+    return host;
+}
+
+// The display panel while the window shows the display tab in `state` with a change pending, or null.
+const options::OptionsScreen* MenuScreens3DisplayPanelIn(int state) {
+    TitleMenu* title = eng::FindObjectOfType<TitleMenu>();
+    if (title == nullptr || title->state() != TitleMenu::kSettings)
+        return nullptr;
+    const TitleSettingsHost* host = title->settingsHost.get();
+    if (host == nullptr || !host->isShown() || host->openedCommand() != TitleSettingsHost::kDisplayCommand ||
+        host->state() != state || !host->changesPending())
+        return nullptr;
+    return host->currentPanel();
+}
+
+// The configured display and the screen as it now is ("the configured display mode 2, resolution 1920 x
+// 1080; the screen a full-screen window of 1920 x 1080").
+std::string MenuScreens3Display() {
+    const ConfigManager& config = ConfigManager::Instance();
+    const eng::Resolution kept = config.GetCurrentResolution();
+    return fmt::format("the configured display mode {}, resolution {} x {}; the screen a {} of {} x {}",
+                       config.GetDisplayMode(), kept.width, kept.height,
+                       MenuScreens3ModeName(eng::Screen::fullScreenMode()), eng::Screen::width(),
+                       eng::Screen::height());
+}
+
+// The display mode a stage waits for the panel to hold (pending) or the configuration to apply.
+std::optional<std::string> MenuScreens3Pending(std::int32_t mode) {
+    const options::OptionsScreen* panel = MenuScreens3DisplayPanelIn(TitleSettingsHost::kDisplayPanel);
+    if (panel == nullptr)
+        return std::nullopt;
+    const auto index = panel->valueIndices.find(options::OptionsScreen::kDisplayMode);
+    const auto text = panel->valueTexts.find(options::OptionsScreen::kDisplayMode);
+    if (index == panel->valueIndices.end() || index->second != mode || text == panel->valueTexts.end())
+        return std::nullopt;
+    return fmt::format("the panel holds display mode \"{}\" ({}), pending; {}", text->second, mode,
+                       MenuScreens3Display());
+}
+
+// The window closed with `mode` configured and the screen in `screen`'s mode.
+std::optional<std::string> MenuScreens3Applied(std::int32_t mode, eng::FullScreenMode screen) {
+    if (MenuScreens3WindowClosed() == nullptr || ConfigManager::Instance().GetDisplayMode() != mode ||
+        eng::Screen::fullScreenMode() != screen)
+        return std::nullopt;
+    return fmt::format("the window is closed on the Settings group, the display applied: {}",
+                       MenuScreens3Display());
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreens3DisplayStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("title");
+        const auto add = [&made](const char* name, const char* title, const char* what, int frames,
+                                 Observer seen) {
+            made.push_back({{name, title, what, frames}, seen});
+        };
+        add("m3-other", "the Other group", "the title's Other group to show", 900,
+            &Playthrough::TitleMenuOtherGroup);
+        add("m3-settings", "the Settings group", "decide on Settings to show its group", 300,
+            &Playthrough::TitleMenuSettingsGroup);
+        add("m3-display", "the display tab", "two rows down and decide to open the display tab on its panel",
+            300, &Playthrough::TitleMenuDisplayPanel);
+        add("m3-display-list", "the display values", "decide to open the first row's value list", 300,
+            &Playthrough::TitleMenuDisplayList);
+        add("m3-window-chosen", "the full-screen window chosen",
+            "two rows down and decide to take the full-screen window, pending", 300,
+            &Playthrough::MenuScreens3WindowChosen);
+        add("m3-window-asked", "the display question", "the apply key to ask whether to change the display",
+            300, &Playthrough::TitleMenuDisplayAsked);
+        add("m3-window-applied", "the full-screen window applied",
+            "Left to Yes and decide to apply the full-screen window", 300,
+            &Playthrough::MenuScreens3WindowApplied);
+        add("m3-display-again", "the display tab again", "decide to open the display tab again", 300,
+            &Playthrough::TitleMenuDisplayPanel);
+        add("m3-display-list-again", "the display values again", "decide to open the first row's value list",
+            300, &Playthrough::TitleMenuDisplayList);
+        add("m3-plain-chosen", "the window chosen", "two rows up and decide to take the window back, pending",
+            300, &Playthrough::MenuScreens3PlainChosen);
+        add("m3-plain-asked", "the display question again", "the apply key to ask again", 300,
+            &Playthrough::TitleMenuDisplayAsked);
+        add("m3-plain-applied", "the window applied", "Left to Yes and decide to apply the window", 300,
+            &Playthrough::MenuScreens3PlainApplied);
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuScreens3WindowChosen() {
+    return MenuScreens3Pending(2);
+}
+
+std::optional<std::string> Playthrough::MenuScreens3WindowApplied() {
+    return MenuScreens3Applied(2, eng::FullScreenMode::FullScreenWindow);
+}
+
+std::optional<std::string> Playthrough::MenuScreens3PlainChosen() {
+    return MenuScreens3Pending(0);
+}
+
+std::optional<std::string> Playthrough::MenuScreens3PlainApplied() {
+    return MenuScreens3Applied(0, eng::FullScreenMode::Windowed);
+}
+
+}  // namespace game
