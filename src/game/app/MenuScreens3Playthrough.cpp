@@ -4,6 +4,12 @@
 // display: Yes applies it (the configuration, the screen's mode and the kept resolution) and closes the
 // window. The display tab opens again and the value list takes the window back: Yes applies it too, and the
 // screen is a window of the configured resolution again.
+//
+// The grouped title's way back (`stages menus3-return`, a build with the grouped title, on a saved game): the
+// Scenes group's third scene is opened and closed on the group again, Back shows the top group, and the load
+// panel loads the saved game. On the field the menu's options page asks whether to return to the title, and
+// Yes leads back to the grouped title, set up afresh on its face, whose click opens the top group again.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +20,11 @@
 #include "engine/core/Find.h"
 #include "engine/platform/Screen.h"
 #include "game/app/Playthrough.h"
+#include "game/app/SampleTitleLauncher.h"
+#include "game/menu/options/MenuOptionsScreen.h"
+#include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsScreen.h"
+#include "game/menu/popups/GroupedTitleMenu.h"
 #include "game/menu/title/TitleMenu.h"
 #include "game/menu/title/TitleSettingsHost.h"
 #include "game/system/config/ConfigManager.h"
@@ -95,6 +105,25 @@ std::optional<std::string> MenuScreens3Applied(std::int32_t mode, eng::FullScree
                        MenuScreens3Display());
 }
 
+// The grouped title menu in `state`, with its launcher, or null.
+GroupedTitleMenu* MenuScreens3GroupedIn(std::int32_t state) {
+    GroupedTitleMenu* menu = eng::FindObjectOfType<GroupedTitleMenu>();
+    return menu != nullptr && menu->CurrentState() == state && menu->launcher != nullptr ? menu : nullptr;
+}
+
+// The field menu's options page with its cursor on `option`, or null.
+options::MenuOptionsScreen* MenuScreens3OptionsOn(std::int32_t option) {
+    options::MenuOptionsScreen* screen = eng::FindObjectOfType<options::MenuOptionsScreen>();
+    if (screen == nullptr)
+        return nullptr;
+    const std::int32_t index = screen->cursorIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= screen->rows.size() ||
+        !screen->rows[static_cast<std::size_t>(index)] ||
+        screen->rows[static_cast<std::size_t>(index)]->optionId != option)
+        return nullptr;
+    return screen;
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreens3DisplayStages() {
@@ -149,6 +178,86 @@ std::optional<std::string> Playthrough::MenuScreens3PlainChosen() {
 
 std::optional<std::string> Playthrough::MenuScreens3PlainApplied() {
     return MenuScreens3Applied(0, eng::FullScreenMode::Windowed);
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreens3ReturnStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("boot");
+        const std::vector<RoadStage> own = {
+            {{"m3r-top", "the top group", "a click on the face to show the top group", 900},
+             &Playthrough::MenuSysLoadTop},
+            {{"m3r-scenes", "the Scenes group", "a click on Scenes to show its group", 300},
+             &Playthrough::MenuSysViewerScenes},
+            {{"m3r-third-scene", "the third scene", "a click on the third scene to open it", 300},
+             &Playthrough::MenuScreens3ThirdScene},
+            {{"m3r-scene-closed", "the third scene closed", "the launcher's Close to show the group again",
+              300},
+             &Playthrough::MenuScreens3SceneClosed},
+            {{"m3r-top-again", "the top group again", "the group's Back to show the top group", 300},
+             &Playthrough::MenuSysLoadTop},
+            {{"m3r-panel", "the load panel", "a click on Load to open the load panel", 300},
+             &Playthrough::MenuSysLoadPanel},
+            {{"m3r-asked", "the load question", "a click on slot 1 to ask whether to load it", 300},
+             &Playthrough::MenuSysLoadAsked},
+            {{"m3r-loading", "the slot loading", "the question's Yes to load the slot", 300},
+             &Playthrough::MenuSysLoading},
+            {{"m3r-field", "the loaded game", "the loaded game's field to show where it was saved", 900},
+             &Playthrough::MenuSysLoadedField},
+            {{"m3r-options", "the options page", "the menu key, Options and decide to show the options page",
+              600},
+             &Playthrough::MenuScreens3OptionsPage},
+            {{"m3r-asked-return", "the return question", "decide on the first row to ask whether to go back",
+              300},
+             &Playthrough::MenuScreens3ReturnAsked},
+            {{"m3r-returned", "the grouped title again", "Left to Yes and decide to go back to the title",
+              900},
+             &Playthrough::MenuScreens3Returned},
+            {{"m3r-top-last", "the top group once more", "a click on the face to show the top group", 300},
+             &Playthrough::MenuSysLoadTop},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuScreens3ThirdScene() {
+    GroupedTitleMenu* menu = MenuScreens3GroupedIn(GroupedTitleMenu::kLaunchThird);
+    if (menu == nullptr || menu->launcher->IsDone() || menu->launcher->Value() != 3)
+        return std::nullopt;
+    return fmt::format("the launcher shows scene {}, the grouped title waits on it", menu->launcher->Value());
+}
+
+std::optional<std::string> Playthrough::MenuScreens3SceneClosed() {
+    GroupedTitleMenu* menu = MenuScreens3GroupedIn(GroupedTitleMenu::kSecondGroup);
+    if (menu == nullptr || !menu->launcher->IsDone() || menu->launcher->Value() != 3)
+        return std::nullopt;
+    return std::string("the launcher is closed and the grouped title shows its Scenes group again");
+}
+
+std::optional<std::string> Playthrough::MenuScreens3OptionsPage() {
+    options::MenuOptionsScreen* screen = MenuScreens3OptionsOn(options::OptionsScreen::kReturnToTitle);
+    if (screen == nullptr || screen->IsPopupOpen() || !Seen("Menu: page 7 shown"))
+        return std::nullopt;
+    return fmt::format("the options page shows {} rows, the cursor on {}", screen->rows.size(),
+                       OptionsCursorRow(*screen));
+}
+
+std::optional<std::string> Playthrough::MenuScreens3ReturnAsked() {
+    options::MenuOptionsScreen* screen = MenuScreens3OptionsOn(options::OptionsScreen::kReturnToTitle);
+    if (screen == nullptr || !screen->IsPopupOpen())
+        return std::nullopt;
+    return fmt::format("the question is open over {}", OptionsCursorRow(*screen));
+}
+
+std::optional<std::string> Playthrough::MenuScreens3Returned() {
+    if (!Seen("Options: back to the title") || !Seen("Main scene: title scene set current"))
+        return std::nullopt;
+    // The title set up afresh: the press-any-button face, its notice passed.
+    GroupedTitleMenu* menu = MenuScreens3GroupedIn(GroupedTitleMenu::kSplash);
+    if (menu == nullptr)
+        return std::nullopt;
+    return std::string("the grouped title is set up again and shows its face");
 }
 
 }  // namespace game

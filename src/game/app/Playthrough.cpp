@@ -206,6 +206,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyScreensCommandStages, &PartyScreensCommandStages()},
                  std::pair{kPartyScreensDetailStages, &PartyScreensDetailStages()},
                  std::pair{kMenuScreens3DisplayStages, &MenuScreens3DisplayStages()},
+                 std::pair{kMenuScreens3ReturnStages, &MenuScreens3ReturnStages()},
                  std::pair{kBattleRulesStages, &BattleRulesStages()},
              }) {
             Course road{{name, {}}, {}};

@@ -269,6 +269,9 @@ public:
     // The title's display settings applied: the full-screen window chosen and applied by Yes, then the
     // window chosen and applied again.
     static constexpr std::string_view kMenuScreens3DisplayStages = "menus3-display";
+    // The grouped title's way back: the Scenes group's third scene opened and closed, a saved game loaded,
+    // and the options page's return to the title answered yes, the grouped title set up again.
+    static constexpr std::string_view kMenuScreens3ReturnStages = "menus3-return";
     // The battle's rules and its action line in the Dusk Moths' dell: a member's Herb Tonic cancelled in the
     // line as the moth dust puts the member to sleep, the tonic given back to the battle's stock.
     static constexpr std::string_view kBattleRulesStages = "battle-rules";
@@ -497,6 +500,7 @@ private:
     static const std::vector<RoadStage>& PartyScreensCommandStages();
     static const std::vector<RoadStage>& PartyScreensDetailStages();
     static const std::vector<RoadStage>& MenuScreens3DisplayStages();
+    static const std::vector<RoadStage>& MenuScreens3ReturnStages();
     static const std::vector<RoadStage>& BattleRulesStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
@@ -1352,6 +1356,13 @@ private:
     std::optional<std::string> MenuScreens3WindowApplied();
     std::optional<std::string> MenuScreens3PlainChosen();
     std::optional<std::string> MenuScreens3PlainApplied();
+    // The grouped title's way back: the third scene opened and closed, the options page on its return row,
+    // its question, the grouped title back from the game.
+    std::optional<std::string> MenuScreens3ThirdScene();
+    std::optional<std::string> MenuScreens3SceneClosed();
+    std::optional<std::string> MenuScreens3OptionsPage();
+    std::optional<std::string> MenuScreens3ReturnAsked();
+    std::optional<std::string> MenuScreens3Returned();
     // The grouped title's pages (TitleMenuPlaythrough.cpp): the top group, the third group, its web link
     // opened, the language page, the other language pending, its question, the question declined, the top
     // group again, the display filter page, its first choice (smoothing on), its second (off), the page left.

@@ -4,6 +4,7 @@
 // reload). The tab opened again starts on the applied value; the window is chosen and applied back.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 
