@@ -3,7 +3,8 @@
 // its first row's value list takes the full-screen window and the apply key asks whether to change the
 // display: Yes applies it (the configuration, the screen's mode and the kept resolution) and closes the
 // window. The display tab opens again and the value list takes the window back: Yes applies it too, and the
-// screen is a window of the configured resolution again.
+// screen is a window of the configured resolution again. A third time the resolution row's value list takes
+// the next size, and Yes makes the window that size.
 //
 // The grouped title's way back (`stages menus3-return`, a build with the grouped title, on a saved game): the
 // Scenes group's third scene is opened and closed on the group again, Back shows the top group, and the load
@@ -96,6 +97,9 @@ std::optional<std::string> MenuScreens3Pending(std::int32_t mode) {
                        MenuScreens3Display());
 }
 
+// The resolution row's text the size stage chose ("1600 x 900 (16:9)").
+std::string menuScreens3SizeChosen;
+
 // The window closed with `mode` configured and the screen in `screen`'s mode.
 std::optional<std::string> MenuScreens3Applied(std::int32_t mode, eng::FullScreenMode screen) {
     if (MenuScreens3WindowClosed() == nullptr || ConfigManager::Instance().GetDisplayMode() != mode ||
@@ -159,6 +163,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreens3DisplayStage
             &Playthrough::TitleMenuDisplayAsked);
         add("m3-plain-applied", "the window applied", "Left to Yes and decide to apply the window", 300,
             &Playthrough::MenuScreens3PlainApplied);
+        add("m3-display-third", "the display tab a third time", "decide to open the display tab again", 300,
+            &Playthrough::TitleMenuDisplayPanel);
+        add("m3-size-list", "the sizes", "Down to the resolution row and decide to open its value list", 300,
+            &Playthrough::TitleMenuDisplayList);
+        add("m3-size-chosen", "another size chosen", "Down and decide to take the next size, pending", 300,
+            &Playthrough::MenuScreens3SizeChosen);
+        add("m3-size-asked", "the display question a third time", "the apply key to ask", 300,
+            &Playthrough::TitleMenuDisplayAsked);
+        add("m3-size-applied", "the size applied", "Left to Yes and decide to apply the size", 300,
+            &Playthrough::MenuScreens3SizeApplied);
         return made;
     }();
     return stages;
@@ -178,6 +192,29 @@ std::optional<std::string> Playthrough::MenuScreens3PlainChosen() {
 
 std::optional<std::string> Playthrough::MenuScreens3PlainApplied() {
     return MenuScreens3Applied(0, eng::FullScreenMode::Windowed);
+}
+
+std::optional<std::string> Playthrough::MenuScreens3SizeChosen() {
+    const options::OptionsScreen* panel = MenuScreens3DisplayPanelIn(TitleSettingsHost::kDisplayPanel);
+    if (panel == nullptr)
+        return std::nullopt;
+    const auto index = panel->valueIndices.find(options::OptionsScreen::kResolution);
+    const auto text = panel->valueTexts.find(options::OptionsScreen::kResolution);
+    if (index == panel->valueIndices.end() || index->second != 1 || text == panel->valueTexts.end())
+        return std::nullopt;
+    menuScreens3SizeChosen = text->second;
+    return fmt::format("the panel holds the resolution \"{}\" (1), pending; {}", text->second,
+                       MenuScreens3Display());
+}
+
+std::optional<std::string> Playthrough::MenuScreens3SizeApplied() {
+    const eng::Resolution kept = ConfigManager::Instance().GetCurrentResolution();
+    if (MenuScreens3WindowClosed() == nullptr || menuScreens3SizeChosen.empty() ||
+        menuScreens3SizeChosen.rfind(fmt::format("{} x {}", kept.width, kept.height), 0) != 0 ||
+        eng::Screen::width() != kept.width || eng::Screen::height() != kept.height)
+        return std::nullopt;
+    return fmt::format("the window is closed on the Settings group, the size applied: {}",
+                       MenuScreens3Display());
 }
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreens3ReturnStages() {

@@ -267,7 +267,7 @@ public:
     // member page on the member it stepped to.
     static constexpr std::string_view kPartyScreensDetailStages = "partyscr-detail";
     // The title's display settings applied: the full-screen window chosen and applied by Yes, then the
-    // window chosen and applied again.
+    // window chosen and applied again, then another size.
     static constexpr std::string_view kMenuScreens3DisplayStages = "menus3-display";
     // The grouped title's way back: the Scenes group's third scene opened and closed, a saved game loaded,
     // and the options page's return to the title answered yes, the grouped title set up again.
@@ -1351,11 +1351,13 @@ private:
     std::optional<std::string> TitleMenuPadKeys();
     std::optional<std::string> TitleMenuSceneGroup();
     // The title's display settings applied (MenuScreens3Playthrough.cpp): the full-screen window pending
-    // and applied, the window pending and applied.
+    // and applied, the window pending and applied, another size pending and applied.
     std::optional<std::string> MenuScreens3WindowChosen();
     std::optional<std::string> MenuScreens3WindowApplied();
     std::optional<std::string> MenuScreens3PlainChosen();
     std::optional<std::string> MenuScreens3PlainApplied();
+    std::optional<std::string> MenuScreens3SizeChosen();
+    std::optional<std::string> MenuScreens3SizeApplied();
     // The grouped title's way back: the third scene opened and closed, the options page on its return row,
     // its question, the grouped title back from the game.
     std::optional<std::string> MenuScreens3ThirdScene();
