@@ -4,7 +4,7 @@
 // display: Yes applies it (the configuration, the screen's mode and the kept resolution) and closes the
 // window. The display tab opens again and the value list takes the window back: Yes applies it too, and the
 // screen is a window of the configured resolution again. A third time the resolution row's value list takes
-// the next size, and Yes makes the window that size.
+// the next size, the panel's apply row asks, and Yes makes the window that size.
 //
 // The grouped title's way back (`stages menus3-return`, a build with the grouped title, on a saved game): the
 // Scenes group's third scene is opened and closed on the group again, Back shows the top group, and the load
@@ -169,8 +169,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreens3DisplayStage
             &Playthrough::TitleMenuDisplayList);
         add("m3-size-chosen", "another size chosen", "Down and decide to take the next size, pending", 300,
             &Playthrough::MenuScreens3SizeChosen);
-        add("m3-size-asked", "the display question a third time", "the apply key to ask", 300,
-            &Playthrough::TitleMenuDisplayAsked);
+        add("m3-size-asked", "the display question from the apply row",
+            "Down to the apply row and decide to ask", 300, &Playthrough::MenuScreens3ApplyRowAsked);
         add("m3-size-applied", "the size applied", "Left to Yes and decide to apply the size", 300,
             &Playthrough::MenuScreens3SizeApplied);
         return made;
@@ -205,6 +205,17 @@ std::optional<std::string> Playthrough::MenuScreens3SizeChosen() {
     menuScreens3SizeChosen = text->second;
     return fmt::format("the panel holds the resolution \"{}\" (1), pending; {}", text->second,
                        MenuScreens3Display());
+}
+
+std::optional<std::string> Playthrough::MenuScreens3ApplyRowAsked() {
+    TitleMenu* title = eng::FindObjectOfType<TitleMenu>();
+    const TitleSettingsHost* host = title != nullptr ? title->settingsHost.get() : nullptr;
+    const options::OptionsScreen* panel = host != nullptr ? host->currentPanel() : nullptr;
+    if (host == nullptr || host->state() != TitleSettingsHost::kDisplayConfirm || panel == nullptr ||
+        !panel->IsPopupOpen() || panel->currentRow == nullptr ||
+        panel->currentRow->optionId != options::OptionsScreen::kApply)
+        return std::nullopt;
+    return std::string("the panel's apply row asks whether to change the display");
 }
 
 std::optional<std::string> Playthrough::MenuScreens3SizeApplied() {

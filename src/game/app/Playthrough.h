@@ -1351,12 +1351,14 @@ private:
     std::optional<std::string> TitleMenuPadKeys();
     std::optional<std::string> TitleMenuSceneGroup();
     // The title's display settings applied (MenuScreens3Playthrough.cpp): the full-screen window pending
-    // and applied, the window pending and applied, another size pending and applied.
+    // and applied, the window pending and applied, another size pending, asked from the apply row and
+    // applied.
     std::optional<std::string> MenuScreens3WindowChosen();
     std::optional<std::string> MenuScreens3WindowApplied();
     std::optional<std::string> MenuScreens3PlainChosen();
     std::optional<std::string> MenuScreens3PlainApplied();
     std::optional<std::string> MenuScreens3SizeChosen();
+    std::optional<std::string> MenuScreens3ApplyRowAsked();
     std::optional<std::string> MenuScreens3SizeApplied();
     // The grouped title's way back: the third scene opened and closed, the options page on its return row,
     // its question, the grouped title back from the game.

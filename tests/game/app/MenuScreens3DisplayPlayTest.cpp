@@ -2,7 +2,7 @@
 // value list takes the full-screen window, the apply key asks and Yes applies it: the configuration, the
 // screen's mode and the options file follow, and the window closes (the sample's panel has no scene set to
 // reload). The tab opened again starts on the applied value; the window is chosen and applied back, and a
-// third time the resolution row's next size is applied to the window.
+// third time the resolution row's next size is asked from the panel's apply row and applied to the window.
 #include <gtest/gtest.h>
 
 #include <cstddef>
