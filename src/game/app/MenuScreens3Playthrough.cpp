@@ -7,7 +7,8 @@
 // the next size, the panel's apply row asks, and Yes makes the window that size.
 //
 // The grouped title's way back (`stages menus3-return`, a build with the grouped title, on a saved game): the
-// Scenes group's third scene is opened and closed on the group again, Back shows the top group, and the load
+// Scenes group's third scene is opened and closed on the group again, then its first scene (which a saved
+// game with counters opens), Back shows the top group, and the load
 // panel loads the saved game. On the field the menu's options page asks whether to return to the title, and
 // Yes leads back to the grouped title, set up afresh on its face, whose click opens the top group again.
 #include <cstddef>
@@ -113,6 +114,23 @@ std::optional<std::string> MenuScreens3Applied(std::int32_t mode, eng::FullScree
 GroupedTitleMenu* MenuScreens3GroupedIn(std::int32_t state) {
     GroupedTitleMenu* menu = eng::FindObjectOfType<GroupedTitleMenu>();
     return menu != nullptr && menu->CurrentState() == state && menu->launcher != nullptr ? menu : nullptr;
+}
+
+// The launcher open on scene `number` while the grouped title waits in `state`.
+std::optional<std::string> MenuScreens3SceneOpen(std::int32_t state, std::int32_t number) {
+    GroupedTitleMenu* menu = MenuScreens3GroupedIn(state);
+    if (menu == nullptr || menu->launcher->IsDone() || menu->launcher->Value() != number)
+        return std::nullopt;
+    return fmt::format("the launcher shows scene {}, the grouped title waits on it", number);
+}
+
+// The launcher closed after scene `number`, the Scenes group shown again.
+std::optional<std::string> MenuScreens3SceneShut(std::int32_t number) {
+    GroupedTitleMenu* menu = MenuScreens3GroupedIn(GroupedTitleMenu::kSecondGroup);
+    if (menu == nullptr || !menu->launcher->IsDone() || menu->launcher->Value() != number)
+        return std::nullopt;
+    return fmt::format(
+        "the launcher is closed after scene {} and the grouped title shows its Scenes group again", number);
 }
 
 // The field menu's options page with its cursor on `option`, or null.
@@ -241,6 +259,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreens3ReturnStages
             {{"m3r-scene-closed", "the third scene closed", "the launcher's Close to show the group again",
               300},
              &Playthrough::MenuScreens3SceneClosed},
+            {{"m3r-first-scene", "the first scene", "a click on the first scene, open with a game saved",
+              300},
+             &Playthrough::MenuScreens3FirstScene},
+            {{"m3r-first-closed", "the first scene closed", "the launcher's Close to show the group again",
+              300},
+             &Playthrough::MenuScreens3FirstClosed},
             {{"m3r-top-again", "the top group again", "the group's Back to show the top group", 300},
              &Playthrough::MenuSysLoadTop},
             {{"m3r-panel", "the load panel", "a click on Load to open the load panel", 300},
@@ -270,17 +294,19 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreens3ReturnStages
 }
 
 std::optional<std::string> Playthrough::MenuScreens3ThirdScene() {
-    GroupedTitleMenu* menu = MenuScreens3GroupedIn(GroupedTitleMenu::kLaunchThird);
-    if (menu == nullptr || menu->launcher->IsDone() || menu->launcher->Value() != 3)
-        return std::nullopt;
-    return fmt::format("the launcher shows scene {}, the grouped title waits on it", menu->launcher->Value());
+    return MenuScreens3SceneOpen(GroupedTitleMenu::kLaunchThird, 3);
 }
 
 std::optional<std::string> Playthrough::MenuScreens3SceneClosed() {
-    GroupedTitleMenu* menu = MenuScreens3GroupedIn(GroupedTitleMenu::kSecondGroup);
-    if (menu == nullptr || !menu->launcher->IsDone() || menu->launcher->Value() != 3)
-        return std::nullopt;
-    return std::string("the launcher is closed and the grouped title shows its Scenes group again");
+    return MenuScreens3SceneShut(3);
+}
+
+std::optional<std::string> Playthrough::MenuScreens3FirstScene() {
+    return MenuScreens3SceneOpen(GroupedTitleMenu::kLaunchFirst, 1);
+}
+
+std::optional<std::string> Playthrough::MenuScreens3FirstClosed() {
+    return MenuScreens3SceneShut(1);
 }
 
 std::optional<std::string> Playthrough::MenuScreens3OptionsPage() {

@@ -269,7 +269,8 @@ public:
     // The title's display settings applied: the full-screen window chosen and applied by Yes, then the
     // window chosen and applied again, then another size.
     static constexpr std::string_view kMenuScreens3DisplayStages = "menus3-display";
-    // The grouped title's way back: the Scenes group's third scene opened and closed, a saved game loaded,
+    // The grouped title's way back: the Scenes group's third and first scenes opened and closed, a saved game
+    // loaded,
     // and the options page's return to the title answered yes, the grouped title set up again.
     static constexpr std::string_view kMenuScreens3ReturnStages = "menus3-return";
     // The battle's rules and its action line in the Dusk Moths' dell: a member's Herb Tonic cancelled in the
@@ -1360,10 +1361,13 @@ private:
     std::optional<std::string> MenuScreens3SizeChosen();
     std::optional<std::string> MenuScreens3ApplyRowAsked();
     std::optional<std::string> MenuScreens3SizeApplied();
-    // The grouped title's way back: the third scene opened and closed, the options page on its return row,
+    // The grouped title's way back: the third and the first scene opened and closed, the options page on its
+    // return row,
     // its question, the grouped title back from the game.
     std::optional<std::string> MenuScreens3ThirdScene();
     std::optional<std::string> MenuScreens3SceneClosed();
+    std::optional<std::string> MenuScreens3FirstScene();
+    std::optional<std::string> MenuScreens3FirstClosed();
     std::optional<std::string> MenuScreens3OptionsPage();
     std::optional<std::string> MenuScreens3ReturnAsked();
     std::optional<std::string> MenuScreens3Returned();
