@@ -208,6 +208,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyScreensRowStages, &PartyScreensRowStages()},
                  std::pair{kPartyScreensCommandStages, &PartyScreensCommandStages()},
                  std::pair{kPartyScreensDetailStages, &PartyScreensDetailStages()},
+                 std::pair{kMenuScreens3DisplayStages, &MenuScreens3DisplayStages()},
+                 std::pair{kMenuScreens3ReturnStages, &MenuScreens3ReturnStages()},
                  std::pair{kBattleRulesStages, &BattleRulesStages()},
                  std::pair{kArchiveStages, &ArchiveStages()},
              }) {

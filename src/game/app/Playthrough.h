@@ -275,6 +275,13 @@ public:
     // The pointer-driven member detail page: its arrows both ways and round the party, closed onto the
     // member page on the member it stepped to.
     static constexpr std::string_view kPartyScreensDetailStages = "partyscr-detail";
+    // The title's display settings applied: the full-screen window chosen and applied by Yes, then the
+    // window chosen and applied again, then another size.
+    static constexpr std::string_view kMenuScreens3DisplayStages = "menus3-display";
+    // The grouped title's way back: the Scenes group's third and first scenes opened and closed, a saved game
+    // loaded,
+    // and the options page's return to the title answered yes, the grouped title set up again.
+    static constexpr std::string_view kMenuScreens3ReturnStages = "menus3-return";
     // The battle's rules and its action line in the Dusk Moths' dell: a member's Herb Tonic cancelled in the
     // line as the moth dust puts the member to sleep, the tonic given back to the battle's stock.
     static constexpr std::string_view kBattleRulesStages = "battle-rules";
@@ -508,6 +515,8 @@ private:
     static const std::vector<RoadStage>& PartyScreensRowStages();
     static const std::vector<RoadStage>& PartyScreensCommandStages();
     static const std::vector<RoadStage>& PartyScreensDetailStages();
+    static const std::vector<RoadStage>& MenuScreens3DisplayStages();
+    static const std::vector<RoadStage>& MenuScreens3ReturnStages();
     static const std::vector<RoadStage>& BattleRulesStages();
     static const std::vector<RoadStage>& ArchiveStages();
     static const std::vector<Course>& Courses();
@@ -1412,6 +1421,26 @@ private:
     std::optional<std::string> TitleMenuWindowLeft();
     std::optional<std::string> TitleMenuPadKeys();
     std::optional<std::string> TitleMenuSceneGroup();
+    // The title's display settings applied (MenuScreens3Playthrough.cpp): the full-screen window pending
+    // and applied, the window pending and applied, another size pending, asked from the apply row and
+    // applied.
+    std::optional<std::string> MenuScreens3WindowChosen();
+    std::optional<std::string> MenuScreens3WindowApplied();
+    std::optional<std::string> MenuScreens3PlainChosen();
+    std::optional<std::string> MenuScreens3PlainApplied();
+    std::optional<std::string> MenuScreens3SizeChosen();
+    std::optional<std::string> MenuScreens3ApplyRowAsked();
+    std::optional<std::string> MenuScreens3SizeApplied();
+    // The grouped title's way back: the third and the first scene opened and closed, the options page on its
+    // return row,
+    // its question, the grouped title back from the game.
+    std::optional<std::string> MenuScreens3ThirdScene();
+    std::optional<std::string> MenuScreens3SceneClosed();
+    std::optional<std::string> MenuScreens3FirstScene();
+    std::optional<std::string> MenuScreens3FirstClosed();
+    std::optional<std::string> MenuScreens3OptionsPage();
+    std::optional<std::string> MenuScreens3ReturnAsked();
+    std::optional<std::string> MenuScreens3Returned();
     // The grouped title's pages (TitleMenuPlaythrough.cpp): the top group, the third group, its web link
     // opened, the language page, the other language pending, its question, the question declined, the top
     // group again, the display filter page, its first choice (smoothing on), its second (off), the page left.

@@ -100,12 +100,14 @@ TEST(TitleSettingsPlayTest, KeysAndLanguageChosenInTheSettingsWindowHoldAfterARe
         EXPECT_EQ(panel->valueTexts[game::options::OptionsScreen::kLanguage], "German");
         EXPECT_EQ(panel->chosenValueName, "German");
 
-        // The apply key asks; yes applies the language and leaves the window idle for the reload.
+        // The apply key asks; yes applies the language, and with no scene set for the sample's panel to
+        // reload the window closes.
         ASSERT_TRUE(
             host.RunUntil([&] { return settings->state() == TitleSettingsHost::kLanguageConfirm; }, 60));
         ASSERT_TRUE(panel->IsPopupOpen());
         ASSERT_TRUE(host.RunUntil([&] { return settings->state() == TitleSettingsHost::kIdle; }, 120));
         EXPECT_FALSE(panel->IsPopupOpen());
+        EXPECT_FALSE(settings->isShown());
         EXPECT_EQ(game::ConfigManager::Instance().GetLanguageId(), 5);
     }
     // A new start on the same folder reads the options file the window wrote.

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/MessageKeys.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/menu/lists/KeyGuideBar.h"
 #include "game/menu/options/KeyConfigPanel.h"
 #include "game/menu/options/OptionRow.h"
@@ -511,12 +512,22 @@ void TitleSettingsHost::EnterDisplayConfirm() {
 }
 
 void TitleSettingsHost::OnConfirmed() {
+    OptionsScreen* applied = currentPanel_;
     if (focusedRow_ != nullptr)
         ApplyOptionValue(focusedRow_->optionId, focusedRow_->GetListSelection());
     SaveOptions();
     AttachGuideHome();
     inputGuard_ = true;
     ChangeState(kIdle);
+    // The panel's reload puts a fresh title in place of this window. A panel with no scene set to reload
+    // leaves nothing to replace it: the window would stay shown in the idle state, which takes no input, so
+    // it closes as the leave question's Yes closes it, the applied value kept.
+    if (applied != nullptr && !applied->reloadSceneSet) {
+        Log::Instance().Write(
+            LogLevel::General,
+            "TitleSettingsHost: the change is applied and nothing reloads; the window closes");
+        CloseAll();
+    }
 }
 
 void TitleSettingsHost::ApplyOptionValue(std::int32_t option, std::int32_t value) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -409,11 +410,34 @@ TEST_F(TitleSettingsHostTest, TheApplyKeyAsksOnlyWithAChangePendingAndYesApplies
     EXPECT_EQ(settings->state(), TitleSettingsHost::kLanguagePanel);
     Tap(KeyCode::Tab);
     ASSERT_EQ(settings->state(), TitleSettingsHost::kLanguageConfirm);
+    // A panel with a scene set to reload: the reload replaces the window.
+    language->reloadSceneSet = [] { return std::shared_ptr<game::SceneSetController>(); };
     language->OnPopupConfirmed();
     EXPECT_EQ(language->languages, std::vector<std::int32_t>{2});
     EXPECT_EQ(settings->saves, 1);
     EXPECT_EQ(settings->state(), TitleSettingsHost::kIdle);
     EXPECT_TRUE(settings->isShown()) << "the window waits for the reload";
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(TitleSettingsHostTest, YesOnAPanelWithNothingToReloadAppliesSavesAndClosesTheWindow) {
+    // Without a reload nothing replaces the window: left shown in the idle state it would take no input.
+    settings->OpenTab(TitleSettingsHost::kDisplayCommand);
+    Step();
+    Tap(KeyCode::Return);
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(settings->changesPending());
+    Tap(KeyCode::Tab);
+    ASSERT_EQ(settings->state(), TitleSettingsHost::kDisplayConfirm);
+    ASSERT_TRUE(display->IsPopupOpen());
+    display->OnPopupConfirmed();
+    EXPECT_EQ(display->modes, std::vector<std::int32_t>{1});
+    EXPECT_EQ(settings->saves, 1);
+    EXPECT_FALSE(settings->isShown());
+    EXPECT_EQ(settings->state(), TitleSettingsHost::kIdle);
+    EXPECT_FALSE(settings->changesPending());
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(TitleSettingsHostTest, TheDisplayQuestionNamesTheSizeExceptForFullScreenAtTheDisplaysSize) {
