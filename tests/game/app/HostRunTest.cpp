@@ -432,7 +432,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "dusk-moths, drill-yard, fairy-ring, ember-idol, echo-bell, waystones, scroll-chest, fen-objects, "
          "old-tale, loom-spirit, tide-oracle, marsh-wisps, gale-drummers, kiln-sprites, frost-lanterns, "
          "shrine-vigil, town-crier, chronicler, surveyor, results-shop, results-continue, storyteller, "
-         "courier-errands, bellows-keeper, emberford-mender, thornback, glimmer, lanternist-show, "
+         "courier-errands, bellows-keeper, emberford-mender, thornback, duelist, glimmer, lanternist-show, "
          "battle-pointer, battle-windows, battle-windows-sides, keybattle-lists, keybattle-sides, "
          "pointer-mender, puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, "
          "clockwork-sentry, ember-alchemist, shrine-tumbler, item-screens, party-screens, partymenu-items, "
