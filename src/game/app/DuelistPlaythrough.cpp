@@ -49,6 +49,10 @@ constexpr std::int32_t kDuelWildRiposte = 1725;
 constexpr std::int32_t kDuelBucklerBash = 1730;
 constexpr std::int32_t kDuelCoverCut = 1731;
 constexpr std::int32_t kDuelLastSalute = 1728;
+// The daze the battle event puts on the second (condition record, condition id 630) and the Dazed Flail its
+// confusion group gives it in place of what it chose.
+constexpr std::int32_t kDuelDazeRecord = 1701;
+constexpr std::int32_t kDuelDazedFlail = 1717;
 constexpr std::int32_t kDuelFinalBow = 1729;
 constexpr const char* kDuelTask = "AttackTask";
 // The Draining Touch, a drain, plays through the effect sequence.
@@ -123,6 +127,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DuelistStages() {
         made.push_back({{"cover-cut", "the second's answer to a code",
                          "Ser Vance's second Spar answered by the second's Cover Cut on a member", 1800},
                         &Playthrough::DuelistCoverCut});
+        made.push_back(
+            {{"dazed", "the dazed second",
+              "the second dazed (record 1701), its Dazed Flail in place of its choice striking its own side",
+              3600},
+             &Playthrough::DuelistDazed});
         made.push_back({{"last-salute", "the second's last moves",
                          "the second felled, its Last Salute and Final Bow played from its list", 3600},
                         &Playthrough::DuelistLastSalute});
@@ -227,6 +236,28 @@ std::optional<std::string> Playthrough::DuelistBucklerBash() {
 
 std::optional<std::string> Playthrough::DuelistCoverCut() {
     return DuelistAnswered(kDuelSpar, kDuelTask, kDuelCoverCut, kDuelSecondKey);
+}
+
+std::optional<std::string> Playthrough::DuelistDazed() {
+    const BattleUnit* second = SideFoe(kDuelFormation, kDuelSecondKey);
+    const std::string flail = FoePlayed(kDuelDazedFlail, kDuelTask);
+    if (second == nullptr || !Seen(flail) ||
+        !BattleUtility::HasConditionRecordId(*second->GetParameters(), kDuelDazeRecord))
+        return std::nullopt;
+    // The flail struck a foe: the first number after it shows over Ser Vance or the second.
+    for (const std::string& line : LinesAfter(flail)) {
+        if (line.find("the number popup shows ") == std::string::npos)
+            continue;
+        for (const char* key : {kDuelistKey, kDuelSecondKey}) {
+            const BattleUnit* foe = SideFoe(kDuelFormation, key);
+            if (foe != nullptr && line.find(" over " + SideUnitName(*foe) + " at ") != std::string::npos)
+                return fmt::format("{} dazed (condition record {}): its Dazed Flail (command {}) struck {}",
+                                   SideUnitName(*second), kDuelDazeRecord, kDuelDazedFlail,
+                                   DescribeDuelUnit(*foe));
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Playthrough::DuelistLastSalute() {
