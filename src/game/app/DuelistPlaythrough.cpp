@@ -49,13 +49,15 @@ constexpr std::int32_t kDuelWildRiposte = 1725;
 constexpr std::int32_t kDuelBucklerBash = 1730;
 constexpr std::int32_t kDuelCoverCut = 1731;
 constexpr std::int32_t kDuelLastSalute = 1728;
+// The second's heal on Ser Vance, a command of his own side that he takes without an answer.
+constexpr std::int32_t kDuelSalve = 1732;
 // The daze the battle event puts on the second (condition record, condition id 630) and the Dazed Flail its
 // confusion group gives it in place of what it chose.
 constexpr std::int32_t kDuelDazeRecord = 1701;
 constexpr std::int32_t kDuelDazedFlail = 1717;
 constexpr std::int32_t kDuelFinalBow = 1729;
 constexpr const char* kDuelTask = "AttackTask";
-// The Draining Touch, a drain, plays through the effect sequence.
+// The Draining Touch, a drain, and the Salve, a heal, play through the effect sequence.
 constexpr const char* kDuelDrainTask = "EffectSequenceTask";
 // Emberford, and the tile below the duelist (at (3, 10)), facing up.
 constexpr std::int32_t kDuelTownMap = 1;
@@ -127,6 +129,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::DuelistStages() {
         made.push_back({{"cover-cut", "the second's answer to a code",
                          "Ser Vance's second Spar answered by the second's Cover Cut on a member", 1800},
                         &Playthrough::DuelistCoverCut});
+        made.push_back({{"salved", "the second's salve",
+                         "the second's Salve healing Ser Vance, his controller holding it as his own side's "
+                         "command, unanswered",
+                         1800},
+                        &Playthrough::DuelistSalved});
         made.push_back(
             {{"dazed", "the dazed second",
               "the second dazed (record 1701), its Dazed Flail in place of its choice striking its own side",
@@ -236,6 +243,21 @@ std::optional<std::string> Playthrough::DuelistBucklerBash() {
 
 std::optional<std::string> Playthrough::DuelistCoverCut() {
     return DuelistAnswered(kDuelSpar, kDuelTask, kDuelCoverCut, kDuelSecondKey);
+}
+
+std::optional<std::string> Playthrough::DuelistSalved() {
+    const BattleUnit* duelist = SideFoe(kDuelFormation, kDuelistKey);
+    const std::string salve = FoePlayed(kDuelSalve, kDuelDrainTask);
+    const auto* controller =
+        duelist == nullptr ? nullptr : dynamic_cast<const EnemyAiController*>(duelist->GetController());
+    if (controller == nullptr || !Seen(salve) || controller->GetRecentAbilityId() != kDuelSalve)
+        return std::nullopt;
+    const std::string healed = " (healing) over " + SideUnitName(*duelist) + " at ";
+    const std::vector<std::string> after = LinesAfter(salve);
+    if (!DuelLineHolds(after, healed) || DuelLineHolds(after, "Battle: a foe plays command 17"))
+        return std::nullopt;
+    return fmt::format("Second's Salve (command {}) healed {}; {}, no answer", kDuelSalve,
+                       DescribeDuelUnit(*duelist), DescribeDuelBlow(*duelist));
 }
 
 std::optional<std::string> Playthrough::DuelistDazed() {

@@ -913,8 +913,8 @@ private:
     // Ser Vance's duel (DuelistPlaythrough.cpp): the duelist reached and the duel started from his event,
     // Brann challenged, then each blow from a foe's own side and the answer its slot script chose for it
     // (DuelistAnswered: the blow played, then the answer after it, with what the answerer's controller
-    // holds of the blow), the second dazed striking its own side, its last moves as it falls, and the duel
-    // won with the return event's line.
+    // holds of the blow), the second's heal on him taken without an answer, the second dazed striking its own
+    // side, its last moves as it falls, and the duel won with the return event's line.
     std::optional<std::string> DuelistReached();
     std::optional<std::string> DuelistMet();
     std::optional<std::string> DuelistChallenged();
@@ -929,6 +929,7 @@ private:
     std::optional<std::string> DuelistWildRiposte();
     std::optional<std::string> DuelistBucklerBash();
     std::optional<std::string> DuelistCoverCut();
+    std::optional<std::string> DuelistSalved();
     std::optional<std::string> DuelistDazed();
     std::optional<std::string> DuelistLastSalute();
     std::optional<std::string> DuelistWon();

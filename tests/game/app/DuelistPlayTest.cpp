@@ -43,49 +43,52 @@ TEST(DuelistPlayTest, EveryBlowFromTheFoesOwnSideGetsTheAnswerItsMakeCallsFor) {
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const std::string& line : {
-             std::string("kestrel: stage 5 of 19, the duelist: "),
+             std::string("kestrel: stage 5 of 20, the duelist: "),
              std::string("[General] Message field.duelist.challenge: A fencer in a feathered hat bows"),
              std::string("[General] Event: a fixed battle with formation 1700 starts at tile (3, 10)"),
-             std::string("kestrel: stage 6 of 19, the duel: "),
-             std::string("kestrel: stage 7 of 19, the challenge: frame "),
+             std::string("kestrel: stage 6 of 20, the duel: "),
+             std::string("kestrel: stage 7 of 20, the challenge: frame "),
              DuelPlayed(1715),
              DuelPlayed(1726),
              std::string("[General] Battle: the number popup shows "),
-             std::string("kestrel: stage 8 of 19, the answer at the challenged: "),
+             std::string("kestrel: stage 8 of 20, the answer at the challenged: "),
              DuelPlayed(1710),
              DuelPlayed(1720),
-             std::string("kestrel: stage 9 of 19, the answer to a tag: "),
+             std::string("kestrel: stage 9 of 20, the answer to a tag: "),
              DuelPlayed(1711),
              DuelPlayed(1721),
-             std::string("kestrel: stage 10 of 19, the picked answer to a tag: "),
+             std::string("kestrel: stage 10 of 20, the picked answer to a tag: "),
              DuelPlayed(1712),
              DuelPlayed(1722),
-             std::string("kestrel: stage 11 of 19, the answer to a tag and code: "),
+             std::string("kestrel: stage 11 of 20, the answer to a tag and code: "),
              DuelPlayed(1713),
              DuelPlayed(1723),
-             std::string("kestrel: stage 12 of 19, the answer to a command: "),
+             std::string("kestrel: stage 12 of 20, the answer to a command: "),
              DuelPlayed(1714, "EffectSequenceTask"),
              DuelPlayed(1724),
-             std::string("kestrel: stage 13 of 19, the answer to a kind: "),
+             std::string("kestrel: stage 13 of 20, the answer to a kind: "),
              DuelPlayed(1715),
              DuelPlayed(1725),
-             std::string("kestrel: stage 14 of 19, the answer on the second target: "),
+             std::string("kestrel: stage 14 of 20, the answer on the second target: "),
              DuelPlayed(1716),
              DuelPlayed(1730),
-             std::string("kestrel: stage 15 of 19, the second's answer at its striker: "),
+             std::string("kestrel: stage 15 of 20, the second's answer at its striker: "),
              DuelPlayed(1716),
              DuelPlayed(1731),
-             std::string("kestrel: stage 16 of 19, the second's answer to a code: "),
+             std::string("kestrel: stage 16 of 20, the second's answer to a code: "),
+             DuelPlayed(1732, "EffectSequenceTask"),
+             std::string("[General] Battle: the number popup shows "),
+             std::string("kestrel: stage 17 of 20, the second's salve: "),
              std::string("[General] Message battle.duelist.daze: Ser Vance raps his second on the helm"),
              DuelPlayed(1717),
-             std::string("kestrel: stage 17 of 19, the dazed second: "),
+             std::string("kestrel: stage 18 of 20, the dazed second: "),
              DuelPlayed(1728),
              DuelPlayed(1729),
-             std::string("kestrel: stage 18 of 19, the second's last moves: "),
+             std::string("kestrel: stage 19 of 20, the second's last moves: "),
              std::string("[General] Event: the fixed battle was won"),
              std::string("[General] Message field.duelist.bows: Ser Vance sheathes his blade and bows low"),
-             std::string("kestrel: stage 19 of 19, the duelist's bow: "),
-             std::string("kestrel: playthrough: 19 of 19 stages reached"),
+             std::string("kestrel: stage 20 of 20, the duelist's bow: "),
+             std::string("kestrel: playthrough: 20 of 20 stages reached"),
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
@@ -108,13 +111,16 @@ TEST(DuelistPlayTest, EveryBlowFromTheFoesOwnSideGetsTheAnswerItsMakeCallsFor) {
                     "its last blow command 1716 (side 3, kind 4, code 0) from Duelist Ser Vance; it struck "
                     "Duelist "
                     "Ser Vance at "},
+             Answer{"the second's salve", "Second's Salve (command 1732) healed Duelist Ser Vance at "},
+             Answer{"the second's salve",
+                    "its last blow command 1732 (side 2, kind 6, code 0) from Vance's Second, no answer"},
              Answer{"the dazed second",
                     "Vance's Second dazed (condition record 1701): its Dazed Flail (command 1717) struck "},
              Answer{"the second's last moves",
                     "Vance's Second at 0/60 HP felled; Last Salute (command 1728) then "
                     "Final Bow (command 1729) from its list; Duelist Ser Vance at "},
          }) {
-        const std::regex stage(std::string(R"(kestrel: stage \d+ of 19, )") + answer.stage +
+        const std::regex stage(std::string(R"(kestrel: stage \d+ of 20, )") + answer.stage +
                                R"(: frame \d+: ([^\n]*))");
         std::smatch found;
         ASSERT_TRUE(std::regex_search(printed, found, stage)) << answer.stage << "\n" << printed;
