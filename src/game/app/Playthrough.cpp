@@ -161,6 +161,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBellowsStages, &BellowsStages()},
                  std::pair{kMenderStages, &MenderStages()},
                  std::pair{kThornbackStages, &ThornbackStages()},
+                 std::pair{kDuelistStages, &DuelistStages()},
                  std::pair{kGlimmerStages, &GlimmerStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kBattlePointerStages, &BattlePointerStages()},

@@ -156,6 +156,9 @@ public:
     // The Thornback's bramble patch in Emberford's west yard: the Bramble Sprite's prods and the Thornback's
     // counters on the party.
     static constexpr std::string_view kThornbackStages = "thornback";
+    // Ser Vance the duelist in Emberford's west yard: every blow his second and he trade from their own side
+    // answered by the slot scripts' response that fits it, and his last moves as he falls.
+    static constexpr std::string_view kDuelistStages = "duelist";
     // Emberford's glassblower: his object scripts' show on the field (walks along an axis and beside an
     // object, hops between layers, a pose looped, his tone, a fade out and in beside the party, a quickening
     // step) and he back home at his own pace.
@@ -469,6 +472,7 @@ private:
     static const std::vector<RoadStage>& BellowsStages();
     static const std::vector<RoadStage>& MenderStages();
     static const std::vector<RoadStage>& ThornbackStages();
+    static const std::vector<RoadStage>& DuelistStages();
     static const std::vector<RoadStage>& GlimmerStages();
     static const std::vector<RoadStage>& LanternistStages();
     static const std::vector<RoadStage>& MenusStages();
@@ -939,6 +943,29 @@ private:
     std::optional<std::string> ThornbackProdded();
     std::optional<std::string> ThornbackCountered();
     std::optional<std::string> ThornbackWon();
+    // Ser Vance's duel (DuelistPlaythrough.cpp): the duelist reached and the duel started from his event,
+    // Brann challenged, then each blow from a foe's own side and the answer its slot script chose for it
+    // (DuelistAnswered: the blow played, then the answer after it, with what the answerer's controller
+    // holds of the blow), the second's heal on him taken without an answer, the second dazed striking its own
+    // side, its last moves as it falls, and the duel won with the return event's line.
+    std::optional<std::string> DuelistReached();
+    std::optional<std::string> DuelistMet();
+    std::optional<std::string> DuelistChallenged();
+    std::optional<std::string> DuelistAnswered(std::int32_t blow, const char* blowTask, std::int32_t answer,
+                                               std::string_view answererKey);
+    std::optional<std::string> DuelistMarkedThrust();
+    std::optional<std::string> DuelistRiposte();
+    std::optional<std::string> DuelistParryCut();
+    std::optional<std::string> DuelistBladeBind();
+    std::optional<std::string> DuelistStopThrust();
+    std::optional<std::string> DuelistDisengage();
+    std::optional<std::string> DuelistWildRiposte();
+    std::optional<std::string> DuelistBucklerBash();
+    std::optional<std::string> DuelistCoverCut();
+    std::optional<std::string> DuelistSalved();
+    std::optional<std::string> DuelistDazed();
+    std::optional<std::string> DuelistLastSalute();
+    std::optional<std::string> DuelistWon();
     // The glassblower's show (GlimmerPlaythrough.cpp): his greeting, then each act of his object scripts seen
     // in his actor (its tile, engine layer, fade, tone, speed and facing) while its line shows.
     std::optional<std::string> GlimmerGreeted();
