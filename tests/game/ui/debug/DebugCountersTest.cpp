@@ -92,8 +92,8 @@ TEST_F(DebugRecordMenuTest, ListsEachCommandWithItsAbilityAndHandsThePairToTheCa
     menu->onPicked = [&picked](const game::CommandRecord& command, const game::AbilityRecord& ability) {
         picked.emplace_back(command.GetId(), ability.GetId());
     };
-    // The sample's commands 1 to 9 and 11 use abilities; 10, 12 and 13 none.
-    ASSERT_EQ(menu->Populate(), 10);
+    // The sample's commands 1 to 9, 11 and the duelist's dazed turn (1700) use abilities; 10, 12 and 13 none.
+    ASSERT_EQ(menu->Populate(), 11);
     eng::Transform* list = menu->buttonList->transform();
     EXPECT_EQ(list->GetChild(0)->gameObject()->GetComponent<eng::Text>()->text(), "Slash / ability.slash");
     list->GetChild(9)->gameObject()->GetComponent<eng::Button>()->onClick.Invoke();
