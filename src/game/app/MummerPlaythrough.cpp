@@ -27,6 +27,7 @@
 #include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/managers/MenuWindowHost.h"
@@ -47,6 +48,7 @@ constexpr const char* kMummerBowsKey = "field.mummer.bows";
 constexpr const char* kMummerDimKey = "battle.mummer.dim";
 constexpr const char* kMummerHeroKey = "battle.mummer.hero";
 constexpr const char* kMummerLineKey = "battle.mummer.line";
+constexpr const char* kMummerStatueKey = "battle.mummer.statue";
 constexpr const char* kMummerBowKey = "battle.mummer.bow";
 constexpr const char* kMummerEncoreKey = "battle.mummer.encore";
 constexpr const char* kMummerFallKey = "battle.mummer.fall";
@@ -56,6 +58,8 @@ constexpr std::uint8_t kMummerNoticeHidden = 1;
 // The hero of the night (character 1) and the draw orders: the members' base and the hero's, one above it.
 constexpr std::int32_t kMummerHero = 1;
 constexpr std::int32_t kMummerBaseQueue = 3000;
+// The witch's stone (condition record 5), which takes its holder out of action.
+constexpr std::int32_t kMummerStoneRecord = 5;
 constexpr std::int32_t kMummerHeroQueue = 3001;
 
 // The Mummer Lead in the troupe's battle, or null outside it.
@@ -135,6 +139,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MummerStages() {
         made.push_back({{"back-in-line", "the players in line",
                          "the battle event to draw every member at the base order again", 1800},
                         &Playthrough::MummerInLine});
+        made.push_back({{"statue-carried", "the statue carried off",
+                         "the battle event to turn the member on party slot 1 to stone and take every member "
+                         "out of action out of the battle",
+                         1800},
+                        &Playthrough::MummerStatueCarried});
         made.push_back(
             {{"curtain-down", "the notice down", "the battle event to hide the battle menu's notice", 1800},
              &Playthrough::MummerCurtainDown});
@@ -189,6 +198,30 @@ std::optional<std::string> Playthrough::MummerInLine() {
     if (MummerLead() == nullptr || !SiegeShown(kMummerLineKey) || !MummerQueuesAre(kMummerBaseQueue))
         return std::nullopt;
     return fmt::format("every member drawn at the base order again ({})", MummerQueues());
+}
+
+std::optional<std::string> Playthrough::MummerStatueCarried() {
+    // With nobody in reserve, the member taken out leaves its place empty: the battle's party is one short of
+    // the stored party, and no member left in it is out of action.
+    const std::vector<BattleUnit*> members = BattleManager::Instance().GetPartyUnits();
+    const std::vector<Member> party = Party();
+    if (MummerLead() == nullptr || !SiegeShown(kMummerStatueKey) || members.size() + 1 != party.size())
+        return std::nullopt;
+    std::vector<std::string> standing;
+    for (const BattleUnit* unit : members) {
+        if (unit == nullptr || unit->GetParameters() == nullptr ||
+            BattleUtility::HasCondition(unit->GetParameters()->Conditions(), kMummerStoneRecord))
+            return std::nullopt;
+        standing.push_back(SideUnitName(*unit));
+    }
+    std::vector<std::string> carried;
+    for (const Member& member : party)
+        if (std::find(standing.begin(), standing.end(), member.name) == standing.end())
+            carried.push_back(member.name);
+    if (carried.size() != 1)
+        return std::nullopt;
+    return fmt::format("{} turned to stone (condition record {}) and taken out of the battle; standing: {}",
+                       carried.front(), kMummerStoneRecord, fmt::join(standing, ", "));
 }
 
 std::optional<std::string> Playthrough::MummerCurtainDown() {
