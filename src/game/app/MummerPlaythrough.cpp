@@ -29,6 +29,7 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/script/ScriptVariables.h"
 #include "game/system/messages/FixedText.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
@@ -52,6 +53,10 @@ constexpr const char* kMummerStatueKey = "battle.mummer.statue";
 constexpr const char* kMummerBowKey = "battle.mummer.bow";
 constexpr const char* kMummerEncoreKey = "battle.mummer.encore";
 constexpr const char* kMummerFallKey = "battle.mummer.fall";
+// The Mummer Lead's cue (his script value 7, which his slot script sets) and the battle event's local that
+// takes it.
+constexpr std::int32_t kMummerCueValue = 7;
+constexpr std::int32_t kMummerReadyLocal = 1;
 // The battle menu's view input byte with its notice shown and hidden.
 constexpr std::uint8_t kMummerNoticeShown = 0;
 constexpr std::uint8_t kMummerNoticeHidden = 1;
@@ -129,6 +134,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MummerStages() {
                          "the mummers' event to start the Mummer Lead's battle (formation 1600)", 1800},
                         &Playthrough::MummerMet});
         made.push_back(
+            {{"lead-cued", "the lead's cue",
+              "the Mummer Lead's slot script to mark his cue (script value 7) and the battle event to "
+              "read it into local 1",
+              1800},
+             &Playthrough::MummerCued});
+        made.push_back(
             {{"lamps-dimmed", "the lamps dimmed",
               "the battle event to put the battle menu's sub-panels away and show its notice", 1800},
              &Playthrough::MummerDimmed});
@@ -172,6 +183,16 @@ std::optional<std::string> Playthrough::MummerMet() {
     return fmt::format("in the battle with formation {} from the mummers' event: {} at {}/{} HP; {}",
                        kMummerFormation, FixedText::OfKey(kMummerLeadKey), status.GetCurrentHp(),
                        status.GetMaxHp(), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::MummerCued() {
+    const BattleUnit* lead = MummerLead();
+    const std::int32_t cue = lead == nullptr ? 0 : lead->GetParameters()->GetScriptValue(kMummerCueValue);
+    const std::int32_t ready = ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kMummerReadyLocal);
+    if (cue == 0 || ready != 1)
+        return std::nullopt;
+    return fmt::format("the Mummer Lead's cue (script value {}) is {}, and the battle event's local {} is {}",
+                       kMummerCueValue, cue, kMummerReadyLocal, ready);
 }
 
 std::optional<std::string> Playthrough::MummerDimmed() {

@@ -980,12 +980,14 @@ private:
     std::optional<std::string> TumblerMet();
     std::optional<std::string> TumblerDrained();
     std::optional<std::string> TumblerWon();
-    // The mummers' play (MummerPlaythrough.cpp): started from their event, the battle menu's panels put away
+    // The mummers' play (MummerPlaythrough.cpp): started from their event, the Mummer Lead's cue read, the
+    // battle menu's panels put away
     // and its notice shown, character 1 drawn in front, every member drawn at the base order again, a member
     // turned to stone and taken out of the battle, the notice hidden, the formation's event taking over, the
     // battle host told the foe is down and the fixed battle's story event started, and the battle won with
     // the return event's line on the field.
     std::optional<std::string> MummerMet();
+    std::optional<std::string> MummerCued();
     std::optional<std::string> MummerDimmed();
     std::optional<std::string> MummerHeroForward();
     std::optional<std::string> MummerInLine();

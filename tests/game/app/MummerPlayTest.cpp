@@ -1,11 +1,12 @@
 // The mummers on the Lantern Shrine's first floor (`mummers.txt`, `stages mummers`): their event starts
-// formation 1600 (the Mummer Lead), whose battle event plays the troupe's first act through the shared
-// command table (the battle menu's sub-panels put away and its notice shown, character 1 drawn in front and
-// the first member shown, every member back at the base draw order, the member on party slot 1 turned to
-// stone and taken out of the battle with nobody to take the place, the notice hidden), hands over to the
-// formation's event for the second act, which holds the outcome judge and tells the battle host once the
-// Mummer Lead is down, and that starts the fixed battle's story event for the curtain call, which lets the
-// battle end; the battle won brings the return event's line.
+// formation 1600 (the Mummer Lead), whose battle event waits for the lead's cue (the script value his slot
+// script sets) and plays the troupe's first act through the shared command table (the battle menu's
+// sub-panels put away and its notice shown, character 1 drawn in front and the first member shown, every
+// member back at the base draw order, the member on party slot 1 turned to stone and taken out of the battle
+// with nobody to take the place, the notice hidden), hands over to the formation's event for the second act,
+// which holds the outcome judge and tells the battle host once the Mummer Lead is down, and that starts the
+// fixed battle's story event for the curtain call, which lets the battle end; the battle won brings the
+// return event's line.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -35,41 +36,43 @@ TEST(MummerPlayTest, TheBattleEventPlaysThreeActsAndTheCurtainCallEndsTheBattle)
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
     for (const char* line : {
-             "kestrel: stage 17 of 26, the shrine: ",
+             "kestrel: stage 17 of 27, the shrine: ",
              "[General] Event 'shrine_mummers' started",
              "[General] Event: a fixed battle with formation 1600 starts at tile (9, 8)",
-             "kestrel: stage 18 of 26, the mummers: ",
+             "kestrel: stage 18 of 27, the mummers: ",
              "Mummer Lead at 60/60 HP",
+             "kestrel: stage 19 of 27, the lead's cue: ",
+             "the Mummer Lead's cue (script value 7) is 1, and the battle event's local 1 is 1",
              "[General] Message battle.mummer.dim: The mummers bow.",
-             "kestrel: stage 19 of 26, the lamps dimmed: ",
+             "kestrel: stage 20 of 27, the lamps dimmed: ",
              "the battle menu's sub-panels put away and its notice shown (view input 0)",
              "[General] Message battle.mummer.hero: ",
-             "kestrel: stage 20 of 26, the hero forward: ",
+             "kestrel: stage 21 of 27, the hero forward: ",
              "character 1 drawn in front (Ada 3001, Brann 3000, Cela 3000, Dorn 3000); Ada shown on the "
              "boards' line",
              "[General] Message battle.mummer.line: ",
-             "kestrel: stage 21 of 26, the players in line: ",
+             "kestrel: stage 22 of 27, the players in line: ",
              "every member drawn at the base order again (Ada 3000, Brann 3000, Cela 3000, Dorn 3000)",
              "[General] Message battle.mummer.statue: ",
-             "kestrel: stage 22 of 26, the statue carried off: ",
+             "kestrel: stage 23 of 27, the statue carried off: ",
              "Brann turned to stone (condition record 5) and taken out of the battle; standing: Ada, Cela, "
              "Dorn",
              "[General] Message battle.mummer.bow: ",
-             "kestrel: stage 23 of 26, the notice down: ",
+             "kestrel: stage 24 of 27, the notice down: ",
              "the battle menu's notice hidden (view input 1)",
              "[General] Message battle.mummer.encore: ",
-             "kestrel: stage 24 of 26, the second act: ",
+             "kestrel: stage 25 of 27, the second act: ",
              "the formation's event battle_formation_event_c took over",
              "[General] Message battle.mummer.fall: ",
-             "kestrel: stage 25 of 26, the curtain call: ",
+             "kestrel: stage 26 of 27, the curtain call: ",
              "every foe down, the battle host told (the outcome judge held) and the fixed battle's story "
              "event "
              "battle_story_event started",
              "[General] Event 'shrine_mummers_won' started",
              "[General] Event: the fixed battle was won",
              "[General] Message field.mummer.bows: The mummers take their bows",
-             "kestrel: stage 26 of 26, the mummers' bows: ",
-             "kestrel: playthrough: 26 of 26 stages reached",
+             "kestrel: stage 27 of 27, the mummers' bows: ",
+             "kestrel: playthrough: 27 of 27 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
