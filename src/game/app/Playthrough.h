@@ -206,6 +206,8 @@ public:
     // The blade dancer in Emberford's square: her dance's figures (her beat counted in and quickened, the
     // fan whirl through the party by level, her final bow).
     static constexpr std::string_view kDancerStages = "blade-dancer";
+    // The mummers on the Lantern Shrine's first floor: their play's notice, draw orders and three acts.
+    static constexpr std::string_view kMummerStages = "mummers";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -485,6 +487,7 @@ private:
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& TumblerStages();
     static const std::vector<RoadStage>& DancerStages();
+    static const std::vector<RoadStage>& MummerStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1049,6 +1052,22 @@ private:
     std::optional<std::string> DancerImprovised();
     std::optional<std::string> DancerBowed();
     std::optional<std::string> DancerWon();
+    // The mummers' play (MummerPlaythrough.cpp): started from their event, the Mummer Lead's cue read, the
+    // battle menu's panels put away
+    // and its notice shown, character 1 drawn in front, every member drawn at the base order again, a member
+    // turned to stone and taken out of the battle, the notice hidden, the formation's event taking over, the
+    // battle host told the foe is down and the fixed battle's story event started, and the battle won with
+    // the return event's line on the field.
+    std::optional<std::string> MummerMet();
+    std::optional<std::string> MummerCued();
+    std::optional<std::string> MummerDimmed();
+    std::optional<std::string> MummerHeroForward();
+    std::optional<std::string> MummerInLine();
+    std::optional<std::string> MummerStatueCarried();
+    std::optional<std::string> MummerCurtainDown();
+    std::optional<std::string> MummerSecondAct();
+    std::optional<std::string> MummerCurtainCall();
+    std::optional<std::string> MummerWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at
