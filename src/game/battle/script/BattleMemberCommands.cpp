@@ -138,10 +138,17 @@ std::shared_ptr<FormationEntry> RequireFreeEntry(BattleObjectSpawner& spawner, s
     return entry;
 }
 
-// The first frame of a spawn: the character takes the first free battle formation entry.
+// The first frame of a spawn: the character takes the first free battle formation entry. A character whose
+// entry is already held stands in the battle: a second unit for it would share the slot and has no body to
+// draw, so the spawn is refused.
 void ClaimFreeEntry(std::int32_t number, const char* operation) {
     const OwnedCharacter& character = RequireStoredCharacter(number, operation);
-    RequireFreeEntry(RequireSpawner(number, operation), number, operation)->SetCharacterId(character.GetId());
+    BattleObjectSpawner& spawner = RequireSpawner(number, operation);
+    for (const auto& entry : spawner.GetPartySlots().entries)
+        if (entry != nullptr && entry->GetCharacterId() == character.GetId())
+            throw ScriptException(fmt::format("{}: character {} is already in the battle; nobody is spawned",
+                                              operation, number));
+    RequireFreeEntry(spawner, number, operation)->SetCharacterId(character.GetId());
 }
 
 // The later frames' spawn: null while the spawner loads; the new unit once it stands.

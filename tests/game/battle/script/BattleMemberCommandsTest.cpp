@@ -235,6 +235,16 @@ TEST_F(BattleMemberCommandsTest, ASpawnWithoutTheCharacterOrAFreeEntryStopsNamin
     EXPECT_TRUE(spawned.empty());
 }
 
+TEST_F(BattleMemberCommandsTest, AMemberAlreadyInTheBattleIsNotSpawnedASecondTime) {
+    // Character 1 fights on entry 0 and entry 1 is free: a second unit on its slot would have no body to
+    // draw.
+    Renumber(0, 1);
+    LayOut({Id(0), 0, Id(2), Id(3)});
+    ExpectScriptError([this] { Step(&BattleScriptCommands::SpawnBattleMember01); }, "already in the battle");
+    EXPECT_EQ(Entries(), (std::vector<int>{Id(0), 0, Id(2), Id(3)})) << "the free entry stays free";
+    EXPECT_TRUE(spawned.empty());
+}
+
 TEST_F(BattleMemberCommandsTest, TheThirdPlacesMemberMovesToTheFirstFreeEntryBeforeMember06Spawns) {
     Renumber(3, 6);
     TakeOutOfRoster(3);
