@@ -46,7 +46,8 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "mirror juggler, the clockwork sentry, the ember alchemist, the shrine tumbler, the siege captain "
            "and his ram, the "
            "siege's herald and sapper, the chronicler's founders' shade, the thornback and its bramble "
-           "sprite, the warband's chief, raider and drummer, the blade dancer, the duelist and his second, the "
+           "sprite, the warband's chief, raider and drummer, the blade dancer, the duelist and his second, "
+           "the "
            "mummer lead)";
     EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 40u)
         << "six battles, the solo trial's, the thirty-one side fights', the mended doll's and the siege's "
