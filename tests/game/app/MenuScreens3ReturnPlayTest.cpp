@@ -6,26 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
-#include "support/EngineTest.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-TEST(MenuScreens3ReturnPlayTest, TheThirdSceneOpensAndClosesAndTheGameReturnsToTheGroupedTitle) {
-    testing_support::TempFolder temp{"kestrel-menus3-return"};
-    const auto saves = temp.Path() / "saves";
-    std::ostringstream first;
-    std::ostringstream firstErr;
-    ASSERT_EQ(play_script::Play("title_new_game.txt", saves, first, firstErr), game::HostRun::kSucceeded)
-        << first.str() << firstErr.str();
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = play_script::Play("menus3_return.txt", saves, out, err);
+class MenuScreens3ReturnPlayTest : public play_script::PlayFixture {};
+
+TEST_F(MenuScreens3ReturnPlayTest, TheThirdSceneOpensAndClosesAndTheGameReturnsToTheGroupedTitle) {
+    ASSERT_EQ(PlayScript("title_new_game.txt"), game::HostRun::kSucceeded) << out.str() << err.str();
+    const int status = PlayScript("menus3_return.txt");
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     std::size_t at = 0;
