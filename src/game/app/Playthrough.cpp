@@ -214,6 +214,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuScreens3ReturnStages, &MenuScreens3ReturnStages()},
                  std::pair{kBattleRulesStages, &BattleRulesStages()},
                  std::pair{kArchiveStages, &ArchiveStages()},
+                 std::pair{kMenuWindowsPadViewStages, &MenuWindowsPadViewStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -293,6 +293,9 @@ public:
     // Emberford's archive: the archivist's three shelves of guides read page by page, the ledger of remedies
     // on the record panel, and four scrolls put back in the shelf's order.
     static constexpr std::string_view kArchiveStages = "archive";
+    // The pad's view of its bindings: the options page's pad key configuration, its list's last row showing
+    // the layout's view, whose direction row lights the D-pad picture, and the list again.
+    static constexpr std::string_view kMenuWindowsPadViewStages = "menuwin-pad-view";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -526,6 +529,7 @@ private:
     static const std::vector<RoadStage>& MenuScreens3ReturnStages();
     static const std::vector<RoadStage>& BattleRulesStages();
     static const std::vector<RoadStage>& ArchiveStages();
+    static const std::vector<RoadStage>& MenuWindowsPadViewStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1193,6 +1197,10 @@ private:
     std::optional<std::string> ArchiveScrollsOffered();
     std::optional<std::string> ArchiveVerdict();
     std::optional<std::string> ArchiveDone();
+    // The pad's view of its bindings (MenuWindowsPlaythrough.cpp): the pad's list shown, and its view with
+    // the D-pad picture lit by a direction row.
+    std::optional<std::string> MenuWindowsPadList();
+    std::optional<std::string> MenuWindowsPadView();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);
