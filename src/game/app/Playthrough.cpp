@@ -179,6 +179,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kAlchemistStages, &AlchemistStages()},
                  std::pair{kTumblerStages, &TumblerStages()},
                  std::pair{kDancerStages, &DancerStages()},
+                 std::pair{kArmouryStages, &ArmouryStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

@@ -206,6 +206,9 @@ public:
     // The blade dancer in Emberford's square: her dance's figures (her beat counted in and quickened, the
     // fan whirl through the party by level, her final bow).
     static constexpr std::string_view kDancerStages = "blade-dancer";
+    // The armoury's weapon rack in Emberford: four weapons lent, put on in the field menu, and a practice
+    // bout in which each strikes in the motion its look asks for.
+    static constexpr std::string_view kArmouryStages = "armoury";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -485,6 +488,7 @@ private:
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& TumblerStages();
     static const std::vector<RoadStage>& DancerStages();
+    static const std::vector<RoadStage>& ArmouryStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1049,6 +1053,18 @@ private:
     std::optional<std::string> DancerImprovised();
     std::optional<std::string> DancerBowed();
     std::optional<std::string> DancerWon();
+    // The armoury's practice bout (ArmouryPlaythrough.cpp): the rack reached, its four weapons lent, each
+    // member re-equipped through the field menu, the bout started from the rack's second talk, each weapon's
+    // strike seen in its motion block, and the bout won with the return event's line on the field.
+    std::optional<std::string> ArmouryReached();
+    std::optional<std::string> ArmouryLent();
+    std::optional<std::string> ArmouryEquipped();
+    std::optional<std::string> ArmouryMet();
+    std::optional<std::string> ArmouryThrown();
+    std::optional<std::string> ArmouryTrailed();
+    std::optional<std::string> ArmouryFlickered();
+    std::optional<std::string> ArmouryClubbed();
+    std::optional<std::string> ArmouryWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at
