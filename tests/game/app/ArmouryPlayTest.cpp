@@ -1,6 +1,6 @@
-// The armoury's weapon rack in Emberford (`armoury.txt`, `stages armoury`): its first talk lends four weapons,
-// the field menu's equipment page puts one on each member, and in the practice bout (formation 1750) each
-// member's strike runs the motion block its weapon's look kind picks: the sabre's (kind 4) block 39, the
+// The armoury's weapon rack in Emberford (`armoury.txt`, `stages armoury`): its first talk lends four
+// weapons, the field menu's equipment page puts one on each member, and in the practice bout (formation 1750)
+// each member's strike runs the motion block its weapon's look kind picks: the sabre's (kind 4) block 39, the
 // rapier's (kind 5) block 43, the mace's (kind 6) block 47 and the axe's (kind 2) block 35; the bout won
 // brings the return event's line.
 #include <gtest/gtest.h>
@@ -28,14 +28,16 @@ TEST(ArmouryPlayTest, EachLentWeaponStrikesInTheMotionBlockOfItsLook) {
              "kestrel: stage 5 of 13, the weapon rack: ",
              "[General] Event 'emberford_armoury' started",
              "kestrel: stage 6 of 13, the lent weapons: ",
-             "the armourer lent Hurling Axe (item 1750), Trail Sabre (item 1751), Flicker Rapier (item 1752), "
+             "the armourer lent Hurling Axe (item 1750), Trail Sabre (item 1751), Flicker Rapier (item "
+             "1752), "
              "Drover's Mace (item 1753)",
              "[General] Equip: Ada equipped automatically: 1 Hurling Axe",
              "[General] Equip: Brann puts on Trail Sabre in slot 1",
              "[General] Equip: Cela puts on Flicker Rapier in slot 1",
              "[General] Equip: Dorn puts on Drover's Mace in slot 1",
              "kestrel: stage 7 of 13, the weapons put on: ",
-             "Ada holds the Hurling Axe in the first hand (attack 20), Brann holds the Trail Sabre in the first "
+             "Ada holds the Hurling Axe in the first hand (attack 20), Brann holds the Trail Sabre in the "
+             "first "
              "hand (attack 20), Cela holds the Flicker Rapier in the first hand (attack 20), Dorn holds the "
              "Drover's Mace in the first hand (attack 20)",
              "[General] Event: a fixed battle with formation 1750 starts at tile (15, 12)",
@@ -58,7 +60,8 @@ TEST(ArmouryPlayTest, EachLentWeaponStrikesInTheMotionBlockOfItsLook) {
              "kestrel: playthrough: 13 of 13 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n" << printed;
+        ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n"
+                                            << printed;
         at = found + 1;
     }
 }
