@@ -180,6 +180,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTumblerStages, &TumblerStages()},
                  std::pair{kDancerStages, &DancerStages()},
                  std::pair{kMummerStages, &MummerStages()},
+                 std::pair{kArmouryStages, &ArmouryStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

@@ -208,6 +208,9 @@ public:
     static constexpr std::string_view kDancerStages = "blade-dancer";
     // The mummers on the Lantern Shrine's first floor: their play's notice, draw orders and three acts.
     static constexpr std::string_view kMummerStages = "mummers";
+    // The armoury's weapon rack in Emberford: four weapons lent, put on in the field menu, and a practice
+    // bout in which each strikes in the motion its look asks for.
+    static constexpr std::string_view kArmouryStages = "armoury";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -491,6 +494,7 @@ private:
     static const std::vector<RoadStage>& TumblerStages();
     static const std::vector<RoadStage>& DancerStages();
     static const std::vector<RoadStage>& MummerStages();
+    static const std::vector<RoadStage>& ArmouryStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1072,6 +1076,18 @@ private:
     std::optional<std::string> MummerSecondAct();
     std::optional<std::string> MummerCurtainCall();
     std::optional<std::string> MummerWon();
+    // The armoury's practice bout (ArmouryPlaythrough.cpp): the rack reached, its four weapons lent, each
+    // member re-equipped through the field menu, the bout started from the rack's second talk, each weapon's
+    // strike seen in its motion block, and the bout won with the return event's line on the field.
+    std::optional<std::string> ArmouryReached();
+    std::optional<std::string> ArmouryLent();
+    std::optional<std::string> ArmouryEquipped();
+    std::optional<std::string> ArmouryMet();
+    std::optional<std::string> ArmouryThrown();
+    std::optional<std::string> ArmouryTrailed();
+    std::optional<std::string> ArmouryFlickered();
+    std::optional<std::string> ArmouryClubbed();
+    std::optional<std::string> ArmouryWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at

@@ -374,10 +374,10 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
     // scripts), the cellar door's bar, the town bell, the crate, the well and its frog, the shop keeper, the
     // smith, the inn keeper, the relic collector, the drill master, the waystone, the old weaver, the kiln's
     // sprites, the town crier, the bellows' keeper, the mender, the chronicler, the Thornback's bramble
-    // patch, the duelist, the surveyor, the glassblower, the storyteller, the blade dancer and the archivist
-    // take the default character 1 and show none.
+    // patch, the duelist, the surveyor, the glassblower, the storyteller, the blade dancer, the archivist and
+    // the weapon rack take the default character 1 and show none.
     EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 6, 7}));
+                                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 6, 7}));
 }
 
 // The characters' appearance rows have no table yet: the villager's appearance stands in for the ids without
