@@ -19,13 +19,6 @@
 
 namespace {
 
-std::size_t ArchiveCount(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 TEST(ArchivePlayTest, TheShelvesGuidesTheLedgerPanelAndTheSortedScrollsComeInOrder) {
     testing_support::TempFolder temp{"kestrel-archive"};
     std::ostringstream out;
@@ -88,9 +81,9 @@ TEST(ArchivePlayTest, TheShelvesGuidesTheLedgerPanelAndTheSortedScrollsComeInOrd
     }
     // Each of the 21 guides opens once and is closed once, and every page is shown once; the ledger's record
     // and its remedies are all found.
-    EXPECT_EQ(ArchiveCount(printed, "[General] Guide window: \""), 24u) << printed;
-    EXPECT_EQ(ArchiveCount(printed, "[General] Guide window: guide "), 21u) << printed;
-    EXPECT_EQ(ArchiveCount(printed, "Event 'emberford_archive' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Guide window: \""), 24u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Guide window: guide "), 21u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_archive' started"), 1u);
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 

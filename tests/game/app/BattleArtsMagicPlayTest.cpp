@@ -14,13 +14,6 @@
 
 namespace {
 
-std::size_t BattleArtsMagicPlayCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(BattleArtsMagicPlayTest, BrannOrdersAnArtDornEmberOnOneFoeAndTheBattleIsWon) {
     testing_support::TempFolder temp{"kestrel-battle-arts"};
     std::ostringstream out;
@@ -47,9 +40,9 @@ TEST(BattleArtsMagicPlayTest, BrannOrdersAnArtDornEmberOnOneFoeAndTheBattleIsWon
               std::string::npos)
         << printed;
     // The art and the spell only on those two turns: every other order is an attack on the foes.
-    EXPECT_EQ(BattleArtsMagicPlayCount(printed, " orders command 12 "), 1u) << printed;
-    EXPECT_EQ(BattleArtsMagicPlayCount(printed, " orders command 13 "), 1u) << printed;
-    EXPECT_GT(BattleArtsMagicPlayCount(printed, " orders command 11 on 2 targets"), 0u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, " orders command 12 "), 1u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, " orders command 13 "), 1u) << printed;
+    EXPECT_GT(play_script::CountOf(printed, " orders command 11 on 2 targets"), 0u) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

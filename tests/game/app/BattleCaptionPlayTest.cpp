@@ -14,13 +14,6 @@
 
 namespace {
 
-std::size_t BattleCaptionPlayCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(BattleCaptionPlayTest, EveryPartyAttackShowsTheAttackCaptionAndTheFoesBiteShowsNone) {
     testing_support::TempFolder temp{"kestrel-battle-caption"};
     std::ostringstream out;
@@ -37,11 +30,11 @@ TEST(BattleCaptionPlayTest, EveryPartyAttackShowsTheAttackCaptionAndTheFoesBiteS
     // A caption for each attack the battle carries out (the orders still queued when the battle is won are
     // not), Brann's art shows its own name, and Dorn's Ember (a spell, whose kind is not captioned) and the
     // foes' Bites show none.
-    const std::size_t attacks = BattleCaptionPlayCount(printed, "Battle: the caption \"Attack\" shows");
+    const std::size_t attacks = play_script::CountOf(printed, "Battle: the caption \"Attack\" shows");
     EXPECT_GT(attacks, 3u) << printed;
-    EXPECT_LE(attacks, BattleCaptionPlayCount(printed, " orders command 11 ")) << printed;
-    EXPECT_EQ(BattleCaptionPlayCount(printed, "Battle: the caption \"Pilfer\" shows"), 1u) << printed;
-    EXPECT_EQ(BattleCaptionPlayCount(printed, "Battle: the caption \""), attacks + 1) << printed;
+    EXPECT_LE(attacks, play_script::CountOf(printed, " orders command 11 ")) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Battle: the caption \"Pilfer\" shows"), 1u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Battle: the caption \""), attacks + 1) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

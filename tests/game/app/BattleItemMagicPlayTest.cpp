@@ -15,13 +15,6 @@
 
 namespace {
 
-std::size_t BattleItemMagicPlayCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(BattleItemMagicPlayTest, BrannOrdersTheTonicFromTheItemWindowCelaASpellFromHerListAndTheBattleIsWon) {
     testing_support::TempFolder temp{"kestrel-battle-item"};
     std::ostringstream out;
@@ -39,9 +32,9 @@ TEST(BattleItemMagicPlayTest, BrannOrdersTheTonicFromTheItemWindowCelaASpellFrom
         at = found;
     }
     // The item and magic commands only on those two turns: every other order is an attack on the foes.
-    EXPECT_EQ(BattleItemMagicPlayCount(printed, " orders command 10 "), 1u) << printed;
-    EXPECT_EQ(BattleItemMagicPlayCount(printed, " orders command 13 "), 1u) << printed;
-    EXPECT_GT(BattleItemMagicPlayCount(printed, " orders command 11 on 2 targets"), 0u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, " orders command 10 "), 1u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, " orders command 13 "), 1u) << printed;
+    EXPECT_GT(play_script::CountOf(printed, " orders command 11 on 2 targets"), 0u) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t BeetleHollowCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(BeetleHollowPlayTest, TheBeetleHardensCountsDownStrikesInAChainAndTurnsToStone) {
     testing_support::TempFolder temp{"kestrel-beetle-hollow"};
     std::ostringstream out;
@@ -78,9 +71,9 @@ TEST(BeetleHollowPlayTest, TheBeetleHardensCountsDownStrikesInAChainAndTurnsToSt
               std::string::npos);
     // Each count once, down a step at a time; the battle starts once.
     for (int count = 6; count >= 0; --count)
-        EXPECT_EQ(BeetleHollowCount(printed, "over a foe shows " + std::to_string(count) + "\n"), 1u)
+        EXPECT_EQ(play_script::CountOf(printed, "over a foe shows " + std::to_string(count) + "\n"), 1u)
             << count;
-    EXPECT_EQ(BeetleHollowCount(printed, "Event 'mistwood_beetle' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_beetle' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -21,13 +21,6 @@
 
 namespace {
 
-std::size_t BellowsCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(BellowsKeeperPlayTest, TheBattleEventPlaysItsSceneOnTheFiguresTheGaugesTheConditionsAndTheHp) {
     testing_support::TempFolder temp{"kestrel-bellows-keeper"};
     std::ostringstream out;
@@ -130,8 +123,8 @@ TEST(BellowsKeeperPlayTest, TheBattleEventPlaysItsSceneOnTheFiguresTheGaugesTheC
             std::regex_search(warmth.str(), std::regex(std::string(member) + R"( [0-9]+ -> ([0-9]+)/\1 HP)")))
             << member << " in " << warmth.str();
     // The scene runs once, the battle starts once and nothing threw.
-    EXPECT_EQ(BellowsCount(printed, "Message battle.bellows.glow"), 1u);
-    EXPECT_EQ(BellowsCount(printed, "Event 'emberford_bellows' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Message battle.bellows.glow"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_bellows' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("-- in the main context of the event 'events/battle_940'"), std::string::npos)
         << printed;

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t SentryCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(ClockworkSentryPlayTest, TheWindingCountsDownAndKnocksTheSentryOut) {
     testing_support::TempFolder temp{"kestrel-clockwork-sentry"};
     std::ostringstream out;
@@ -62,15 +55,16 @@ TEST(ClockworkSentryPlayTest, TheWindingCountsDownAndKnocksTheSentryOut) {
     std::smatch match;
     ASSERT_TRUE(std::regex_search(printed, match, wound)) << printed;
     EXPECT_EQ(std::stoi(match[2].str()), std::stoi(match[1].str()) - 1);
-    const std::size_t steps = SentryCount(printed, "the countdown of condition 609 over a foe shows ");
+    const std::size_t steps =
+        play_script::CountOf(printed, "the countdown of condition 609 over a foe shows ");
     EXPECT_EQ(steps, static_cast<std::size_t>(std::stoi(match[1].str())) + 1) << printed;
     EXPECT_TRUE(std::regex_search(
         printed,
         std::regex(R"(the count from (6\d|70) ran out: Clockwork Sentry knocked out \(condition 5\) )"
                    R"(with [1-9]\d*/9999 HP, its winding's effect set is handed over)")))
         << printed;
-    EXPECT_EQ(SentryCount(printed, "runs out"), 1u);
-    EXPECT_EQ(SentryCount(printed, "a foe plays command 1000 "), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "runs out"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "a foe plays command 1000 "), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

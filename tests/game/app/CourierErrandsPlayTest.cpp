@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t CourierCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(CourierErrandsPlayTest, TheErrandsSendMembersOffSplitThePartyAndJoinItAgain) {
     testing_support::TempFolder temp{"kestrel-courier-errands"};
     std::ostringstream out;
@@ -81,7 +74,7 @@ TEST(CourierErrandsPlayTest, TheErrandsSendMembersOffSplitThePartyAndJoinItAgain
     // threw.
     EXPECT_EQ(printed.find("the map has no entrance"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("party_arrival"), std::string::npos) << printed;
-    EXPECT_EQ(CourierCount(printed, "Event 'shrine_courier' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_courier' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

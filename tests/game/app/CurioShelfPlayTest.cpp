@@ -18,13 +18,6 @@
 
 namespace {
 
-std::size_t CurioShelfCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(CurioShelfPlayTest, TheKeeperWardsSharesItsHpAndDrainsAMemberThroughTheCommandHook) {
     testing_support::TempFolder temp{"kestrel-curio-shelf"};
     std::ostringstream out;
@@ -92,8 +85,8 @@ TEST(CurioShelfPlayTest, TheKeeperWardsSharesItsHpAndDrainsAMemberThroughTheComm
         << printed;
     // Each of the keeper's named commands plays once; the battle starts once.
     for (const char* command : {"command 460 through", "command 461 through", "command 462 through"})
-        EXPECT_EQ(CurioShelfCount(printed, command), 1u) << command;
-    EXPECT_EQ(CurioShelfCount(printed, "Event 'shrine_curio' started"), 1u);
+        EXPECT_EQ(play_script::CountOf(printed, command), 1u) << command;
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_curio' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t DrillYardCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(DrillYardPlayTest, TheDrillMastersLessonsLandTakeHoldFellAndEndTheBout) {
     testing_support::TempFolder temp{"kestrel-drill-yard"};
     std::ostringstream out;
@@ -109,7 +102,7 @@ TEST(DrillYardPlayTest, TheDrillMastersLessonsLandTakeHoldFellAndEndTheBout) {
     // Each lesson once, the bout once.
     for (const char* line : {"a foe plays command 380 ", "a foe plays command 381 ",
                              "a foe plays command 382 ", "Event 'emberford_drill' started"})
-        EXPECT_EQ(DrillYardCount(printed, line), 1u) << line;
+        EXPECT_EQ(play_script::CountOf(printed, line), 1u) << line;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

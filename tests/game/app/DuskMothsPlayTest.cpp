@@ -19,13 +19,6 @@
 
 namespace {
 
-std::size_t DuskMothsCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(DuskMothsPlayTest, TheMothsGlowDustAMemberAsleepMendOnDewAndHushAMemberStill) {
     testing_support::TempFolder temp{"kestrel-dusk-moths"};
     std::ostringstream out;
@@ -116,14 +109,14 @@ TEST(DuskMothsPlayTest, TheMothsGlowDustAMemberAsleepMendOnDewAndHushAMemberStil
     EXPECT_NE(printed.find("the moonlure wore off: " + moonstruck + " under its own control again"),
               std::string::npos);
     // Both moths glimmer, and each condition that lands wears off again: as many ends as starts.
-    EXPECT_EQ(DuskMothsCount(printed, "a foe holds condition 309"), 2u);
-    EXPECT_EQ(DuskMothsCount(printed, "is held asleep (condition 8)"),
-              DuskMothsCount(printed, "wakes (condition 8 ends)"));
-    EXPECT_EQ(DuskMothsCount(printed, "is held still (condition 17)"),
-              DuskMothsCount(printed, "moves again (condition 17 ends)"));
-    EXPECT_EQ(DuskMothsCount(printed, "is taken over (condition 12)"),
-              DuskMothsCount(printed, "under its own control again (condition 12 ends)"));
-    EXPECT_EQ(DuskMothsCount(printed, "Event 'mistwood_moth' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "a foe holds condition 309"), 2u);
+    EXPECT_EQ(play_script::CountOf(printed, "is held asleep (condition 8)"),
+              play_script::CountOf(printed, "wakes (condition 8 ends)"));
+    EXPECT_EQ(play_script::CountOf(printed, "is held still (condition 17)"),
+              play_script::CountOf(printed, "moves again (condition 17 ends)"));
+    EXPECT_EQ(play_script::CountOf(printed, "is taken over (condition 12)"),
+              play_script::CountOf(printed, "under its own control again (condition 12 ends)"));
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_moth' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

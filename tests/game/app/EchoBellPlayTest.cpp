@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t EchoBellCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(EchoBellPlayTest, TheBattleEventShakesTheStageStonesAMemberFadesThePartyAndCuesTheMusic) {
     testing_support::TempFolder temp{"kestrel-echo-bell"};
     std::ostringstream out;
@@ -70,8 +63,8 @@ TEST(EchoBellPlayTest, TheBattleEventShakesTheStageStonesAMemberFadesThePartyAnd
         << printed;
     EXPECT_NE(printed.find("the music cue plays music 68 on music channel 1"), std::string::npos) << printed;
     // The battle event's story runs once; the battle starts once and nothing threw.
-    EXPECT_EQ(EchoBellCount(printed, "Message battle.saga.hum"), 1u);
-    EXPECT_EQ(EchoBellCount(printed, "Event 'shrine_echo' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Message battle.saga.hum"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_echo' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

@@ -16,13 +16,6 @@
 
 namespace {
 
-std::size_t EmberIdolCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(EmberIdolPlayTest, TheIdolsTranceHandsAMembersTurnsToRandomAttacksUntilItWearsOff) {
     testing_support::TempFolder temp{"kestrel-ember-idol"};
     std::ostringstream out;
@@ -73,8 +66,8 @@ TEST(EmberIdolPlayTest, TheIdolsTranceHandsAMembersTurnsToRandomAttacksUntilItWe
                    R"(shows \d+ over (Ada|Brann|Cela|Dorn) at)")))
         << printed;
     // The trance lands once (the idol's first turn); the battle starts once.
-    EXPECT_EQ(EmberIdolCount(printed, "a foe plays command 342 through"), 1u);
-    EXPECT_EQ(EmberIdolCount(printed, "Event 'shrine_idol' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "a foe plays command 342 through"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_idol' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -16,13 +16,6 @@
 
 namespace {
 
-std::size_t MenderCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(EmberfordMenderPlayTest, TheDollsTricksAndTheMendersKitEachDoTheirWork) {
     testing_support::TempFolder temp{"kestrel-emberford-mender"};
     std::ostringstream out;
@@ -83,7 +76,7 @@ TEST(EmberfordMenderPlayTest, TheDollsTricksAndTheMendersKitEachDoTheirWork) {
             EXPECT_EQ(line.find(std::string(" over ") + member + " at"), std::string::npos) << line;
         }
     }
-    EXPECT_EQ(MenderCount(printed, "Event 'emberford_mender' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_mender' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -18,13 +18,6 @@
 
 namespace {
 
-std::size_t FairyRingCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(FairyRingPlayTest, TheRingsFoesPutTheirConditionsOnAndEachDoesWhatItSays) {
     testing_support::TempFolder temp{"kestrel-fairy-ring"};
     std::ostringstream out;
@@ -137,10 +130,11 @@ TEST(FairyRingPlayTest, TheRingsFoesPutTheirConditionsOnAndEachDoesWhatItSays) {
     EXPECT_GT(std::stoi(match[1].str()), 0) << "the doom, not the party's blows, took the Warden down";
     // Each ripening count once, down a step at a time; the battle starts once.
     for (int count = 8; count >= 0; --count)
-        EXPECT_EQ(FairyRingCount(printed, "condition 664 over a foe shows " + std::to_string(count) + "\n"),
-                  1u)
+        EXPECT_EQ(
+            play_script::CountOf(printed, "condition 664 over a foe shows " + std::to_string(count) + "\n"),
+            1u)
             << count;
-    EXPECT_EQ(FairyRingCount(printed, "Event 'mistwood_ring' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_ring' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -16,13 +16,6 @@
 
 namespace {
 
-std::size_t FallenMemberCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 // Each line of `lines` in `printed`, each after the one before it.
 void FallenMemberLinesInOrder(const std::string& printed, std::initializer_list<const char*> lines) {
     std::size_t at = 0;
@@ -59,8 +52,8 @@ TEST(FallenMemberItemPlayTest, TheWardensWinLeavesAdaFallenOnTheFieldWithTheSalt
                      "4/102 HP, Cela 16/97 HP, Dorn 15/90 HP; items: Herb Tonic x8, Smelling Salts "
                      "x1, ",
                  });
-    EXPECT_EQ(FallenMemberCount(printed, "[General] Rewards: Ada gains"), 1u) << "the road's battle only";
-    EXPECT_EQ(FallenMemberCount(printed, "[General] Menu: opened"), 0u);
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Rewards: Ada gains"), 1u) << "the road's battle only";
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Menu: opened"), 0u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
@@ -86,7 +79,7 @@ TEST(FallenMemberItemPlayTest, TheItemPageRefusesTheSaltsOnTheStandingAndRaisesT
                                  "4/102 HP, Cela 16/97 HP, Dorn 15/90 HP; items: Herb Tonic x8, Bronze Sword "
                                  "x1, ",
                              });
-    EXPECT_EQ(FallenMemberCount(printed, "[General] Item: "), 3u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Item: "), 3u) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -15,13 +15,6 @@
 
 namespace {
 
-std::size_t FenCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(FenObjectsPlayTest, EachStepWatcherStartsItsLineOnceAsThePartyStepsIn) {
     testing_support::TempFolder temp{"kestrel-fen-objects"};
     std::ostringstream out;
@@ -52,8 +45,8 @@ TEST(FenObjectsPlayTest, EachStepWatcherStartsItsLineOnceAsThePartyStepsIn) {
     }
     // Each watcher acts once: the way out of the pool and on along row 9 starts nothing, and no
     // encounter came on the fen's walk.
-    EXPECT_EQ(FenCount(printed, "Event 'mistwood_fen_pool' started"), 1u);
-    EXPECT_EQ(FenCount(printed, "Event 'mistwood_fen_reeds' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_fen_pool' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_fen_reeds' started"), 1u);
     const std::size_t fen = printed.find("kestrel: stage 16 of 18");
     EXPECT_EQ(printed.find("Field: battle mode with formation", fen), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;

@@ -19,13 +19,6 @@
 
 namespace {
 
-std::size_t FrostCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(FrostLanternsPlayTest, EachColdWorkingLandsWorksAndWearsOff) {
     testing_support::TempFolder temp{"kestrel-frost-lanterns"};
     std::ostringstream out;
@@ -88,8 +81,8 @@ TEST(FrostLanternsPlayTest, EachColdWorkingLandsWorksAndWearsOff) {
          {"a foe plays command 700 ", "a foe plays command 701 ", "a foe plays command 702 ",
           "a foe plays command 703 ", "a foe plays command 704 ", "a foe plays command 705 ",
           "a foe plays command 707 "})
-        EXPECT_EQ(FrostCount(printed, cast), 1u) << cast;
-    EXPECT_EQ(FrostCount(printed, "Event 'shrine_frost' started"), 1u);
+        EXPECT_EQ(play_script::CountOf(printed, cast), 1u) << cast;
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_frost' started"), 1u);
     EXPECT_EQ(printed.find("the slot script of slot"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

@@ -20,13 +20,6 @@
 
 namespace {
 
-std::size_t GaleCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(GaleDrummersPlayTest, EachBeatLaysItsConditionWhichWearsOffAndTheLastRollVanishesTheDrummer) {
     testing_support::TempFolder temp{"kestrel-gale-drummers"};
     std::ostringstream out;
@@ -132,15 +125,15 @@ TEST(GaleDrummersPlayTest, EachBeatLaysItsConditionWhichWearsOffAndTheLastRollVa
     const std::size_t scattered = printed.find("a foe plays command 753 ");
     const std::size_t scatteredEnd = printed.find("kestrel: stage 20 of 22,");
     const std::string during = printed.substr(scattered, scatteredEnd - scattered);
-    EXPECT_LT(GaleCount(during, "Battle: " + match[1].str() + " orders command "), 20u) << during;
+    EXPECT_LT(play_script::CountOf(during, "Battle: " + match[1].str() + " orders command "), 20u) << during;
     EXPECT_NE(during.find("Battle: " + match[1].str() + " plays command "), std::string::npos) << during;
     // Each beat once (the Hollow Beat four times, its last two the drum's rest), the battle once.
     for (const char* line :
          {"a foe plays command 740 ", "a foe plays command 742 ", "a foe plays command 746 ",
           "a foe plays command 747 ", "a foe plays command 748 ", "a foe plays command 753 ",
           "a foe plays command 754 ", "Event 'emberford_gale' started"})
-        EXPECT_EQ(GaleCount(printed, line), 1u) << line;
-    EXPECT_EQ(GaleCount(printed, "a foe plays command 741 "), 4u);
+        EXPECT_EQ(play_script::CountOf(printed, line), 1u) << line;
+    EXPECT_EQ(play_script::CountOf(printed, "a foe plays command 741 "), 4u);
     // The drain took between 58 and 64 HP off the drummer at once, its number shown over it.
     EXPECT_TRUE(
         std::regex_search(printed, std::regex(R"(the number popup shows (5[89]|6[0-4]) over Gale Drummer)")))

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t GlimmerCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(GlimmerPlayTest, TheGlassblowersObjectScriptsWalkHopFadeAndQuickenHimAndBringHimHome) {
     testing_support::TempFolder temp{"kestrel-glimmer"};
     std::ostringstream out;
@@ -66,7 +59,7 @@ TEST(GlimmerPlayTest, TheGlassblowersObjectScriptsWalkHopFadeAndQuickenHimAndBri
         at = found;
     }
     // The event runs once, no object script stopped on an error, and nothing threw.
-    EXPECT_EQ(GlimmerCount(printed, "Event 'emberford_glimmer' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_glimmer' started"), 1u);
     EXPECT_EQ(printed.find("Object script"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t HarvestTourneyCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(HarvestTourneyPlayTest, TheChampionShowsEachSpecialMoveThroughItsTaskAndTheBoutIsWon) {
     testing_support::TempFolder temp{"kestrel-harvest-tourney"};
     std::ostringstream out;
@@ -91,8 +84,8 @@ TEST(HarvestTourneyPlayTest, TheChampionShowsEachSpecialMoveThroughItsTaskAndThe
     // Each of the first four moves once; the bout starts once; the champion's slot script runs to its end.
     for (const char* played : {"plays command 500 through", "plays command 501 through",
                                "plays command 502 through", "plays command 503 through"})
-        EXPECT_EQ(HarvestTourneyCount(printed, played), 1u) << played;
-    EXPECT_EQ(HarvestTourneyCount(printed, "Event 'emberford_tourney' started"), 1u);
+        EXPECT_EQ(play_script::CountOf(printed, played), 1u) << played;
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_tourney' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

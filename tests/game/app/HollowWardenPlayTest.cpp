@@ -16,13 +16,6 @@
 
 namespace {
 
-std::size_t HollowWardenCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(HollowWardenPlayTest, TheGuardiansBattleGoesThroughBothPhasesAndItsWinSetsTheFlagOfHisDefeat) {
     testing_support::TempFolder temp{"kestrel-hollow-warden"};
     std::ostringstream out;
@@ -52,9 +45,10 @@ TEST(HollowWardenPlayTest, TheGuardiansBattleGoesThroughBothPhasesAndItsWinSetsT
         at = found;
     }
     // The road's battle and the Warden's, nothing more; the line once, though Gloom may come again.
-    EXPECT_EQ(HollowWardenCount(printed, "BattleModeAdapter: spawner for formation"), 2u) << printed;
-    EXPECT_EQ(HollowWardenCount(printed, "Message battle.warden.half"), 1u) << printed;
-    EXPECT_EQ(HollowWardenCount(printed, "Event 'shrine_guardian' started"), 1u) << "the battle starts once";
+    EXPECT_EQ(play_script::CountOf(printed, "BattleModeAdapter: spawner for formation"), 2u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Message battle.warden.half"), 1u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_guardian' started"), 1u)
+        << "the battle starts once";
     EXPECT_NE(printed.find("map 3 (lantern_shrine_1f)"), std::string::npos);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

@@ -19,13 +19,6 @@
 
 namespace {
 
-std::size_t KilnCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(KilnSpritesPlayTest, TheSpritesTricksLandDoTheirWorkAndWearOffBeforeTheyBurnOut) {
     testing_support::TempFolder temp{"kestrel-kiln-sprites"};
     std::ostringstream out;
@@ -121,12 +114,12 @@ TEST(KilnSpritesPlayTest, TheSpritesTricksLandDoTheirWorkAndWearOffBeforeTheyBur
     // Each shown kiln-glow left its member's view: as many ends as starts.
     for (const int condition : {6, 7, 9, 13}) {
         const std::string prefix = "Battle: condition " + std::to_string(condition) + "'s effect ";
-        EXPECT_EQ(KilnCount(printed, prefix + "(asset record 620) shows on "), 1u) << condition;
-        EXPECT_EQ(KilnCount(printed, prefix + "leaves "), 1u) << condition;
+        EXPECT_EQ(play_script::CountOf(printed, prefix + "(asset record 620) shows on "), 1u) << condition;
+        EXPECT_EQ(play_script::CountOf(printed, prefix + "leaves "), 1u) << condition;
     }
     // Both sprites burn out: two smoulders, each run out; the battle starts once and nothing threw.
-    EXPECT_EQ(KilnCount(printed, "the countdown of condition 664 over a foe runs out"), 2u);
-    EXPECT_EQ(KilnCount(printed, "Event 'emberford_kiln' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "the countdown of condition 664 over a foe runs out"), 2u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_kiln' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -15,13 +15,6 @@
 
 namespace {
 
-std::size_t LanternShrineWalkCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(LanternShrineWalkPlayTest, ThePartyWalksTheRoadToTheShrineFightsOneBattleAndClimbsItsStairs) {
     testing_support::TempFolder temp{"kestrel-shrine-walk"};
     std::ostringstream out;
@@ -43,7 +36,7 @@ TEST(LanternShrineWalkPlayTest, ThePartyWalksTheRoadToTheShrineFightsOneBattleAn
         at = found;
     }
     // The road's encounter steps after its battle are too few for another: the road is crossed with one.
-    EXPECT_EQ(LanternShrineWalkCount(printed, "BattleModeAdapter: spawner for formation"), 1u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "BattleModeAdapter: spawner for formation"), 1u) << printed;
     // The shrine's keeper, an animated character: no line names it, as its group's sprite atlas and animation
     // document load (a name the registry lacks, or an asset loaded as another kind, is named in a warning).
     EXPECT_EQ(printed.find("shrine_keeper"), std::string::npos) << printed;

@@ -16,13 +16,6 @@
 
 namespace {
 
-std::size_t LanternStallCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(LanternStallPlayTest, TheLanternFlickersInBandsAndTheStallShowsItsTwoMessagesInTurn) {
     testing_support::TempFolder temp{"kestrel-lantern-stall"};
     std::ostringstream out;
@@ -53,9 +46,10 @@ TEST(LanternStallPlayTest, TheLanternFlickersInBandsAndTheStallShowsItsTwoMessag
     }
     // Each message once; the closing step once, after the second message, finding no screen held (its
     // warning goes to the error stream, read after the output).
-    EXPECT_EQ(LanternStallCount(printed, "Message field.field2.stall_greeting:"), 1u);
-    EXPECT_EQ(LanternStallCount(printed, "Message field.field2.stall_wares:"), 1u);
-    EXPECT_EQ(LanternStallCount(err.str(), "[Warning] ScreenHost: no menu screen is held: nothing opens"), 1u)
+    EXPECT_EQ(play_script::CountOf(printed, "Message field.field2.stall_greeting:"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Message field.field2.stall_wares:"), 1u);
+    EXPECT_EQ(play_script::CountOf(err.str(), "[Warning] ScreenHost: no menu screen is held: nothing opens"),
+              1u)
         << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

@@ -15,13 +15,6 @@
 
 namespace {
 
-std::size_t LanternistCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(LanternistPlayTest,
      TheShowLightsThePlatesRunsTheSlidesTintsTheLeaderPlaysBrannsShadowAndLeavesTheRoadAtRest) {
     testing_support::TempFolder temp{"kestrel-lanternist"};
@@ -82,7 +75,7 @@ TEST(LanternistPlayTest,
               std::string::npos)
         << printed;
     // The show runs once, no command is missing from the table, and nothing threw.
-    EXPECT_EQ(LanternistCount(printed, "Event 'mistwood_lanternist' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_lanternist' started"), 1u);
     EXPECT_EQ(printed.find("has no command"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("Event 'signpost_road' started"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;

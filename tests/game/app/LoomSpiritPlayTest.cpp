@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t LoomSpiritCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(LoomSpiritPlayTest, TheSpiritWeavesItsFourMovesEscapesAndTheBattleIsWon) {
     testing_support::TempFolder temp{"kestrel-loom-spirit"};
     std::ostringstream out;
@@ -73,8 +66,8 @@ TEST(LoomSpiritPlayTest, TheSpiritWeavesItsFourMovesEscapesAndTheBattleIsWon) {
         << printed;
     // Each move plays once (the leap's spirit acts no more); the battle starts once and nothing threw.
     for (const char* played : {"command 820 through", "command 200 through", "command 822 through"})
-        EXPECT_EQ(LoomSpiritCount(printed, played), 1u) << played;
-    EXPECT_EQ(LoomSpiritCount(printed, "Event 'shrine_loom' started"), 1u);
+        EXPECT_EQ(play_script::CountOf(printed, played), 1u) << played;
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_loom' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

@@ -21,13 +21,6 @@
 
 namespace {
 
-std::size_t MarshCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(MarshWispsPlayTest, EachOfTheWispsConditionsLandsWorksAndWearsOffBeforeTheBattleIsWon) {
     testing_support::TempFolder temp{"kestrel-marsh-wisps"};
     std::ostringstream out;
@@ -85,7 +78,7 @@ TEST(MarshWispsPlayTest, EachOfTheWispsConditionsLandsWorksAndWearsOffBeforeTheB
         EXPECT_TRUE(std::regex_search(printed, std::regex(fact))) << fact << "\n" << printed;
     }
     // The battle starts once, the glimmer's effect asset is found and nothing threw.
-    EXPECT_EQ(MarshCount(printed, "Event 'mistwood_marsh' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_marsh' started"), 1u);
     EXPECT_EQ(printed.find("AssetRecord has no record"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

@@ -23,13 +23,6 @@
 
 namespace {
 
-std::size_t MenuSystemCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(MenuSystemPlayTest,
      TheOptionsPageSetsTheVolumesTheDisplayLevelAndTheCursorMemoryAndReopensWhereItWasLeft) {
     testing_support::TempFolder temp{"kestrel-menusys-options"};
@@ -77,8 +70,8 @@ TEST(MenuSystemPlayTest,
         at = found;
     }
     // The page opened twice from one menu; only the cursor memory's choice row logged a change.
-    EXPECT_EQ(MenuSystemCount(printed, "Menu: page 7 shown"), 2u);
-    EXPECT_EQ(MenuSystemCount(printed, "[General] Options: row "), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Menu: page 7 shown"), 2u);
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Options: row "), 1u);
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 
@@ -121,7 +114,7 @@ TEST(MenuSystemPlayTest, TheGroupedTitlesLoadPanelAsksDeclinesClosesAndLoadsTheS
         at = found;
     }
     // One load, from the second question only.
-    EXPECT_EQ(MenuSystemCount(printed, "Load: slot 1 loaded"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Load: slot 1 loaded"), 1u);
     EXPECT_EQ(printed.find("did not load"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
@@ -196,7 +189,7 @@ TEST(MenuSystemPlayTest,
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
         at = found;
     }
-    EXPECT_EQ(MenuSystemCount(printed, "the text viewer is open"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "the text viewer is open"), 1u);
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 

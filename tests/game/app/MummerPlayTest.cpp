@@ -20,13 +20,6 @@
 
 namespace {
 
-std::size_t MummerCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(MummerPlayTest, TheBattleEventPlaysThreeActsAndTheCurtainCallEndsTheBattle) {
     testing_support::TempFolder temp{"kestrel-mummers"};
     std::ostringstream out;
@@ -80,9 +73,9 @@ TEST(MummerPlayTest, TheBattleEventPlaysThreeActsAndTheCurtainCallEndsTheBattle)
     }
     // Each act runs once: the battle starts once, the curtain call's line shows once (the held judge keeps
     // the battle open until it), and no command is missing or threw.
-    EXPECT_EQ(MummerCount(printed, "Event 'shrine_mummers' started"), 1u);
-    EXPECT_EQ(MummerCount(printed, "Message battle.mummer.encore"), 1u);
-    EXPECT_EQ(MummerCount(printed, "Message battle.mummer.fall"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_mummers' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Message battle.mummer.encore"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Message battle.mummer.fall"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("no event has loaded local variables"), std::string::npos) << printed;
     // The member carried off is back in the party once the battle is over.

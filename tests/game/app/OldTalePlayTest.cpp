@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t OldTaleCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(OldTalePlayTest, TheTalePlaysEveryStageToItsEndAndTheWraithsBattleEventRunsTheStoryCommands) {
     testing_support::TempFolder temp{"kestrel-old-tale"};
     std::ostringstream out;
@@ -76,8 +69,8 @@ TEST(OldTalePlayTest, TheTalePlaysEveryStageToItsEndAndTheWraithsBattleEventRuns
     for (const char* line : {"the cut-scene ends early", "did not play to its end", "Cut-scene stages: "})
         EXPECT_EQ(printed.find(line), std::string::npos) << line << "\n" << printed;
     // The tale plays once, and its battle starts once; every story command has its handler and none threw.
-    EXPECT_EQ(OldTaleCount(printed, "Event 'emberford_tale' started"), 1u);
-    EXPECT_EQ(OldTaleCount(printed, "formation 860 starts"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_tale' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "formation 860 starts"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("in the main context of the event 'events/battle_860'"), std::string::npos)
         << printed;

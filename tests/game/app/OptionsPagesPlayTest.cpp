@@ -15,13 +15,6 @@
 
 namespace {
 
-std::size_t OptionsPagesCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(OptionsPagesPlayTest, TheQuitIsDeclinedAKeyAndAPadButtonAreReboundViewedAndResetAndTheMenuCloses) {
     testing_support::TempFolder temp{"kestrel-options-pages"};
     std::ostringstream out;
@@ -67,9 +60,9 @@ TEST(OptionsPagesPlayTest, TheQuitIsDeclinedAKeyAndAPadButtonAreReboundViewedAnd
     // (the rebound, the keys' reset, the pad's button and the pad's reset).
     const std::size_t page = printed.find("kestrel: stage 5 of 15, the options page: ");
     EXPECT_EQ(printed.find("Main scene: ", page), std::string::npos) << printed;
-    EXPECT_EQ(OptionsPagesCount(printed, "[General] KeyConfigPanel: the options file written"), 4u)
+    EXPECT_EQ(play_script::CountOf(printed, "[General] KeyConfigPanel: the options file written"), 4u)
         << printed;
-    EXPECT_EQ(OptionsPagesCount(printed, "[General] Menu: opened"), 1u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Menu: opened"), 1u) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
@@ -104,7 +97,7 @@ TEST(OptionsPagesPlayTest, ThePointerPagesSwitchesApplyAndTheLeaveTabAsksBeforeT
         at = found;
     }
     // The No kept the game: one return to the title, after the second question.
-    EXPECT_EQ(OptionsPagesCount(printed, "Options: back to the title"), 1u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Options: back to the title"), 1u) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

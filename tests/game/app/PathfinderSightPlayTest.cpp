@@ -16,13 +16,6 @@
 
 namespace {
 
-std::size_t SightCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(PathfinderSightPlayTest, ThePostsEventRunsTheViewsThreeStepsAndItsSecondLineComesOnceTheyEnd) {
     testing_support::TempFolder temp{"kestrel-pathfinder-sight"};
     std::ostringstream out;
@@ -49,7 +42,7 @@ TEST(PathfinderSightPlayTest, ThePostsEventRunsTheViewsThreeStepsAndItsSecondLin
         at = found;
     }
     // The post's event runs once, every step command found its handler and nothing threw.
-    EXPECT_EQ(SightCount(printed, "Event 'mistwood_pathfinder' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_pathfinder' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("StepCamera"), std::string::npos) << "no step command complained\n" << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;

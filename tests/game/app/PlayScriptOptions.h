@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -75,6 +76,14 @@ inline PlayScript Read(const std::filesystem::path& path) {
     if (const std::optional<std::string> problem = game::HostOptions::Parse(with.options, script.options))
         ADD_FAILURE() << path << ": play-with: " << *problem;
     return script;
+}
+
+// How often `line` stands in what a play printed (each place it starts, overlapping ones too).
+inline std::size_t CountOf(const std::string& printed, const std::string& line) {
+    std::size_t count = 0;
+    for (std::size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1))
+        ++count;
+    return count;
 }
 
 // Plays apps/kestrel/input/<name> through the host's own run on the sample's data and the given save folder,

@@ -19,13 +19,6 @@
 
 namespace {
 
-std::size_t PuppetCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(PuppetMasterPlayTest, EachActIsTheMoveItsTestsLeadToOnTheMemberTheyName) {
     testing_support::TempFolder temp{"kestrel-puppet-master"};
     std::ostringstream out;
@@ -115,7 +108,7 @@ TEST(PuppetMasterPlayTest, EachActIsTheMoveItsTestsLeadToOnTheMemberTheyName) {
           "plays command 976 ", "plays command 977 ", "plays command 978 ", "plays command 979 ",
           "Message battle.puppet.bow", "Message battle.puppet.farewell", "Message battle.puppet.bravo",
           "Message battle.puppet.wound"})
-        EXPECT_EQ(PuppetCount(printed, once), 1u) << once;
+        EXPECT_EQ(play_script::CountOf(printed, once), 1u) << once;
     EXPECT_LT(printed.find("plays command 978 "), printed.find("plays command 975 "));
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;

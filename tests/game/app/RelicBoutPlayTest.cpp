@@ -16,13 +16,6 @@
 
 namespace {
 
-std::size_t RelicBoutCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(RelicBoutPlayTest, TheBellwardenTollsShakesARowEchoesAtOnceAndAwakens) {
     testing_support::TempFolder temp{"kestrel-relic-bout"};
     std::ostringstream out;
@@ -72,7 +65,7 @@ TEST(RelicBoutPlayTest, TheBellwardenTollsShakesARowEchoesAtOnceAndAwakens) {
             R"(Tremor \(command 481\) flipped the row of the member it shook: (Ada|Brann|Cela|Dorn) row ([12]) -> ([12])\n)")))
         << printed;
     EXPECT_NE(match[2].str(), match[3].str());
-    EXPECT_EQ(RelicBoutCount(printed, "[General] Battle: the row of character "), 1u)
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Battle: the row of character "), 1u)
         << "a single target's row alone";
     EXPECT_NE(printed.find("Echo Toll (command 483) handed its echo (command 485) to the battle at once"),
               std::string::npos);
@@ -85,13 +78,13 @@ TEST(RelicBoutPlayTest, TheBellwardenTollsShakesARowEchoesAtOnceAndAwakens) {
         << printed;
     EXPECT_LT(std::stoi(match[1].str()), std::stoi(match[2].str()));
     EXPECT_GT(std::stoi(match[1].str()), 0);
-    EXPECT_EQ(RelicBoutCount(printed, "a foe plays command 482 through"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "a foe plays command 482 through"), 1u);
     EXPECT_NE(printed.find("[General] Battle: the number popup shows", printed.find("plays command 482")),
               std::string::npos);
     // The echo plays once, only from Echo Toll; the bout starts once.
-    EXPECT_EQ(RelicBoutCount(printed, "a foe plays command 485 through"), 1u);
-    EXPECT_EQ(RelicBoutCount(printed, "a foe plays command 483 through"), 1u);
-    EXPECT_EQ(RelicBoutCount(printed, "Event 'emberford_relic' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "a foe plays command 485 through"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "a foe plays command 483 through"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_relic' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

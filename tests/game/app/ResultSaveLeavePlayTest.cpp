@@ -16,13 +16,6 @@
 
 namespace {
 
-std::size_t CountOf(const std::string& printed, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(ResultSaveLeavePlayTest, TheLeaveQuestionsNoKeepsTheSlotListAndItsYesEndsTheSavePointsEvent) {
     testing_support::TempFolder temp{"kestrel-results-save-leave"};
     std::ostringstream out;
@@ -63,9 +56,9 @@ TEST(ResultSaveLeavePlayTest, TheLeaveQuestionsNoKeepsTheSlotListAndItsYesEndsTh
         at = found;
     }
     // One save, no question about writing over it, and the event ended once (by the Yes, not the No).
-    EXPECT_EQ(CountOf(printed, "Save: slot 2 saved"), 1u) << printed;
-    EXPECT_EQ(CountOf(printed, "Save dialog: slot 2 is used"), 0u) << printed;
-    EXPECT_EQ(CountOf(printed, "Event 'shrine_save_point' ended"), 1u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Save: slot 2 saved"), 1u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Save dialog: slot 2 is used"), 0u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_save_point' ended"), 1u) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -34,13 +34,6 @@ bool ShrineSlotStored(const fs::path& saves, std::int32_t slot) {
     return false;
 }
 
-std::size_t ShrineLineCount(const std::string& printed, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 // The lines in this order, each after the one before it.
 void ShrineExpectInOrder(const std::string& printed, const std::vector<std::string>& lines) {
     std::size_t at = 0;
@@ -71,9 +64,9 @@ TEST(ShrineSaveAndChestPlayTest, TheSavePointSavesIntoSlot2WhichLoadsAgainAndThe
          "kestrel: stage 8 of 12, Herb Tonic: ", "Smelling Salts 0 -> 1",
          // Beside the chest, facing it.
          "map 3 (lantern_shrine_1f) at tile (4, 5) facing 8; played as far as the input"});
-    EXPECT_EQ(ShrineLineCount(printed, "Save: slot 2 saved (result 1)"), 2u) << printed;
-    EXPECT_EQ(ShrineLineCount(printed, "asks before writing over it"), 1u) << "only the used slot asks";
-    EXPECT_EQ(ShrineLineCount(printed, "Found Smelling Salts"), 1u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Save: slot 2 saved (result 1)"), 2u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "asks before writing over it"), 1u) << "only the used slot asks";
+    EXPECT_EQ(play_script::CountOf(printed, "Found Smelling Salts"), 1u) << printed;
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
     EXPECT_TRUE(ShrineSlotStored(saves, 2)) << "slot 2 was written";
     EXPECT_FALSE(ShrineSlotStored(saves, 1)) << "no slot was current, so nothing else was saved";

@@ -61,13 +61,6 @@ std::optional<double> PointerSavePlayTime(const game::SaveSlotRecord& record) {
     return std::stod(match[1].str());
 }
 
-std::size_t PointerSaveCount(const std::string& printed, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 class ShrineSavePointerPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -120,19 +113,19 @@ TEST_F(ShrineSavePointerPlayTest, TheClicksSaveAFreeSlotWriteOverItAfterTheQuest
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
         at = found;
     }
-    EXPECT_EQ(PointerSaveCount(printed, "Save: slot 2 saved (result 1)"), 2u) << printed;
-    EXPECT_EQ(PointerSaveCount(printed, "asks before writing over it"), 2u) << printed;
-    EXPECT_EQ(PointerSaveCount(printed, "Save: slot"), 2u) << "no other slot was written\n" << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Save: slot 2 saved (result 1)"), 2u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "asks before writing over it"), 2u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Save: slot"), 2u) << "no other slot was written\n" << printed;
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 
     // The same play stopped after its first write (frame 1250) and after its second (frame 1550).
     std::string firstPrinted;
     const fs::path first = PlayOnCopy("first", {"--frames", "1250"}, firstPrinted);
-    EXPECT_EQ(PointerSaveCount(firstPrinted, "Save: slot 2 saved (result 1)"), 1u) << firstPrinted;
+    EXPECT_EQ(play_script::CountOf(firstPrinted, "Save: slot 2 saved (result 1)"), 1u) << firstPrinted;
     std::string secondPrinted;
     const fs::path second = PlayOnCopy("second", {"--frames", "1550"}, secondPrinted);
-    EXPECT_EQ(PointerSaveCount(secondPrinted, "Save: slot 2 saved (result 1)"), 2u) << secondPrinted;
-    EXPECT_EQ(PointerSaveCount(secondPrinted, "kept as it was"), 0u) << secondPrinted;
+    EXPECT_EQ(play_script::CountOf(secondPrinted, "Save: slot 2 saved (result 1)"), 2u) << secondPrinted;
+    EXPECT_EQ(play_script::CountOf(secondPrinted, "kept as it was"), 0u) << secondPrinted;
 
     const std::string firstBytes = PointerSaveSlotBytes(first, 2);
     const std::string secondBytes = PointerSaveSlotBytes(second, 2);

@@ -19,13 +19,6 @@
 
 namespace {
 
-std::size_t VigilCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(ShrineVigilPlayTest, EachRiteOfTheVigilLandsWorksAndWearsOff) {
     testing_support::TempFolder temp{"kestrel-shrine-vigil"};
     std::ostringstream out;
@@ -84,9 +77,9 @@ TEST(ShrineVigilPlayTest, EachRiteOfTheVigilLandsWorksAndWearsOff) {
         EXPECT_TRUE(std::regex_search(printed, std::regex(fact))) << fact << "\n" << printed;
     }
     // The low-HP answers run through their task: no record short of the columns a task reads, nothing threw.
-    EXPECT_EQ(VigilCount(printed, "a foe plays command 242 "), 1u);
-    EXPECT_EQ(VigilCount(printed, "a foe plays command 243 "), 1u);
-    EXPECT_EQ(VigilCount(printed, "Event 'shrine_vigil' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "a foe plays command 242 "), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "a foe plays command 243 "), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_vigil' started"), 1u);
     EXPECT_EQ(printed.find("int column"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

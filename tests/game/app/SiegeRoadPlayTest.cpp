@@ -23,13 +23,6 @@
 
 namespace {
 
-std::size_t SiegeCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(SiegeRoadPlayTest, TheBattleEventCountsDustsSweepsDrumsHoldsTheRoadAndCallsUpTheReserves) {
     testing_support::TempFolder temp{"kestrel-siege-road"};
     std::ostringstream out;
@@ -111,14 +104,14 @@ TEST(SiegeRoadPlayTest, TheBattleEventCountsDustsSweepsDrumsHoldsTheRoadAndCalls
         std::regex_search(printed, std::regex(R"(fallen: Siege (Ram|Captain) \(slot \d\) at 0/\d+ HP)")))
         << printed;
     // Each beat of the battle event runs once: one sweep a member, one brace, one count.
-    EXPECT_EQ(SiegeCount(printed, "a foe plays command 140 through"), 4u);
-    EXPECT_EQ(SiegeCount(printed, "a foe plays command 1163 through"), 1u);
-    EXPECT_EQ(SiegeCount(printed, "[General] TrackHighestActiveSlot"), 1u);
-    EXPECT_EQ(SiegeCount(printed, "[General] Script timer 0: "), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "a foe plays command 140 through"), 4u);
+    EXPECT_EQ(play_script::CountOf(printed, "a foe plays command 1163 through"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "[General] TrackHighestActiveSlot"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Script timer 0: "), 1u);
     // The camp's event twice: the captain's battle, then, the siege lifted, the herald's.
-    EXPECT_EQ(SiegeCount(printed, "Event 'mistwood_siege' started"), 2u);
-    EXPECT_EQ(SiegeCount(printed, "Message field.siege.wakes: "), 1u);
-    EXPECT_EQ(SiegeCount(printed, "Message battle.siege.reserve: "), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_siege' started"), 2u);
+    EXPECT_EQ(play_script::CountOf(printed, "Message field.siege.wakes: "), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Message battle.siege.reserve: "), 1u);
     // Each sapper's place in its own locals: the two apart, as their formation puts them.
     ASSERT_TRUE(std::regex_search(printed, match,
                                   std::regex(R"(slot 1 at \((-?\d+), (-?\d+)\) in locals 4 and 5, slot 2 at )"

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t StorytellerCount(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
 TEST(StorytellerPlayTest, TheTaleKeepsItsTallyZoomsTheFieldAndHerSecondActGivesCelasNameBack) {
     testing_support::TempFolder temp{"kestrel-storyteller"};
     std::ostringstream out;
@@ -79,9 +72,9 @@ TEST(StorytellerPlayTest, TheTaleKeepsItsTallyZoomsTheFieldAndHerSecondActGivesC
     }
     // The first tale is told once: talked to again, her map flag takes her to the second act alone, and
     // neither zoom nor rule throws on the way.
-    EXPECT_EQ(StorytellerCount(printed, "Event 'emberford_storyteller' started"), 2u);
-    EXPECT_EQ(StorytellerCount(printed, "Message field.storyteller.tale: "), 1u);
-    EXPECT_EQ(StorytellerCount(printed, "Message field.storyteller.again: "), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_storyteller' started"), 2u);
+    EXPECT_EQ(play_script::CountOf(printed, "Message field.storyteller.tale: "), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Message field.storyteller.again: "), 1u);
     EXPECT_EQ(printed.find("ZoomScreenLayer"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("TestMapRule"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;

@@ -14,13 +14,6 @@
 
 namespace {
 
-std::size_t SurveyorCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(SurveyorPlayTest, SheMarksTimeAtHerMarkTellsHerTwoLinesAndMarksTimeAgain) {
     testing_support::TempFolder temp{"kestrel-surveyor"};
     std::ostringstream out;
@@ -52,7 +45,7 @@ TEST(SurveyorPlayTest, SheMarksTimeAtHerMarkTellsHerTwoLinesAndMarksTimeAgain) {
     }
     // The talk runs once, the party never steps onto her tile, and no movement behaviour threw (a throwing
     // one is logged and stopped).
-    EXPECT_EQ(SurveyorCount(printed, "Event 'emberford_surveyor' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_surveyor' started"), 1u);
     EXPECT_EQ(printed.find("at tile (13, 5)"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("The movement of the actor "), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;

@@ -16,13 +16,6 @@
 
 namespace {
 
-std::size_t ThornbackCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(ThornbackPlayTest, EachProdOnTheThornbackIsAnsweredByThornBurstOnAMember) {
     testing_support::TempFolder temp{"kestrel-thornback"};
     std::ostringstream out;
@@ -75,12 +68,12 @@ TEST(ThornbackPlayTest, EachProdOnTheThornbackIsAnsweredByThornBurstOnAMember) {
     EXPECT_EQ(counters, 2u) << printed;
     // Only the prods are answered: a Thorn Burst after each prod, none after the party's Attacks (a prod
     // that lands as the battle ends may go unanswered).
-    const std::size_t prods = ThornbackCount(printed, prod);
-    const std::size_t bursts = ThornbackCount(printed, burst);
+    const std::size_t prods = play_script::CountOf(printed, prod);
+    const std::size_t bursts = play_script::CountOf(printed, burst);
     EXPECT_GE(bursts, 2u);
     EXPECT_LE(bursts, prods);
     EXPECT_GE(bursts + 1, prods);
-    EXPECT_EQ(ThornbackCount(printed, "Event 'emberford_thornback' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_thornback' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -16,13 +16,6 @@
 
 namespace {
 
-std::size_t TimekeeperCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(TimekeeperPlayTest, HerTimersTurnTheLampsAndATurnFiresTheDialStonesEventUnderThePlayer) {
     testing_support::TempFolder temp{"kestrel-timekeeper"};
     std::ostringstream out;
@@ -61,7 +54,7 @@ TEST(TimekeeperPlayTest, HerTimersTurnTheLampsAndATurnFiresTheDialStonesEventUnd
         at = found;
     }
     // The dial stone's event ran once, though the pair turned again as it fired.
-    EXPECT_EQ(TimekeeperCount(printed, "Event 'mistwood_timekeeper_dial' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_timekeeper_dial' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("Timer '"), std::string::npos) << "no timer stopped on an error\n" << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;

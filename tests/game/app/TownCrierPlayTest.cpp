@@ -21,13 +21,6 @@
 
 namespace {
 
-std::size_t CrierCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(TownCrierPlayTest, TheFestivalPlaysMusicACountdownAndAParadeAndPutsEverythingBack) {
     testing_support::TempFolder temp{"kestrel-town-crier"};
     std::ostringstream out;
@@ -125,7 +118,7 @@ TEST(TownCrierPlayTest, TheFestivalPlaysMusicACountdownAndAParadeAndPutsEverythi
                      "Dorn 80/80 HP"),
         std::string::npos)
         << printed;
-    EXPECT_EQ(CrierCount(printed, "Event 'emberford_crier' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_crier' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_NE(printed.find("0 errors), 0 exceptions"), std::string::npos) << printed;
 }

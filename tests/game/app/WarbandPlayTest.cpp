@@ -17,13 +17,6 @@
 
 namespace {
 
-std::size_t WarbandCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 TEST(WarbandPlayTest, TheBattleEventForcesTheBandsBlowsAndTheSlotScriptsAnswerThem) {
     testing_support::TempFolder temp{"kestrel-warband"};
     std::ostringstream out;
@@ -91,10 +84,10 @@ TEST(WarbandPlayTest, TheBattleEventForcesTheBandsBlowsAndTheSlotScriptsAnswerTh
     }
     // The battle event's story runs once, each felled foe's last blow comes once (the drummer's two), and
     // nothing threw.
-    EXPECT_EQ(WarbandCount(printed, "Message battle.warband.horn"), 1u);
-    EXPECT_EQ(WarbandCount(printed, "Event 'mistwood_warband' started"), 1u);
-    EXPECT_EQ(WarbandCount(printed, "plays command 1586 through"), 1u);
-    EXPECT_EQ(WarbandCount(printed, "plays command 1587 through"), 2u);
+    EXPECT_EQ(play_script::CountOf(printed, "Message battle.warband.horn"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_warband' started"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "plays command 1586 through"), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "plays command 1587 through"), 2u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }

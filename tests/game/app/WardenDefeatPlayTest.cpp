@@ -39,13 +39,6 @@ WardenDefeatRun PlayWardenDefeat(const std::string& folderName) {
     return run;
 }
 
-std::size_t WardenDefeatCount(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
-
 // The first match's group 1 after `from`, or an empty text.
 std::string WardenDefeatMatch(const std::string& text, const std::regex& pattern, std::size_t from = 0) {
     std::smatch match;
@@ -116,12 +109,12 @@ TEST(WardenDefeatPlayTest, LostToTheWardenGivenUpAndContinuedTheGameStandsAtTheS
     EXPECT_EQ(printed.find("Continue prompt: continue from"), std::string::npos) << printed;
     EXPECT_EQ(printed.substr(gaveUp).find("Save: slot"), std::string::npos) << "nothing saved after the loss";
     // The lost battle's return event never runs; nothing waiting keeps the second battle's from waiting.
-    EXPECT_EQ(WardenDefeatCount(printed, "Event 'shrine_guardian_won' started"), 0u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Event 'shrine_guardian_won' started"), 0u) << printed;
     EXPECT_EQ(printed.find("an event is already waiting"), std::string::npos) << printed;
     // The Warden was never beaten: his object never left the chamber.
     EXPECT_EQ(printed.find("the map object 94 is hidden"), std::string::npos) << printed;
-    EXPECT_EQ(WardenDefeatCount(printed, "BattleModeAdapter: spawner for formation 6"), 2u) << printed;
-    EXPECT_EQ(WardenDefeatCount(printed, "Save: slot 2 saved (result 1)"), 2u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "BattleModeAdapter: spawner for formation 6"), 2u) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "Save: slot 2 saved (result 1)"), 2u) << printed;
     EXPECT_EQ(printed.find("Save: slot 22"), std::string::npos) << "the party panel was left unsaved";
 
     // Slot 2 was saved just after the road's battle (the shrine's warp and two steps change nothing): the
