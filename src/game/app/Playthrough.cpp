@@ -169,6 +169,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBattleWindowsSidesStages, &BattleWindowsSidesStages()},
                  std::pair{kKeyBattleStages, &KeyBattleStages()},
                  std::pair{kKeySidesStages, &KeySidesStages()},
+                 std::pair{kBattleTargetsStages, &BattleTargetsStages()},
                  std::pair{kPointerMenderStages, &PointerMenderStages()},
                  std::pair{kPuppetStages, &PuppetStages()},
                  std::pair{kMenusStages, &MenusStages()},

@@ -182,6 +182,9 @@ public:
     // The mender's practice bout on the key-driven battle menu: an item's target selector turned between one
     // foe, all foes, one member and every member, and items on every member and every unit.
     static constexpr std::string_view kKeySidesStages = "keybattle-sides";
+    // The road's first battle on the key-driven battle menu: the target selector's cursor moved by keys from
+    // member to member and from foe to foe, and the items and spells ordered on the unit it stands on.
+    static constexpr std::string_view kBattleTargetsStages = "targets-road";
     // The mender's practice bout on the pointer interface by the mouse: an item's target window turned by the
     // scope buttons and the buttons over the units, left by Back, then items on a fallen member, on every
     // member and on every unit.
@@ -510,6 +513,7 @@ private:
     static const std::vector<RoadStage>& BattleWindowsSidesStages();
     static const std::vector<RoadStage>& KeyBattleStages();
     static const std::vector<RoadStage>& KeySidesStages();
+    static const std::vector<RoadStage>& BattleTargetsStages();
     static const std::vector<RoadStage>& PathfinderStages();
     static const std::vector<RoadStage>& PathfinderSightStages();
     static const std::vector<RoadStage>& TimekeeperStages();
@@ -1338,6 +1342,17 @@ private:
     std::optional<std::string> KeySidesSecondCommands();
     std::optional<std::string> KeySidesChimeEveryone();
     std::optional<std::string> KeySidesChimeOrdered();
+    std::optional<std::string> TargetsFirstCommands();
+    std::optional<std::string> TargetsTonicMember();
+    std::optional<std::string> TargetsTonicMemberDown();
+    std::optional<std::string> TargetsTonicOrdered();
+    std::optional<std::string> TargetsSecondCommands();
+    std::optional<std::string> TargetsThirdCommands();
+    std::optional<std::string> TargetsEmberFoe();
+    std::optional<std::string> TargetsEmberFoeDown();
+    std::optional<std::string> TargetsEmberFoeUp();
+    std::optional<std::string> TargetsEmberFoeDownAgain();
+    std::optional<std::string> TargetsEmberOrdered();
     std::optional<std::string> PointerMenderCommands();
     std::optional<std::string> PointerMenderItems();
     std::optional<std::string> PointerMenderFlashFoe();
