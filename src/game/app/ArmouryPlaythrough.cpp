@@ -85,8 +85,7 @@ std::optional<std::string> ArmouryStrikeOf(const ArmouryWeapon& weapon) {
             return std::nullopt;
         const BattleUnitStatus& status = *dummy->GetParameters();
         return fmt::format(
-            "{} strikes with the {} (look kind {}): motion state {} of block {}; the dummy at {}/{} "
-            "HP",
+            "{} strikes with the {} (look kind {}): motion state {} of block {}; the dummy at {}/{} HP",
             weapon.wearer, weapon.name, kind, state, weapon.block, status.GetCurrentHp(), status.GetMaxHp());
     }
     return std::nullopt;
