@@ -26,45 +26,41 @@ TEST(DuskMothsPlayTest, TheMothsGlowDustAMemberAsleepMendOnDewAndHushAMemberStil
     const int status = play_script::Play("dusk_moths.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 5 of 16, Mistwood Road: ",
-             "[General] Event 'mistwood_moth' started",
-             "[General] Message field.moth.flutter: Dusk Moths drift over the moss",
-             "[General] Event: a fixed battle with formation 300 starts at tile (9, 2)",
-             "kestrel: stage 6 of 16, the Dusk Moths: ",
-             // Glimmer on itself: the condition, then its effect asset attached to the moth's view.
-             "[General] Battle: a foe plays command 300 through AttackTask",
-             "[General] Battle: a foe holds condition 309, its effect shown on either side",
-             "[General] Battle: condition 309's effect (asset record 300) shows on a foe",
-             "kestrel: stage 7 of 16, the moth-glow: ",
-             "[General] Battle: a foe plays command 301 through AttackTask",
-             "kestrel: stage 8 of 16, drowsy: ",
-             // The next moth's turn is Dew Sip while the member wakes.
-             "[General] Battle: a foe plays command 302 through AttackTask",
-             "[General] Battle: a foe regenerates (condition 25)",
-             "kestrel: stage 9 of 16, awake: ",
-             "[General] Battle: a foe's regeneration: ",
-             "kestrel: stage 10 of 16, dew-fed: ",
-             "[General] Battle: condition 309 leaves a foe",
-             "[General] Battle: condition 309's effect leaves a foe",
-             "kestrel: stage 11 of 16, the glow faded: ",
-             "[General] Battle: a foe plays command 303 through AttackTask",
-             "kestrel: stage 12 of 16, hushed: ",
-             "kestrel: stage 13 of 16, moving again: ",
-             "[General] Battle: a foe plays command 305 through AttackTask",
-             "kestrel: stage 14 of 16, moonstruck: ",
-             "kestrel: stage 15 of 16, released: ",
-             "[General] Event 'mistwood_moth_won' started",
-             "[General] Event: the fixed battle was won",
-             "[General] Message field.moth.settled: The moths are gone.",
-             "kestrel: stage 16 of 16, the dell quiet: ",
-             "kestrel: playthrough: 16 of 16 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 5 of 16, Mistwood Road: ",
+        "[General] Event 'mistwood_moth' started",
+        "[General] Message field.moth.flutter: Dusk Moths drift over the moss",
+        "[General] Event: a fixed battle with formation 300 starts at tile (9, 2)",
+        "kestrel: stage 6 of 16, the Dusk Moths: ",
+        // Glimmer on itself: the condition, then its effect asset attached to the moth's view.
+        "[General] Battle: a foe plays command 300 through AttackTask",
+        "[General] Battle: a foe holds condition 309, its effect shown on either side",
+        "[General] Battle: condition 309's effect (asset record 300) shows on a foe",
+        "kestrel: stage 7 of 16, the moth-glow: ",
+        "[General] Battle: a foe plays command 301 through AttackTask",
+        "kestrel: stage 8 of 16, drowsy: ",
+        // The next moth's turn is Dew Sip while the member wakes.
+        "[General] Battle: a foe plays command 302 through AttackTask",
+        "[General] Battle: a foe regenerates (condition 25)",
+        "kestrel: stage 9 of 16, awake: ",
+        "[General] Battle: a foe's regeneration: ",
+        "kestrel: stage 10 of 16, dew-fed: ",
+        "[General] Battle: condition 309 leaves a foe",
+        "[General] Battle: condition 309's effect leaves a foe",
+        "kestrel: stage 11 of 16, the glow faded: ",
+        "[General] Battle: a foe plays command 303 through AttackTask",
+        "kestrel: stage 12 of 16, hushed: ",
+        "kestrel: stage 13 of 16, moving again: ",
+        "[General] Battle: a foe plays command 305 through AttackTask",
+        "kestrel: stage 14 of 16, moonstruck: ",
+        "kestrel: stage 15 of 16, released: ",
+        "[General] Event 'mistwood_moth_won' started",
+        "[General] Event: the fixed battle was won",
+        "[General] Message field.moth.settled: The moths are gone.",
+        "kestrel: stage 16 of 16, the dell quiet: ",
+        "kestrel: playthrough: 16 of 16 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The stage facts (no damage figure is fixed): the drowse and the hush each held a member whose effect
     // showed and who was let go again; the regeneration healed a moth.
     std::smatch match;

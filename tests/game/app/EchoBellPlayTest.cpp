@@ -24,30 +24,26 @@ TEST(EchoBellPlayTest, TheBattleEventShakesTheStageStonesAMemberFadesThePartyAnd
     const int status = play_script::Play("echo_bell.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 17 of 23, the shrine: ",
-             "[General] Event 'shrine_echo' started",
-             "[General] Message field.saga.wakes: The shrine's old bell hums by itself.",
-             "[General] Event: a fixed battle with formation 600 starts at tile (9, 10)",
-             "kestrel: stage 18 of 23, the Shrine Echo: ",
-             "[General] Message battle.saga.hum: The bell's hum shakes the shrine",
-             "kestrel: stage 19 of 23, the stage trembling: ",
-             "[General] Message battle.saga.fade: The party fades into the echo",
-             "kestrel: stage 20 of 23, the party faded: ",
-             "[General] Message battle.saga.still: The hum dies away",
-             "kestrel: stage 21 of 23, the stage still: ",
-             "kestrel: stage 22 of 23, the music cue: ",
-             "[General] Event 'shrine_echo_won' started",
-             "[General] Event: the fixed battle was won",
-             "[General] Message field.saga.quiet: The bell falls silent.",
-             "kestrel: stage 23 of 23, the bell silent: ",
-             "kestrel: playthrough: 23 of 23 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 17 of 23, the shrine: ",
+        "[General] Event 'shrine_echo' started",
+        "[General] Message field.saga.wakes: The shrine's old bell hums by itself.",
+        "[General] Event: a fixed battle with formation 600 starts at tile (9, 10)",
+        "kestrel: stage 18 of 23, the Shrine Echo: ",
+        "[General] Message battle.saga.hum: The bell's hum shakes the shrine",
+        "kestrel: stage 19 of 23, the stage trembling: ",
+        "[General] Message battle.saga.fade: The party fades into the echo",
+        "kestrel: stage 20 of 23, the party faded: ",
+        "[General] Message battle.saga.still: The hum dies away",
+        "kestrel: stage 21 of 23, the stage still: ",
+        "kestrel: stage 22 of 23, the music cue: ",
+        "[General] Event 'shrine_echo_won' started",
+        "[General] Event: the fixed battle was won",
+        "[General] Message field.saga.quiet: The bell falls silent.",
+        "kestrel: stage 23 of 23, the bell silent: ",
+        "kestrel: playthrough: 23 of 23 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The stage facts: the shake runs while the stone holds the member on slot 1, and both are gone
     // together once the event has stilled the stage; the cue's music is on its channel.
     std::smatch match;

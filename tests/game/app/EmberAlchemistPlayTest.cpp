@@ -24,33 +24,29 @@ TEST(EmberAlchemistPlayTest, EachBrewChangesWhatItNamesOnTheUnitItAimsAt) {
     const int status = play_script::Play("ember_alchemist.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 8 of 16, the shrine: ",
-             "[General] Event 'shrine_alchemist' started",
-             "[General] Event: a fixed battle with formation 1660 starts at tile (5, 8)",
-             "kestrel: stage 9 of 16, the Ember Alchemist: ",
-             "Battle: a foe plays command 1660 through",
-             "kestrel: stage 10 of 16, the leaden draught: ",
-             "Battle: a foe plays command 1661 through",
-             "kestrel: stage 11 of 16, the ember brew: ",
-             "Battle: a foe plays command 1662 through",
-             "kestrel: stage 12 of 16, the iron tincture: ",
-             "Battle: a foe plays command 1664 through",
-             "kestrel: stage 13 of 16, the quicksilver draught: ",
-             "Battle: a foe plays command 1665 through",
-             "kestrel: stage 14 of 16, the kindling salts: ",
-             "Battle: a foe plays command 1666 through",
-             "kestrel: stage 15 of 16, the transmutation flask: ",
-             "[General] Event 'shrine_alchemist_won' started",
-             "[General] Message field.alchemist.spent: The alchemist's flasks lie empty.",
-             "kestrel: stage 16 of 16, the alchemist's flasks empty: ",
-             "kestrel: playthrough: 16 of 16 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 8 of 16, the shrine: ",
+        "[General] Event 'shrine_alchemist' started",
+        "[General] Event: a fixed battle with formation 1660 starts at tile (5, 8)",
+        "kestrel: stage 9 of 16, the Ember Alchemist: ",
+        "Battle: a foe plays command 1660 through",
+        "kestrel: stage 10 of 16, the leaden draught: ",
+        "Battle: a foe plays command 1661 through",
+        "kestrel: stage 11 of 16, the ember brew: ",
+        "Battle: a foe plays command 1662 through",
+        "kestrel: stage 12 of 16, the iron tincture: ",
+        "Battle: a foe plays command 1664 through",
+        "kestrel: stage 13 of 16, the quicksilver draught: ",
+        "Battle: a foe plays command 1665 through",
+        "kestrel: stage 14 of 16, the kindling salts: ",
+        "Battle: a foe plays command 1666 through",
+        "kestrel: stage 15 of 16, the transmutation flask: ",
+        "[General] Event 'shrine_alchemist_won' started",
+        "[General] Message field.alchemist.spent: The alchemist's flasks lie empty.",
+        "kestrel: stage 16 of 16, the alchemist's flasks empty: ",
+        "kestrel: playthrough: 16 of 16 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The stage facts: what each brew changed, by its own figures.
     for (
         const char* fact : {

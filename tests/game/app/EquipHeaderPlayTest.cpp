@@ -22,26 +22,22 @@ TEST(EquipHeaderPlayTest, TheArrowsStepThroughTheMembersAndTheAutomaticEquipping
     const int status = play_script::Play("equip_header.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "[General] Menu: opened",
-             "kestrel: stage 5 of 9, the equipment page: ",
-             "the page shows Ada; Ada's slots: 1 Hunting Knife; attack 9",
-             "kestrel: stage 6 of 9, the next member: ",
-             "the page shows Brann",
-             "kestrel: stage 7 of 9, the first member again: ",
-             "the page shows Ada again",
-             "kestrel: stage 8 of 9, equipped automatically: ",
-             "Ada is equipped automatically: Ada's slots: 1 Bronze Sword; attack 12 (at first Ada's slots: 1 "
-             "Hunting Knife; attack 9)",
-             "[General] Menu: closed",
-             "kestrel: stage 9 of 9, the menu closed: ",
-             "kestrel: playthrough: 9 of 9 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "[General] Menu: opened",
+        "kestrel: stage 5 of 9, the equipment page: ",
+        "the page shows Ada; Ada's slots: 1 Hunting Knife; attack 9",
+        "kestrel: stage 6 of 9, the next member: ",
+        "the page shows Brann",
+        "kestrel: stage 7 of 9, the first member again: ",
+        "the page shows Ada again",
+        "kestrel: stage 8 of 9, equipped automatically: ",
+        "Ada is equipped automatically: Ada's slots: 1 Bronze Sword; attack 12 (at first Ada's slots: 1 "
+        "Hunting Knife; attack 9)",
+        "[General] Menu: closed",
+        "kestrel: stage 9 of 9, the menu closed: ",
+        "kestrel: playthrough: 9 of 9 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

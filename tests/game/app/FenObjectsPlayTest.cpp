@@ -22,27 +22,23 @@ TEST(FenObjectsPlayTest, EachStepWatcherStartsItsLineOnceAsThePartyStepsIn) {
     const int status = play_script::Play("fen_objects.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 16 of 18, the battle past the gate: ",
-             "[General] Event 'mistwood_fen_pool' started",
-             "[General] Message field.fen.pool: The fen pool lies still",
-             "kestrel: stage 17 of 18, the fen pool: ",
-             "the pool's step watcher (kind 25, 16 x 16 pixels) saw the party come in at map 2 "
-             "(mistwood_road) "
-             "at tile (33, 8)",
-             "[General] Event 'mistwood_fen_pool' ended",
-             "[General] Event 'mistwood_fen_reeds' started",
-             "[General] Message field.fen.reeds: The reeds rustle",
-             "kestrel: stage 18 of 18, the fen reeds: ",
-             "the reeds' step watcher (kind 26) saw the party come in at map 2 (mistwood_road) at tile (35, "
-             "8)",
-             "kestrel: playthrough: 18 of 18 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 16 of 18, the battle past the gate: ",
+        "[General] Event 'mistwood_fen_pool' started",
+        "[General] Message field.fen.pool: The fen pool lies still",
+        "kestrel: stage 17 of 18, the fen pool: ",
+        "the pool's step watcher (kind 25, 16 x 16 pixels) saw the party come in at map 2 "
+        "(mistwood_road) "
+        "at tile (33, 8)",
+        "[General] Event 'mistwood_fen_pool' ended",
+        "[General] Event 'mistwood_fen_reeds' started",
+        "[General] Message field.fen.reeds: The reeds rustle",
+        "kestrel: stage 18 of 18, the fen reeds: ",
+        "the reeds' step watcher (kind 26) saw the party come in at map 2 (mistwood_road) at tile (35, "
+        "8)",
+        "kestrel: playthrough: 18 of 18 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // Each watcher acts once: the way out of the pool and on along row 9 starts nothing, and no
     // encounter came on the fen's walk.
     EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_fen_pool' started"), 1u);

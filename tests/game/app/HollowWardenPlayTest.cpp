@@ -23,27 +23,23 @@ TEST(HollowWardenPlayTest, TheGuardiansBattleGoesThroughBothPhasesAndItsWinSetsT
     const int status = play_script::Play("fight_hollow_warden.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 7 of 12, battle: ",
-             "[General] Field: entered map 3 (lantern_shrine_1f)",
-             "[General] Event 'shrine_guardian' started",
-             "[General] Event: a fixed battle with formation 6 starts at tile (11, 8)",
-             "[General] BattleModeAdapter: spawner for formation 6",
-             "[General] Battle: the foe in slot 1's script enters phase 1",
-             "[General] Battle: the foe in slot 1's script enters phase 2",
-             "[General] Message battle.warden.half: The lantern... will not... burn again!",
-             "[General] Event 'shrine_guardian_won' started",
-             "[General] Event: the fixed battle was won",
-             "[General] Message story.warden.defeated: ",
-             "[General] Field: the map object 94 is hidden: its flag FlagA0 20 is set",
-             // The run's frames played past the last stage, in the shrine.
-             "kestrel: 11000 frames, ",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 7 of 12, battle: ",
+        "[General] Field: entered map 3 (lantern_shrine_1f)",
+        "[General] Event 'shrine_guardian' started",
+        "[General] Event: a fixed battle with formation 6 starts at tile (11, 8)",
+        "[General] BattleModeAdapter: spawner for formation 6",
+        "[General] Battle: the foe in slot 1's script enters phase 1",
+        "[General] Battle: the foe in slot 1's script enters phase 2",
+        "[General] Message battle.warden.half: The lantern... will not... burn again!",
+        "[General] Event 'shrine_guardian_won' started",
+        "[General] Event: the fixed battle was won",
+        "[General] Message story.warden.defeated: ",
+        "[General] Field: the map object 94 is hidden: its flag FlagA0 20 is set",
+        // The run's frames played past the last stage, in the shrine.
+        "kestrel: 11000 frames, ",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The road's battle and the Warden's, nothing more; the line once, though Gloom may come again.
     EXPECT_EQ(play_script::CountOf(printed, "BattleModeAdapter: spawner for formation"), 2u) << printed;
     EXPECT_EQ(play_script::CountOf(printed, "Message battle.warden.half"), 1u) << printed;

@@ -21,28 +21,24 @@ TEST(ItemArrangePlayTest, TheArrangeListTradesTwoRowsAndTradesThemBack) {
     const int status = play_script::Play("item_arrange.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "[General] Menu: opened",
-             "kestrel: stage 7 of 12, the item page: ",
-             "the item page on its command bar",
-             "kestrel: stage 8 of 12, the arrange list: ",
-             "the arrange list shows 2 rows: Herb Tonic, Clearwater; the cursor on row 0",
-             "kestrel: stage 9 of 12, two items traded: ",
-             "the rows traded: Clearwater, Herb Tonic (at first Herb Tonic, Clearwater); the bag's kept "
-             "order 3, "
-             "1; the cursor on row 1",
-             "kestrel: stage 10 of 12, the order restored: ",
-             "the rows as at first: Herb Tonic, Clearwater; the bag's kept order 1, 3",
-             "kestrel: stage 11 of 12, the command bar again: ",
-             "[General] Menu: closed",
-             "kestrel: stage 12 of 12, the menu closed: ",
-             "kestrel: playthrough: 12 of 12 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "[General] Menu: opened",
+        "kestrel: stage 7 of 12, the item page: ",
+        "the item page on its command bar",
+        "kestrel: stage 8 of 12, the arrange list: ",
+        "the arrange list shows 2 rows: Herb Tonic, Clearwater; the cursor on row 0",
+        "kestrel: stage 9 of 12, two items traded: ",
+        "the rows traded: Clearwater, Herb Tonic (at first Herb Tonic, Clearwater); the bag's kept "
+        "order 3, "
+        "1; the cursor on row 1",
+        "kestrel: stage 10 of 12, the order restored: ",
+        "the rows as at first: Herb Tonic, Clearwater; the bag's kept order 1, 3",
+        "kestrel: stage 11 of 12, the command bar again: ",
+        "[General] Menu: closed",
+        "kestrel: stage 12 of 12, the menu closed: ",
+        "kestrel: playthrough: 12 of 12 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

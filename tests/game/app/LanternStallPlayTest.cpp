@@ -23,27 +23,23 @@ TEST(LanternStallPlayTest, TheLanternFlickersInBandsAndTheStallShowsItsTwoMessag
     const int status = play_script::Play("lantern_stall.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 4 of 8, opening scene: ",
-             "kestrel: stage 5 of 8, the stall's lantern: ",
-             "the lantern (map object 71) plays its fixed motion: field2_lantern_0(Clone), "
-             "field2_lantern_1(Clone), field2_lantern_2(Clone), field2_lantern_0(Clone); 2 bands of the "
-             "frame, "
-             "the upper one 2 units deeper",
-             "[General] Message field.field2.stall_greeting: A lantern-maker has set up her stall",
-             "kestrel: stage 6 of 8, the lantern stall: ",
-             "map 1 (emberford) at tile (20, 6) facing 2",
-             "[General] Message field.field2.stall_wares: Her shelves hold tin lamps",
-             "kestrel: stage 7 of 8, the stall's wares: ",
-             "kestrel: stage 8 of 8, the stall left: ",
-             "the stall's sequence closed, the field walking: map 1 (emberford) at tile (19, 6)",
-             "kestrel: playthrough: 8 of 8 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 4 of 8, opening scene: ",
+        "kestrel: stage 5 of 8, the stall's lantern: ",
+        "the lantern (map object 71) plays its fixed motion: field2_lantern_0(Clone), "
+        "field2_lantern_1(Clone), field2_lantern_2(Clone), field2_lantern_0(Clone); 2 bands of the "
+        "frame, "
+        "the upper one 2 units deeper",
+        "[General] Message field.field2.stall_greeting: A lantern-maker has set up her stall",
+        "kestrel: stage 6 of 8, the lantern stall: ",
+        "map 1 (emberford) at tile (20, 6) facing 2",
+        "[General] Message field.field2.stall_wares: Her shelves hold tin lamps",
+        "kestrel: stage 7 of 8, the stall's wares: ",
+        "kestrel: stage 8 of 8, the stall left: ",
+        "the stall's sequence closed, the field walking: map 1 (emberford) at tile (19, 6)",
+        "kestrel: playthrough: 8 of 8 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // Each message once; the closing step once, after the second message, finding no screen held (its
     // warning goes to the error stream, read after the output).
     EXPECT_EQ(play_script::CountOf(printed, "Message field.field2.stall_greeting:"), 1u);

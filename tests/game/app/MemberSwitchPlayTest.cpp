@@ -21,23 +21,19 @@ TEST(MemberSwitchPlayTest, TheSwitchKeysStepToTheNextMemberAndBack) {
     const int status = play_script::Play("member_switch.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "[General] Menu: opened",
-             "kestrel: stage 5 of 8, the equipment page: ",
-             "the page and its slots on member 0 (Ada)",
-             "kestrel: stage 6 of 8, the next member: ",
-             "the page and its slots on member 1 (Brann)",
-             "kestrel: stage 7 of 8, the first member again: ",
-             "the page and its slots on member 0 (Ada)",
-             "[General] Menu: closed",
-             "kestrel: stage 8 of 8, the menu closed: ",
-             "kestrel: playthrough: 8 of 8 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "[General] Menu: opened",
+        "kestrel: stage 5 of 8, the equipment page: ",
+        "the page and its slots on member 0 (Ada)",
+        "kestrel: stage 6 of 8, the next member: ",
+        "the page and its slots on member 1 (Brann)",
+        "kestrel: stage 7 of 8, the first member again: ",
+        "the page and its slots on member 0 (Ada)",
+        "[General] Menu: closed",
+        "kestrel: stage 8 of 8, the menu closed: ",
+        "kestrel: playthrough: 8 of 8 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

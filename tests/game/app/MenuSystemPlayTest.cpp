@@ -87,32 +87,28 @@ TEST(MenuSystemPlayTest, TheGroupedTitlesLoadPanelAsksDeclinesClosesAndLoadsTheS
     const int status = play_script::Play("menusys_load.txt", saves, out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 2 of 9, the top group: ",
-             "[General] Grouped title menu: the load panel is open",
-             "kestrel: stage 3 of 9, the load panel: ",
-             "the load panel lists 20 rows (saved: slot 1), no question open",
-             "kestrel: stage 4 of 9, the load question: ",
-             "the question \"Load this save?\" is open over slot 1",
-             "kestrel: stage 5 of 9, the slots again: ",
-             "the question closed, the slots listed again (saved: slot 1)",
-             "[General] Grouped title menu: the top group is shown",
-             "kestrel: stage 6 of 9, the panel closed: ",
-             "[General] Grouped title menu: the load panel is open",
-             "kestrel: stage 7 of 9, the question again: ",
-             "kestrel: stage 8 of 9, the slot loading: frame ",
-             "the load panel loads slot 1",
-             "[General] Load: slot 1 loaded; map 1 requested",
-             "[General] Field: entered map 1 (emberford) at tile (12, 14) facing 4",
-             "kestrel: stage 9 of 9, the loaded game: ",
-             "slot 1 loaded: map 1 (emberford) at tile (12, 14) facing 4; party: Ada 120/120 HP",
-             "kestrel: playthrough: 9 of 9 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 2 of 9, the top group: ",
+        "[General] Grouped title menu: the load panel is open",
+        "kestrel: stage 3 of 9, the load panel: ",
+        "the load panel lists 20 rows (saved: slot 1), no question open",
+        "kestrel: stage 4 of 9, the load question: ",
+        "the question \"Load this save?\" is open over slot 1",
+        "kestrel: stage 5 of 9, the slots again: ",
+        "the question closed, the slots listed again (saved: slot 1)",
+        "[General] Grouped title menu: the top group is shown",
+        "kestrel: stage 6 of 9, the panel closed: ",
+        "[General] Grouped title menu: the load panel is open",
+        "kestrel: stage 7 of 9, the question again: ",
+        "kestrel: stage 8 of 9, the slot loading: frame ",
+        "the load panel loads slot 1",
+        "[General] Load: slot 1 loaded; map 1 requested",
+        "[General] Field: entered map 1 (emberford) at tile (12, 14) facing 4",
+        "kestrel: stage 9 of 9, the loaded game: ",
+        "slot 1 loaded: map 1 (emberford) at tile (12, 14) facing 4; party: Ada 120/120 HP",
+        "kestrel: playthrough: 9 of 9 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // One load, from the second question only.
     EXPECT_EQ(play_script::CountOf(printed, "Load: slot 1 loaded"), 1u);
     EXPECT_EQ(printed.find("did not load"), std::string::npos) << printed;
@@ -132,24 +128,20 @@ TEST(MenuSystemPlayTest, TheUploadScreensSlotWindowListsTheLocalSlotsAndTheScree
     const int status = play_script::Play("menusys_cloud_slots.txt", saves, out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: cloud sync: shown: no compare screen",
-             "kestrel: cloud sync: shown: the upload screen\n",
-             "kestrel: cloud sync: shown: the upload screen, its local slot window listing 22 slots, saved "
-             "\"File3\"\n",
-             // The window's close leaves the screen under it open.
-             "kestrel: cloud sync: shown: the upload screen\n",
-             "kestrel: cloud sync: popup \"Upload the save files to cloud storage?/Make sure you have saved "
-             "first.\"",
-             "kestrel: cloud sync: popup closed",
-             "kestrel: cloud sync: shown: no compare screen",
-             "kestrel: cloud sync: entered 1 time(s); local saves slot 3",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: cloud sync: shown: no compare screen",
+        "kestrel: cloud sync: shown: the upload screen\n",
+        "kestrel: cloud sync: shown: the upload screen, its local slot window listing 22 slots, saved "
+        "\"File3\"\n",
+        // The window's close leaves the screen under it open.
+        "kestrel: cloud sync: shown: the upload screen\n",
+        "kestrel: cloud sync: popup \"Upload the save files to cloud storage?/Make sure you have saved "
+        "first.\"",
+        "kestrel: cloud sync: popup closed",
+        "kestrel: cloud sync: shown: no compare screen",
+        "kestrel: cloud sync: entered 1 time(s); local saves slot 3",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The question's No sent nothing: no upload started and the storage is as empty as it was.
     EXPECT_EQ(printed.find("The upload is complete."), std::string::npos) << printed;
     EXPECT_EQ(printed.find("starting the transfer"), std::string::npos) << printed;
@@ -166,29 +158,25 @@ TEST(MenuSystemPlayTest,
     const int status = play_script::Play("menusys_viewer.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 2 of 8, the top group: ",
-             "[General] Grouped title menu: the third group (other) is shown",
-             "kestrel: stage 3 of 8, the Other group: ",
-             "[General] Grouped title menu: the text viewer is open",
-             "kestrel: stage 4 of 8, the text viewer: ",
-             "the viewer \"Credits\" shows 5 lines, its first rows \"The Lantern Road\", \"A small game of "
-             "four "
-             "friends\", \"\"",
-             "kestrel: stage 5 of 8, the viewer closed: ",
-             "[General] Grouped title menu: the top group is shown",
-             "kestrel: stage 6 of 8, the top group again: ",
-             "[General] Grouped title menu: the second group (scenes) is shown",
-             "kestrel: stage 7 of 8, the Scenes group: ",
-             "[General] Grouped title menu: the top group is shown",
-             "kestrel: stage 8 of 8, the top group once more: ",
-             "kestrel: playthrough: 8 of 8 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 2 of 8, the top group: ",
+        "[General] Grouped title menu: the third group (other) is shown",
+        "kestrel: stage 3 of 8, the Other group: ",
+        "[General] Grouped title menu: the text viewer is open",
+        "kestrel: stage 4 of 8, the text viewer: ",
+        "the viewer \"Credits\" shows 5 lines, its first rows \"The Lantern Road\", \"A small game of "
+        "four "
+        "friends\", \"\"",
+        "kestrel: stage 5 of 8, the viewer closed: ",
+        "[General] Grouped title menu: the top group is shown",
+        "kestrel: stage 6 of 8, the top group again: ",
+        "[General] Grouped title menu: the second group (scenes) is shown",
+        "kestrel: stage 7 of 8, the Scenes group: ",
+        "[General] Grouped title menu: the top group is shown",
+        "kestrel: stage 8 of 8, the top group once more: ",
+        "kestrel: playthrough: 8 of 8 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_EQ(play_script::CountOf(printed, "the text viewer is open"), 1u);
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
 }

@@ -21,21 +21,17 @@ TEST(MenuWindowsPadViewPlayTest, ThePadViewLightsTheDpadUpOnItsUpRow) {
     const int status = play_script::Play("menuwin_pad_view.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 5 of 8, the options page: ",
-             "kestrel: stage 6 of 8, the pad's list: ",
-             "the pad's list, the cursor on row 0 of 6",
-             "kestrel: stage 7 of 8, the pad's view: ",
-             "the pad's view shows 10 binding rows; on the D-pad picture row 0 lights up\n",
-             "kestrel: stage 8 of 8, the pad's list again: ",
-             "the pad's list, the cursor on row 5 of 6",
-             "kestrel: playthrough: 8 of 8 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 5 of 8, the options page: ",
+        "kestrel: stage 6 of 8, the pad's list: ",
+        "the pad's list, the cursor on row 0 of 6",
+        "kestrel: stage 7 of 8, the pad's view: ",
+        "the pad's view shows 10 binding rows; on the D-pad picture row 0 lights up\n",
+        "kestrel: stage 8 of 8, the pad's list again: ",
+        "the pad's list, the cursor on row 5 of 6",
+        "kestrel: playthrough: 8 of 8 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
 }
 
 }  // namespace

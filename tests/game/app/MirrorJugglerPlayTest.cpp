@@ -21,32 +21,28 @@ TEST(MirrorJugglerPlayTest, EachTrickRunsEveryPlayerOfItsEffectAndTheShowEndsWon
     const int status = play_script::Play("mirror_juggler.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 5 of 12, Mistwood Road: ",
-             "[General] Event 'mistwood_juggler' started",
-             "[General] Message field.juggler.wakes: ",
-             "[General] Event: a fixed battle with formation 520 starts at tile (7, 1)",
-             "kestrel: stage 6 of 12, the Mirror Juggler: ",
-             "Battle: a foe plays command 520 through EffectSequenceTask",
-             "kestrel: stage 7 of 12, the mirror shuffle: ",
-             "Battle: a foe plays command 521 through EffectSequenceTask",
-             "kestrel: stage 8 of 12, the colour cascade: ",
-             "Battle: a foe plays command 522 through EffectSequenceTask",
-             "kestrel: stage 9 of 12, the juggling arc: ",
-             "Battle: a foe plays command 523 through EffectSequenceTask",
-             "kestrel: stage 10 of 12, the stage sway: ",
-             "Battle: a foe plays command 524 through EffectSequenceTask",
-             "kestrel: stage 11 of 12, the curtain call: ",
-             "[General] Event 'mistwood_juggler_won' started",
-             "[General] Message field.juggler.bows: ",
-             "kestrel: stage 12 of 12, the show over: ",
-             "kestrel: playthrough: 12 of 12 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 5 of 12, Mistwood Road: ",
+        "[General] Event 'mistwood_juggler' started",
+        "[General] Message field.juggler.wakes: ",
+        "[General] Event: a fixed battle with formation 520 starts at tile (7, 1)",
+        "kestrel: stage 6 of 12, the Mirror Juggler: ",
+        "Battle: a foe plays command 520 through EffectSequenceTask",
+        "kestrel: stage 7 of 12, the mirror shuffle: ",
+        "Battle: a foe plays command 521 through EffectSequenceTask",
+        "kestrel: stage 8 of 12, the colour cascade: ",
+        "Battle: a foe plays command 522 through EffectSequenceTask",
+        "kestrel: stage 9 of 12, the juggling arc: ",
+        "Battle: a foe plays command 523 through EffectSequenceTask",
+        "kestrel: stage 10 of 12, the stage sway: ",
+        "Battle: a foe plays command 524 through EffectSequenceTask",
+        "kestrel: stage 11 of 12, the curtain call: ",
+        "[General] Event 'mistwood_juggler_won' started",
+        "[General] Message field.juggler.bows: ",
+        "kestrel: stage 12 of 12, the show over: ",
+        "kestrel: playthrough: 12 of 12 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // Each trick's facts name every kind its effect file gives, all begun: the 43 players between them.
     for (const char* facts : {
              "command 520: its effect ran the players sprite-swap, sprite-index, sprite-vector, "

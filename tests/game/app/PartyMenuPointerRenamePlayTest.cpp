@@ -20,27 +20,23 @@ TEST(PartyMenuPointerRenamePlayTest, TheNamePanelCancelledANewNameStoredAndTheUs
     const int status = play_script::Play("partymenu_pointer_rename.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 5 of 11, the rename screen: ",
-             "the rename screen shows the party's rows (Ada, Brann, Cela, Dorn), Ada selected",
-             "kestrel: stage 6 of 11, Brann picked: ",
-             "kestrel: stage 7 of 11, the name panel: ",
-             "the Rename button opens the name panel on Brann (screen state 2)",
-             "kestrel: stage 8 of 11, the entry cancelled: ",
-             "the panel's cancel closes it: the screen back on its rows, the name still Brann",
-             "kestrel: stage 9 of 11, Brann renamed: ",
-             "the suggestion and decide store the second member's new name, Bram",
-             "kestrel: stage 10 of 11, the usual name: ",
-             "the usual-name button gives Bram his own name back: Brann",
-             "[General] Menu: closed",
-             "kestrel: stage 11 of 11, the menu closed: ",
-             "kestrel: playthrough: 11 of 11 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 5 of 11, the rename screen: ",
+        "the rename screen shows the party's rows (Ada, Brann, Cela, Dorn), Ada selected",
+        "kestrel: stage 6 of 11, Brann picked: ",
+        "kestrel: stage 7 of 11, the name panel: ",
+        "the Rename button opens the name panel on Brann (screen state 2)",
+        "kestrel: stage 8 of 11, the entry cancelled: ",
+        "the panel's cancel closes it: the screen back on its rows, the name still Brann",
+        "kestrel: stage 9 of 11, Brann renamed: ",
+        "the suggestion and decide store the second member's new name, Bram",
+        "kestrel: stage 10 of 11, the usual name: ",
+        "the usual-name button gives Bram his own name back: Brann",
+        "[General] Menu: closed",
+        "kestrel: stage 11 of 11, the menu closed: ",
+        "kestrel: playthrough: 11 of 11 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -21,27 +21,23 @@ TEST(PartyScreensCommandsPlayTest, TheMemberKeysStepBothWaysAndAnOptionPageIsLef
     const int status = play_script::Play("partyscr_commands.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 5 of 12, the command page: ",
-             "the command page on Ada (slot 0), its rows the option row, command 12",
-             "kestrel: stage 6 of 12, the previous member: ",
-             "the command page on Dorn (slot 3)",
-             "kestrel: stage 7 of 12, the next member: ",
-             "the command page on Ada (slot 0)",
-             "kestrel: stage 8 of 12, the option list's cursor: ",
-             "the option list's cursor on its second option, the Frost Stone",
-             "kestrel: stage 9 of 12, the option's page: ",
-             "kestrel: stage 10 of 12, the option's page left: ",
-             "kestrel: stage 11 of 12, a command's entries: ",
-             "[General] Menu: closed",
-             "kestrel: stage 12 of 12, the menu closed: ",
-             "kestrel: playthrough: 12 of 12 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 5 of 12, the command page: ",
+        "the command page on Ada (slot 0), its rows the option row, command 12",
+        "kestrel: stage 6 of 12, the previous member: ",
+        "the command page on Dorn (slot 3)",
+        "kestrel: stage 7 of 12, the next member: ",
+        "the command page on Ada (slot 0)",
+        "kestrel: stage 8 of 12, the option list's cursor: ",
+        "the option list's cursor on its second option, the Frost Stone",
+        "kestrel: stage 9 of 12, the option's page: ",
+        "kestrel: stage 10 of 12, the option's page left: ",
+        "kestrel: stage 11 of 12, a command's entries: ",
+        "[General] Menu: closed",
+        "kestrel: stage 12 of 12, the menu closed: ",
+        "kestrel: playthrough: 12 of 12 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

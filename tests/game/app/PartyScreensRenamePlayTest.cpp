@@ -21,27 +21,23 @@ TEST(PartyScreensRenamePlayTest, ATypedNameIsAskedAboutDeclinedAndThenStored) {
     const int status = play_script::Play("partyscr_rename.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 7 of 14, the name panel: ",
-             "kestrel: stage 8 of 14, the text input: ",
-             "the text input waits for Brann's new name",
-             "kestrel: stage 9 of 14, the name asked: ",
-             "the question asks about Brannor for Brann",
-             "kestrel: stage 10 of 14, the name declined: ",
-             "the name still Brann",
-             "kestrel: stage 11 of 14, the text input again: ",
-             "kestrel: stage 12 of 14, the name asked again: ",
-             "kestrel: stage 13 of 14, the typed name: ",
-             "the second member is Brannor",
-             "[General] Menu: closed",
-             "kestrel: stage 14 of 14, the menu closed: ",
-             "kestrel: playthrough: 14 of 14 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 7 of 14, the name panel: ",
+        "kestrel: stage 8 of 14, the text input: ",
+        "the text input waits for Brann's new name",
+        "kestrel: stage 9 of 14, the name asked: ",
+        "the question asks about Brannor for Brann",
+        "kestrel: stage 10 of 14, the name declined: ",
+        "the name still Brann",
+        "kestrel: stage 11 of 14, the text input again: ",
+        "kestrel: stage 12 of 14, the name asked again: ",
+        "kestrel: stage 13 of 14, the typed name: ",
+        "the second member is Brannor",
+        "[General] Menu: closed",
+        "kestrel: stage 14 of 14, the menu closed: ",
+        "kestrel: playthrough: 14 of 14 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -23,24 +23,20 @@ TEST(PathfinderSightPlayTest, ThePostsEventRunsTheViewsThreeStepsAndItsSecondLin
     const int status = play_script::Play("pathfinder_sight.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 5 of 7, Mistwood Road: ",
-             "[General] Event 'mistwood_pathfinder' started",
-             "[General] Message field.pathfinder.sight: ",
-             "kestrel: stage 6 of 7, the sighting post: ",
-             "the view's 3 steps run on the field's motion rig (climb direction 1, turn direction 1)",
-             "map 2 (mistwood_road) at tile (19, 2) facing 1",
-             "[General] Message field.pathfinder.marks: ",
-             "[General] Event 'mistwood_pathfinder' ended",
-             "kestrel: stage 7 of 7, the view settled: ",
-             "the view stands again (no step running, climb direction 0, turn direction 0)",
-             "kestrel: playthrough: 7 of 7 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 5 of 7, Mistwood Road: ",
+        "[General] Event 'mistwood_pathfinder' started",
+        "[General] Message field.pathfinder.sight: ",
+        "kestrel: stage 6 of 7, the sighting post: ",
+        "the view's 3 steps run on the field's motion rig (climb direction 1, turn direction 1)",
+        "map 2 (mistwood_road) at tile (19, 2) facing 1",
+        "[General] Message field.pathfinder.marks: ",
+        "[General] Event 'mistwood_pathfinder' ended",
+        "kestrel: stage 7 of 7, the view settled: ",
+        "the view stands again (no step running, climb direction 0, turn direction 0)",
+        "kestrel: playthrough: 7 of 7 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The post's event runs once, every step command found its handler and nothing threw.
     EXPECT_EQ(play_script::CountOf(printed, "Event 'mistwood_pathfinder' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -76,6 +77,20 @@ inline PlayScript Read(const std::filesystem::path& path) {
     if (const std::optional<std::string> problem = game::HostOptions::Parse(with.options, script.options))
         ADD_FAILURE() << path << ": play-with: " << *problem;
     return script;
+}
+
+// Whether each of `lines` stands in what a play printed at or after the place of the line before it; a
+// failure names the first line missing and shows what was printed.
+inline ::testing::AssertionResult InOrder(const std::string& printed,
+                                          std::initializer_list<const char*> lines) {
+    std::size_t at = 0;
+    for (const char* line : lines) {
+        const std::size_t found = printed.find(line, at);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure() << line << " after the line before it\n" << printed;
+        at = found;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // How often `line` stands in what a play printed (each place it starts, overlapping ones too).

@@ -26,58 +26,54 @@ TEST(PuppetMasterPlayTest, EachActIsTheMoveItsTestsLeadToOnTheMemberTheyName) {
     const int status = play_script::Play("puppet_master.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 5 of 20, Mistwood Road: ",
-             "[General] Event 'mistwood_puppet' started",
-             "[General] Message field.puppet.wakes: A painted stage stands by the road.",
-             "[General] Event: a fixed battle with formation 960 starts at tile (18, 2)",
-             "kestrel: stage 6 of 20, the Puppet Master: ",
-             "[General] Battle: a foe plays command 970 through AttackTask",
-             "kestrel: stage 7 of 20, the bow: ",
-             "[General] Message battle.puppet.bow: Ladies and gentlemen, the show begins!",
-             "[General] Battle: the foe in slot 1's script enters phase 1",
-             "[General] Battle: a foe plays command 971 through AttackTask",
-             "kestrel: stage 8 of 20, the tangle: ",
-             "[General] Battle: a foe plays command 972 through AttackTask",
-             "kestrel: stage 9 of 20, the strings tied: ",
-             "[General] Battle: a foe plays command 973 through AttackTask",
-             "kestrel: stage 10 of 20, the strings cut: ",
-             "[General] Battle: a foe plays command 974 through AttackTask",
-             "kestrel: stage 11 of 20, the curtain call: ",
-             "[General] Battle: a foe plays command 976 through AttackTask",
-             "kestrel: stage 12 of 20, the jig: ",
-             "[General] Battle: a foe plays command 977 through AttackTask",
-             "kestrel: stage 13 of 20, the riposte: ",
-             "[General] Battle: a foe plays command 979 through AttackTask",
-             "kestrel: stage 14 of 20, the dancing doll: ",
-             "[General] Battle: a foe plays command 978 through AttackTask",
-             "kestrel: stage 15 of 20, the midnight strings: ",
-             "[General] Battle: a foe plays command 970 through AttackTask",
-             "[General] Message battle.puppet.farewell: Thank you, thank you! That was our last act!",
-             "kestrel: stage 16 of 20, the farewell: ",
-             "[General] Battle: a foe plays command 975 through AttackTask",
-             "[General] Message battle.puppet.bravo: Bravo! Bravo! The puppets bow to their own applause!",
-             "kestrel: stage 17 of 20, the bravo: ",
-             "its bravo \"Bravo! Bravo! The puppets bow to their own applause!\" after the move: String Lash "
-             "(command 975) struck ",
-             "[General] Message battle.puppet.wound: The Puppet Master winds its wooden frame tight",
-             "kestrel: stage 18 of 20, the frame wound tight: ",
-             "\"The Puppet Master winds its wooden frame tight for one more act!\"; its defence bonus 20, "
-             "the "
-             "host signalled 1 and 1 times; Puppet Bow, wound tight (command 970) struck ",
-             "[General] Battle: a foe plays command 975 through AttackTask",
-             "kestrel: stage 19 of 20, the encore: ",
-             "[General] Event 'mistwood_puppet_won' started",
-             "[General] Event: the fixed battle was won",
-             "[General] Message field.puppet.bows: The curtain falls.",
-             "kestrel: stage 20 of 20, the curtain fallen: ",
-             "kestrel: playthrough: 20 of 20 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 5 of 20, Mistwood Road: ",
+        "[General] Event 'mistwood_puppet' started",
+        "[General] Message field.puppet.wakes: A painted stage stands by the road.",
+        "[General] Event: a fixed battle with formation 960 starts at tile (18, 2)",
+        "kestrel: stage 6 of 20, the Puppet Master: ",
+        "[General] Battle: a foe plays command 970 through AttackTask",
+        "kestrel: stage 7 of 20, the bow: ",
+        "[General] Message battle.puppet.bow: Ladies and gentlemen, the show begins!",
+        "[General] Battle: the foe in slot 1's script enters phase 1",
+        "[General] Battle: a foe plays command 971 through AttackTask",
+        "kestrel: stage 8 of 20, the tangle: ",
+        "[General] Battle: a foe plays command 972 through AttackTask",
+        "kestrel: stage 9 of 20, the strings tied: ",
+        "[General] Battle: a foe plays command 973 through AttackTask",
+        "kestrel: stage 10 of 20, the strings cut: ",
+        "[General] Battle: a foe plays command 974 through AttackTask",
+        "kestrel: stage 11 of 20, the curtain call: ",
+        "[General] Battle: a foe plays command 976 through AttackTask",
+        "kestrel: stage 12 of 20, the jig: ",
+        "[General] Battle: a foe plays command 977 through AttackTask",
+        "kestrel: stage 13 of 20, the riposte: ",
+        "[General] Battle: a foe plays command 979 through AttackTask",
+        "kestrel: stage 14 of 20, the dancing doll: ",
+        "[General] Battle: a foe plays command 978 through AttackTask",
+        "kestrel: stage 15 of 20, the midnight strings: ",
+        "[General] Battle: a foe plays command 970 through AttackTask",
+        "[General] Message battle.puppet.farewell: Thank you, thank you! That was our last act!",
+        "kestrel: stage 16 of 20, the farewell: ",
+        "[General] Battle: a foe plays command 975 through AttackTask",
+        "[General] Message battle.puppet.bravo: Bravo! Bravo! The puppets bow to their own applause!",
+        "kestrel: stage 17 of 20, the bravo: ",
+        "its bravo \"Bravo! Bravo! The puppets bow to their own applause!\" after the move: String Lash "
+        "(command 975) struck ",
+        "[General] Message battle.puppet.wound: The Puppet Master winds its wooden frame tight",
+        "kestrel: stage 18 of 20, the frame wound tight: ",
+        "\"The Puppet Master winds its wooden frame tight for one more act!\"; its defence bonus 20, "
+        "the "
+        "host signalled 1 and 1 times; Puppet Bow, wound tight (command 970) struck ",
+        "[General] Battle: a foe plays command 975 through AttackTask",
+        "kestrel: stage 19 of 20, the encore: ",
+        "[General] Event 'mistwood_puppet_won' started",
+        "[General] Event: the fixed battle was won",
+        "[General] Message field.puppet.bows: The curtain falls.",
+        "kestrel: stage 20 of 20, the curtain fallen: ",
+        "kestrel: playthrough: 20 of 20 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The aimed acts struck the members their tests named: the tangle the member on party slot 1, the
     // string tied to that member, and the pull and the cut the strung member.
     std::smatch match;

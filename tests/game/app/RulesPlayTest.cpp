@@ -23,32 +23,28 @@ TEST(RulesPlayTest, TheThirdChoiceReEquipsEachMemberBySlotKinds) {
     const int status = play_script::Play("rules.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "items: Herb Tonic x5, Bronze Sword x1, Hunting Knife x1, Copper Ring x1",
-             "[General] Menu: opened",
-             "kestrel: stage 5 of 10, the equipment page: ",
-             "the page and its slots on member 0 (Ada)",
-             "[General] Equip: Ada puts on Copper Ring in slot 5; attack 9 -> 9",
-             "kestrel: stage 6 of 10, the ring put on: ",
-             "Ada wears the ring: Ada's slots: 1 Hunting Knife, 5 Copper Ring; attack 9",
-             "[General] Equip: Ada equipped automatically: 1 Bronze Sword, 5 Copper Ring",
-             "kestrel: stage 7 of 10, the first member by slot kinds: ",
-             "Ada re-equipped by slot kinds: Ada's slots: 1 Bronze Sword, 5 Copper Ring; attack 12",
-             "kestrel: stage 8 of 10, the next member: ",
-             "the page and its slots on member 1 (Brann)",
-             "[General] Equip: Brann equipped automatically: nothing",
-             "kestrel: stage 9 of 10, the second member by slot kinds: ",
-             "Brann re-equipped by slot kinds: Brann's slots: none; attack 0",
-             "[General] Menu: closed",
-             "kestrel: stage 10 of 10, the menu closed: ",
-             "items: Herb Tonic x5, Bronze Sword x1, Hunting Knife x1, Copper Ring x1",
-             "kestrel: playthrough: 10 of 10 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "items: Herb Tonic x5, Bronze Sword x1, Hunting Knife x1, Copper Ring x1",
+        "[General] Menu: opened",
+        "kestrel: stage 5 of 10, the equipment page: ",
+        "the page and its slots on member 0 (Ada)",
+        "[General] Equip: Ada puts on Copper Ring in slot 5; attack 9 -> 9",
+        "kestrel: stage 6 of 10, the ring put on: ",
+        "Ada wears the ring: Ada's slots: 1 Hunting Knife, 5 Copper Ring; attack 9",
+        "[General] Equip: Ada equipped automatically: 1 Bronze Sword, 5 Copper Ring",
+        "kestrel: stage 7 of 10, the first member by slot kinds: ",
+        "Ada re-equipped by slot kinds: Ada's slots: 1 Bronze Sword, 5 Copper Ring; attack 12",
+        "kestrel: stage 8 of 10, the next member: ",
+        "the page and its slots on member 1 (Brann)",
+        "[General] Equip: Brann equipped automatically: nothing",
+        "kestrel: stage 9 of 10, the second member by slot kinds: ",
+        "Brann re-equipped by slot kinds: Brann's slots: none; attack 0",
+        "[General] Menu: closed",
+        "kestrel: stage 10 of 10, the menu closed: ",
+        "items: Herb Tonic x5, Bronze Sword x1, Hunting Knife x1, Copper Ring x1",
+        "kestrel: playthrough: 10 of 10 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The ring put on by hand, then one re-equipping for each member.
     std::size_t equips = 0;
     for (std::size_t next = printed.find("[General] Equip: "); next != std::string::npos;

@@ -20,19 +20,15 @@ TEST(ScrollChestPlayTest, AScrollFoundInAChestIsThePartysAndEveryCharacterIsGive
     const int status = play_script::Play("scroll_chest.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 4 of 5, opening scene: ",
-             "[General] Message field.pickup.found: Found Pilfer.",
-             "kestrel: stage 5 of 5, the scroll chest: ",
-             "\"Found Pilfer.\"; the party's shared scrolls hold item 23; its ability given to learn to Ada, "
-             "Brann, Cela, Dorn; map 1 (emberford) at tile (4, 3) facing 1",
-             "kestrel: playthrough: 5 of 5 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 4 of 5, opening scene: ",
+        "[General] Message field.pickup.found: Found Pilfer.",
+        "kestrel: stage 5 of 5, the scroll chest: ",
+        "\"Found Pilfer.\"; the party's shared scrolls hold item 23; its ability given to learn to Ada, "
+        "Brann, Cela, Dorn; map 1 (emberford) at tile (4, 3) facing 1",
+        "kestrel: playthrough: 5 of 5 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
 }
 

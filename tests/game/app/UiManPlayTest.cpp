@@ -25,27 +25,23 @@ TEST(UiManPlayTest, PlayAllFadesTheLastTrackEndsItAndGoesRoundToTheFirst) {
     const int status = play_script::Play("uiman_music_player.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "kestrel: stage 3 of 10, the music player: ",
-             "4 tracks: \"Title Theme\" 125 s, \"Emberford\" 90 s, \"Mistwood Road\" 90 s, \"Battle\" 75 s; "
-             "play mode repeat one",
-             "kestrel: stage 4 of 10, play all: ",
-             "kestrel: stage 5 of 10, the last track: ",
-             "row 3 \"Battle\" (music 72), 0.0 s of 75 s played, at level 0.50, its fade due at 70 s",
-             "kestrel: stage 6 of 10, fading: ",
-             "kestrel: stage 7 of 10, the track ended: ",
-             "row 3 \"Battle\" ended, its time back at 0.0 s; the player waits 2 s",
-             "kestrel: stage 8 of 10, gone round: ",
-             "row 0 \"Title Theme\" (music 69), 0.0 s of 125 s played, the cursor on row 0",
-             "kestrel: stage 9 of 10, paused: ",
-             "kestrel: stage 10 of 10, the title again: ",
-             "kestrel: playthrough: 10 of 10 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "kestrel: stage 3 of 10, the music player: ",
+        "4 tracks: \"Title Theme\" 125 s, \"Emberford\" 90 s, \"Mistwood Road\" 90 s, \"Battle\" 75 s; "
+        "play mode repeat one",
+        "kestrel: stage 4 of 10, play all: ",
+        "kestrel: stage 5 of 10, the last track: ",
+        "row 3 \"Battle\" (music 72), 0.0 s of 75 s played, at level 0.50, its fade due at 70 s",
+        "kestrel: stage 6 of 10, fading: ",
+        "kestrel: stage 7 of 10, the track ended: ",
+        "row 3 \"Battle\" ended, its time back at 0.0 s; the player waits 2 s",
+        "kestrel: stage 8 of 10, gone round: ",
+        "row 0 \"Title Theme\" (music 69), 0.0 s of 125 s played, the cursor on row 0",
+        "kestrel: stage 9 of 10, paused: ",
+        "kestrel: stage 10 of 10, the title again: ",
+        "kestrel: playthrough: 10 of 10 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The fade runs after the fade's start and brings the level down; the track ends only after it.
     std::smatch match;
     ASSERT_TRUE(std::regex_search(

@@ -21,30 +21,26 @@ TEST(WaystonesPlayTest, EachWaystoneMovesThePartyAndItsArrivalEventRunsOnTheNewM
     const int status = play_script::Play("waystones.txt", temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
-    std::size_t at = 0;
-    for (const char* line : {
-             "[General] Event 'emberford_waystone' started",
-             "kestrel: stage 5 of 8, Emberford's waystone: ",
-             "map 1 (emberford) at tile (20, 1) facing 2",
-             "[General] Event 'emberford_waystone' ended: end kind 2",
-             "[General] Event 'waystone_arrival' started",
-             "kestrel: stage 6 of 8, the road's cell: ",
-             "\"Mistwood Road, by its old waystone. The town lies west.\"; map 2 (mistwood_road) at tile "
-             "(11, 1)",
-             "[General] Field: entered map 2 (mistwood_road) at tile (11, 1)",
-             "[General] Event 'mistwood_waystone' started",
-             "kestrel: stage 7 of 8, the road's waystone: ",
-             "field mode 0, 0 kept place(s)",
-             "[General] Event 'mistwood_waystone' ended: end kind 2",
-             "[General] Event 'waystone_home' started",
-             "kestrel: stage 8 of 8, Emberford again: ",
-             "\"Emberford again, as the waystone promised.\"; map 1 (emberford) at tile (12, 14)",
-             "kestrel: playthrough: 8 of 8 stages reached",
-         }) {
-        const std::size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
-        at = found;
-    }
+    const auto printedInOrder = {
+        "[General] Event 'emberford_waystone' started",
+        "kestrel: stage 5 of 8, Emberford's waystone: ",
+        "map 1 (emberford) at tile (20, 1) facing 2",
+        "[General] Event 'emberford_waystone' ended: end kind 2",
+        "[General] Event 'waystone_arrival' started",
+        "kestrel: stage 6 of 8, the road's cell: ",
+        "\"Mistwood Road, by its old waystone. The town lies west.\"; map 2 (mistwood_road) at tile "
+        "(11, 1)",
+        "[General] Field: entered map 2 (mistwood_road) at tile (11, 1)",
+        "[General] Event 'mistwood_waystone' started",
+        "kestrel: stage 7 of 8, the road's waystone: ",
+        "field mode 0, 0 kept place(s)",
+        "[General] Event 'mistwood_waystone' ended: end kind 2",
+        "[General] Event 'waystone_home' started",
+        "kestrel: stage 8 of 8, Emberford again: ",
+        "\"Emberford again, as the waystone promised.\"; map 1 (emberford) at tile (12, 14)",
+        "kestrel: playthrough: 8 of 8 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_EQ(printed.find("ScriptException"), std::string::npos) << printed;
 }
 
