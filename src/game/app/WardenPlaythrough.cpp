@@ -28,73 +28,74 @@ namespace game {
 namespace {
 
 // The wardens' formation, its two foes, the event that starts it and its return's line.
-constexpr std::int32_t kWardenFormation = 1601;
-constexpr const char* kWardenElderKey = "enemy.warden.elder";
-constexpr const char* kWardenYoungerKey = "enemy.warden.younger";
-constexpr const char* kWardenEventStarted = "Event 'shrine_warden' started";
-constexpr const char* kWardenMap = "lantern_shrine_1f";
-constexpr const char* kWardenRestKey = "field.warden.rest";
+constexpr std::int32_t kTwinWardenFormation = 1601;
+constexpr const char* kTwinWardenElderKey = "enemy.warden.elder";
+constexpr const char* kTwinWardenYoungerKey = "enemy.warden.younger";
+constexpr const char* kTwinWardenEventStarted = "Event 'shrine_warden' started";
+constexpr const char* kTwinWardenMap = "lantern_shrine_1f";
+constexpr const char* kTwinWardenRestKey = "field.warden.rest";
 // The battle event's lines, one after each beat.
-constexpr const char* kWardenRaiseKey = "battle.warden.raise";
-constexpr const char* kWardenWatchKey = "battle.warden.watch";
-constexpr const char* kWardenWeighKey = "battle.warden.weigh";
-constexpr const char* kWardenSandKey = "battle.warden.sand";
-constexpr const char* kWardenPassKey = "battle.warden.pass";
+constexpr const char* kTwinWardenRaiseKey = "battle.warden.raise";
+constexpr const char* kTwinWardenWatchKey = "battle.warden.watch";
+constexpr const char* kTwinWardenWeighKey = "battle.warden.weigh";
+constexpr const char* kTwinWardenSandKey = "battle.warden.sand";
+constexpr const char* kTwinWardenPassKey = "battle.warden.pass";
 // The guard (condition 625, the stone hold) and the script value its raising marks on every foe.
-constexpr std::int32_t kWardenGuard = 625;
-constexpr std::int32_t kWardenGuardMark = 14;
+constexpr std::int32_t kTwinWardenGuard = 625;
+constexpr std::int32_t kTwinWardenGuardMark = 14;
 // The younger's watch (its script value 1) and the elder's signal to take the guard back (its script
 // value 9), as their slot scripts set them.
-constexpr std::int32_t kWardenWatchValue = 1;
-constexpr std::int32_t kWardenWatch = 2;
-constexpr std::int32_t kWardenSignalValue = 9;
+constexpr std::int32_t kTwinWardenWatchValue = 1;
+constexpr std::int32_t kTwinWardenWatch = 2;
+constexpr std::int32_t kTwinWardenSignalValue = 9;
 // The battle event's locals: every member out (0), a member fled (1), the slot a guard routine names (2) and
 // the sandglass's step (3); what the sandglass leaves in local 2 once it has run out.
-constexpr std::int32_t kWardenAllOutLocal = 0;
-constexpr std::int32_t kWardenFlagLocal = 1;
-constexpr std::int32_t kWardenSlotLocal = 2;
-constexpr std::int32_t kWardenStepLocal = 3;
-constexpr std::int32_t kWardenSandRunOut = 3;
+constexpr std::int32_t kTwinWardenAllOutLocal = 0;
+constexpr std::int32_t kTwinWardenFlagLocal = 1;
+constexpr std::int32_t kTwinWardenSlotLocal = 2;
+constexpr std::int32_t kTwinWardenStepLocal = 3;
+constexpr std::int32_t kTwinWardenSandRunOut = 3;
 
-BattleUnit* WardenElder() {
-    return Playthrough::SideFoe(kWardenFormation, kWardenElderKey);
+BattleUnit* TwinWardenElder() {
+    return Playthrough::SideFoe(kTwinWardenFormation, kTwinWardenElderKey);
 }
 
-BattleUnit* WardenYounger() {
-    return Playthrough::SideFoe(kWardenFormation, kWardenYoungerKey);
+BattleUnit* TwinWardenYounger() {
+    return Playthrough::SideFoe(kTwinWardenFormation, kTwinWardenYoungerKey);
 }
 
-std::int32_t WardenLocal(std::int32_t index) {
+std::int32_t TwinWardenLocal(std::int32_t index) {
     return ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, index);
 }
 
-bool WardenGuarded(const BattleUnit& unit) {
+bool TwinWardenGuarded(const BattleUnit& unit) {
     const BattleUnitStatus* status = unit.GetParameters();
-    return status != nullptr && BattleUtility::HasCondition(status->Conditions(), kWardenGuard);
+    return status != nullptr && BattleUtility::HasCondition(status->Conditions(), kTwinWardenGuard);
 }
 
-std::int32_t WardenValue(const BattleUnit& unit, std::int32_t index) {
+std::int32_t TwinWardenValue(const BattleUnit& unit, std::int32_t index) {
     const BattleUnitStatus* status = unit.GetParameters();
     return status == nullptr ? 0 : status->GetScriptValue(index);
 }
 
 // Both wardens in the trial with the guard on each as asked, or false.
-bool WardenGuardsAre(bool elder, bool younger) {
-    const BattleUnit* first = WardenElder();
-    const BattleUnit* second = WardenYounger();
-    return first != nullptr && second != nullptr && WardenGuarded(*first) == elder &&
-           WardenGuarded(*second) == younger;
+bool TwinWardenGuardsAre(bool elder, bool younger) {
+    const BattleUnit* first = TwinWardenElder();
+    const BattleUnit* second = TwinWardenYounger();
+    return first != nullptr && second != nullptr && TwinWardenGuarded(*first) == elder &&
+           TwinWardenGuarded(*second) == younger;
 }
 
-std::string WardenGuardText(const BattleUnit& unit) {
+std::string TwinWardenGuardText(const BattleUnit& unit) {
     const BattleUnitStatus* status = unit.GetParameters();
     return fmt::format("{} {} HP {}", Playthrough::SideUnitName(unit),
                        status == nullptr ? 0 : status->GetCurrentHp(),
-                       WardenGuarded(unit) ? "guarded (condition 625)" : "unguarded");
+                       TwinWardenGuarded(unit) ? "guarded (condition 625)" : "unguarded");
 }
 
-std::string WardenGuards() {
-    return fmt::format("{}, {}", WardenGuardText(*WardenElder()), WardenGuardText(*WardenYounger()));
+std::string TwinWardenGuards() {
+    return fmt::format("{}, {}", TwinWardenGuardText(*TwinWardenElder()),
+                       TwinWardenGuardText(*TwinWardenYounger()));
 }
 
 }  // namespace
@@ -136,45 +137,47 @@ const std::vector<Playthrough::RoadStage>& Playthrough::WardenStages() {
 }
 
 std::optional<std::string> Playthrough::WardensMet() {
-    const BattleUnit* elder = WardenElder();
-    const BattleUnit* younger = WardenYounger();
-    if (elder == nullptr || younger == nullptr || !Seen(kWardenEventStarted))
+    const BattleUnit* elder = TwinWardenElder();
+    const BattleUnit* younger = TwinWardenYounger();
+    if (elder == nullptr || younger == nullptr || !Seen(kTwinWardenEventStarted))
         return std::nullopt;
     return fmt::format(
         "in the battle with formation {} from the wardens' event: {} on slot {} at {} HP, {} on "
         "slot {} at {} HP; {}",
-        kWardenFormation, FixedText::OfKey(kWardenElderKey), elder->GetSlotIndex(),
-        elder->GetParameters()->GetCurrentHp(), FixedText::OfKey(kWardenYoungerKey), younger->GetSlotIndex(),
-        younger->GetParameters()->GetCurrentHp(), DescribeParty(Party()));
+        kTwinWardenFormation, FixedText::OfKey(kTwinWardenElderKey), elder->GetSlotIndex(),
+        elder->GetParameters()->GetCurrentHp(), FixedText::OfKey(kTwinWardenYoungerKey),
+        younger->GetSlotIndex(), younger->GetParameters()->GetCurrentHp(), DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::WardensGuardsRaised() {
-    if (!SiegeShown(kWardenRaiseKey) || !WardenGuardsAre(true, true))
+    if (!SiegeShown(kTwinWardenRaiseKey) || !TwinWardenGuardsAre(true, true))
         return std::nullopt;
-    const BattleUnit& elder = *WardenElder();
-    const BattleUnit& younger = *WardenYounger();
-    if (WardenValue(elder, kWardenGuardMark) != 1 || WardenValue(younger, kWardenGuardMark) != 1)
+    const BattleUnit& elder = *TwinWardenElder();
+    const BattleUnit& younger = *TwinWardenYounger();
+    if (TwinWardenValue(elder, kTwinWardenGuardMark) != 1 ||
+        TwinWardenValue(younger, kTwinWardenGuardMark) != 1)
         return std::nullopt;
     return fmt::format("{}; script value {} marked on both; the queue's normal actions held: {}",
-                       WardenGuards(), kWardenGuardMark,
+                       TwinWardenGuards(), kTwinWardenGuardMark,
                        BattleManager::Instance().GetActionQueue().IsNormalQueueEnabled() ? "no" : "yes");
 }
 
 std::optional<std::string> Playthrough::WardensElderForward() {
-    if (!SiegeShown(kWardenWatchKey) || !WardenGuardsAre(false, true))
+    if (!SiegeShown(kTwinWardenWatchKey) || !TwinWardenGuardsAre(false, true))
         return std::nullopt;
-    const BattleUnit& younger = *WardenYounger();
-    if (WardenValue(younger, kWardenWatchValue) != kWardenWatch || WardenLocal(kWardenSlotLocal) != 0)
+    const BattleUnit& younger = *TwinWardenYounger();
+    if (TwinWardenValue(younger, kTwinWardenWatchValue) != kTwinWardenWatch ||
+        TwinWardenLocal(kTwinWardenSlotLocal) != 0)
         return std::nullopt;
     return fmt::format(
         "{}; the younger's watch (script value {}) is {}, and the slot it named (local {}) "
         "cleared",
-        WardenGuards(), kWardenWatchValue, kWardenWatch, kWardenSlotLocal);
+        TwinWardenGuards(), kTwinWardenWatchValue, kTwinWardenWatch, kTwinWardenSlotLocal);
 }
 
 std::optional<std::string> Playthrough::WardensPartyWeighed() {
-    if (WardenElder() == nullptr || !SiegeShown(kWardenWeighKey) || WardenLocal(kWardenAllOutLocal) != 0 ||
-        WardenLocal(kWardenFlagLocal) != 0)
+    if (TwinWardenElder() == nullptr || !SiegeShown(kTwinWardenWeighKey) ||
+        TwinWardenLocal(kTwinWardenAllOutLocal) != 0 || TwinWardenLocal(kTwinWardenFlagLocal) != 0)
         return std::nullopt;
     std::vector<std::string> braced;
     for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
@@ -189,35 +192,39 @@ std::optional<std::string> Playthrough::WardensPartyWeighed() {
     return fmt::format(
         "none out of action (local {} {}), none fled (local {} {}); braced in the other idle "
         "stance: {}",
-        kWardenAllOutLocal, WardenLocal(kWardenAllOutLocal), kWardenFlagLocal, WardenLocal(kWardenFlagLocal),
-        fmt::join(braced, ", "));
+        kTwinWardenAllOutLocal, TwinWardenLocal(kTwinWardenAllOutLocal), kTwinWardenFlagLocal,
+        TwinWardenLocal(kTwinWardenFlagLocal), fmt::join(braced, ", "));
 }
 
 std::optional<std::string> Playthrough::WardensSandRunOut() {
     // The sandglass runs out only while the elder stands: its HP above 0.
-    const BattleUnit* elder = WardenElder();
-    const BattleUnit* younger = WardenYounger();
-    if (elder == nullptr || younger == nullptr || !SiegeShown(kWardenSandKey) ||
-        elder->GetParameters()->GetCurrentHp() <= 0 || WardenValue(*younger, kWardenWatchValue) != 0 ||
-        WardenLocal(kWardenSlotLocal) != kWardenSandRunOut || WardenLocal(kWardenStepLocal) != 0)
+    const BattleUnit* elder = TwinWardenElder();
+    const BattleUnit* younger = TwinWardenYounger();
+    if (elder == nullptr || younger == nullptr || !SiegeShown(kTwinWardenSandKey) ||
+        elder->GetParameters()->GetCurrentHp() <= 0 ||
+        TwinWardenValue(*younger, kTwinWardenWatchValue) != 0 ||
+        TwinWardenLocal(kTwinWardenSlotLocal) != kTwinWardenSandRunOut ||
+        TwinWardenLocal(kTwinWardenStepLocal) != 0)
         return std::nullopt;
     return fmt::format(
         "the younger's watch (script value {}) ended, local {} is {} and the sandglass's step "
         "(local {}) 0; {}",
-        kWardenWatchValue, kWardenSlotLocal, kWardenSandRunOut, kWardenStepLocal, WardenGuards());
+        kTwinWardenWatchValue, kTwinWardenSlotLocal, kTwinWardenSandRunOut, kTwinWardenStepLocal,
+        TwinWardenGuards());
 }
 
 std::optional<std::string> Playthrough::WardensGuardPassed() {
-    if (!SiegeShown(kWardenPassKey) || !WardenGuardsAre(true, false))
+    if (!SiegeShown(kTwinWardenPassKey) || !TwinWardenGuardsAre(true, false))
         return std::nullopt;
-    if (WardenValue(*WardenElder(), kWardenSignalValue) != 0 || WardenLocal(kWardenSlotLocal) != 0)
+    if (TwinWardenValue(*TwinWardenElder(), kTwinWardenSignalValue) != 0 ||
+        TwinWardenLocal(kTwinWardenSlotLocal) != 0)
         return std::nullopt;
-    return fmt::format("{}; the elder's signal (script value {}) answered and cleared", WardenGuards(),
-                       kWardenSignalValue);
+    return fmt::format("{}; the elder's signal (script value {}) answered and cleared", TwinWardenGuards(),
+                       kTwinWardenSignalValue);
 }
 
 std::optional<std::string> Playthrough::WardensWon() {
-    return SideFightWon(kWardenMap, kWardenRestKey);
+    return SideFightWon(kTwinWardenMap, kTwinWardenRestKey);
 }
 
 }  // namespace game
