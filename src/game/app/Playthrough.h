@@ -215,7 +215,7 @@ public:
     // bout in which each strikes in the motion its look asks for.
     static constexpr std::string_view kArmouryStages = "armoury";
     // The twin wardens on the Lantern Shrine's first floor: their trial's guards raised, lowered and passed,
-    // the party weighed and braced, and the younger's sandglass run out.
+    // the party weighed and braced, the younger's sandglass run out and a fallen warden's downed phase.
     static constexpr std::string_view kWardenStages = "wardens";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
@@ -1098,13 +1098,14 @@ private:
     std::optional<std::string> ArmouryWon();
     // The wardens' trial (WardenPlaythrough.cpp): started from their plinth's event, both guards raised, the
     // elder's lowered on the younger's watch, the guard passed back to the elder on its signal and lowered on
-    // the younger, the party weighed and braced, the younger's sandglass run out, and the trial won with the
-    // return event's line on the field.
+    // the younger, the party weighed and braced, the younger's sandglass run out, a warden's downed phase,
+    // and the trial won with the return event's line on the field.
     std::optional<std::string> WardensMet();
     std::optional<std::string> WardensGuardsRaised();
     std::optional<std::string> WardensElderForward();
     std::optional<std::string> WardensPartyWeighed();
     std::optional<std::string> WardensSandRunOut();
+    std::optional<std::string> WardensDowned();
     std::optional<std::string> WardensGuardPassed();
     std::optional<std::string> WardensWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the

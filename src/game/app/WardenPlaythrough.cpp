@@ -6,6 +6,7 @@
 // the elder stands. Each stage reads the wardens' conditions and script values, the battle event's locals,
 // the members' stances and the lines the beats leave.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,12 @@ constexpr const char* kTwinWardenRaiseKey = "battle.warden.raise";
 constexpr const char* kTwinWardenWatchKey = "battle.warden.watch";
 constexpr const char* kTwinWardenWeighKey = "battle.warden.weigh";
 constexpr const char* kTwinWardenSandKey = "battle.warden.sand";
+constexpr const char* kTwinWardenFallKey = "battle.warden.fall";
+// The downed phase: the script value every warden keeps it in, its last step, and the commands the fallen
+// warden plays (Last Toll and Crumble as it drops, Stone Sleep once it has fallen).
+constexpr std::int32_t kTwinWardenPhaseValue = 11;
+constexpr std::int32_t kTwinWardenPhaseDone = 2;
+constexpr std::array<const char*, 3> kTwinWardenDownedCommands{"1123", "1124", "735"};
 constexpr const char* kTwinWardenPassKey = "battle.warden.pass";
 // The guard (condition 625, the stone hold) and the script value its raising marks on every foe.
 constexpr std::int32_t kTwinWardenGuard = 625;
@@ -129,6 +136,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::WardenStages() {
             {{"sand-run-out", "the sand run out",
               "the younger warden's sandglass to run its 20 s of battle time and end its watch", 3600},
              &Playthrough::WardensSandRunOut});
+        made.push_back({{"warden-downed", "a warden downed",
+                         "a warden brought down to go through its downed phase (Last Toll, Crumble and Stone "
+                         "Sleep played) and the battle event to show its fall",
+                         5400},
+                        &Playthrough::WardensDowned});
         made.push_back(
             {{"wardens-won", "the wardens at rest", kSideFightWonWaitsFor, 5400}, &Playthrough::WardensWon});
         return made;
@@ -221,6 +233,30 @@ std::optional<std::string> Playthrough::WardensGuardPassed() {
         return std::nullopt;
     return fmt::format("{}; the elder's signal (script value {}) answered and cleared", TwinWardenGuards(),
                        kTwinWardenSignalValue);
+}
+
+std::optional<std::string> Playthrough::WardensDowned() {
+    const BattleUnit* elder = TwinWardenElder();
+    const BattleUnit* younger = TwinWardenYounger();
+    if (elder == nullptr || younger == nullptr || !SiegeShown(kTwinWardenFallKey) ||
+        TwinWardenValue(*elder, kTwinWardenPhaseValue) != kTwinWardenPhaseDone ||
+        TwinWardenValue(*younger, kTwinWardenPhaseValue) != kTwinWardenPhaseDone)
+        return std::nullopt;
+    std::vector<std::string> played;
+    for (const char* command : kTwinWardenDownedCommands) {
+        if (!Seen(fmt::format("a foe plays command {} ", command)))
+            return std::nullopt;
+        played.push_back(command);
+    }
+    std::vector<std::string> fallen;
+    for (const BattleUnit* unit : {elder, younger})
+        if (unit->GetParameters()->GetCurrentHp() <= 0)
+            fallen.push_back(SideUnitName(*unit));
+    if (fallen.empty())
+        return std::nullopt;
+    return fmt::format("{} down: commands {} played, every warden's downed phase (script value {}) at {}; {}",
+                       fmt::join(fallen, ", "), fmt::join(played, ", "), kTwinWardenPhaseValue,
+                       kTwinWardenPhaseDone, TwinWardenGuards());
 }
 
 std::optional<std::string> Playthrough::WardensWon() {
