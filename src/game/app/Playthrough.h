@@ -214,6 +214,9 @@ public:
     // The armoury's weapon rack in Emberford: four weapons lent, put on in the field menu, and a practice
     // bout in which each strikes in the motion its look asks for.
     static constexpr std::string_view kArmouryStages = "armoury";
+    // The twin wardens on the Lantern Shrine's first floor: their trial's guards raised, lowered and passed,
+    // the party weighed and braced, the younger's sandglass run out and a fallen warden's downed phase.
+    static constexpr std::string_view kWardenStages = "wardens";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -498,6 +501,7 @@ private:
     static const std::vector<RoadStage>& DancerStages();
     static const std::vector<RoadStage>& MummerStages();
     static const std::vector<RoadStage>& ArmouryStages();
+    static const std::vector<RoadStage>& WardenStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1092,6 +1096,18 @@ private:
     std::optional<std::string> ArmouryFlickered();
     std::optional<std::string> ArmouryClubbed();
     std::optional<std::string> ArmouryWon();
+    // The wardens' trial (WardenPlaythrough.cpp): started from their plinth's event, both guards raised, the
+    // elder's lowered on the younger's watch, the guard passed back to the elder on its signal and lowered on
+    // the younger, the party weighed and braced, the younger's sandglass run out, a warden's downed phase,
+    // and the trial won with the return event's line on the field.
+    std::optional<std::string> WardensMet();
+    std::optional<std::string> WardensGuardsRaised();
+    std::optional<std::string> WardensElderForward();
+    std::optional<std::string> WardensPartyWeighed();
+    std::optional<std::string> WardensSandRunOut();
+    std::optional<std::string> WardensDowned();
+    std::optional<std::string> WardensGuardPassed();
+    std::optional<std::string> WardensWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at

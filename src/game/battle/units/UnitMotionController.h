@@ -122,6 +122,8 @@ public:
     bool IsParty() const { return isParty_; }
     void SetStanceB(bool value) { flagStanceB_ = value; }
     void SetKindFrozen(bool value) { kindFrozen_ = value; }
+    // The other idle stance: a member standing again after a turn takes idle motion 5, not 6.
+    bool IsStanceD() const { return stanceFlagD_; }
     void SetStanceD(bool value) { stanceFlagD_ = value; }
     // The chant flag: a chanting party member steps out to the chant place.
     bool IsChanting() const { return chanting_; }
