@@ -217,6 +217,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBattleRulesStages, &BattleRulesStages()},
                  std::pair{kArchiveStages, &ArchiveStages()},
                  std::pair{kMenuWindowsPadViewStages, &MenuWindowsPadViewStages()},
+                 std::pair{kMenuScreensLinkStages, &MenuScreensLinkStages()},
+                 std::pair{kMenuScreensQuitStages, &MenuScreensQuitStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -302,6 +302,11 @@ public:
     // The pad's view of its bindings: the options page's pad key configuration, its list's last row showing
     // the layout's view, whose direction row lights the D-pad picture, and the list again.
     static constexpr std::string_view kMenuWindowsPadViewStages = "menuwin-pad-view";
+    // The grouped title's store link: shown on the face, its click opening the store's address, and the
+    // face's click showing the top group after it.
+    static constexpr std::string_view kMenuScreensLinkStages = "ptrmenu-link";
+    // The field menu's options page quitting the game: the quit row's question answered Yes.
+    static constexpr std::string_view kMenuScreensQuitStages = "ptrmenu-quit";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -538,6 +543,8 @@ private:
     static const std::vector<RoadStage>& BattleRulesStages();
     static const std::vector<RoadStage>& ArchiveStages();
     static const std::vector<RoadStage>& MenuWindowsPadViewStages();
+    static const std::vector<RoadStage>& MenuScreensLinkStages();
+    static const std::vector<RoadStage>& MenuScreensQuitStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1221,6 +1228,13 @@ private:
     // the D-pad picture lit by a direction row.
     std::optional<std::string> MenuWindowsPadList();
     std::optional<std::string> MenuWindowsPadView();
+    // The menu screens' last paths (MenuScreensPlaythrough.cpp).
+    std::optional<std::string> MenuScreensFace();
+    std::optional<std::string> MenuScreensStoreOpened();
+    std::optional<std::string> MenuScreensTopGroup();
+    std::optional<std::string> MenuScreensOptionsShown();
+    std::optional<std::string> MenuScreensQuitAsked();
+    std::optional<std::string> MenuScreensQuit();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);

@@ -1,0 +1,139 @@
+// The menu screens' last paths: the grouped title's store link clicked on its face, and the field menu's
+// options page quitting the game by its quit row's Yes.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/Find.h"
+#include "engine/platform/Application.h"
+#include "game/app/Playthrough.h"
+#include "game/menu/options/MenuOptionsScreen.h"
+#include "game/menu/options/OptionRow.h"
+#include "game/menu/options/OptionsScreen.h"
+#include "game/menu/popups/GroupedTitleMenu.h"
+#include "game/menu/popups/GroupedTitleMenuParts.h"
+#include "game/ui/widgets/LabeledButton.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kMenuScreensOpeningLine = "Grouped title menu: opening ";
+constexpr const char* kMenuScreensOptionsPageLine = "Menu: page 7 shown";
+
+// The grouped title in `state`, or null.
+GroupedTitleMenu* MenuScreensTitleIn(std::int32_t state) {
+    GroupedTitleMenu* menu = eng::FindObjectOfType<GroupedTitleMenu>();
+    return menu != nullptr && menu->CurrentState() == state ? menu : nullptr;
+}
+
+// Whether the grouped title shows its store link on the face.
+bool MenuScreensLinkShown(const GroupedTitleMenu& menu) {
+    const GroupedTitleMenuParts* parts = menu.view.get();
+    return parts != nullptr && parts->linkButton && parts->linkButton->isActiveAndEnabled();
+}
+
+// The field menu's options page, or null.
+options::MenuOptionsScreen* MenuScreensOptions() {
+    return eng::FindObjectOfType<options::MenuOptionsScreen>();
+}
+
+// The option the page's cursor is on (-1 off the rows).
+std::int32_t MenuScreensCursorOption(const options::MenuOptionsScreen& screen) {
+    const std::int32_t index = screen.cursorIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= screen.rows.size() || !screen.rows[index])
+        return -1;
+    return screen.rows[static_cast<std::size_t>(index)]->optionId;
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreensLinkStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("boot");
+        const std::vector<RoadStage> own = {
+            {{"pm-face", "the title's face", "the grouped title's face to show its store link", 900},
+             &Playthrough::MenuScreensFace},
+            {{"pm-store", "the store link", "a click on the store link to open the store's address", 300},
+             &Playthrough::MenuScreensStoreOpened},
+            {{"pm-top", "the top group", "a click on the face to show the top group", 300},
+             &Playthrough::MenuScreensTopGroup},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreensQuitStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"pm-options", "the options page", "the field menu's options page to show", 1800},
+             &Playthrough::MenuScreensOptionsShown},
+            {{"pm-quit-asked", "the quit question", "the quit row's question to open over the page", 600},
+             &Playthrough::MenuScreensQuitAsked},
+            {{"pm-quit", "the game quit", "the question's Yes to quit the game", 600},
+             &Playthrough::MenuScreensQuit},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuScreensFace() {
+    GroupedTitleMenu* menu = MenuScreensTitleIn(GroupedTitleMenu::kSplash);
+    if (menu == nullptr || !MenuScreensLinkShown(*menu))
+        return std::nullopt;
+    return std::string("the grouped title is on its face with the store link shown");
+}
+
+std::optional<std::string> Playthrough::MenuScreensStoreOpened() {
+    if (MenuScreensTitleIn(GroupedTitleMenu::kSplash) == nullptr || eng::Application::openedUrls().empty())
+        return std::nullopt;
+    for (const auto& [frame, line] : lines_)
+        if (const std::size_t at = line.find(kMenuScreensOpeningLine);
+            frame >= stageFrame_ && at != std::string::npos)
+            return fmt::format(
+                "the store link opens {} (the address the application was given: {}), the "
+                "title still on its face",
+                line.substr(at + kMenuScreensOpeningLine.size()), eng::Application::openedUrls().back());
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::MenuScreensTopGroup() {
+    if (MenuScreensTitleIn(GroupedTitleMenu::kTopGroup) == nullptr)
+        return std::nullopt;
+    return std::string("the grouped title shows its top group");
+}
+
+std::optional<std::string> Playthrough::MenuScreensOptionsShown() {
+    options::MenuOptionsScreen* screen = MenuScreensOptions();
+    if (screen == nullptr || !Seen(kMenuScreensOptionsPageLine))
+        return std::nullopt;
+    return fmt::format("the options page shows {} rows, the cursor on option {}", screen->rows.size(),
+                       MenuScreensCursorOption(*screen));
+}
+
+std::optional<std::string> Playthrough::MenuScreensQuitAsked() {
+    options::MenuOptionsScreen* screen = MenuScreensOptions();
+    if (screen == nullptr || !screen->IsPopupOpen() ||
+        MenuScreensCursorOption(*screen) != options::OptionsScreen::kQuitGame)
+        return std::nullopt;
+    return std::string("the quit question is open over the quit row (option 22), the game running");
+}
+
+std::optional<std::string> Playthrough::MenuScreensQuit() {
+    options::MenuOptionsScreen* screen = MenuScreensOptions();
+    if (!eng::Application::quitRequested() || (screen != nullptr && screen->IsPopupOpen()))
+        return std::nullopt;
+    return std::string("the question's Yes closed it and the game asked the application to quit");
+}
+
+}  // namespace game

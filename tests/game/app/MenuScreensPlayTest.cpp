@@ -1,0 +1,60 @@
+// The menu screens' last paths: the grouped title's store link clicked on its face
+// (`ptrmenu_store_link.txt`, `stages ptrmenu-link`), and the field menu's options page quitting the game by
+// the quit question's Yes (`ptrmenu_options_quit.txt`, `stages ptrmenu-quit`).
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "game/app/HostRun.h"
+#include "game/app/PlayScriptOptions.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(MenuScreensPlayTest, TheStoreLinkOpensTheStoresAddressAndTheFaceStillOpensTheTopGroup) {
+    testing_support::TempFolder temp{"kestrel-ptrmenu-link"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("ptrmenu_store_link.txt", temp.Path() / "saves", out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    const auto printedInOrder = {
+        "kestrel: stage 2 of 4, the title's face: ",
+        "the grouped title is on its face with the store link shown",
+        "[General] Grouped title menu: opening https://store.kestrel-game.example/kestrel",
+        "kestrel: stage 3 of 4, the store link: ",
+        "the store link opens https://store.kestrel-game.example/kestrel (the address the application was "
+        "given: https://store.kestrel-game.example/kestrel), the title still on its face",
+        "kestrel: stage 4 of 4, the top group: ",
+        "kestrel: playthrough: 4 of 4 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
+    // One click, one address: the face's click under the link did not open the top group with it.
+    EXPECT_EQ(play_script::CountOf(printed, "Grouped title menu: opening "), 1u);
+    EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST(MenuScreensPlayTest, TheQuitQuestionsYesQuitsTheGameFromTheOptionsPage) {
+    testing_support::TempFolder temp{"kestrel-ptrmenu-quit"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("ptrmenu_options_quit.txt", temp.Path() / "saves", out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    const auto printedInOrder = {
+        "kestrel: stage 5 of 7, the options page: ",
+        "kestrel: stage 6 of 7, the quit question: ",
+        "the quit question is open over the quit row (option 22), the game running",
+        "kestrel: stage 7 of 7, the game quit: ",
+        "the question's Yes closed it and the game asked the application to quit",
+        "kestrel: playthrough: 7 of 7 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
+    // The Yes quits; it does not go back to the title.
+    EXPECT_EQ(printed.find("Options: back to the title"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
+}
+
+}  // namespace
