@@ -1,5 +1,5 @@
-// The menu screens' last paths: the grouped title's store link clicked on its face, and the field menu's
-// options page quitting the game by its quit row's Yes.
+// The menu screens' last paths: the grouped title's store link clicked on its face and its news button
+// clicked over the Scenes group, and the field menu's options page quitting the game by its quit row's Yes.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,6 +17,7 @@
 #include "game/menu/options/OptionsScreen.h"
 #include "game/menu/popups/GroupedTitleMenu.h"
 #include "game/menu/popups/GroupedTitleMenuParts.h"
+#include "game/menu/save/WebPagePopup.h"
 #include "game/ui/widgets/LabeledButton.h"
 
 namespace game {
@@ -63,6 +64,14 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreensLinkStages() 
              &Playthrough::MenuScreensStoreOpened},
             {{"pm-top", "the top group", "a click on the face to show the top group", 300},
              &Playthrough::MenuScreensTopGroup},
+            {{"pm-scenes", "the Scenes group", "a click on Scenes to show the second group", 300},
+             &Playthrough::MenuScreensScenesGroup},
+            {{"pm-news", "the news over the Scenes group", "a click on the news button to open the notice",
+              300},
+             &Playthrough::MenuScreensNewsOverScenes},
+            {{"pm-news-closed", "the news closed", "the notice's Close to hide it over the Scenes group",
+              300},
+             &Playthrough::MenuScreensNewsClosed},
         };
         made.insert(made.end(), own.begin(), own.end());
         return made;
@@ -111,6 +120,29 @@ std::optional<std::string> Playthrough::MenuScreensTopGroup() {
     if (MenuScreensTitleIn(GroupedTitleMenu::kTopGroup) == nullptr)
         return std::nullopt;
     return std::string("the grouped title shows its top group");
+}
+
+std::optional<std::string> Playthrough::MenuScreensScenesGroup() {
+    GroupedTitleMenu* menu = MenuScreensTitleIn(GroupedTitleMenu::kSecondGroup);
+    if (menu == nullptr || menu->noticePanel == nullptr || menu->noticePanel->IsOpen())
+        return std::nullopt;
+    return std::string("the grouped title shows its Scenes group, no notice open");
+}
+
+std::optional<std::string> Playthrough::MenuScreensNewsOverScenes() {
+    GroupedTitleMenu* menu = MenuScreensTitleIn(GroupedTitleMenu::kSecondGroup);
+    if (menu == nullptr || menu->noticePanel == nullptr || !menu->noticePanel->IsOpen() ||
+        menu->noticePanel->address().empty())
+        return std::nullopt;
+    return fmt::format("the news button opens the notice {} over the Scenes group",
+                       menu->noticePanel->address());
+}
+
+std::optional<std::string> Playthrough::MenuScreensNewsClosed() {
+    GroupedTitleMenu* menu = MenuScreensTitleIn(GroupedTitleMenu::kSecondGroup);
+    if (menu == nullptr || menu->noticePanel == nullptr || menu->noticePanel->IsOpen())
+        return std::nullopt;
+    return std::string("the notice is hidden, the Scenes group still shown");
 }
 
 std::optional<std::string> Playthrough::MenuScreensOptionsShown() {

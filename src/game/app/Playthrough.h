@@ -302,8 +302,9 @@ public:
     // The pad's view of its bindings: the options page's pad key configuration, its list's last row showing
     // the layout's view, whose direction row lights the D-pad picture, and the list again.
     static constexpr std::string_view kMenuWindowsPadViewStages = "menuwin-pad-view";
-    // The grouped title's store link: shown on the face, its click opening the store's address, and the
-    // face's click showing the top group after it.
+    // The grouped title's store link and news button: the link shown on the face, its click opening the
+    // store's address; the top group, the Scenes group, and the news button's notice opened and closed over
+    // the Scenes group.
     static constexpr std::string_view kMenuScreensLinkStages = "ptrmenu-link";
     // The field menu's options page quitting the game: the quit row's question answered Yes.
     static constexpr std::string_view kMenuScreensQuitStages = "ptrmenu-quit";
@@ -1232,6 +1233,9 @@ private:
     std::optional<std::string> MenuScreensFace();
     std::optional<std::string> MenuScreensStoreOpened();
     std::optional<std::string> MenuScreensTopGroup();
+    std::optional<std::string> MenuScreensScenesGroup();
+    std::optional<std::string> MenuScreensNewsOverScenes();
+    std::optional<std::string> MenuScreensNewsClosed();
     std::optional<std::string> MenuScreensOptionsShown();
     std::optional<std::string> MenuScreensQuitAsked();
     std::optional<std::string> MenuScreensQuit();

@@ -1,6 +1,6 @@
-// The menu screens' last paths: the grouped title's store link clicked on its face
-// (`ptrmenu_store_link.txt`, `stages ptrmenu-link`), and the field menu's options page quitting the game by
-// the quit question's Yes (`ptrmenu_options_quit.txt`, `stages ptrmenu-quit`).
+// The menu screens' last paths: the grouped title's store link clicked on its face and its news button over
+// the Scenes group (`ptrmenu_store_link.txt`, `stages ptrmenu-link`), and the field menu's options page
+// quitting the game by the quit question's Yes (`ptrmenu_options_quit.txt`, `stages ptrmenu-quit`).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(MenuScreensPlayTest, TheStoreLinkOpensTheStoresAddressAndTheFaceStillOpensTheTopGroup) {
+TEST(MenuScreensPlayTest, TheStoreLinkOpensTheStoresAddressAndTheNewsOpensOverTheScenesGroup) {
     testing_support::TempFolder temp{"kestrel-ptrmenu-link"};
     std::ostringstream out;
     std::ostringstream err;
@@ -21,18 +21,27 @@ TEST(MenuScreensPlayTest, TheStoreLinkOpensTheStoresAddressAndTheFaceStillOpensT
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     const auto printedInOrder = {
-        "kestrel: stage 2 of 4, the title's face: ",
+        "kestrel: stage 2 of 7, the title's face: ",
         "the grouped title is on its face with the store link shown",
         "[General] Grouped title menu: opening https://store.kestrel-game.example/kestrel",
-        "kestrel: stage 3 of 4, the store link: ",
+        "kestrel: stage 3 of 7, the store link: ",
         "the store link opens https://store.kestrel-game.example/kestrel (the address the application was "
         "given: https://store.kestrel-game.example/kestrel), the title still on its face",
-        "kestrel: stage 4 of 4, the top group: ",
-        "kestrel: playthrough: 4 of 4 stages reached",
+        "kestrel: stage 4 of 7, the top group: ",
+        "kestrel: stage 5 of 7, the Scenes group: ",
+        "[General] Web page: opening https://notice.kestrel-game.example/notice/3/en.html",
+        "kestrel: stage 6 of 7, the news over the Scenes group: ",
+        "the news button opens the notice https://notice.kestrel-game.example/notice/3/en.html over the "
+        "Scenes "
+        "group",
+        "kestrel: stage 7 of 7, the news closed: ",
+        "the notice is hidden, the Scenes group still shown",
+        "kestrel: playthrough: 7 of 7 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
-    // One click, one address: the face's click under the link did not open the top group with it.
+    // One click, one address: the face under the link took no click with it; the notice opened once.
     EXPECT_EQ(play_script::CountOf(printed, "Grouped title menu: opening "), 1u);
+    EXPECT_EQ(play_script::CountOf(printed, "Web page: opening "), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
