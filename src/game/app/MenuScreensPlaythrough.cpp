@@ -15,6 +15,8 @@
 #include "game/menu/options/MenuOptionsScreen.h"
 #include "game/menu/options/OptionRow.h"
 #include "game/menu/options/OptionsScreen.h"
+#include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/popups/GroupedTitleMenu.h"
 #include "game/menu/popups/GroupedTitleMenuParts.h"
 #include "game/menu/save/WebPagePopup.h"
@@ -50,6 +52,13 @@ std::int32_t MenuScreensCursorOption(const options::MenuOptionsScreen& screen) {
     if (index < 0 || static_cast<std::size_t>(index) >= screen.rows.size() || !screen.rows[index])
         return -1;
     return screen.rows[static_cast<std::size_t>(index)]->optionId;
+}
+
+// The key-driven item page's target picker choosing one member, or null.
+const owned::ItemTargetPicker* MenuScreensPickerChoosing() {
+    const owned::ItemMenuScreen* screen = eng::FindObjectOfType<owned::ItemMenuScreen>();
+    const owned::ItemTargetPicker* picker = screen != nullptr ? screen->picker.get() : nullptr;
+    return picker != nullptr && picker->state() == owned::ItemTargetPicker::kChooseOne ? picker : nullptr;
 }
 
 }  // namespace
@@ -94,6 +103,55 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreensQuitStages() 
         return made;
     }();
     return stages;
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuScreensPickerStages() {
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"pm-picker", "the target picker", "the Herb Tonic's target picker to open on the first member",
+              1800},
+             &Playthrough::MenuScreensPickerOpen},
+            {{"pm-pointed", "a member pointed",
+              "a click on the second member's panel to move the cursor to it", 300},
+             &Playthrough::MenuScreensPickerPointed},
+            {{"pm-clicked", "the pointed member clicked",
+              "a second click on that panel to use the tonic on the member (refused at full health)", 300},
+             &Playthrough::MenuScreensPickerClicked},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuScreensPickerOpen() {
+    const owned::ItemTargetPicker* picker = MenuScreensPickerChoosing();
+    if (picker == nullptr || picker->cursorIndex() != 0 || picker->selectableCount() < 2)
+        return std::nullopt;
+    pickerCounts_ = ItemCounts();
+    return fmt::format("the picker of item {} chooses one of {} members, the cursor on the first; {}",
+                       picker->itemId(), picker->selectableCount(), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::MenuScreensPickerPointed() {
+    const owned::ItemTargetPicker* picker = MenuScreensPickerChoosing();
+    if (picker == nullptr || picker->cursorIndex() != 1 || Seen("Item: "))
+        return std::nullopt;
+    return "the click moved the cursor to the second member, nothing used; " + DescribeParty(Party());
+}
+
+std::optional<std::string> Playthrough::MenuScreensPickerClicked() {
+    const owned::ItemTargetPicker* picker = MenuScreensPickerChoosing();
+    if (picker == nullptr || picker->cursorIndex() != 1)
+        return std::nullopt;
+    for (const auto& [frame, line] : lines_)
+        if (const std::size_t at = line.find("Item: "); frame >= stageFrame_ && at != std::string::npos)
+            return fmt::format(
+                "the click asked for the tonic on the member: \"{}\"; the picker stays on the second "
+                "member, the bag {}",
+                line.substr(at), ItemCounts() == pickerCounts_ ? "as it was" : "changed");
+    return std::nullopt;
 }
 
 std::optional<std::string> Playthrough::MenuScreensFace() {

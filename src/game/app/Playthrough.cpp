@@ -219,6 +219,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuWindowsPadViewStages, &MenuWindowsPadViewStages()},
                  std::pair{kMenuScreensLinkStages, &MenuScreensLinkStages()},
                  std::pair{kMenuScreensQuitStages, &MenuScreensQuitStages()},
+                 std::pair{kMenuScreensPickerStages, &MenuScreensPickerStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -308,6 +308,9 @@ public:
     static constexpr std::string_view kMenuScreensLinkStages = "ptrmenu-link";
     // The field menu's options page quitting the game: the quit row's question answered Yes.
     static constexpr std::string_view kMenuScreensQuitStages = "ptrmenu-quit";
+    // The key-driven item page's target picker by the mouse: a click on a member's panel moving the cursor
+    // to it, a second click using the item on that member.
+    static constexpr std::string_view kMenuScreensPickerStages = "ptrmenu-picker";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -546,6 +549,7 @@ private:
     static const std::vector<RoadStage>& MenuWindowsPadViewStages();
     static const std::vector<RoadStage>& MenuScreensLinkStages();
     static const std::vector<RoadStage>& MenuScreensQuitStages();
+    static const std::vector<RoadStage>& MenuScreensPickerStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1239,6 +1243,9 @@ private:
     std::optional<std::string> MenuScreensOptionsShown();
     std::optional<std::string> MenuScreensQuitAsked();
     std::optional<std::string> MenuScreensQuit();
+    std::optional<std::string> MenuScreensPickerOpen();
+    std::optional<std::string> MenuScreensPickerPointed();
+    std::optional<std::string> MenuScreensPickerClicked();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);
@@ -1850,6 +1857,8 @@ private:
     std::string menusGear_;
     // The caster's MP as the member page's use-target panel first showed it.
     std::int32_t castersMp_ = 0;
+    // The bag's counts as the item target picker first showed (MenuScreensPlaythrough.cpp).
+    std::map<std::int32_t, std::int32_t> pickerCounts_;
     // The pointer-driven item page's rows as the stage before left them.
     std::string pointerItemOrder_;
     // The name the rename screen stored for the second member.

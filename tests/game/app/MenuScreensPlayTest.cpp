@@ -1,6 +1,7 @@
 // The menu screens' last paths: the grouped title's store link clicked on its face and its news button over
 // the Scenes group (`ptrmenu_store_link.txt`, `stages ptrmenu-link`), and the field menu's options page
-// quitting the game by the quit question's Yes (`ptrmenu_options_quit.txt`, `stages ptrmenu-quit`).
+// quitting the game by the quit question's Yes (`ptrmenu_options_quit.txt`, `stages ptrmenu-quit`), and the
+// key-driven item page's target picker by the mouse (`ptrmenu_picker_click.txt`, `stages ptrmenu-picker`).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -63,6 +64,29 @@ TEST(MenuScreensPlayTest, TheQuitQuestionsYesQuitsTheGameFromTheOptionsPage) {
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The Yes quits; it does not go back to the title.
     EXPECT_EQ(printed.find("Options: back to the title"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST(MenuScreensPlayTest, AClickOnAMembersPanelMovesThePickersCursorAndASecondOneAsksForTheItem) {
+    testing_support::TempFolder temp{"kestrel-ptrmenu-picker"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("ptrmenu_picker_click.txt", temp.Path() / "saves", out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    const auto printedInOrder = {
+        "kestrel: stage 5 of 7, the target picker: ",
+        "the picker of item 1 chooses one of 4 members, the cursor on the first",
+        "kestrel: stage 6 of 7, a member pointed: ",
+        "the click moved the cursor to the second member, nothing used",
+        "[General] Item: Herb Tonic would change nothing on Brann; refused",
+        "kestrel: stage 7 of 7, the pointed member clicked: ",
+        "the picker stays on the second member, the bag as it was",
+        "kestrel: playthrough: 7 of 7 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
+    // The first click only points: the one item line comes from the second.
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Item: Herb Tonic"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
