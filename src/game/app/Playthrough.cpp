@@ -218,6 +218,9 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBattleRulesStages, &BattleRulesStages()},
                  std::pair{kArchiveStages, &ArchiveStages()},
                  std::pair{kMenuWindowsPadViewStages, &MenuWindowsPadViewStages()},
+                 std::pair{kMenuScreensLinkStages, &MenuScreensLinkStages()},
+                 std::pair{kMenuScreensQuitStages, &MenuScreensQuitStages()},
+                 std::pair{kMenuScreensPickerStages, &MenuScreensPickerStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -305,6 +305,15 @@ public:
     // The pad's view of its bindings: the options page's pad key configuration, its list's last row showing
     // the layout's view, whose direction row lights the D-pad picture, and the list again.
     static constexpr std::string_view kMenuWindowsPadViewStages = "menuwin-pad-view";
+    // The grouped title's store link and news button: the link shown on the face, its click opening the
+    // store's address; the top group, the Scenes group, and the news button's notice opened and closed over
+    // the Scenes group.
+    static constexpr std::string_view kMenuScreensLinkStages = "ptrmenu-link";
+    // The field menu's options page quitting the game: the quit row's question answered Yes.
+    static constexpr std::string_view kMenuScreensQuitStages = "ptrmenu-quit";
+    // The key-driven item page's target picker by the mouse: a click on a member's panel moving the cursor
+    // to it, a second click using the item on that member.
+    static constexpr std::string_view kMenuScreensPickerStages = "ptrmenu-picker";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -542,6 +551,9 @@ private:
     static const std::vector<RoadStage>& BattleRulesStages();
     static const std::vector<RoadStage>& ArchiveStages();
     static const std::vector<RoadStage>& MenuWindowsPadViewStages();
+    static const std::vector<RoadStage>& MenuScreensLinkStages();
+    static const std::vector<RoadStage>& MenuScreensQuitStages();
+    static const std::vector<RoadStage>& MenuScreensPickerStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1237,6 +1249,19 @@ private:
     // the D-pad picture lit by a direction row.
     std::optional<std::string> MenuWindowsPadList();
     std::optional<std::string> MenuWindowsPadView();
+    // The menu screens' last paths (MenuScreensPlaythrough.cpp).
+    std::optional<std::string> MenuScreensFace();
+    std::optional<std::string> MenuScreensStoreOpened();
+    std::optional<std::string> MenuScreensTopGroup();
+    std::optional<std::string> MenuScreensScenesGroup();
+    std::optional<std::string> MenuScreensNewsOverScenes();
+    std::optional<std::string> MenuScreensNewsClosed();
+    std::optional<std::string> MenuScreensOptionsShown();
+    std::optional<std::string> MenuScreensQuitAsked();
+    std::optional<std::string> MenuScreensQuit();
+    std::optional<std::string> MenuScreensPickerOpen();
+    std::optional<std::string> MenuScreensPickerPointed();
+    std::optional<std::string> MenuScreensPickerClicked();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);
@@ -1848,6 +1873,8 @@ private:
     std::string menusGear_;
     // The caster's MP as the member page's use-target panel first showed it.
     std::int32_t castersMp_ = 0;
+    // The bag's counts as the item target picker first showed (MenuScreensPlaythrough.cpp).
+    std::map<std::int32_t, std::int32_t> pickerCounts_;
     // The pointer-driven item page's rows as the stage before left them.
     std::string pointerItemOrder_;
     // The name the rename screen stored for the second member.

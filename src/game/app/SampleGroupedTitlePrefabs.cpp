@@ -48,6 +48,12 @@ constexpr float kLauncherCloseY = 300.0f;
 constexpr float kNoticeCloseY = 200.0f;
 constexpr float kNewsButtonX = 1700.0f;
 constexpr float kNewsButtonY = 1000.0f;
+// The store link on the face's top left: clear of the command column, the side pages and the notice's
+// buttons.
+constexpr float kLinkButtonX = 220.0f;
+constexpr float kLinkButtonY = 1000.0f;
+// The sample's store page, the same for every platform kind.
+constexpr const char* kStoreAddress = "https://store.kestrel-game.example/kestrel";
 constexpr const char* kLauncherCloseKey = "menu.command.close";
 
 LabeledButton* MakeTitleLinkButton(eng::GameObject* parent, const char* name) {
@@ -196,7 +202,9 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
     parts->hint = UiChild(root, "Hint");
     // Shown on the face while the notice service has named a notice: its click opens the notice page.
     parts->newsButton = MakeGroupedTitleButton(root, "News", kNewsButtonX, kNewsButtonY);
-    parts->linkButton = MakeTitleLinkButton(root, "Link");
+    // Shown with the prompt: the store link, whose click opens the store's address. The second link has no
+    // address to open in the sample and takes no place.
+    parts->linkButton = MakeGroupedTitleButton(root, "Link", kLinkButtonX, kLinkButtonY);
     parts->linkImage = UiChild(parts->linkButton->gameObject(), "Image")->AddComponent<eng::Image>();
     parts->secondLinkButton = MakeTitleLinkButton(root, "SecondLink");
     parts->titleLogo = UiChild(root, "Logo")->AddComponent<eng::Image>();
@@ -234,6 +242,7 @@ void SampleGroupedTitlePrefabs::BuildMenu(eng::GameObject* root) {
         MakeGroupedTitleButton(menu->noticePanel->gameObject(), "Close", 960.0f, kNoticeCloseY);
     menu->links.noticePrefix = "https://notice.kestrel-game.example/notice/";
     menu->links.noticeFormat = "{0}/{1}.html";
+    menu->links.storeAddresses.fill(kStoreAddress);
     menu->panelRoot = UiChild(root, "Panels");
     menu->settingsPanel = BuildGroupedSettingsPanel(root);
 

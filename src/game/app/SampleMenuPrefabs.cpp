@@ -119,6 +119,12 @@ eng::Text* TextChild(eng::GameObject* parent, const char* name) {
 constexpr float kRecordPageWidth = 1200.0f;
 constexpr float kRecordPageHeight = 840.0f;
 constexpr std::int32_t kRecordRowTypes = 7;
+// The item target picker's member panels: a column at the screen's right half, one panel a row.
+constexpr float kPickerMemberX = 1000.0f;
+constexpr float kPickerFirstMemberY = 800.0f;
+constexpr float kPickerMemberPitch = 100.0f;
+constexpr float kPickerMemberWidth = 400.0f;
+constexpr float kPickerMemberHeight = 90.0f;
 
 void BuildTopPanel(eng::GameObject* root) {
     auto* panel = root->AddComponent<MenuTopPanel>();
@@ -405,8 +411,20 @@ void BuildItemScreen(eng::GameObject* root) {
     recordRow->rowView = rowParts;
     picker->headerRow = headerObject->AddComponent<owned::ItemHeaderRow>();
     picker->headerRow->rowView = recordRow;
+    // The party's panels in a column from (1000, 800) down: each takes the pointer on its face and hands
+    // the click to the panel's receiver (the picker's member click while it takes clicks).
     for (int i = 0; i < 4; ++i) {
-        picker->memberPanels.emplace_back(BuildMemberPanel(UiChild(pickerObject, "Member")));
+        eng::GameObject* memberObject = UiChild(pickerObject, "Member");
+        PlaceUiObject(memberObject, kPickerMemberX, kPickerFirstMemberY - kPickerMemberPitch * i,
+                      kPickerMemberWidth, kPickerMemberHeight);
+        memberObject->AddComponent<eng::Image>();
+        owned::MemberPanel* panel = BuildMemberPanel(memberObject);
+        memberObject->AddComponent<eng::Button>()->onClick.AddPersistentListener(
+            panel, [](owned::MemberPanel& target) {
+                if (target.click.onClick)
+                    target.click.onClick();
+            });
+        picker->memberPanels.emplace_back(panel);
     }
     screen->picker = picker;
 }
