@@ -36,10 +36,12 @@ constexpr std::int32_t kHeraldStandX = 9;
 constexpr std::int32_t kHeraldStandY = 15;
 constexpr std::int32_t kHeraldFacingLeft = 8;
 // The states of a foe's actor the pageant shows: the entrance (the step in), motion 7's fade in, motion 8's
-// brightening.
+// brightening and motion 11's state.
 constexpr std::int32_t kHeraldEntranceState = 2;
 constexpr std::int32_t kHeraldFadeInState = 3;
 constexpr std::int32_t kHeraldBrightenState = 4;
+// Motion 11's state, which a foe's actor holds once the motion is shown (nothing of the foe's ends it).
+constexpr std::int32_t kHeraldMotion11State = 68;
 
 // How far above where it stands the dropping entrance begins.
 constexpr float kHeraldDropHeight = 105.0f;
@@ -51,6 +53,7 @@ constexpr const char* kHeraldKiteRiderKey = "enemy.herald.kite_rider";
 constexpr const char* kHeraldMaidenKey = "enemy.herald.mist_maiden";
 constexpr const char* kHeraldMummerKey = "enemy.herald.shadow_mummer";
 constexpr const char* kHeraldConjurerKey = "enemy.herald.ember_conjurer";
+constexpr const char* kHeraldDoubleKey = "enemy.herald.masked_double";
 
 // The foe's view and its actor, or none outside the pageant.
 struct HeraldActor {
@@ -120,6 +123,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::HeraldStages() {
         made.push_back({{"conjurer-entered", "the Ember Conjurer's entrance",
                          "the Ember Conjurer appeared where it stands (entrance 7)", 1800},
                         &Playthrough::HeraldConjurerAppeared});
+        made.push_back({{"double-entered", "the Masked Double's entrance",
+                         "the Masked Double holding motion 11's state (entrance 8)", 1800},
+                        &Playthrough::HeraldDoubleEntered});
         made.push_back(
             {{"herald-won", "the pageant over", kSideFightWonWaitsFor, 20000}, &Playthrough::HeraldWon});
         return made;
@@ -201,6 +207,14 @@ std::optional<std::string> Playthrough::HeraldConjurerAppeared() {
         actor->view->GetActorLocalPosition() != actor->animator->targetPosition)
         return std::nullopt;
     return fmt::format("entrance kind 7: standing where it appeared; {}", DescribeHeraldActor(*actor));
+}
+
+std::optional<std::string> Playthrough::HeraldDoubleEntered() {
+    // Entrance kind 8 is motion 11: its state holds, for no hook of the foe's actor ends it.
+    const std::optional<HeraldActor> actor = HeraldActorOf(kHeraldDoubleKey, 8);
+    if (!actor || actor->animator->GetCurrentState() != kHeraldMotion11State)
+        return std::nullopt;
+    return fmt::format("entrance kind 8: motion 11's state; {}", DescribeHeraldActor(*actor));
 }
 
 std::optional<std::string> Playthrough::HeraldWon() {

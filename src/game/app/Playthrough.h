@@ -1098,8 +1098,8 @@ private:
     std::optional<std::string> ArmouryWon();
     // The herald's pageant (HeraldPlaythrough.cpp): his spot reached and the pageant started from his talk,
     // each player's entrance seen through its animator (the step in from the left, from beyond the edge and
-    // the drop from above, the fade in, the dark brightening, the appearance where it stands), and the
-    // pageant won with the return event's line.
+    // the drop from above, the fade in, the dark brightening, the appearance where it stands, motion 11's
+    // state), and the pageant won with the return event's line.
     std::optional<std::string> HeraldReached();
     std::optional<std::string> HeraldMet();
     std::optional<std::string> HeraldSteppedIn(const char* key, std::int32_t kind);
@@ -1109,6 +1109,7 @@ private:
     std::optional<std::string> HeraldMaidenEntered();
     std::optional<std::string> HeraldMummerBrightening();
     std::optional<std::string> HeraldConjurerAppeared();
+    std::optional<std::string> HeraldDoubleEntered();
     std::optional<std::string> HeraldWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set

@@ -2,7 +2,8 @@
 // herald's event starts formation 1783, the herald alone; on each of his turns he calls a player onto the
 // stage, and each enters in the way its record's entrance kind asks: stepping in from half the stage's width
 // to the left, running in from beyond the left edge, dropping from above, fading in, brightening out of the
-// dark and appearing where it stands; the battle won brings the return event's line.
+// dark and appearing where it stands, or
+// holding motion 11's state; the battle won brings the return event's line.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -25,23 +26,24 @@ TEST(HeraldPlayTest, EachPlayerOfThePageantEntersInItsOwnWay) {
     ASSERT_TRUE(play_script::InOrder(
         printed,
         {
-            "kestrel: stage 5 of 13, the herald: ",
+            "kestrel: stage 5 of 14, the herald: ",
             "[General] Event 'emberford_herald' started",
             "[General] Message field.herald.wakes: The town herald unfurls his banner.",
             "[General] Event: a fixed battle with formation 1783 starts at tile (8, 15)",
-            "kestrel: stage 6 of 13, the pageant: ",
+            "kestrel: stage 6 of 14, the pageant: ",
             "[General] Battle: a foe plays command 1784 through AttackTask",
-            "kestrel: stage 7 of 13, the Lantern Page's entrance: ",
-            "kestrel: stage 8 of 13, the Jester's entrance: ",
-            "kestrel: stage 9 of 13, the Kite Rider's entrance: ",
-            "kestrel: stage 10 of 13, the Mist Maiden's entrance: ",
-            "kestrel: stage 11 of 13, the Shadow Mummer's entrance: ",
-            "kestrel: stage 12 of 13, the Ember Conjurer's entrance: ",
+            "kestrel: stage 7 of 14, the Lantern Page's entrance: ",
+            "kestrel: stage 8 of 14, the Jester's entrance: ",
+            "kestrel: stage 9 of 14, the Kite Rider's entrance: ",
+            "kestrel: stage 10 of 14, the Mist Maiden's entrance: ",
+            "kestrel: stage 11 of 14, the Shadow Mummer's entrance: ",
+            "kestrel: stage 12 of 14, the Ember Conjurer's entrance: ",
+            "kestrel: stage 13 of 14, the Masked Double's entrance: ",
             "[General] Event 'emberford_herald_won' started",
             "[General] Event: the fixed battle was won",
             "[General] Message field.herald.bows: The herald rolls up his banner and bows.",
-            "kestrel: stage 13 of 13, the pageant over: ",
-            "kestrel: playthrough: 13 of 13 stages reached",
+            "kestrel: stage 14 of 14, the pageant over: ",
+            "kestrel: playthrough: 14 of 14 stages reached",
         }))
         << printed;
     // Each stepping entrance began where its kind puts it and ended where the player stands: half the
@@ -62,10 +64,12 @@ TEST(HeraldPlayTest, EachPlayerOfThePageantEntersInItsOwnWay) {
             R"(actor state 4 \(before it 2\))",
             R"(entrance kind 7: standing where it appeared; Ember Conjurer at \d+/1 HP, actor state \d+ )"
             R"(\(before it 2\), standing at \(0, 0\))",
+            // Motion 11 (entrance kind 8) holds its state.
+            R"(entrance kind 8: motion 11's state; Masked Double at \d+/1 HP, actor state 68 \(before it 2\))",
         })
         EXPECT_TRUE(std::regex_search(printed, std::regex(facts))) << facts << "\n" << printed;
-    // The herald called each player once, the Lantern Page (1784) to the Ember Conjurer (1789).
-    for (int call = 1784; call <= 1789; ++call)
+    // The herald called each player once, the Lantern Page (1784) to the Masked Double (1790).
+    for (int call = 1784; call <= 1790; ++call)
         EXPECT_EQ(play_script::CountOf(printed, "[General] Battle: a foe plays command " +
                                                     std::to_string(call) + " through AttackTask"),
                   1u)
