@@ -1,6 +1,6 @@
 // The herald's pageant on Emberford's south lane (a script with the line `stages herald-pageant`): the stages
 // of a new game as far as the town, the walk to the herald, then the pageant's battle, in which the herald
-// calls his players onto the stage one by one and each enters and falls in its own way, each of its stages
+// calls his players onto the stage one by one and each enters in its own way, each of its stages
 // with its detector.
 #include <cstdint>
 #include <optional>
@@ -58,7 +58,7 @@ constexpr const char* kHeraldDoubleKey = "enemy.herald.masked_double";
 // The foe's view and its actor, or none outside the pageant.
 struct HeraldActor {
     BattleUnit* unit = nullptr;
-    EnemyUnitView* view = nullptr;
+    const EnemyUnitView* view = nullptr;
     EnemyAnimator* animator = nullptr;
 };
 
@@ -69,7 +69,7 @@ std::optional<HeraldActor> HeraldActorOf(const char* key, std::int32_t entrance)
     if (unit == nullptr || motion == nullptr)
         return std::nullopt;
     auto* animator = dynamic_cast<EnemyAnimator*>(motion->GetActorStateMachine());
-    auto* view = dynamic_cast<EnemyUnitView*>(const_cast<ActorView*>(FindActorView(unit->GetView().get())));
+    const auto* view = dynamic_cast<const EnemyUnitView*>(FindActorView(unit->GetView().get()));
     if (animator == nullptr || view == nullptr || animator->monster == nullptr ||
         animator->entranceKind != entrance)
         return std::nullopt;
@@ -80,7 +80,7 @@ std::string HeraldPoint(const eng::Vector3& point) {
     return fmt::format("({:.0f}, {:.0f})", point.x, point.y);
 }
 
-float HeraldFadeLevel(EnemyUnitView& view) {
+float HeraldFadeLevel(const EnemyUnitView& view) {
     return view.body != nullptr ? view.body->GetFloat(BattleSpriteRenderer::kFadeLevelProperty) : 0.0f;
 }
 
@@ -91,6 +91,25 @@ std::string DescribeHeraldActor(const HeraldActor& actor) {
                        Playthrough::SideUnitName(*actor.unit), status.GetCurrentHp(), status.GetMaxHp(),
                        actor.animator->GetCurrentState(), actor.animator->GetPreviousState(),
                        HeraldPoint(actor.view->GetActorLocalPosition()), HeraldFadeLevel(*actor.view));
+}
+
+// A stepping entrance (kinds 2 to 4): the player called in, its entrance begun at `start` and ended where it
+// stands (the target), with the start to the left of it (kinds 2 and 3) or above it (kind 4).
+std::optional<std::string> HeraldSteppedIn(const char* key, std::int32_t kind) {
+    const std::optional<HeraldActor> actor = HeraldActorOf(key, kind);
+    if (!actor)
+        return std::nullopt;
+    const EnemyAnimator& animator = *actor->animator;
+    const eng::Vector3 start = animator.startPosition;
+    const eng::Vector3 target = animator.targetPosition;
+    const bool fromTheLeft = start.x < target.x && start.y == target.y;
+    const bool fromAbove = start.x == target.x && start.y == target.y + kHeraldDropHeight;
+    if (animator.GetCurrentState() == kHeraldEntranceState || !(kind == 4 ? fromAbove : fromTheLeft) ||
+        actor->view->GetActorLocalPosition() != target)
+        return std::nullopt;
+    return fmt::format("entrance kind {}: from {} to {}, {:.0f} {}; {}", kind, HeraldPoint(start),
+                       HeraldPoint(target), kind == 4 ? start.y - target.y : target.x - start.x,
+                       kind == 4 ? "down" : "to the right", DescribeHeraldActor(*actor));
 }
 
 }  // namespace
@@ -144,25 +163,6 @@ std::optional<std::string> Playthrough::HeraldMet() {
     const BattleUnitStatus& status = *herald->GetParameters();
     return fmt::format("in the battle with formation {} from the herald's event: the herald at {}/{} HP; {}",
                        kHeraldFormation, status.GetCurrentHp(), status.GetMaxHp(), DescribeParty(Party()));
-}
-
-// A stepping entrance (kinds 2 to 4): the player called in, its entrance begun at `start` and ended where it
-// stands (the target), with the start to the left of it (kinds 2 and 3) or above it (kind 4).
-std::optional<std::string> Playthrough::HeraldSteppedIn(const char* key, std::int32_t kind) {
-    const std::optional<HeraldActor> actor = HeraldActorOf(key, kind);
-    if (!actor)
-        return std::nullopt;
-    const EnemyAnimator& animator = *actor->animator;
-    const eng::Vector3 start = animator.startPosition;
-    const eng::Vector3 target = animator.targetPosition;
-    const bool fromTheLeft = start.x < target.x && start.y == target.y;
-    const bool fromAbove = start.x == target.x && start.y == target.y + kHeraldDropHeight;
-    if (animator.GetCurrentState() == kHeraldEntranceState || !(kind == 4 ? fromAbove : fromTheLeft) ||
-        actor->view->GetActorLocalPosition() != target)
-        return std::nullopt;
-    return fmt::format("entrance kind {}: from {} to {}, {:.0f} {}; {}", kind, HeraldPoint(start),
-                       HeraldPoint(target), kind == 4 ? start.y - target.y : target.x - start.x,
-                       kind == 4 ? "down" : "to the right", DescribeHeraldActor(*actor));
 }
 
 std::optional<std::string> Playthrough::HeraldPageEntered() {

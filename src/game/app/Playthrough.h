@@ -1102,7 +1102,6 @@ private:
     // state), and the pageant won with the return event's line.
     std::optional<std::string> HeraldReached();
     std::optional<std::string> HeraldMet();
-    std::optional<std::string> HeraldSteppedIn(const char* key, std::int32_t kind);
     std::optional<std::string> HeraldPageEntered();
     std::optional<std::string> HeraldJesterEntered();
     std::optional<std::string> HeraldKiteRiderEntered();
