@@ -183,6 +183,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMummerStages, &MummerStages()},
                  std::pair{kArmouryStages, &ArmouryStages()},
                  std::pair{kWardenStages, &WardenStages()},
+                 std::pair{kHeraldStages, &HeraldStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

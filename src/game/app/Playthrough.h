@@ -217,6 +217,9 @@ public:
     // The twin wardens on the Lantern Shrine's first floor: their trial's guards raised, lowered and passed,
     // the party weighed and braced, the younger's sandglass run out and a fallen warden's downed phase.
     static constexpr std::string_view kWardenStages = "wardens";
+    // The herald's pageant in Emberford: his players called onto the stage one by one, each entering in its
+    // own way, and each falling in its own way.
+    static constexpr std::string_view kHeraldStages = "herald-pageant";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -511,6 +514,7 @@ private:
     static const std::vector<RoadStage>& MummerStages();
     static const std::vector<RoadStage>& ArmouryStages();
     static const std::vector<RoadStage>& WardenStages();
+    static const std::vector<RoadStage>& HeraldStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1120,6 +1124,20 @@ private:
     std::optional<std::string> WardensDowned();
     std::optional<std::string> WardensGuardPassed();
     std::optional<std::string> WardensWon();
+    // The herald's pageant (HeraldPlaythrough.cpp): his spot reached and the pageant started from his talk,
+    // each player's entrance seen through its animator (the step in from the left, from beyond the edge and
+    // the drop from above, the fade in, the dark brightening, the appearance where it stands, motion 11's
+    // state), and the pageant won with the return event's line.
+    std::optional<std::string> HeraldReached();
+    std::optional<std::string> HeraldMet();
+    std::optional<std::string> HeraldPageEntered();
+    std::optional<std::string> HeraldJesterEntered();
+    std::optional<std::string> HeraldKiteRiderEntered();
+    std::optional<std::string> HeraldMaidenEntered();
+    std::optional<std::string> HeraldMummerBrightening();
+    std::optional<std::string> HeraldConjurerAppeared();
+    std::optional<std::string> HeraldDoubleEntered();
+    std::optional<std::string> HeraldWon();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at

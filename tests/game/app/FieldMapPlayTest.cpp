@@ -374,9 +374,9 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
     // scripts), the cellar door's bar, the town bell, the crate, the well and its frog, the shop keeper, the
     // smith, the inn keeper, the relic collector, the drill master, the waystone, the old weaver, the kiln's
     // sprites, the town crier, the bellows' keeper, the mender, the chronicler, the Thornback's bramble
-    // patch, the duelist, the surveyor, the glassblower, the storyteller, the blade dancer, the archivist and
-    // the weapon rack take the default character 1 and show none.
-    EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    // patch, the duelist, the surveyor, the glassblower, the storyteller, the blade dancer, the archivist,
+    // the weapon rack and the herald take the default character 1 and show none.
+    EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                                      1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 6, 7}));
 }
 

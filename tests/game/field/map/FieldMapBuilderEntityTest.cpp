@@ -349,7 +349,7 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 49u)
+    EXPECT_EQ(town->GetChildren()->size(), 50u)
         << "the elder, two villagers, the four chests, the entrance, the exit, a wander area, a route, "
            "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
            "notice board, the well, the frog, the fountain, the rain barrel, the watch post, the shop "
@@ -358,7 +358,8 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
            "lantern, the tourney's ring, the relic collector, the drill master, the waystone, the old "
            "weaver, the gale drummers' spot, the kiln's sprites, the town crier, the bellows' keeper, the "
            "mender, the chronicler, the Thornback's bramble patch, the duelist, the surveyor, the "
-           "glassblower, the storyteller, the blade dancer, the archivist and the weapon rack; the map's "
+           "glassblower, the storyteller, the blade dancer, the archivist, the weapon rack and the herald; "
+           "the map's "
            "area "
            "object "
            "builds nothing";
