@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/app/HostRun.h"
 #include "game/app/PlayScriptOptions.h"
@@ -48,30 +49,47 @@ TEST(TinkerPlayTest, TheTinkersContraptionsOilSiphonBlindPoisonAndRustAndTheBatt
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The siphon's drain: the member's loss, then one healing popup of half of it over each of the two foes
-    // (the Cogwork is the tinker's ally that gets its share).
+    // (the Cogwork is the tinker's ally that gets its share). The lines are read one at a time: a pattern
+    // over the whole output would recurse as deep as the output is long.
+    std::vector<std::string> after;
+    {
+        const std::size_t siphon = printed.find("plays command 1900 through EffectSequenceTask\n");
+        ASSERT_NE(siphon, std::string::npos) << printed;
+        std::istringstream rest(printed.substr(siphon));
+        for (std::string line; after.size() < 8 && std::getline(rest, line);)
+            after.push_back(line);
+    }
+    const std::regex loss(R"(popup shows (\d+) over (Ada|Brann|Cela|Dorn) at )");
+    const std::regex share(R"(popup shows (\d+) \(healing\) over (Cogwork|Shrine Tinker) at )");
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(
-        printed, match,
-        std::regex(R"(plays command 1900 through EffectSequenceTask\n(?:.*\n)*?.*popup shows (\d+) over )"
-                   R"((?:Ada|Brann|Cela|Dorn) at .*\n.*popup shows (\d+) \(healing\) over Cogwork at .*\n)"
-                   R"(.*popup shows (\d+) \(healing\) over Shrine Tinker)")))
-        << printed;
-    EXPECT_EQ(std::stoi(match[1].str()) / 2, std::stoi(match[2].str()));
-    EXPECT_EQ(match[2].str(), match[3].str());
+    std::size_t at = 0;
+    while (at < after.size() && !std::regex_search(after[at], match, loss))
+        ++at;
+    ASSERT_LT(at + 2, after.size()) << printed;
+    const int lost = std::stoi(match[1].str());
+    for (const char* receiver : {"Cogwork", "Shrine Tinker"}) {
+        ++at;
+        ASSERT_TRUE(std::regex_search(after[at], match, share)) << after[at];
+        EXPECT_EQ(match[2].str(), receiver);
+        EXPECT_EQ(std::stoi(match[1].str()), lost / 2) << after[at];
+    }
     // The oil lands on one member, and the soot blinds that member and no other.
-    ASSERT_TRUE(std::regex_search(printed, match,
-                                  std::regex(R"(the Oil Jinx \(command 1901\) left (Ada|Brann|Cela|Dorn) )"
-                                             R"(Oil-Slicked \(condition 1900\))")))
-        << printed;
-    const std::string oiled = match[1].str();
+    const std::string jinx = "the Oil Jinx (command 1901) left ";
+    const std::size_t jinxAt = printed.find(jinx);
+    ASSERT_NE(jinxAt, std::string::npos) << printed;
+    const std::string oiled =
+        printed.substr(jinxAt + jinx.size(), printed.find(' ', jinxAt + jinx.size()) - jinxAt - jinx.size());
+    EXPECT_NE(printed.find(jinx + oiled + " Oil-Slicked (condition 1900)"), std::string::npos) << printed;
     EXPECT_NE(
         printed.find("the Soot Valve (command 1902) blinded " + oiled +
                      " (condition 681), the members Oil-Slicked; 3 member(s) without the oil untouched"),
         std::string::npos)
         << printed;
     EXPECT_EQ(play_script::CountOf(printed, " is blinded"), 1u) << printed;
-    EXPECT_TRUE(std::regex_search(printed, std::regex(R"(the Clank Burst \(command 1903\) poisoned )"
-                                                      R"((Ada|Brann|Cela|Dorn) \(condition 407\))")))
+    const std::size_t clank = printed.find("the Clank Burst (command 1903) poisoned ");
+    ASSERT_NE(clank, std::string::npos) << printed;
+    EXPECT_TRUE(std::regex_search(printed.substr(clank, printed.find('\n', clank) - clank),
+                                  std::regex(R"(poisoned (Ada|Brann|Cela|Dorn) \(condition 407\)$)")))
         << printed;
     EXPECT_NE(
         printed.find("the Rust Gas (command 1905) stiffened Ada, Brann, Cela, Dorn (condition 1901), every "
