@@ -179,6 +179,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSentryStages, &SentryStages()},
                  std::pair{kAlchemistStages, &AlchemistStages()},
                  std::pair{kTumblerStages, &TumblerStages()},
+                 std::pair{kTinkerStages, &TinkerStages()},
                  std::pair{kDancerStages, &DancerStages()},
                  std::pair{kMummerStages, &MummerStages()},
                  std::pair{kArmouryStages, &ArmouryStages()},

@@ -206,6 +206,8 @@ public:
     static constexpr std::string_view kAlchemistStages = "ember-alchemist";
     // The Shrine Tumbler on the Lantern Shrine's first floor: his show's leeching flip.
     static constexpr std::string_view kTumblerStages = "shrine-tumbler";
+    // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
+    static constexpr std::string_view kTinkerStages = "shrine-tinker";
     // The blade dancer in Emberford's square: her dance's figures (her beat counted in and quickened, the
     // fan whirl through the party by level, her final bow).
     static constexpr std::string_view kDancerStages = "blade-dancer";
@@ -510,6 +512,7 @@ private:
     static const std::vector<RoadStage>& SentryStages();
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& TumblerStages();
+    static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& DancerStages();
     static const std::vector<RoadStage>& MummerStages();
     static const std::vector<RoadStage>& ArmouryStages();
@@ -1072,6 +1075,17 @@ private:
     std::optional<std::string> TumblerMet();
     std::optional<std::string> TumblerDrained();
     std::optional<std::string> TumblerWon();
+    // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
+    // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
+    // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the
+    // field.
+    std::optional<std::string> TinkerMet();
+    std::optional<std::string> TinkerJinxed();
+    std::optional<std::string> TinkerSiphoned();
+    std::optional<std::string> TinkerSooted();
+    std::optional<std::string> TinkerClanked();
+    std::optional<std::string> TinkerRusted();
+    std::optional<std::string> TinkerWon();
     // The blade dancer's battle (DancerPlaythrough.cpp): her tile reached, the battle started from her event,
     // her Count In and Quickstep setting and raising her beat counter, her Fan Whirl striking every member by
     // level, her Improvise borrowing a Flourish that strikes a member, her Final Bow spending her, and the
@@ -1806,6 +1820,12 @@ private:
     std::int32_t alchemistMp_ = 0;
     // The Shrine Tumbler's HP as his Leeching Flip began.
     std::int32_t tumblerHp_ = 0;
+    // The member the tinker's Oil Jinx drew, her Cogwork's HP and the party as her Cog Siphon began, and the
+    // members poisoned before her Clank Burst.
+    std::string tinkerOiled_;
+    std::int32_t tinkerCogworkHp_ = 0;
+    std::vector<Member> tinkerPartyBefore_;
+    std::vector<std::string> tinkerPoisoned_;
     std::vector<Member> tumblerPartyBefore_;
     // The party as the blade dancer's Fan Whirl began.
     std::vector<Member> dancerPartyBefore_;

@@ -26,8 +26,12 @@ void TargetTypeGroupResultApplier::Prepare() {
     BattleAction& action = RequireAction("TargetTypeGroupResultApplier::Prepare");
     const EffectSetRecord* set = GetEffectSet(action.targetType);
     subAppliers_ = ActionTaskProvider::GetResultAppliers(set == nullptr ? 0 : set->GetId());
-    for (auto& applier : subAppliers_)
+    // Each is bound as the action's own appliers are: its tables, then its own set-up (a drain decodes its
+    // mode and remembers its targets' values there), before the first one computes the results.
+    for (auto& applier : subAppliers_) {
         applier->Setup(action, GetResults(), GetSecondaryResults());
+        applier->Init();
+    }
     if (!subAppliers_.empty())
         subAppliers_.front()->Prepare();
 }

@@ -12,7 +12,8 @@ class EffectSetRecord;
 // Stands for the appliers of another effect set, chosen by the action's target type: parameter B's set for a
 // whole side or both sides (target types 2, 4 and 5), parameter A's otherwise. Its compute step makes that
 // set's appliers, binds them to its own action and result tables (so that they all read and write the same
-// results) and runs the first one's compute step; the apply and show steps go to each in turn, and it is
+// results), runs each one's set-up step (Init, as the action's own appliers get it when they are bound) and
+// runs the first one's compute step; the apply and show steps go to each in turn, and it is
 // done, ended and at its hit frame when every one of them is.
 class TargetTypeGroupResultApplier : public ActionResultHandler {
 public:

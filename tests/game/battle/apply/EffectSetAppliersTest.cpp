@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/battle/apply/BonusDamageResultApplier.h"
+#include "game/battle/apply/DrainResultApplier.h"
 #include "game/battle/apply/EquipmentEffectsResultApplier.h"
 #include "game/battle/apply/ModifierAResultApplier.h"
 #include "game/battle/apply/ModifierBResultApplier.h"
@@ -13,6 +14,7 @@
 #include "game/battle/time/BattleImplementations.h"
 #include "game/battle/time/TimeTestSupport.h"
 #include "game/data/master/AbilityRecord.h"
+#include "game/data/master/EffectKindRecord.h"
 #include "game/data/master/EffectSetRecord.h"
 #include "game/data/master/RecordTestSupport.h"
 #include "game/data/rules/BasicActionResult.h"
@@ -154,6 +156,25 @@ TEST_F(EffectSetAppliersTest, TheTargetTypeChoosesTheSetAndItsAppliersShareTheRe
     EXPECT_TRUE(applier->GetResults()->contains(foes[0].get()));
     // The command path is the command's own set (62, two plain entries that bring nothing further).
     EXPECT_EQ(applier->GetCommandFollowEntries(*action).size(), 2u);
+}
+
+// A sub-applier gets its own set-up step as the action's appliers do: a drain in the chosen set decodes its
+// mode (parameter A 3: HP, shared with the actor's allies, capped) rather than draining with the defaults
+// (HP, kept by the actor, uncapped).
+TEST_F(EffectSetAppliersTest, TheChosenSetsDrainIsSetUpWithItsOwnMode) {
+    constexpr int kDrainKindId = 66;
+    constexpr int kDrainSet = 67;
+    master_test::PutRecord<game::EffectKindRecord>({{0, kDrainKindId}, {1, game::DrainResultApplier::kKind}});
+    master_test::PutRecord<game::EffectSetRecord>({{0, kDrainSet}, {1, 1}, {5, kDrainKindId}, {6, 3}});
+    auto applier =
+        Make<game::TargetTypeGroupResultApplier>(kDrainSet, 0, {foes[0].get()}, kDrainSet, kDrainSet);
+    applier->Prepare();
+    ASSERT_EQ(applier->GetSubAppliers().size(), 2u);
+    const auto* drain = dynamic_cast<const game::DrainResultApplier*>(applier->GetSubAppliers()[1].get());
+    ASSERT_NE(drain, nullptr);
+    EXPECT_EQ(drain->GetResource(), game::DrainResultApplier::kHp);
+    EXPECT_TRUE(drain->SharesWithAllies());
+    EXPECT_TRUE(drain->IsCapped());
 }
 
 TEST_F(EffectSetAppliersTest, TheModifierAppliersWriteTheTargetsTablesAndALeavesMissedTargetsOut) {
