@@ -58,11 +58,17 @@ TEST(BladeDancerPlayTest, HerFiguresCountTheBeatStrikeThePartyByLevelAndBowHerOu
     }
     // The whirl: one popup over each of the four members, every one the share of a level-1 member (1 x 80 /
     // 4).
-    EXPECT_TRUE(std::regex_search(
-        printed, std::regex(R"(plays command 1742 through \w+\n(?:.*\n)*?.*popup shows 20 over Ada at .*\n)"
-                            R"(.*popup shows 20 over Brann at .*\n.*popup shows 20 over Cela at .*\n)"
-                            R"(.*popup shows 20 over Dorn at )")))
-        << printed;
+    // The lines are read one at a time: a pattern spanning the whole output recurses once per line and can
+    // overflow the stack.
+    std::istringstream lines(printed.substr(printed.find("plays command 1742 through ")));
+    std::string line;
+    while (std::getline(lines, line) && line.find("popup shows 20 over Ada at ") == std::string::npos) {
+    }
+    ASSERT_NE(line.find("popup shows 20 over Ada at "), std::string::npos) << printed;
+    for (const std::string member : {"Brann", "Cela", "Dorn"}) {
+        ASSERT_TRUE(std::getline(lines, line)) << printed;
+        EXPECT_NE(line.find("popup shows 20 over " + member + " at "), std::string::npos) << line;
+    }
     EXPECT_NE(printed.find("Fan Whirl (command 1742) struck each member for level x 80 / 4: Ada (level 1) "),
               std::string::npos)
         << printed;

@@ -6,6 +6,7 @@
 // and the battle won brings the return event's line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -67,12 +68,16 @@ TEST(TinkerPlayTest, TheTinkersContraptionsOilSiphonBlindPoisonAndRustAndTheBatt
         ++at;
     ASSERT_LT(at + 2, after.size()) << printed;
     const int lost = std::stoi(match[1].str());
-    for (const char* receiver : {"Cogwork", "Shrine Tinker"}) {
+    // The battle keeps its results by unit, so the two shares may show in either order.
+    std::vector<std::string> receivers;
+    for (int shown = 0; shown < 2; ++shown) {
         ++at;
         ASSERT_TRUE(std::regex_search(after[at], match, share)) << after[at];
-        EXPECT_EQ(match[2].str(), receiver);
+        receivers.push_back(match[2].str());
         EXPECT_EQ(std::stoi(match[1].str()), lost / 2) << after[at];
     }
+    std::sort(receivers.begin(), receivers.end());
+    EXPECT_EQ(receivers, (std::vector<std::string>{"Cogwork", "Shrine Tinker"}));
     // The oil lands on one member, and the soot blinds that member and no other.
     const std::string jinx = "the Oil Jinx (command 1901) left ";
     const std::size_t jinxAt = printed.find(jinx);

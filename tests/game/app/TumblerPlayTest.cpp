@@ -41,14 +41,21 @@ TEST(TumblerPlayTest, TheTumblersLeechingFlipStrikesAMemberAndTheShowIsWon) {
         ASSERT_NE(found, std::string::npos) << line << " after the line before it\n" << printed;
         at = found;
     }
-    // The drain: the member's popup and the tumbler's healing popup of the same amount, and his HP raised.
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(
-        printed, match,
-        std::regex(R"(plays command 1781 through EffectSequenceTask\n(?:.*\n)*?.*popup shows (\d+) over )"
-                   R"((Ada|Brann|Cela|Dorn) at .*\n.*popup shows (\d+) \(healing\) over Shrine Tumbler)")))
-        << printed;
-    EXPECT_EQ(match[1].str(), match[3].str());
+    // The drain: the member's popup and, on the next line, the tumbler's healing popup of the same amount,
+    // and his HP raised. The lines are matched one at a time: a pattern spanning the whole output recurses
+    // once per line and can overflow the stack.
+    std::istringstream lines(printed.substr(printed.find("plays command 1781 through EffectSequenceTask")));
+    const std::regex memberPopup(R"(popup shows (\d+) over (Ada|Brann|Cela|Dorn) at )");
+    const std::regex healingPopup(R"(popup shows (\d+) \(healing\) over Shrine Tumbler)");
+    std::string line;
+    std::smatch struck;
+    while (std::getline(lines, line) && !std::regex_search(line, struck, memberPopup)) {
+    }
+    ASSERT_FALSE(struck.empty()) << "no member's popup after the Leeching Flip\n" << printed;
+    const std::string taken = struck[1].str();
+    std::smatch healed;
+    ASSERT_TRUE(std::getline(lines, line) && std::regex_search(line, healed, healingPopup)) << printed;
+    EXPECT_EQ(taken, healed[1].str());
     EXPECT_TRUE(std::regex_search(
         printed,
         std::regex(R"(the Leeching Flip \(command 1781\) drained HP for Shrine Tumbler: (\d+) -> )")))
