@@ -82,7 +82,8 @@ bool LanternOnHook() {
     return false;
 }
 
-// The lamplighter's marker: "hidden", "shown", or "none" for a post without one.
+// The lamplighter's marker: "hidden", "shown", or "none" for a post without one. Shown while she talks, put
+// away once she acts on her own post (ActOnActor).
 std::string LamplighterMarker() {
     auto* object = dynamic_cast<IFieldObject*>(LamplitActor(kLamplighterId));
     const FieldActorMarker* marker = object != nullptr ? object->GetMarker() : nullptr;
@@ -116,7 +117,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::FieldEffectsStages() {
                         &Playthrough::LamplitLanternCarried});
         made.push_back({{"lantern-hung", "the lantern hung back",
                          "her event to bring the player back to (17, 2), hang the lantern on its hook, "
-                         "tend her post and end with her thanks",
+                         "put her marker away and end with her thanks",
                          900},
                         &Playthrough::LamplitLanternHung});
         made.push_back({{"overview-key", "the overview key",
@@ -150,8 +151,10 @@ std::optional<std::string> Playthrough::LamplitLanternTaken() {
     if (!spot || spot->map != kLamplitRoadMap || spot->x != kLamplitColumn || spot->y != kLamplitBelowRow ||
         !Seen(kLamplitStarted) || ShownText(kLamplitGreetKey).empty() || !LanternInHand())
         return std::nullopt;
-    return fmt::format("the lantern (map object {}) drawn in the player's hands: \"{}\"; {}",
-                       kLamplitLanternId, ShownText(kLamplitGreetKey), Describe(spot));
+    return fmt::format(
+        "the lantern (map object {}) drawn in the player's hands, the lamplighter's marker {}: "
+        "\"{}\"; {}",
+        kLamplitLanternId, LamplighterMarker(), ShownText(kLamplitGreetKey), Describe(spot));
 }
 
 std::optional<std::string> Playthrough::LamplitLanternCarried() {
@@ -166,7 +169,8 @@ std::optional<std::string> Playthrough::LamplitLanternCarried() {
 std::optional<std::string> Playthrough::LamplitLanternHung() {
     const std::optional<FieldSpot> spot = Spot();
     if (!spot || spot->map != kLamplitRoadMap || spot->x != kLamplitColumn || spot->y != kLamplitBelowRow ||
-        !Seen(kLamplitEnded) || ShownText(kLamplitThanksKey).empty() || !LanternOnHook())
+        !Seen(kLamplitEnded) || ShownText(kLamplitThanksKey).empty() || !LanternOnHook() ||
+        LamplighterMarker() != "hidden")
         return std::nullopt;
     return fmt::format("the lantern back on its hook, the lamplighter's marker {}: \"{}\"; {}",
                        LamplighterMarker(), ShownText(kLamplitThanksKey), Describe(spot));

@@ -27,7 +27,7 @@ TEST(FieldEffectsPlayTest, TheLanternIsCarriedWithThePlayerAndHungBackAndTheFiel
         "[General] Event 'mistwood_lamplit' started",
         "[General] Message field.lamplit.greet: ",
         "kestrel: stage 6 of 10, the lantern taken: ",
-        "the lantern (map object 254) drawn in the player's hands",
+        "the lantern (map object 254) drawn in the player's hands, the lamplighter's marker shown",
         "map 2 (mistwood_road) at tile (17, 2)",
         "[General] Message field.lamplit.carry: ",
         "kestrel: stage 7 of 10, the lantern carried: ",
