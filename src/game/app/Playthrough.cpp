@@ -80,7 +80,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "Party split: ", "Character picker: ",
                                     // The game over's continue prompt and the restore it asks, which the
                                     // continue prompt's stages read.
-                                    "Continue prompt: ", "Continue: "};
+                                    "Continue prompt: ", "Continue: ",
+                                    // The walking field's keys that no screen answers yet, which the
+                                    // lamplighter's stages read.
+                                    "has no screen, so its key does nothing"};
 
 }  // namespace
 
@@ -197,6 +200,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPathfinderStages, &PathfinderStages()},
                  std::pair{kPathfinderSightStages, &PathfinderSightStages()},
                  std::pair{kTimekeeperStages, &TimekeeperStages()},
+                 std::pair{kFieldEffectsStages, &FieldEffectsStages()},
+                 std::pair{kFieldHudStages, &FieldHudStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
                  std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},

@@ -237,6 +237,11 @@ public:
     // The timekeeper on Mistwood Road: her lamps lit and turned by the field's timers under a dusk tint, and
     // her dial stone's event fired by a turn of the lamps while the player stands still on it.
     static constexpr std::string_view kTimekeeperStages = "timekeeper";
+    // The lamplighter on Mistwood Road: her lantern carried by the player and hung back on its hook, her own
+    // post tended, then the field's overview and sub-screen keys pressed where no screen answers them.
+    static constexpr std::string_view kFieldEffectsStages = "fieldfx-lamplit";
+    // The field HUD's touch button on a touch device: the HUD's button 0 held by a finger and let go.
+    static constexpr std::string_view kFieldHudStages = "fieldfx-hud";
     // The developer menu's System page after the elder's blessing: the speed, the pause, the field of view,
     // the layer scale and the time scale set from its fields, a number field checked, the platform's
     // statistics and the web requests' preferences reset.
@@ -537,6 +542,8 @@ private:
     static const std::vector<RoadStage>& PathfinderStages();
     static const std::vector<RoadStage>& PathfinderSightStages();
     static const std::vector<RoadStage>& TimekeeperStages();
+    static const std::vector<RoadStage>& FieldEffectsStages();
+    static const std::vector<RoadStage>& FieldHudStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
     static const std::vector<RoadStage>& DevToolsBattleStages();
@@ -859,6 +866,17 @@ private:
     std::optional<std::string> TimekeeperDialShown();
     std::optional<std::string> TimekeeperDialStruck();
     std::optional<std::string> TimekeeperDuskLifted();
+    // The lamplighter on Mistwood Road (FieldEffectsPlaythrough.cpp): her lantern's picture in the player's
+    // hands, carried a tile down the road, hung back on its hook with her post tended, and the field's map
+    // overview and sub-screen keys answered by their log lines; the field HUD's touch button held by a finger
+    // and let go (the same file).
+    std::optional<std::string> LamplitLanternTaken();
+    std::optional<std::string> LamplitLanternCarried();
+    std::optional<std::string> LamplitLanternHung();
+    std::optional<std::string> LamplitOverviewKey();
+    std::optional<std::string> LamplitSubScreenKey();
+    std::optional<std::string> FieldHudButtonHeld();
+    std::optional<std::string> FieldHudButtonLetGo();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
     // the road's sending it back to a town it knows, each move's arrival event shown.
     std::optional<std::string> WaystoneHummed();

@@ -82,14 +82,34 @@ eng::GameObject* FieldActor::CloneBodyInto(eng::GameObject* parent, bool keepWor
     return copy;
 }
 
+namespace {
+// The transform a visual carried by the actor hangs under: its view root, or, for an actor without one (the
+// field's actors draw their pictures under their own objects), the actor's own transform. Never null, so that
+// a carried visual is not dropped onto the scene's root.
+eng::Transform* CarrierOf(FieldActor& actor) {
+    return actor.viewRoot ? actor.viewRoot.get() : actor.transform();
+}
+}  // namespace
+
 void FieldActor::AttachVisualTo(FieldActor& holder, FieldActor& actor) {
-    if (eng::Component* visual = actor.GetVisual())
-        visual->transform()->SetParent(holder.viewRoot.get(), false);
+    eng::Component* visual = actor.GetVisual();
+    if (visual == nullptr)
+        return;
+    // Taken a second time, it still goes home to where it hung first.
+    if (!actor.visualHome)
+        actor.visualHome = eng::Ref<eng::Transform>(visual->transform()->parent());
+    visual->transform()->SetParent(CarrierOf(holder), false);
 }
 
 void FieldActor::RestoreVisualParent(FieldActor& actor) {
-    if (eng::Component* visual = actor.GetVisual())
-        visual->transform()->SetParent(actor.viewRoot.get(), false);
+    eng::Component* visual = actor.GetVisual();
+    if (visual == nullptr)
+        return;
+    eng::Transform* home = actor.viewRoot     ? actor.viewRoot.get()
+                           : actor.visualHome ? actor.visualHome.get()
+                                              : actor.transform();
+    visual->transform()->SetParent(home, false);
+    actor.visualHome = nullptr;
 }
 
 eng::Vector2 FieldActor::GetReferencePosition() const {

@@ -398,6 +398,9 @@ public:
 
     // The transform that holds the actor's visual; its local position is the visual's offset.
     eng::Ref<eng::Transform> viewRoot;
+    // Where the visual hung before another actor took it (AttachVisualTo); RestoreVisualParent puts it back
+    // there.
+    eng::Ref<eng::Transform> visualHome;
     // The body transform, put at the body height.
     eng::Ref<eng::Transform> body;
     // The companion that shows effect sprites; its renderer's material carries the actor's alpha.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/field/actors/FieldCharacterTestSupport.h"
 #include "game/field/actors/SharedLayerTextures.h"
 #include "game/field/render/MapLayerMaterials.h"
@@ -16,6 +18,7 @@ namespace {
 using field_test::MakeAppearance;
 using field_test::MakeCharacter;
 using field_test::Tile;
+using game::FieldActor;
 using game::FieldActorVisual;
 using game::FieldCharacter;
 
@@ -136,6 +139,39 @@ TEST_F(FieldActorVisualTest, MapLayerSlotsAndTheSharedTexturesReachEveryMaterial
     EXPECT_EQ(walker->renderer->material()->GetTexture("_LookupA"), lookup);
     EXPECT_EQ(walker->twinRenderer->material()->GetTexture("_LookupA"), lookup);
     EXPECT_EQ(walker->overlay->twinRendererA->material()->GetTexture("_LookupA"), lookup);
+}
+
+TEST_F(FieldActorVisualTest, ACarriedVisualRidesWithItsCarrierAndGoesBackWhereItHung) {
+    // Field actors have no view root: the carried picture goes under the carrier itself, not onto the
+    // scene's root, and back under the holder it hung from, not under its actor's own transform.
+    FieldCharacter* carrier = MakeCharacter("Carrier", 0, 0);
+    FieldCharacter* lantern = MakeCharacter("Lantern", 3, 0);
+    eng::Transform* picture = lantern->renderer->transform();
+    eng::Transform* hook = picture->parent();
+    ASSERT_NE(hook, nullptr);
+    ASSERT_NE(hook, lantern->transform());
+    const eng::Vector3 offset = picture->localPosition();
+
+    FieldActor::AttachVisualTo(*carrier, *lantern);
+    EXPECT_EQ(picture->parent(), carrier->transform());
+    // Taken again while carried, it keeps where it hung first.
+    FieldActor::AttachVisualTo(*carrier, *lantern);
+    carrier->transform()->set_localPosition(Tile(1, 2));
+    EXPECT_EQ(picture->position(), carrier->transform()->position() + offset);
+
+    FieldActor::RestoreVisualParent(*lantern);
+    EXPECT_EQ(picture->parent(), hook);
+    EXPECT_EQ(picture->localPosition(), offset);
+    EXPECT_FALSE(lantern->visualHome);
+
+    // An actor with a view root keeps its visuals there.
+    eng::GameObject* root = eng::GameObject::Create("CarrierView");
+    root->transform()->SetParent(carrier->transform(), false);
+    carrier->viewRoot = root->transform();
+    FieldActor::AttachVisualTo(*carrier, *lantern);
+    EXPECT_EQ(picture->parent(), root->transform());
+    FieldActor::RestoreVisualParent(*lantern);
+    EXPECT_EQ(picture->parent(), hook);
 }
 
 }  // namespace
