@@ -171,6 +171,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kKeySidesStages, &KeySidesStages()},
                  std::pair{kBattleTargetsStages, &BattleTargetsStages()},
                  std::pair{kPointerMenderStages, &PointerMenderStages()},
+                 std::pair{kBattleScreensStages, &BattleScreensStages()},
                  std::pair{kPuppetStages, &PuppetStages()},
                  std::pair{kMenusStages, &MenusStages()},
                  std::pair{kMenusTabStages, &MenusTabStages()},
