@@ -5,7 +5,8 @@
 // second scope button and from every member to one member by the button over a member; then the salts on the
 // fallen member by the button over him, the balm ordered on every member and the chime on every unit by the
 // group entry, the flash ordered on all the foes by the group entry, a spell ordered on one foe by its name
-// slot, and the bout won.
+// slot, and the bout won. And the Gale Drummer's battle on the pointer interface (`stages screens-gale-hud`),
+// its Hourglass Beat's time limit shown by the HUD's party panel in the member's second gauge while it holds.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/app/Playthrough.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleTargetWindow.h"
+#include "game/battle/windows/PartyStatusPanel.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 
@@ -35,6 +37,9 @@ std::string screensLastFlashActor;
 // takes them and the one foe left by then, the Mended Doll).
 constexpr const char* kScreensClickedMember = "Ada";
 constexpr std::size_t kScreensPartySize = 4;
+
+// The member whose party panel row the HUD turned to its second gauge (the time limit's).
+std::string screensTimedMember;
 
 std::string ScreensUnitName(const BattleUnit* unit) {
     return unit == nullptr ? std::string("nobody") : Playthrough::SideUnitName(*unit);
@@ -199,6 +204,55 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BattleScreensStages() {
         return made;
     }();
     return stages;
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::BattleScreensGaleStages() {
+    // The drummer's battle as its own play has it, on the pointer interface, with the HUD's time gauge
+    // watched from the whirlwind on: the hourglass comes after it.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        AppendRowsNamed(made, GaleStages(),
+                        {"gale-spot", "gale", "beat-marked", "beat-hollow", "beat-rolled", "beat-called",
+                         "beat-lulled", "beat-doubtful", "beat-changed", "drummer-swept"});
+        made.push_back(
+            {{"st-hud-timer", "the time gauge",
+              "the HUD's party panel to show a member's time limit in the row's second gauge, and to "
+              "take it away once the limit has run out",
+              3600},
+             &Playthrough::ScreensHudTimer});
+        AppendRowsNamed(made, GaleStages(),
+                        {"beat-struck", "beat-timed", "beat-shielded", "drummer-drained", "beat-echoed",
+                         "beat-scattered", "drummer-vanished", "gale-won"});
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::ScreensHudTimer() {
+    // The drummer's beats go on being followed while the gauge is watched.
+    GaleTrack();
+    const BattleCommandWindow* window = PointerHudCommandWindow();
+    if (window == nullptr || !window->partyPanel)
+        return std::nullopt;
+    const PartyStatusRow* timed = nullptr;
+    for (const eng::Ref<PartyStatusRow>& row : window->partyPanel->rows)
+        if (row && row->member != nullptr && row->gaugeBMode)
+            timed = row.get();
+    if (screensTimedMember.empty()) {
+        if (timed != nullptr)
+            screensTimedMember = ScreensUnitName(timed->member);
+        return std::nullopt;
+    }
+    if (timed != nullptr)
+        return std::nullopt;
+    const std::string limit = fmt::format("Battle: {} has a time limit of ", screensTimedMember);
+    const std::string ran = fmt::format("Battle: {}'s time limit has run out", screensTimedMember);
+    if (!Seen(limit) || !Seen(ran))
+        return std::nullopt;
+    return fmt::format(
+        "the HUD's party panel showed {}'s time limit in the row's second gauge, and took it away "
+        "once the limit had run out",
+        screensTimedMember);
 }
 
 std::optional<std::string> Playthrough::ScreensCommands() {

@@ -172,6 +172,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBattleTargetsStages, &BattleTargetsStages()},
                  std::pair{kPointerMenderStages, &PointerMenderStages()},
                  std::pair{kBattleScreensStages, &BattleScreensStages()},
+                 std::pair{kBattleScreensGaleStages, &BattleScreensGaleStages()},
                  std::pair{kPuppetStages, &PuppetStages()},
                  std::pair{kMenusStages, &MenusStages()},
                  std::pair{kMenusTabStages, &MenusTabStages()},

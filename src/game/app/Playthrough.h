@@ -193,6 +193,9 @@ public:
     // over the units, on the name slots and on the group entry: sides crossed, every member taken and left,
     // and orders given on every member, on every unit, on a foe by name and on all the foes.
     static constexpr std::string_view kBattleScreensStages = "screens-targets";
+    // The Gale Drummer's battle on the pointer interface: the Hourglass Beat's time limit shown in the HUD
+    // party panel's second gauge while it holds.
+    static constexpr std::string_view kBattleScreensGaleStages = "screens-gale-hud";
     // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
     static constexpr std::string_view kPuppetStages = "puppet-master";
     // The field menu's options page row by row: the quit question declined, a key rebound, viewed and reset,
@@ -526,6 +529,7 @@ private:
     static const std::vector<RoadStage>& DevToolsBattleStages();
     static const std::vector<RoadStage>& PointerMenderStages();
     static const std::vector<RoadStage>& BattleScreensStages();
+    static const std::vector<RoadStage>& BattleScreensGaleStages();
     static const std::vector<RoadStage>& RulesStages();
     static const std::vector<RoadStage>& UiManMusicStages();
     static const std::vector<RoadStage>& UiManWalkerStages();
@@ -1399,6 +1403,7 @@ private:
     std::optional<std::string> ScreensSpells();
     std::optional<std::string> ScreensSpellFoe();
     std::optional<std::string> ScreensSpellOrdered();
+    std::optional<std::string> ScreensHudTimer();
     std::optional<std::string> ScreensOrderSeen(const std::string& actor, std::size_t count) const;
     // The options pages (MenusPlaythrough.cpp): the field menu's options page shown, its quit question asked
     // and declined, the keyboard's decide bound to E, the bindings' view shown and left, the reset question

@@ -3,7 +3,9 @@
 // the buttons over the units and the side switch, turned between one member and every member by the group
 // entry and the second scope button, and left by Back; then the Mender's Balm ordered on every member and the
 // Mending Chime on every unit by the group entry, the flash ordered on all the foes by the group entry, a
-// spell ordered on its foe by the foe's name slot, and the bout won.
+// spell ordered on its foe by the foe's name slot, and the bout won. And the Gale Drummer's battle on the
+// same windows (`screens_gale_hud.txt`, `stages screens-gale-hud`): the Hourglass Beat's time limit in the
+// HUD party panel's second gauge.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -98,6 +100,40 @@ TEST(BattleScreensPlayTest, ClicksOnTheUnitsNamesAndGroupEntryTurnEachScopeAndOr
     EXPECT_EQ(play_script::CountOf(printed, "[General] Battle: Cela orders command 10 on 1 target"), 2u);
     EXPECT_EQ(play_script::CountOf(printed, "[General] Battle: Dorn orders command 10 on 4 targets"), 1u);
     EXPECT_EQ(play_script::CountOf(printed, "[General] Battle: Ada orders command 10 on 5 targets"), 1u);
+}
+
+TEST(BattleScreensPlayTest, TheHudShowsTheHourglassTimeLimitInTheMembersSecondGaugeUntilItRunsOut) {
+    const play_script::PlayScript script =
+        play_script::Read(testing_support::SourceRoot() / "apps/kestrel/input/screens_gale_hud.txt");
+    ASSERT_EQ(script.options.platform, eng::RuntimePlatform::WindowsPlayer);
+    testing_support::TempFolder temp{"kestrel-screens-gale-hud"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status =
+        play_script::Play("screens_gale_hud.txt", temp.Path(), out, err, {"--log-level", "info"});
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    // The gauge turned on with the limit's start and back when it ran out, before the drummer's own stages
+    // for the thunder and the hourglass; every beat still played on the button-driven windows.
+    const auto printedInOrder = {
+        "stage 6 of 23, the Gale Drummer: ",
+        "stage 14 of 23, the whirlwind roll: ",
+        "[General] Battle: Ada has a time limit of 0.0 s",
+        "[General] Battle: Ada's time limit has run out",
+        "stage 15 of 23, the time gauge: ",
+        "the HUD's party panel showed Ada's time limit in the row's second gauge, and took it away once the "
+        "limit had run out",
+        "stage 16 of 23, the thunder beat: ",
+        "stage 17 of 23, the hourglass beat: ",
+        "condition 621 on Ada at 120/120 HP: its time limit counted down and ran out",
+        "stage 22 of 23, the vanishing roll: ",
+        "stage 23 of 23, the drumming faded: ",
+        "battles won: 1",
+        "23 of 23 stages reached",
+        " 0 exceptions",
+    };
+    EXPECT_TRUE(play_script::InOrder(printed, printedInOrder));
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Battle: Ada has a time limit of "), 1u);
 }
 
 }  // namespace
