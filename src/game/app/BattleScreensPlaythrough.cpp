@@ -18,8 +18,15 @@
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/PartyStatusPanel.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/menu/lists/BattleCommandMenu.h"
+#include "game/menu/lists/BattleEntryListWindow.h"
+#include "game/menu/lists/BattleMenuRoot.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/ui/managers/MenuWindowHost.h"
+#include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
 
@@ -37,6 +44,9 @@ std::string screensLastFlashActor;
 // takes them and the one foe left by then, the Mended Doll).
 constexpr const char* kScreensClickedMember = "Ada";
 constexpr std::size_t kScreensPartySize = 4;
+
+// The member whose spell list the page keys move through on the key-driven menu.
+std::string screensPagesActor;
 
 // The member whose party panel row the HUD turned to its second gauge (the time limit's).
 std::string screensTimedMember;
@@ -71,6 +81,33 @@ const char* ScreensModeName(TargetMode mode) {
 
 bool ScreensStanding(const BattleUnit* unit) {
     return unit != nullptr && unit->GetParameters() != nullptr && unit->GetParameters()->GetCurrentHp() > 0;
+}
+
+// The key-driven battle menu while the battle menu host runs it, or null.
+lists::BattleCommandMenu* ScreensKeyMenu() {
+    if (!MenuWindowHost::HasInstance())
+        return nullptr;
+    auto* root = dynamic_cast<lists::BattleMenuRoot*>(MenuWindowHost::Instance()->GetController());
+    return root != nullptr ? root->commandMenu() : nullptr;
+}
+
+// The key-driven menu's spell list open for `actor` with its cursor on row `row`: the list's spells and the
+// one under the cursor, or none.
+std::optional<std::string> ScreensSpellRow(const std::string& actor, std::int32_t row) {
+    const lists::BattleCommandMenu* menu = ScreensKeyMenu();
+    if (menu == nullptr || menu->CurrentState() != lists::BattleCommandMenu::kAbilityList ||
+        ScreensUnitName(menu->actor()) != actor)
+        return std::nullopt;
+    const lists::BattleEntryListWindow* list = menu->abilityWindow();
+    if (list == nullptr || list->cursor() == nullptr || list->cursor()->Index() != row ||
+        list->entries().size() <= static_cast<std::size_t>(row))
+        return std::nullopt;
+    std::string names;
+    for (const auto& entry : list->entries())
+        if (entry != nullptr && entry->GetFirst() != nullptr)
+            names += (names.empty() ? "" : ", ") + std::to_string(entry->GetFirst()->GetId());
+    return fmt::format("{}'s spell list on the key-driven menu (abilities {}), its cursor on row {} of {}",
+                       actor, names, row + 1, list->entries().size());
 }
 
 // The command window in `state` for `actor` (for any standing member when empty): what it shows, or none.
@@ -253,6 +290,58 @@ std::optional<std::string> Playthrough::ScreensHudTimer() {
         "the HUD's party panel showed {}'s time limit in the row's second gauge, and took it away "
         "once the limit had run out",
         screensTimedMember);
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::BattleScreensPagesStages() {
+    // The mender's bout on the key-driven menu as the key sides play reaches it, then the first member's
+    // spell list paged by keys.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        AppendRowsNamed(made, MenderStages(), {"mender", "mender-met"});
+        const auto add = [&made](const char* name, const char* title, const char* what, int frames,
+                                 Observer seen) {
+            made.push_back({{name, title, what, frames}, seen});
+        };
+        add("kp-commands", "the first commands", "the first member's command list on the key-driven menu",
+            1800, &Playthrough::ScreensPagesCommands);
+        add("kp-spells", "the spell list",
+            "Magic to open the member's spell list, its cursor on the first row", 600,
+            &Playthrough::ScreensPagesFirstRow);
+        add("kp-second", "the second spell", "the key to the right to move the cursor to the second row", 600,
+            &Playthrough::ScreensPagesSecondRow);
+        add("kp-paged-down", "a page down",
+            "the page-down key to keep the list on its one page, the first row", 600,
+            &Playthrough::ScreensPagesFirstRow);
+        add("kp-second-again", "the second spell again", "the key to the right again", 600,
+            &Playthrough::ScreensPagesSecondRow);
+        add("kp-paged-up", "a page up", "the page-up key to go to the first row of the page", 600,
+            &Playthrough::ScreensPagesFirstRow);
+        add("kp-commands-again", "the commands again", "cancel to leave the spell list", 600,
+            &Playthrough::ScreensPagesCommands);
+        AppendRowsNamed(made, MenderStages(), {"mender-won"});
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::ScreensPagesCommands() {
+    const lists::BattleCommandMenu* menu = ScreensKeyMenu();
+    if (menu == nullptr || menu->CurrentState() != lists::BattleCommandMenu::kCommand ||
+        !ScreensStanding(menu->actor()))
+        return std::nullopt;
+    const std::string name = ScreensUnitName(menu->actor());
+    if (!screensPagesActor.empty() && name != screensPagesActor)
+        return std::nullopt;
+    screensPagesActor = name;
+    return fmt::format("{}'s command list on the key-driven battle menu", name);
+}
+
+std::optional<std::string> Playthrough::ScreensPagesFirstRow() {
+    return ScreensSpellRow(screensPagesActor, 0);
+}
+
+std::optional<std::string> Playthrough::ScreensPagesSecondRow() {
+    return ScreensSpellRow(screensPagesActor, 1);
 }
 
 std::optional<std::string> Playthrough::ScreensCommands() {

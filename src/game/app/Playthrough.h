@@ -196,6 +196,9 @@ public:
     // The Gale Drummer's battle on the pointer interface: the Hourglass Beat's time limit shown in the HUD
     // party panel's second gauge while it holds.
     static constexpr std::string_view kBattleScreensGaleStages = "screens-gale-hud";
+    // The mender's practice bout on the key-driven battle menu: a member's spell list moved through by the
+    // page keys.
+    static constexpr std::string_view kBattleScreensPagesStages = "screens-key-pages";
     // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
     static constexpr std::string_view kPuppetStages = "puppet-master";
     // The field menu's options page row by row: the quit question declined, a key rebound, viewed and reset,
@@ -530,6 +533,7 @@ private:
     static const std::vector<RoadStage>& PointerMenderStages();
     static const std::vector<RoadStage>& BattleScreensStages();
     static const std::vector<RoadStage>& BattleScreensGaleStages();
+    static const std::vector<RoadStage>& BattleScreensPagesStages();
     static const std::vector<RoadStage>& RulesStages();
     static const std::vector<RoadStage>& UiManMusicStages();
     static const std::vector<RoadStage>& UiManWalkerStages();
@@ -1404,6 +1408,9 @@ private:
     std::optional<std::string> ScreensSpellFoe();
     std::optional<std::string> ScreensSpellOrdered();
     std::optional<std::string> ScreensHudTimer();
+    std::optional<std::string> ScreensPagesCommands();
+    std::optional<std::string> ScreensPagesFirstRow();
+    std::optional<std::string> ScreensPagesSecondRow();
     std::optional<std::string> ScreensOrderSeen(const std::string& actor, std::size_t count) const;
     // The options pages (MenusPlaythrough.cpp): the field menu's options page shown, its quit question asked
     // and declined, the keyboard's decide bound to E, the bindings' view shown and left, the reset question

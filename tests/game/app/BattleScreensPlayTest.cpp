@@ -136,4 +136,35 @@ TEST(BattleScreensPlayTest, TheHudShowsTheHourglassTimeLimitInTheMembersSecondGa
     EXPECT_EQ(play_script::CountOf(printed, "[General] Battle: Ada has a time limit of "), 1u);
 }
 
+TEST(BattleScreensPlayTest, ThePageKeysKeepAOnePageSpellListOnItsFirstRow) {
+    testing_support::TempFolder temp{"kestrel-screens-key-pages"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("screens_key_pages.txt", temp.Path(), out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    // Cela's two spells fit on one page: the key to the right moves to the second, and either page key
+    // brings the cursor back to the page's first row.
+    const auto printedInOrder = {
+        "stage 7 of 14, the first commands: ",
+        "Cela's command list on the key-driven battle menu",
+        "stage 8 of 14, the spell list: ",
+        "Cela's spell list on the key-driven menu (abilities 5, 6), its cursor on row 1 of 2",
+        "stage 9 of 14, the second spell: ",
+        "its cursor on row 2 of 2",
+        "stage 10 of 14, a page down: ",
+        "its cursor on row 1 of 2",
+        "stage 11 of 14, the second spell again: ",
+        "its cursor on row 2 of 2",
+        "stage 12 of 14, a page up: ",
+        "its cursor on row 1 of 2",
+        "stage 13 of 14, the commands again: ",
+        "stage 14 of 14, the doll in pieces: ",
+        "battles won: 1",
+        "14 of 14 stages reached",
+        " 0 exceptions",
+    };
+    EXPECT_TRUE(play_script::InOrder(printed, printedInOrder));
+}
+
 }  // namespace
