@@ -7,6 +7,8 @@
 // group entry, the flash ordered on all the foes by the group entry, a spell ordered on one foe by its name
 // slot, and the bout won. And the Gale Drummer's battle on the pointer interface (`stages screens-gale-hud`),
 // its Hourglass Beat's time limit shown by the HUD's party panel in the member's second gauge while it holds.
+// And the mender's bout on the key-driven menu (`stages screens-key-pages`), a spell list moved through by
+// the page keys and by clicks on its rows.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -316,6 +318,15 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BattleScreensPagesStages
             &Playthrough::ScreensPagesSecondRow);
         add("kp-paged-up", "a page up", "the page-up key to go to the first row of the page", 600,
             &Playthrough::ScreensPagesFirstRow);
+        add("kp-clicked", "the second spell by the pointer",
+            "a click on the second row to put the cursor on it", 600, &Playthrough::ScreensPagesSecondRow);
+        add("kp-clicked-back", "the first spell by the pointer",
+            "a click on the first row to put the cursor back", 600, &Playthrough::ScreensPagesFirstRow);
+        add("kp-click-decided", "the spell decided by the pointer",
+            "a second click on the row under the cursor to decide its spell", 600,
+            &Playthrough::ScreensPagesDecided);
+        add("kp-spells-again", "the spell list again", "cancel to leave the spell's targets", 600,
+            &Playthrough::ScreensPagesFirstRow);
         add("kp-commands-again", "the commands again", "cancel to leave the spell list", 600,
             &Playthrough::ScreensPagesCommands);
         AppendRowsNamed(made, MenderStages(), {"mender-won"});
@@ -342,6 +353,20 @@ std::optional<std::string> Playthrough::ScreensPagesFirstRow() {
 
 std::optional<std::string> Playthrough::ScreensPagesSecondRow() {
     return ScreensSpellRow(screensPagesActor, 1);
+}
+
+std::optional<std::string> Playthrough::ScreensPagesDecided() {
+    // The list's pick: the first row's spell, its targets next.
+    const lists::BattleCommandMenu* menu = ScreensKeyMenu();
+    if (menu == nullptr || menu->CurrentState() != lists::BattleCommandMenu::kAbilityTargets ||
+        ScreensUnitName(menu->actor()) != screensPagesActor || menu->abilityWindow() == nullptr)
+        return std::nullopt;
+    const lists::BattleEntryListWindow& list = *menu->abilityWindow();
+    if (list.result().size() != 1 || list.result().front() == nullptr || list.entries().empty() ||
+        list.entries()[0] == nullptr || list.entries()[0]->GetFirst() != list.result().front())
+        return std::nullopt;
+    return fmt::format("{}'s menu in state {}: the list decided ability {}, its first row", screensPagesActor,
+                       lists::BattleCommandMenu::kAbilityTargets, list.result().front()->GetId());
 }
 
 std::optional<std::string> Playthrough::ScreensCommands() {

@@ -197,7 +197,7 @@ public:
     // party panel's second gauge while it holds.
     static constexpr std::string_view kBattleScreensGaleStages = "screens-gale-hud";
     // The mender's practice bout on the key-driven battle menu: a member's spell list moved through by the
-    // page keys.
+    // page keys and by clicks on its rows.
     static constexpr std::string_view kBattleScreensPagesStages = "screens-key-pages";
     // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
     static constexpr std::string_view kPuppetStages = "puppet-master";
@@ -1411,6 +1411,7 @@ private:
     std::optional<std::string> ScreensPagesCommands();
     std::optional<std::string> ScreensPagesFirstRow();
     std::optional<std::string> ScreensPagesSecondRow();
+    std::optional<std::string> ScreensPagesDecided();
     std::optional<std::string> ScreensOrderSeen(const std::string& actor, std::size_t count) const;
     // The options pages (MenusPlaythrough.cpp): the field menu's options page shown, its quit question asked
     // and declined, the keyboard's decide bound to E, the bindings' view shown and left, the reset question

@@ -136,7 +136,7 @@ TEST(BattleScreensPlayTest, TheHudShowsTheHourglassTimeLimitInTheMembersSecondGa
     EXPECT_EQ(play_script::CountOf(printed, "[General] Battle: Ada has a time limit of "), 1u);
 }
 
-TEST(BattleScreensPlayTest, ThePageKeysKeepAOnePageSpellListOnItsFirstRow) {
+TEST(BattleScreensPlayTest, ThePageKeysAndThePointerMoveThroughTheKeyMenusSpellList) {
     testing_support::TempFolder temp{"kestrel-screens-key-pages"};
     std::ostringstream out;
     std::ostringstream err;
@@ -144,24 +144,32 @@ TEST(BattleScreensPlayTest, ThePageKeysKeepAOnePageSpellListOnItsFirstRow) {
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     // Cela's two spells fit on one page: the key to the right moves to the second, and either page key
-    // brings the cursor back to the page's first row.
+    // brings the cursor back to the page's first row; a click on a row moves the cursor there, a click on
+    // the row under the cursor decides its spell.
     const auto printedInOrder = {
-        "stage 7 of 14, the first commands: ",
+        "stage 7 of 18, the first commands: ",
         "Cela's command list on the key-driven battle menu",
-        "stage 8 of 14, the spell list: ",
+        "stage 8 of 18, the spell list: ",
         "Cela's spell list on the key-driven menu (abilities 5, 6), its cursor on row 1 of 2",
-        "stage 9 of 14, the second spell: ",
+        "stage 9 of 18, the second spell: ",
         "its cursor on row 2 of 2",
-        "stage 10 of 14, a page down: ",
+        "stage 10 of 18, a page down: ",
         "its cursor on row 1 of 2",
-        "stage 11 of 14, the second spell again: ",
+        "stage 11 of 18, the second spell again: ",
         "its cursor on row 2 of 2",
-        "stage 12 of 14, a page up: ",
+        "stage 12 of 18, a page up: ",
         "its cursor on row 1 of 2",
-        "stage 13 of 14, the commands again: ",
-        "stage 14 of 14, the doll in pieces: ",
+        "stage 13 of 18, the second spell by the pointer: ",
+        "its cursor on row 2 of 2",
+        "stage 14 of 18, the first spell by the pointer: ",
+        "its cursor on row 1 of 2",
+        "stage 15 of 18, the spell decided by the pointer: ",
+        "Cela's menu in state 5: the list decided ability 5, its first row",
+        "stage 16 of 18, the spell list again: ",
+        "stage 17 of 18, the commands again: ",
+        "stage 18 of 18, the doll in pieces: ",
         "battles won: 1",
-        "14 of 14 stages reached",
+        "18 of 18 stages reached",
         " 0 exceptions",
     };
     EXPECT_TRUE(play_script::InOrder(printed, printedInOrder));
