@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/SampleBattleHudPrefab.h"
+#include "game/app/SampleBattleMenuPrefab.h"
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleController.h"
 #include "game/battle/core/BattleLoopSeams.h"
@@ -77,8 +78,7 @@ void BattleScene::RegisterPrefabs() {
     lists::RegisterBattleMenuRootCopier();
     RegisterPanelPrefabCopiers();
     if (!eng::PrefabCatalog::Contains(kMenuPrefabAddress))
-        eng::PrefabCatalog::Register(kMenuPrefabAddress,
-                                     [](eng::GameObject* object) { BattleMenuLayout::BuildRoot(object); });
+        eng::PrefabCatalog::Register(kMenuPrefabAddress, SampleBattleMenuPrefab::Build);
     if (!eng::PrefabCatalog::Contains(kHudPrefabAddress))
         eng::PrefabCatalog::Register(kHudPrefabAddress, SampleBattleHudPrefab::Build);
     if (!eng::PrefabCatalog::Contains(kGuidePanelAddress))

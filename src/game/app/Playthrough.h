@@ -189,6 +189,16 @@ public:
     // scope buttons and the buttons over the units, left by Back, then items on a fallen member, on every
     // member and on every unit.
     static constexpr std::string_view kPointerMenderStages = "pointer-mender";
+    // The mender's practice bout on the pointer interface, its target window driven by clicks on the buttons
+    // over the units, on the name slots and on the group entry: sides crossed, every member taken and left,
+    // and orders given on every member, on every unit, on a foe by name and on all the foes.
+    static constexpr std::string_view kBattleScreensStages = "screens-targets";
+    // The Gale Drummer's battle on the pointer interface: the Hourglass Beat's time limit shown in the HUD
+    // party panel's second gauge while it holds.
+    static constexpr std::string_view kBattleScreensGaleStages = "screens-gale-hud";
+    // The mender's practice bout on the key-driven battle menu: a member's spell list moved through by the
+    // page keys and by clicks on its rows.
+    static constexpr std::string_view kBattleScreensPagesStages = "screens-key-pages";
     // The Puppet Master on Mistwood Road: its show and the act its slot script's tests lead to on each turn.
     static constexpr std::string_view kPuppetStages = "puppet-master";
     // The field menu's options page row by row: the quit question declined, a key rebound, viewed and reset,
@@ -548,6 +558,9 @@ private:
     static const std::vector<RoadStage>& DevToolsPartyStages();
     static const std::vector<RoadStage>& DevToolsBattleStages();
     static const std::vector<RoadStage>& PointerMenderStages();
+    static const std::vector<RoadStage>& BattleScreensStages();
+    static const std::vector<RoadStage>& BattleScreensGaleStages();
+    static const std::vector<RoadStage>& BattleScreensPagesStages();
     static const std::vector<RoadStage>& RulesStages();
     static const std::vector<RoadStage>& UiManMusicStages();
     static const std::vector<RoadStage>& UiManWalkerStages();
@@ -1460,6 +1473,37 @@ private:
     std::optional<std::string> PointerMenderChimeItems();
     std::optional<std::string> PointerMenderChimeCommands();
     std::optional<std::string> PointerMenderChimeEveryone();
+    // The mender's bout with its target window driven by clicks (BattleScreensPlaythrough.cpp).
+    std::optional<std::string> ScreensCommands();
+    std::optional<std::string> ScreensFlashFoe();
+    std::optional<std::string> ScreensFlashAllFoes();
+    std::optional<std::string> ScreensFlashMember();
+    std::optional<std::string> ScreensFlashAllMembers();
+    std::optional<std::string> ScreensFlashMemberPicked();
+    std::optional<std::string> ScreensItemsAgain();
+    std::optional<std::string> ScreensCommandsAgain();
+    std::optional<std::string> ScreensSaltsMember();
+    std::optional<std::string> ScreensSaltsFallen();
+    std::optional<std::string> ScreensBalmCommands();
+    std::optional<std::string> ScreensBalmEveryone();
+    std::optional<std::string> ScreensBalmOrdered();
+    std::optional<std::string> ScreensChimeCommands();
+    std::optional<std::string> ScreensChimeEveryone();
+    std::optional<std::string> ScreensChimeOrdered();
+    std::optional<std::string> ScreensSpellCommands();
+    std::optional<std::string> ScreensLastCommands();
+    std::optional<std::string> ScreensLastFlashFoe();
+    std::optional<std::string> ScreensLastFlashAllFoes();
+    std::optional<std::string> ScreensLastFlashOrdered();
+    std::optional<std::string> ScreensSpells();
+    std::optional<std::string> ScreensSpellFoe();
+    std::optional<std::string> ScreensSpellOrdered();
+    std::optional<std::string> ScreensHudTimer();
+    std::optional<std::string> ScreensPagesCommands();
+    std::optional<std::string> ScreensPagesFirstRow();
+    std::optional<std::string> ScreensPagesSecondRow();
+    std::optional<std::string> ScreensPagesDecided();
+    std::optional<std::string> ScreensOrderSeen(const std::string& actor, std::size_t count) const;
     // The options pages (MenusPlaythrough.cpp): the field menu's options page shown, its quit question asked
     // and declined, the keyboard's decide bound to E, the bindings' view shown and left, the reset question
     // asked and the keys restored, a pad button given to another action and the pad restored, and the menu
