@@ -11,7 +11,8 @@ namespace game {
 
 // An actor whose picture another object can stand in for: a condition's staged look (437) shows a copy of a
 // prefab in the unit's place and later gives the unit its own picture back. The foes' actor implements it;
-// a condition asks for it by a cast of the unit's actor state machine. Main thread only.
+// a condition and the motion controller's flip ask for it by a cast of the unit's actor state machine. Main
+// thread only.
 class ReplaceableSpriteActor {
 public:
     virtual ~ReplaceableSpriteActor() = default;
@@ -23,6 +24,9 @@ public:
     // The copy goes and the view's renderers show again; nothing when nothing is replaced.
     virtual void UndoSpriteReplacement() = 0;
     virtual bool IsSpriteReplaced() const = 0;
+    // The object of the unit's main sprite (its body), whose horizontal scale says which way the picture
+    // faces; null while the actor has no view.
+    virtual eng::GameObject* GetSpriteObject() = 0;
 };
 
 }  // namespace game

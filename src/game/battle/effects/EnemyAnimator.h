@@ -80,6 +80,7 @@ public:
                        const eng::Vector2& secondOffset) override;
     void UndoSpriteReplacement() override;
     bool IsSpriteReplaced() const override { return replacement_ != nullptr; }
+    eng::GameObject* GetSpriteObject() override;
     eng::GameObject* GetReplacement() const { return replacement_.get(); }
 
     // --- the defeat sequences (EnemyAnimatorDefeat.cpp) ------------------------------------------------

@@ -49,4 +49,9 @@ void EnemyAnimator::UndoSpriteReplacement() {
     hiddenRenderers_.clear();
 }
 
+eng::GameObject* EnemyAnimator::GetSpriteObject() {
+    const EnemyUnitView* view = GetView();
+    return view != nullptr && view->body != nullptr ? view->body->gameObject() : nullptr;
+}
+
 }  // namespace game

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <utility>
 
 #include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/ReplaceableSpriteActor.h"
 #include "game/battle/core/VariantSelectorD.h"
 #include "game/battle/units/ConditionBehaviour602.h"
 #include "game/battle/units/PartyBattleUnit.h"
@@ -411,6 +414,17 @@ void UnitMotionController::SetHold(bool hold, std::int32_t motionId) {
         SetMotion(motionId);
         SetFlip(turned_);
     }
+}
+
+void UnitMotionController::SetFlip(bool mirrored) {
+    auto* sprite = dynamic_cast<ReplaceableSpriteActor*>(actor_.get());
+    eng::GameObject* object = sprite != nullptr ? sprite->GetSpriteObject() : nullptr;
+    if (object == nullptr)
+        return;
+    eng::Transform& transform = *object->transform();
+    eng::Vector3 scale = transform.localScale();
+    scale.x = mirrored ? -std::abs(scale.x) : std::abs(scale.x);
+    transform.set_localScale(scale);
 }
 
 void UnitMotionController::SetTurned(bool value) {

@@ -90,8 +90,9 @@ public:
     bool IsSpecialType() const { return unitType_ == 8 || unitType_ == 9; }
     bool IsMotionFree() const;
 
-    // The flip of a sprite actor is the actors' own (they come later); nothing here.
-    void SetFlip(bool /*mirrored*/) {}
+    // With a sprite actor (one whose picture can be replaced: the foes'), its main sprite faces left when
+    // mirrored and right otherwise, its size kept; other actors flip themselves.
+    void SetFlip(bool mirrored);
     void ClearSideFlag() override { sideFlag_ = false; }
     void SetSideFlag(bool value) { sideFlag_ = value; }
     bool GetSideFlag() const { return sideFlag_; }

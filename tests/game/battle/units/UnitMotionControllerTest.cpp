@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleRules.h"
+#include "game/battle/core/ReplaceableSpriteActor.h"
 #include "game/battle/units/ConditionBehaviour602.h"
 #include "game/battle/units/EnemyBattleUnit.h"
 #include "game/battle/units/PartyBattleUnit.h"
@@ -39,6 +41,40 @@ protected:
     std::vector<std::shared_ptr<game::ActorStateMachineBase>> actors;
     std::vector<std::unique_ptr<UnitMotionController>> controllers;
 };
+
+// A foe's actor whose picture can be replaced: the flip turns its body.
+class SpriteActor final : public game::ActorStateMachineBase, public game::ReplaceableSpriteActor {
+public:
+    void ReplaceSprite(const eng::GameObject*, eng::Sprite*, const eng::Vector2&,
+                       const eng::Vector2&) override {}
+    void UndoSpriteReplacement() override {}
+    bool IsSpriteReplaced() const override { return false; }
+    eng::GameObject* GetSpriteObject() override { return body; }
+    eng::GameObject* body = nullptr;
+};
+
+TEST_F(UnitMotionControllerTest, TurningASpriteActorMirrorsItsBodyAndTurningBackRestoresItsSize) {
+    eng::GameObject* body = eng::GameObject::Create("body");
+    body->transform()->set_localScale({2.0f, 3.0f, 1.0f});
+    auto actor = std::make_shared<SpriteActor>();
+    actor->body = body;
+    UnitMotionController controller(false);
+    controller.SetActorStateMachine(actor);
+
+    controller.SetTurned(true);
+    EXPECT_EQ(body->transform()->localScale(), eng::Vector3(-2.0f, 3.0f, 1.0f));
+    controller.SetTurned(true);
+    EXPECT_EQ(body->transform()->localScale(), eng::Vector3(-2.0f, 3.0f, 1.0f)) << "a second turn keeps it";
+    controller.SetTurned(false);
+    EXPECT_EQ(body->transform()->localScale(), eng::Vector3(2.0f, 3.0f, 1.0f));
+
+    // An actor without a body, and one that is no sprite actor, are left alone.
+    actor->body = nullptr;
+    controller.SetTurned(true);
+    UnitMotionController& plain = Make(false);
+    plain.SetTurned(true);
+    EXPECT_TRUE(plain.IsTurned());
+}
 
 TEST_F(UnitMotionControllerTest, TheSameMotionTwiceChangesTheActorStateOnce) {
     UnitMotionController& controller = Make(false);
