@@ -194,6 +194,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPathfinderStages, &PathfinderStages()},
                  std::pair{kPathfinderSightStages, &PathfinderSightStages()},
                  std::pair{kTimekeeperStages, &TimekeeperStages()},
+                 std::pair{kMusterStages, &MusterStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
                  std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},

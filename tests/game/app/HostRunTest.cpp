@@ -90,7 +90,7 @@ TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
         << out.str();
     EXPECT_EQ(Lines(out, "[General] Start-up: title music 69 playing"), 1u);
     // The asset path table is built from the loaded master data: the sample's four party looks.
-    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (4 pairs)"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (5 pairs)"), 1u) << out.str();
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << "ordinary progress is no error";
     // Reading the slots back for the slot list once warned about every saved command.
     EXPECT_EQ(err.str(), "") << "a good run has nothing to warn about";
@@ -438,7 +438,8 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "options-tabs, equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, shrine-tumbler, "
          "blade-dancer, mummers, armoury, item-screens, party-screens, partymenu-items, "
          "partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, touch-menu-swipe, "
-         "siege-road, warband, pathfinder, pathfinder-sight, timekeeper, devtools-system, devtools-party, "
+         "siege-road, warband, pathfinder, pathfinder-sight, timekeeper, muster, devtools-system, "
+         "devtools-party, "
          "devtools-battle, rules, titlemenu-settings, titlemenu-grouped, titlemenu-shop, uiman-music, "
          "uiman-walkers, menusys-options, menusys-load, menusys-viewer, partyscr-split, partyscr-options, "
          "partyscr-rename, partyscr-rows, partyscr-commands, partyscr-detail, menus3-display, menus3-return, "
