@@ -205,6 +205,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTimekeeperStages, &TimekeeperStages()},
                  std::pair{kFieldEffectsStages, &FieldEffectsStages()},
                  std::pair{kFieldHudStages, &FieldHudStages()},
+                 std::pair{kMusterStages, &MusterStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
                  std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},

@@ -252,6 +252,9 @@ public:
     static constexpr std::string_view kFieldEffectsStages = "fieldfx-lamplit";
     // The field HUD's touch button on a touch device: the HUD's button 0 held by a finger and let go.
     static constexpr std::string_view kFieldHudStages = "fieldfx-hud";
+    // The road watch's muster on Mistwood Road: a scout brought into the fight, an oath laid on a member and
+    // lifted, a member carried off and back, and the foes' line changed twice mid-fight by the battle event.
+    static constexpr std::string_view kMusterStages = "muster";
     // The developer menu's System page after the elder's blessing: the speed, the pause, the field of view,
     // the layer scale and the time scale set from its fields, a number field checked, the platform's
     // statistics and the web requests' preferences reset.
@@ -554,6 +557,7 @@ private:
     static const std::vector<RoadStage>& TimekeeperStages();
     static const std::vector<RoadStage>& FieldEffectsStages();
     static const std::vector<RoadStage>& FieldHudStages();
+    static const std::vector<RoadStage>& MusterStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
     static const std::vector<RoadStage>& DevToolsBattleStages();
@@ -890,6 +894,18 @@ private:
     std::optional<std::string> LamplitSubScreenKey();
     std::optional<std::string> FieldHudButtonHeld();
     std::optional<std::string> FieldHudButtonLetGo();
+    // The road watch's muster (MusterPlaythrough.cpp): the fight started with Dorn at the fire, the scout
+    // joined in view, Ada's oath laid, the foes' line changed to the pikes, the oath lifted, and the fight
+    // won with the captain's dismissal on the field.
+    std::optional<std::string> MusterCalled();
+    std::optional<std::string> MusterScoutJoined();
+    std::optional<std::string> MusterOathSworn();
+    std::optional<std::string> MusterPikesCame();
+    std::optional<std::string> MusterOathKept();
+    std::optional<std::string> MusterStoned();
+    std::optional<std::string> MusterCarriedOff();
+    std::optional<std::string> MusterBack();
+    std::optional<std::string> MusterWon();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
     // the road's sending it back to a town it knows, each move's arrival event shown.
     std::optional<std::string> WaystoneHummed();

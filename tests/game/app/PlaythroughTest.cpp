@@ -148,7 +148,7 @@ TEST_F(PlaythroughTest, TheSampleScriptPlaysItsStagesInOrderAndTwiceAlike) {
         // Dorn, who joined with 20, reach level 2 (23 in the heroes' level group) and its growth row's HP on
         // their maxima; Ada and Brann stay at level 1.
         std::regex(R"(kestrel: stage 7 of 12, battle: frame \d+: a battle won \(battles won: 1; prepared in )"
-                   R"([1-9]\d* frames, \d+\.\d\d s, 13 assets preloaded\); party: )"
+                   R"([1-9]\d* frames, \d+\.\d\d s, 14 assets preloaded\); party: )"
                    R"(Ada \d+/120 HP, Brann \d+/95 HP, Cela \d+/91 HP, Dorn \d+/85 HP; )"
                    R"(experience: Ada 10 -> 13 \(level 1\), Brann 10 -> 13 \(level 1\), )"
                    R"(Cela 20 -> 23 \(level 2\), Dorn 20 -> 23 \(level 2\))"),

@@ -211,7 +211,31 @@ PartyUnitView* SpawnedPartyView(const eng::Ref<eng::Object>& root, const OwnedCh
         if (PartyUnitView* view = spawner->SpawnAt(character.GetCharacterId(), character.GetProgressId(),
                                                    slot, ParentOf(root), false))
             return view;
-    return CreateUnder(root, "party view")->AddComponent<PartyUnitView>();
+    // The stand-in carries the body and shadow renderers the member's view prefab gives it: the view's
+    // frame update and the actor's motions work on them.
+    eng::GameObject* object = CreateUnder(root, "party view");
+    auto* view = object->AddComponent<PartyUnitView>();
+    for (auto* part : {&view->body, &view->shadow}) {
+        eng::GameObject* child = eng::GameObject::Create(part == &view->body ? "body" : "shadow");
+        child->transform()->SetParent(object->transform(), false);
+        *part = child->AddComponent<BattleSpriteRenderer>();
+    }
+    return view;
+}
+
+// A member's view on its formation slot, named for the slot, with the two hands' weapon sprites.
+PartyUnitView* MemberView(const eng::Ref<eng::Object>& root, const OwnedCharacter& character,
+                          std::int32_t slot) {
+    PartyUnitView* view = SpawnedPartyView(root, character, slot);
+    eng::GameObject* object = view->gameObject();
+    object->set_name("party " + std::to_string(slot));
+    if (!view->firstHand)
+        view->firstHand =
+            CreateUnder(eng::Ref<eng::Object>(object), "first hand")->AddComponent<BattleWeaponSprite>();
+    if (!view->secondHand)
+        view->secondHand =
+            CreateUnder(eng::Ref<eng::Object>(object), "second hand")->AddComponent<BattleWeaponSprite>();
+    return view;
 }
 
 EnemyUnitView* SpawnedEnemyView(const eng::Ref<eng::Object>& root, const MasterRecord& monster) {
@@ -264,17 +288,9 @@ void BattleUnitAssembly::CreateStageParty(BattleUnitManager& manager, const eng:
         if (character == nullptr || character->GetParameters() == nullptr ||
             character->GetParameters()->GetLevel() < 1)
             continue;
-        PartyUnitView* view = SpawnedPartyView(root, *character, static_cast<std::int32_t>(index));
-        eng::GameObject* object = view->gameObject();
-        object->set_name("party " + std::to_string(index));
-        if (!view->firstHand)
-            view->firstHand =
-                CreateUnder(eng::Ref<eng::Object>(object), "first hand")->AddComponent<BattleWeaponSprite>();
-        if (!view->secondHand)
-            view->secondHand =
-                CreateUnder(eng::Ref<eng::Object>(object), "second hand")->AddComponent<BattleWeaponSprite>();
+        PartyUnitView* view = MemberView(root, *character, static_cast<std::int32_t>(index));
         // Shown when the battlefield is.
-        object->SetActive(false);
+        view->gameObject()->SetActive(false);
         CreatePartyUnit(manager, *view, *character, *entry, static_cast<std::int32_t>(index));
     }
 }
@@ -305,12 +321,9 @@ BattleUnit* BattleUnitAssembly::SpawnPartyMember(OwnedCharacter& character, std:
     if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= entries.size() ||
         entries[slotIndex] == nullptr)
         return nullptr;
-    eng::GameObject* object = CreateUnder(parent, "party " + std::to_string(slotIndex));
-    auto* view = object->AddComponent<PartyUnitView>();
-    view->firstHand =
-        CreateUnder(eng::Ref<eng::Object>(object), "first hand")->AddComponent<BattleWeaponSprite>();
-    view->secondHand =
-        CreateUnder(eng::Ref<eng::Object>(object), "second hand")->AddComponent<BattleWeaponSprite>();
+    // A member who joins the running battle gets its view as the battle's first members do: the spawner's
+    // view with its body and shadow and its look's sprites (a bare view has no body to draw or animate).
+    PartyUnitView* view = MemberView(parent, character, slotIndex);
     return &CreatePartyUnit(BattleManager::Instance().GetUnitManager(), *view, character, *entries[slotIndex],
                             slotIndex);
 }

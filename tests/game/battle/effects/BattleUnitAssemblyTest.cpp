@@ -224,6 +224,29 @@ TEST_F(BattleUnitAssemblyTest, PartyUnitsComeOutInSlotOrderAndASlotOutsideTheSav
     EXPECT_EQ(roster.PartyUnits().size(), 3u) << "a refused unit is not registered";
 }
 
+// A member brought into a running battle gets a whole view, as the battle's first members do: its body and
+// shadow renderers and both hands (a bare view had no body, and its frame update threw every frame).
+TEST_F(BattleUnitAssemblyTest, AMemberSpawnedIntoTheBattleGetsAViewWithBodyShadowAndHandsThatUpdates) {
+    game::UserDataManager::Instance().Clear();
+    game::PartyInputBehaviour::Register();
+    eng::GameObject* root = eng::GameObject::Create("party root");
+    game::BattleUnit* made = BattleUnitAssembly::SpawnPartyMember(
+        character, 2, eng::Ref<eng::Object>(static_cast<eng::Object*>(root)));
+    ASSERT_NE(made, nullptr);
+    auto* object = dynamic_cast<eng::GameObject*>(made->GetView().get());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->name(), "party 2");
+    EXPECT_EQ(object->transform()->parent(), root->transform());
+    auto* spawned = object->GetComponent<game::PartyUnitView>();
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_TRUE(spawned->body);
+    EXPECT_TRUE(spawned->shadow);
+    EXPECT_TRUE(spawned->firstHand);
+    EXPECT_TRUE(spawned->secondHand);
+    EXPECT_NO_THROW(spawned->Update());
+    EXPECT_EQ(made->GetSlotIndex(), 2);
+}
+
 // A hand shows the weapon of its item's equipment record (here the content id + 100), not the content id.
 TEST_F(BattleUnitAssemblyTest, AnItemOfColumnThreeThirteenInTheFirstHandHidesOnlyThatHandsWeapon) {
     struct Hand {

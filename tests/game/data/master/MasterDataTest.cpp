@@ -33,11 +33,11 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     for (const auto& table : data->Tables())
         EXPECT_NE(table->records, nullptr) << table->Describe();
 
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
-        << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 67u)
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 8u)
+        << "the party, the three people of Emberford and the road watch's scout";
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 69u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' fifty-five foes (the curio keeper, the tourney's champion, "
+           "sparring foe and the side fights' fifty-seven foes (the curio keeper, the tourney's champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
            "oracle, the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost "
@@ -46,10 +46,11 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "tumbler, the shrine tinker and her cogwork, the siege captain and his ram, the siege's herald "
            "and sapper, the chronicler's founders' shade, the thornback and its bramble sprite, the "
            "warband's chief, raider and drummer, the blade dancer, the duelist and his second, the mummer "
-           "lead, the armoury's straw dummy, the twin wardens, the town herald and his seven players)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 44u)
-        << "six battles, the solo trial's, the thirty-five side fights', the mended doll's and the "
-           "siege's reserves'";
+           "lead, the armoury's straw dummy, the twin wardens, the town herald and his seven players, the "
+           "muster's turncoat sergeant and pike)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 46u)
+        << "six battles, the solo trial's, the thirty-six side fights', the mended doll's, the siege's "
+           "reserves' and the muster's pikes'";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
         << "the four items, the herbalist's basket's three and the mender's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 10u)
@@ -207,8 +208,8 @@ TEST_F(MasterDataFailureTest, ATableWhoseTextIsMissingStaysEmptyWhileTheOthersLo
     EXPECT_TRUE(data->IsLoaded());
     EXPECT_EQ(data->GetAll<game::Table44Record>(), nullptr);
     EXPECT_EQ(data->Get<game::Table44Record>(1), nullptr);
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
-        << "the party and the three people of Emberford";
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 8u)
+        << "the party, the three people of Emberford and the road watch's scout";
     // One warning naming the table and its file; the missing file is not asked of the loader at all.
     EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
     EXPECT_EQ(console().Count(eng::LogType::Warning,
