@@ -53,38 +53,6 @@ std::string screensPagesActor;
 // The member whose party panel row the HUD turned to its second gauge (the time limit's).
 std::string screensTimedMember;
 
-std::string ScreensUnitName(const BattleUnit* unit) {
-    return unit == nullptr ? std::string("nobody") : Playthrough::SideUnitName(*unit);
-}
-
-std::string ScreensUnitNames(const std::vector<BattleUnit*>& units) {
-    std::string text;
-    for (const BattleUnit* unit : units)
-        text += (text.empty() ? "" : ", ") + ScreensUnitName(unit);
-    return text.empty() ? std::string("none") : text;
-}
-
-const char* ScreensModeName(TargetMode mode) {
-    switch (mode) {
-        case TargetMode::OnePartyMember:
-            return "one member";
-        case TargetMode::AllPartyMembers:
-            return "every member";
-        case TargetMode::OneEnemy:
-            return "one foe";
-        case TargetMode::AllEnemies:
-            return "all foes";
-        case TargetMode::AllUnits:
-            return "every unit";
-        default:
-            return "no scope";
-    }
-}
-
-bool ScreensStanding(const BattleUnit* unit) {
-    return unit != nullptr && unit->GetParameters() != nullptr && unit->GetParameters()->GetCurrentHp() > 0;
-}
-
 // The key-driven battle menu while the battle menu host runs it, or null.
 lists::BattleCommandMenu* ScreensKeyMenu() {
     if (!MenuWindowHost::HasInstance())
@@ -98,7 +66,7 @@ lists::BattleCommandMenu* ScreensKeyMenu() {
 std::optional<std::string> ScreensSpellRow(const std::string& actor, std::int32_t row) {
     const lists::BattleCommandMenu* menu = ScreensKeyMenu();
     if (menu == nullptr || menu->CurrentState() != lists::BattleCommandMenu::kAbilityList ||
-        ScreensUnitName(menu->actor()) != actor)
+        Playthrough::SideUnitNameOrNobody(menu->actor()) != actor)
         return std::nullopt;
     const lists::BattleEntryListWindow* list = menu->abilityWindow();
     if (list == nullptr || list->cursor() == nullptr || list->cursor()->Index() != row ||
@@ -116,9 +84,9 @@ std::optional<std::string> ScreensSpellRow(const std::string& actor, std::int32_
 std::optional<std::string> ScreensWindowIn(std::int32_t state, const std::string& actor) {
     const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
-        !ScreensStanding(window->actor))
+        !Playthrough::IsStandingUnit(window->actor))
         return std::nullopt;
-    const std::string name = ScreensUnitName(window->actor);
+    const std::string name = Playthrough::SideUnitNameOrNobody(window->actor);
     if (!actor.empty() && name != actor)
         return std::nullopt;
     return fmt::format("{}'s command window in state {}", name, state);
@@ -129,7 +97,7 @@ std::optional<std::string> ScreensNextCommands(const std::string& previous, std:
     const std::optional<std::string> shown = ScreensWindowIn(BattleCommandWindow::kCommandList, "");
     if (!shown)
         return std::nullopt;
-    const std::string name = ScreensUnitName(Playthrough::PointerHudCommandWindow()->actor);
+    const std::string name = Playthrough::SideUnitNameOrNobody(Playthrough::PointerHudCommandWindow()->actor);
     if (name == previous)
         return std::nullopt;
     actor = name;
@@ -149,10 +117,11 @@ std::optional<std::string> ScreensTargetsIn(std::int32_t state, const std::strin
     const std::vector<BattleUnit*> foes = targets.GetEnemyTargets();
     if (party.empty() && foes.empty())
         return std::nullopt;
-    if (!member.empty() && (party.size() != 1 || ScreensUnitName(party.front()) != member))
+    if (!member.empty() && (party.size() != 1 || Playthrough::SideUnitNameOrNobody(party.front()) != member))
         return std::nullopt;
-    return fmt::format("{}, its target window on {}: members {}; foes {}", *shown, ScreensModeName(mode),
-                       ScreensUnitNames(party), ScreensUnitNames(foes));
+    return fmt::format("{}, its target window on {}: members {}; foes {}", *shown,
+                       Playthrough::TargetScopeName(mode), Playthrough::SideUnitNames(party),
+                       Playthrough::SideUnitNames(foes));
 }
 
 std::optional<std::string> ScreensFlashIn(TargetMode mode, const std::string& member = "") {
@@ -279,7 +248,7 @@ std::optional<std::string> Playthrough::ScreensHudTimer() {
             timed = row.get();
     if (screensTimedMember.empty()) {
         if (timed != nullptr)
-            screensTimedMember = ScreensUnitName(timed->member);
+            screensTimedMember = Playthrough::SideUnitNameOrNobody(timed->member);
         return std::nullopt;
     }
     if (timed != nullptr)
@@ -338,9 +307,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BattleScreensPagesStages
 std::optional<std::string> Playthrough::ScreensPagesCommands() {
     const lists::BattleCommandMenu* menu = ScreensKeyMenu();
     if (menu == nullptr || menu->CurrentState() != lists::BattleCommandMenu::kCommand ||
-        !ScreensStanding(menu->actor()))
+        !Playthrough::IsStandingUnit(menu->actor()))
         return std::nullopt;
-    const std::string name = ScreensUnitName(menu->actor());
+    const std::string name = Playthrough::SideUnitNameOrNobody(menu->actor());
     if (!screensPagesActor.empty() && name != screensPagesActor)
         return std::nullopt;
     screensPagesActor = name;
@@ -359,7 +328,8 @@ std::optional<std::string> Playthrough::ScreensPagesDecided() {
     // The list's pick: the first row's spell, its targets next.
     const lists::BattleCommandMenu* menu = ScreensKeyMenu();
     if (menu == nullptr || menu->CurrentState() != lists::BattleCommandMenu::kAbilityTargets ||
-        ScreensUnitName(menu->actor()) != screensPagesActor || menu->abilityWindow() == nullptr)
+        Playthrough::SideUnitNameOrNobody(menu->actor()) != screensPagesActor ||
+        menu->abilityWindow() == nullptr)
         return std::nullopt;
     const lists::BattleEntryListWindow& list = *menu->abilityWindow();
     if (list.result().size() != 1 || list.result().front() == nullptr || list.entries().empty() ||
@@ -410,7 +380,7 @@ std::optional<std::string> Playthrough::ScreensSaltsFallen() {
     if (!shown)
         return std::nullopt;
     const std::vector<BattleUnit*> taken = PointerHudCommandWindow()->targetWindow->GetPartyTargets();
-    if (taken.size() != 1 || ScreensStanding(taken.front()))
+    if (taken.size() != 1 || Playthrough::IsStandingUnit(taken.front()))
         return std::nullopt;
     return shown;
 }

@@ -23,6 +23,7 @@ class EngineHost;
 namespace game {
 
 class BattleCommandWindow;
+enum class TargetMode : std::int32_t;
 class BattleUnit;
 class IdBehaviourBase;
 class OpeningSceneDemo;
@@ -392,6 +393,16 @@ public:
     // A battle unit as the side stages' lines name it: a member by its character's name, a foe by its
     // display name's text (the key itself where the text has none).
     static std::string SideUnitName(const BattleUnit& unit);
+    // SideUnitName, or "nobody" for no unit.
+    static std::string SideUnitNameOrNobody(const BattleUnit* unit);
+    // Battle units as the side stages' lines list them: SideUnitNameOrNobody joined by commas, "none" for
+    // no units.
+    static std::string SideUnitNames(const std::vector<BattleUnit*>& units);
+    // A target window's scope as the stages' lines name it ("one member", "every member", "one foe", "all
+    // foes", "every unit"; "no scope" for any other).
+    static const char* TargetScopeName(TargetMode mode);
+    // A unit still standing: it has parameters and HP above 0.
+    static bool IsStandingUnit(const BattleUnit* unit);
     // The pointer-driven HUD's command window while the battle menu host runs that HUD, or null.
     static BattleCommandWindow* PointerHudCommandWindow();
     // The unit's behaviour of the condition, or null while it holds none.

@@ -30,45 +30,13 @@ std::string pointerFlashActor;
 std::string pointerBalmActor;
 std::string pointerChimeActor;
 
-std::string PointerUnitName(const BattleUnit* unit) {
-    return unit == nullptr ? std::string("nobody") : Playthrough::SideUnitName(*unit);
-}
-
-std::string PointerUnitNames(const std::vector<BattleUnit*>& units) {
-    std::string text;
-    for (const BattleUnit* unit : units)
-        text += (text.empty() ? "" : ", ") + PointerUnitName(unit);
-    return text.empty() ? std::string("none") : text;
-}
-
-const char* PointerModeName(TargetMode mode) {
-    switch (mode) {
-        case TargetMode::OnePartyMember:
-            return "one member";
-        case TargetMode::AllPartyMembers:
-            return "every member";
-        case TargetMode::OneEnemy:
-            return "one foe";
-        case TargetMode::AllEnemies:
-            return "all foes";
-        case TargetMode::AllUnits:
-            return "every unit";
-        default:
-            return "no scope";
-    }
-}
-
-bool Standing(const BattleUnit* unit) {
-    return unit != nullptr && unit->GetParameters() != nullptr && unit->GetParameters()->GetCurrentHp() > 0;
-}
-
 // The command window in `state` for `actor` (for any standing member when empty): what it shows, or none.
 std::optional<std::string> PointerWindowIn(std::int32_t state, const std::string& actor) {
     const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
-        !Standing(window->actor))
+        !Playthrough::IsStandingUnit(window->actor))
         return std::nullopt;
-    const std::string name = PointerUnitName(window->actor);
+    const std::string name = Playthrough::SideUnitNameOrNobody(window->actor);
     if (!actor.empty() && name != actor)
         return std::nullopt;
     return fmt::format("{}'s command window in state {}", name, state);
@@ -103,8 +71,9 @@ std::optional<std::string> PointerTargetsIn(std::int32_t state, const std::strin
     const std::vector<BattleUnit*> foes = targets.GetEnemyTargets();
     if (party.empty() && foes.empty())
         return std::nullopt;
-    return fmt::format("{}, its target window on {}: members {}; foes {}", *shown, PointerModeName(mode),
-                       PointerUnitNames(party), PointerUnitNames(foes));
+    return fmt::format("{}, its target window on {}: members {}; foes {}", *shown,
+                       Playthrough::TargetScopeName(mode), Playthrough::SideUnitNames(party),
+                       Playthrough::SideUnitNames(foes));
 }
 
 std::optional<std::string> PointerFlashIn(TargetMode mode) {
@@ -175,7 +144,7 @@ std::optional<std::string> Playthrough::PointerMenderCommands() {
     const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kCommandList, "");
     if (!shown)
         return std::nullopt;
-    pointerFlashActor = PointerUnitName(Playthrough::PointerHudCommandWindow()->actor);
+    pointerFlashActor = Playthrough::SideUnitNameOrNobody(Playthrough::PointerHudCommandWindow()->actor);
     return shown;
 }
 
@@ -218,16 +187,17 @@ std::optional<std::string> Playthrough::PointerMenderSaltsFallen() {
     if (!shown)
         return std::nullopt;
     const std::vector<BattleUnit*> taken = window->targetWindow->GetPartyTargets();
-    if (taken.size() != 1 || taken.front() == nullptr || Standing(taken.front()))
+    if (taken.size() != 1 || taken.front() == nullptr || Playthrough::IsStandingUnit(taken.front()))
         return std::nullopt;
     return shown;
 }
 
 std::optional<std::string> Playthrough::PointerMenderBalmCommands() {
     const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kCommandList, "");
-    if (!shown || PointerUnitName(Playthrough::PointerHudCommandWindow()->actor) == pointerFlashActor)
+    if (!shown ||
+        Playthrough::SideUnitNameOrNobody(Playthrough::PointerHudCommandWindow()->actor) == pointerFlashActor)
         return std::nullopt;
-    pointerBalmActor = PointerUnitName(Playthrough::PointerHudCommandWindow()->actor);
+    pointerBalmActor = Playthrough::SideUnitNameOrNobody(Playthrough::PointerHudCommandWindow()->actor);
     return shown;
 }
 
@@ -245,9 +215,10 @@ std::optional<std::string> Playthrough::PointerMenderBalmEveryone() {
 
 std::optional<std::string> Playthrough::PointerMenderChimeCommands() {
     const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kCommandList, "");
-    if (!shown || PointerUnitName(Playthrough::PointerHudCommandWindow()->actor) == pointerBalmActor)
+    if (!shown ||
+        Playthrough::SideUnitNameOrNobody(Playthrough::PointerHudCommandWindow()->actor) == pointerBalmActor)
         return std::nullopt;
-    pointerChimeActor = PointerUnitName(Playthrough::PointerHudCommandWindow()->actor);
+    pointerChimeActor = Playthrough::SideUnitNameOrNobody(Playthrough::PointerHudCommandWindow()->actor);
     return shown;
 }
 

@@ -27,6 +27,7 @@
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionUnitParts.h"
+#include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/UnitDisplay.h"
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/data/master/UserSettings.h"
@@ -826,6 +827,38 @@ std::string Playthrough::SideUnitName(const BattleUnit& unit) {
     const std::string key = UnitDisplay::GetDisplayName(&unit);
     const std::string name = FixedText::OfKey(key);
     return name.empty() ? key : name;
+}
+
+std::string Playthrough::SideUnitNameOrNobody(const BattleUnit* unit) {
+    return unit == nullptr ? std::string("nobody") : SideUnitName(*unit);
+}
+
+std::string Playthrough::SideUnitNames(const std::vector<BattleUnit*>& units) {
+    std::string text;
+    for (const BattleUnit* unit : units)
+        text += (text.empty() ? "" : ", ") + SideUnitNameOrNobody(unit);
+    return text.empty() ? std::string("none") : text;
+}
+
+const char* Playthrough::TargetScopeName(TargetMode mode) {
+    switch (mode) {
+        case TargetMode::OnePartyMember:
+            return "one member";
+        case TargetMode::AllPartyMembers:
+            return "every member";
+        case TargetMode::OneEnemy:
+            return "one foe";
+        case TargetMode::AllEnemies:
+            return "all foes";
+        case TargetMode::AllUnits:
+            return "every unit";
+        default:
+            return "no scope";
+    }
+}
+
+bool Playthrough::IsStandingUnit(const BattleUnit* unit) {
+    return unit != nullptr && unit->GetParameters() != nullptr && unit->GetParameters()->GetCurrentHp() > 0;
 }
 
 IdBehaviourBase* Playthrough::ConditionBehaviourOf(const BattleUnit& unit, std::int32_t conditionId) {
