@@ -436,7 +436,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "duelist, glimmer, lanternist-show, battle-pointer, battle-windows, battle-windows-sides, "
          "keybattle-lists, keybattle-sides, targets-road, pointer-mender, puppet-master, options-pages, "
          "options-tabs, equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, shrine-tumbler, "
-         "shrine-tinker, blade-dancer, mummers, armoury, wardens, herald-pageant, item-screens, "
+         "shrine-tinker, blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, item-screens, "
          "party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
          "partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, "
          "timekeeper, fieldfx-lamplit, fieldfx-hud, devtools-system, devtools-party, devtools-battle, rules, "
