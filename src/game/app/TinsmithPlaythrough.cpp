@@ -3,7 +3,8 @@
 // pieces of his yard the town's map builds with him: his tin sign (object 1971, a sprite object of type 5
 // that shows no character), his drying rack (object 1972, an object of type 12 set in place) and the tin
 // lamp on its post (object 1970, a switch of type 55 that follows map flag 164, armed as the town is set
-// up). Talked to from (19, 14), he tells of the lamp, lights it (his event sets the flag) and the post
+// up), with the lamp's glow (object 1973, an anchored actor hung on the post, taking the post's reference
+// offset). Talked to from (19, 14), he tells of the lamp, lights it (his event sets the flag) and the post
 // turns to its triggered marker while he says so.
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "game/app/Playthrough.h"
 #include "game/core/mapfile/MapObjectDef.h"
+#include "game/field/actors/FieldFadeSprite.h"
 #include "game/field/events/MapFlagUtil.h"
 #include "game/field/map/FieldEntity.h"
 #include "game/field/map/MapEntityParts.h"
@@ -30,6 +32,7 @@ constexpr std::int32_t kTinsmithObject = 164;
 constexpr std::int32_t kTinsmithLampPost = 1970;
 constexpr std::int32_t kTinsmithSign = 1971;
 constexpr std::int32_t kTinsmithRack = 1972;
+constexpr std::int32_t kTinsmithGlow = 1973;
 // The map flag the lamp's post follows (kind 0, the first flag bank).
 constexpr std::int32_t kTinsmithFlagKind = 0;
 constexpr std::int32_t kTinsmithFlag = 164;
@@ -59,6 +62,12 @@ MapObjectComponent* TinsmithPiece(std::int32_t objectId) {
 MapSwitchObject* TinsmithLampPost() {
     MapObjectComponent* piece = TinsmithPiece(kTinsmithLampPost);
     return piece == nullptr ? nullptr : piece->gameObject()->GetComponent<MapSwitchObject>();
+}
+
+// The lamp's glow, hung on the post by the map's set-up.
+FieldAnchoredActor* TinsmithGlow() {
+    MapObjectComponent* piece = TinsmithPiece(kTinsmithGlow);
+    return piece == nullptr ? nullptr : piece->gameObject()->GetComponent<FieldAnchoredActor>();
 }
 
 bool TinsmithLit() {
@@ -98,15 +107,18 @@ std::optional<std::string> Playthrough::TinsmithAtYard() {
     const MapObjectComponent* sign = TinsmithPiece(kTinsmithSign);
     const MapObjectComponent* rack = TinsmithPiece(kTinsmithRack);
     const MapSwitchObject* post = TinsmithLampPost();
-    if (sign == nullptr || rack == nullptr || post == nullptr || !post->IsArmed() || post->IsTriggered() ||
-        TinsmithLit())
+    const FieldAnchoredActor* glow = TinsmithGlow();
+    if (sign == nullptr || rack == nullptr || post == nullptr || glow == nullptr || !post->IsArmed() ||
+        post->IsTriggered() || TinsmithLit())
         return std::nullopt;
+    const eng::Vector2 offset = glow->GetAnchorOffset();
     return fmt::format(
         "the party faces the tinsmith (object {}) from {}: his sign (object {}, type {}, no character: {}), "
-        "his rack (object {}, type {}, placed on layer {}) and his lamp post (object {}, armed, not "
-        "triggered)",
+        "his rack (object {}, type {}, placed on layer {}), his lamp post (object {}, armed, not "
+        "triggered) and its glow (object {}) hung on it at offset ({:.1f}, {:.1f})",
         kTinsmithObject, Describe(spot), kTinsmithSign, sign->record->type, sign->character == nullptr,
-        kTinsmithRack, rack->record->type, rack->placedLayer, kTinsmithLampPost);
+        kTinsmithRack, rack->record->type, rack->placedLayer, kTinsmithLampPost, kTinsmithGlow, offset.x,
+        offset.y);
 }
 
 std::optional<std::string> Playthrough::TinsmithLampTold() {

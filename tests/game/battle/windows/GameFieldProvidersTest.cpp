@@ -241,7 +241,7 @@ protected:
         scene = game::FieldMapLoader::GetBuilder();
         scene->SetHolder(eng::GameObject::Create("Holder")->transform());
         scene->GetPrefabs().mapRoot = engine().assets().LoadPrefab("test/preload_root");
-        for (std::int32_t type : {0, 2, 3, 13, 14, 25, 26})
+        for (std::int32_t type : {0, 2, 3, 5, 12, 13, 14, 25, 26})
             scene->GetPrefabs().byType[type] = engine().assets().LoadPrefab("test/preload_object");
         scene->GetPrefabs().actor = engine().assets().LoadPrefab("test/preload_actor");
     }
