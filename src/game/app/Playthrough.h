@@ -233,6 +233,9 @@ public:
     // The herald's pageant in Emberford: his players called onto the stage one by one, each entering in its
     // own way, and each falling in its own way.
     static constexpr std::string_view kHeraldStages = "herald-pageant";
+    // The tinsmith's yard in Emberford: his tin sign, his drying rack and the tin lamp on its post built
+    // with the town, and the lamp lit by his talk, its post following the flag.
+    static constexpr std::string_view kTinsmithStages = "tinsmith";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -547,6 +550,7 @@ private:
     static const std::vector<RoadStage>& ArmouryStages();
     static const std::vector<RoadStage>& WardenStages();
     static const std::vector<RoadStage>& HeraldStages();
+    static const std::vector<RoadStage>& TinsmithStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1210,6 +1214,12 @@ private:
     std::optional<std::string> HeraldConjurerAppeared();
     std::optional<std::string> HeraldDoubleEntered();
     std::optional<std::string> HeraldWon();
+    // The tinsmith's yard (TinsmithPlaythrough.cpp): the party in front of him with his yard's pieces built
+    // and the lamp's post armed, his first line, the lamp lit and its post triggered, the talk over.
+    std::optional<std::string> TinsmithAtYard();
+    std::optional<std::string> TinsmithLampTold();
+    std::optional<std::string> TinsmithLampLit();
+    std::optional<std::string> TinsmithDone();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at

@@ -14,6 +14,7 @@
 #include "game/core/mapfile/MapObjectDef.h"
 #include "game/core/mapfile/TileMapDocument.h"
 #include "game/field/actors/CameraManager.h"
+#include "game/field/actors/FieldActor.h"
 #include "game/field/actors/FieldObjectData.h"
 #include "game/field/actors/PerspectiveFieldCamera.h"
 #include "game/field/actors/SortingLayerUtil.h"
@@ -136,6 +137,13 @@ bool FieldMapController::EnterMap() {
     // changes layer).
     for (const eng::Ref<eng::Component>& actor : GetRegisteredFieldActors())
         ApplyLayerMaterials(actor.get());
+    // The map's own actors that are no group members (the switch kinds: switches, boxes, areas) draw on the
+    // floor layers as well.
+    for (const eng::Ref<eng::Component>& object : mapObjects_) {
+        auto* actor = object ? object->gameObject()->GetComponent<FieldActor>() : nullptr;
+        if (actor != nullptr && actor->gameObject()->GetComponent<FieldObjectMember>() == nullptr)
+            ApplyLayerMaterials(actor);
+    }
     ApplyLayerMaterials(player_.get());
     PlayMapSound(false);
     return true;

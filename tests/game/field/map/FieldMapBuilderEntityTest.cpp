@@ -104,7 +104,7 @@ protected:
         builder = FieldMapLoader::GetBuilder();
         builder->SetHolder(eng::GameObject::Create("Holder")->transform());
         builder->GetPrefabs().mapRoot = engine().assets().LoadPrefab("test/entity_root");
-        for (std::int32_t type : {0, 2, 3, 13, 14, 25, 26})
+        for (std::int32_t type : {0, 2, 3, 5, 12, 13, 14, 25, 26})
             builder->GetPrefabs().byType[type] = engine().assets().LoadPrefab("test/entity_object");
         // The road's gate is an actor.
         builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/entity_actor");
@@ -350,7 +350,7 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 50u)
+    EXPECT_EQ(town->GetChildren()->size(), 55u)
         << "the elder, two villagers, the four chests, the entrance, the exit, a wander area, a route, "
            "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
            "notice board, the well, the frog, the fountain, the rain barrel, the watch post, the shop "
@@ -359,7 +359,8 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
            "lantern, the tourney's ring, the relic collector, the drill master, the waystone, the old "
            "weaver, the gale drummers' spot, the kiln's sprites, the town crier, the bellows' keeper, the "
            "mender, the chronicler, the Thornback's bramble patch, the duelist, the surveyor, the "
-           "glassblower, the storyteller, the blade dancer, the archivist, the weapon rack and the herald; "
+           "glassblower, the storyteller, the blade dancer, the archivist, the weapon rack, the herald, the "
+           "tinsmith, his lamp's post, its glow, his sign and his rack; "
            "the map's "
            "area "
            "object "

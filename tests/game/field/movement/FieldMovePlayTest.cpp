@@ -84,7 +84,7 @@ protected:
         builder->SetHolder(eng::GameObject::Create("Holder")->transform());
         builder->GetPrefabs().mapRoot = engine().assets().LoadPrefab("test/play_root");
         builder->GetPrefabs().actor = engine().assets().LoadPrefab("test/play_actor");
-        for (std::int32_t type : {0, 2, 3, 13, 14, 25, 26})
+        for (std::int32_t type : {0, 2, 3, 5, 12, 13, 14, 25, 26})
             builder->GetPrefabs().byType[type] = engine().assets().LoadPrefab("test/play_object");
     }
     ~FieldMovePlayTest() override { manager.Clear(); }

@@ -47,6 +47,7 @@
 #include "game/field/movement/TalkTargetActor.h"
 #include "game/field/movement/TalkTargetTracker.h"
 #include "game/field/render/FieldRegisteredObjects.h"
+#include "game/field/render/FieldSwitchAreas.h"
 #include "game/field/render/MapGraphics.h"
 #include "game/field/render/MapLayerMaterials.h"
 #include "game/field/render/MapLayerSettings.h"
@@ -1085,6 +1086,31 @@ TEST_F(FieldMapControllerTest, AnActorMovedOntoLayer11TakesSlot4AndItsAnimatedPa
     EXPECT_FLOAT_EQ(material->GetFloat("_LayerBrightness"), 0.9375f)
         << "the animated value is the slot's now";
     EXPECT_FLOAT_EQ(flat->GetLayerSettings()->defaultParameters->brightness, 1.0f) << "only slot 4's";
+}
+
+// A map's switch kinds are actors of the map but no group members: entering the map gives their renderers
+// their floor layer's slot as it gives every member's, while an actor off the floor layers takes none.
+TEST_F(FieldMapControllerTest, EnteringTheMapGivesItsSwitchObjectsTheirFloorLayersSlot) {
+    game::FieldEntity* map = MakeMap(1, 20, 15);
+    map->GetMapView()->tileMap.TileMap->properties = {{"layer11.intensity", "float", "0.25"}};
+    const auto switchOn = [map](const char* name, std::int32_t layer) {
+        eng::GameObject* object = eng::GameObject::Create(name);
+        object->set_layer(layer);
+        auto* post = object->AddComponent<game::MapSwitchObject>();
+        post->renderer = object->AddComponent<eng::SpriteRenderer>();
+        auto* component = object->AddComponent<game::MapObjectComponent>();
+        component->Setup(std::make_shared<game::FieldObjectData>());
+        map->GetChildren()->emplace_back(component);
+        return post->renderer->material();
+    };
+    const eng::Material* floor = switchOn("Post", 11);
+    const eng::Material* above = switchOn("Sky", 13);
+    Activate(map);
+    Request(1, 0);
+    controller.EnterMap();
+    EXPECT_FLOAT_EQ(floor->GetFloat(game::MapLayerMaterials::kMapWidthProperty), 320.0f);
+    EXPECT_FLOAT_EQ(floor->GetFloat(game::MapLayerMaterials::kIntensityProperty), 0.25f) << "slot 4's own";
+    EXPECT_FALSE(above->HasProperty(game::MapLayerMaterials::kMapWidthProperty)) << "no floor layer";
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ inline std::shared_ptr<game::FieldMapBuilder> SetUpFieldStage(eng::Engine& engin
     prefabs.cursorActor = engine.assets().LoadPrefab(actor);
     prefabs.factoryA = engine.assets().LoadPrefab(actor);
     prefabs.factoryB = engine.assets().LoadPrefab(actor);
-    for (std::int32_t type : {0, 2, 3, 13, 14, 25, 26})
+    for (std::int32_t type : {0, 2, 3, 5, 12, 13, 14, 25, 26})
         prefabs.byType[type] = engine.assets().LoadPrefab(object);
     // The map object factory's two tile materials, which the builder's resources give the running game: the
     // map views' layer renderers make their chunks on them.
