@@ -219,6 +219,9 @@ public:
     static constexpr std::string_view kTumblerStages = "shrine-tumbler";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
+    // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
+    // the rite closed by the player, the visit saved and her blessing.
+    static constexpr std::string_view kKeeperStages = "shrine-keeper";
     // The blade dancer in Emberford's square: her dance's figures (her beat counted in and quickened, the
     // fan whirl through the party by level, her final bow).
     static constexpr std::string_view kDancerStages = "blade-dancer";
@@ -545,6 +548,7 @@ private:
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& TumblerStages();
     static const std::vector<RoadStage>& TinkerStages();
+    static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& DancerStages();
     static const std::vector<RoadStage>& MummerStages();
     static const std::vector<RoadStage>& ArmouryStages();
@@ -1148,6 +1152,13 @@ private:
     std::optional<std::string> TinkerClanked();
     std::optional<std::string> TinkerRusted();
     std::optional<std::string> TinkerWon();
+    // The shrine keeper's rites (KeeperPlaythrough.cpp): her welcome shown in full, then put away by her
+    // event; the rite's words waiting for the player's close; the visit saved into the special slot A once
+    // they are closed; her blessing with the event over.
+    std::optional<std::string> KeeperWelcomed();
+    std::optional<std::string> KeeperRiteShown();
+    std::optional<std::string> KeeperSaved();
+    std::optional<std::string> KeeperBlessed();
     // The blade dancer's battle (DancerPlaythrough.cpp): her tile reached, the battle started from her event,
     // her Count In and Quickstep setting and raising her beat counter, her Fan Whirl striking every member by
     // level, her Improvise borrowing a Flourish that strikes a member, her Final Bow spending her, and the
@@ -1925,6 +1936,10 @@ private:
     std::int32_t tinkerCogworkHp_ = 0;
     std::vector<Member> tinkerPartyBefore_;
     std::vector<std::string> tinkerPoisoned_;
+    // Whether the keeper's welcome window was seen closed before her rite's words opened, and whether the
+    // special slot A was in use as her event began.
+    bool keeperWelcomeClosed_ = false;
+    bool keeperSlotUsedBefore_ = false;
     std::vector<Member> tumblerPartyBefore_;
     // The party as the blade dancer's Fan Whirl began.
     std::vector<Member> dancerPartyBefore_;

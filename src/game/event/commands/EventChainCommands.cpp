@@ -93,6 +93,11 @@ std::int32_t EventChainCommands::SaveGameHere(ScriptContext& context) {
         const EventCommandSeams& seams = EventCommandSeams::Current();
         if (IEventObjectProvider* objects = seams.ObjectProvider()) {
             eng::GameObject* leader = objects->GetObject(seams.LeaderObjectId());
+            // A leader's object that is not shown (a party member's actor parked off the map while only the
+            // player's actor walks) has no standing of its own: taking its place would carry the player off
+            // the map and into the save.
+            if (leader != nullptr && !leader->activeInHierarchy())
+                leader = nullptr;
             eng::GameObject* shown = objects->GetDefaultObject();
             if (leader != nullptr && shown != nullptr && leader != shown) {
                 PartyScriptHelper::TakeStanding(*shown, *leader);

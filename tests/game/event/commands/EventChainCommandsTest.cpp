@@ -341,6 +341,21 @@ TEST_F(EventChainCommandsTest, TheActorThatShowsThePlayerTakesItsStandingAndASav
     EXPECT_EQ(player->appearance, leader->appearance);
     EXPECT_EQ(player->GetCurrentMotionName(), "right");
     Frames(1);
+
+    // A leader's actor that is not shown (parked off the map while only the player's actor walks) lends no
+    // standing: the player stays where it stands and the save is still written.
+    const eng::Vector3 standing = player->transform()->localPosition();
+    leader->transform()->set_localPosition(eng::Vector3{20096.0f, -912.0f, 0.0f});
+    leader->gameObject()->SetActive(false);
+    game::SaveManager::Instance().DeleteSlot(game::SaveManager::kSpecialSlotA);
+    journal.clear();
+    Start({Op("SaveGameHere"), Op("End")});
+    Frames(2);
+    EXPECT_EQ(player->transform()->localPosition(), standing);
+    EXPECT_EQ(player->gameObject()->layer(), 10);
+    EXPECT_EQ(journal, (std::vector<std::string>{"ended 0"}));
+    EXPECT_TRUE(game::SaveManager::Instance().GetIndex().at(game::SaveManager::kSpecialSlotA))
+        << "the save is written all the same";
 }
 
 }  // namespace
