@@ -44,11 +44,15 @@ TEST(MusterPlayTest,
         "Ada is out of the battle, 1 battle formation entry free",
         "kestrel: stage 13 of 14, Ada back in the line: ",
         "Ada is back in the battle on slot 0, stone no more, at 120/120 HP, in view",
+        // Brought back up, she fights on, shares the win and leaves the battle with her HP.
+        "[General] Battle menu: the command menu opens for Ada\n",
+        "[General] Rewards: Ada gains 3 experience",
         "[General] Event 'mistwood_muster_won' started",
         "[General] Party: Dorn (character 4) joins at place 3",
         "[General] Event: the fixed battle was won",
         "[General] Message field.muster.dismissed: ",
         "kestrel: stage 14 of 14, the muster dismissed: ",
+        "party: Ada 120/120 HP, Brann ",
         "kestrel: playthrough: 14 of 14 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));

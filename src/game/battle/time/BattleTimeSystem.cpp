@@ -86,6 +86,9 @@ void BattleTimeSystem::OnUnitBusy(BattleUnit& unit) {
 
 void BattleTimeSystem::RemoveUnit(BattleUnit& unit) {
     gauges_.erase(&unit);
+    // A unit out of the battle is no longer ready: left first in the queue it would hold every other
+    // member's command for good.
+    readyQueue_.Remove(&unit);
     CancelWaitingAction(unit);
     OnUnitRemoved(unit);
 }

@@ -65,6 +65,7 @@ public:
     // The per-frame tick of the gauges (TickIdle of variant A; B replaces it).
     void TickIdle() override;
     void Refresh() override { PushGaugesToUi(); }
+    // Its gauge and waiting action go, and it leaves the ready queue.
     void RemoveUnit(BattleUnit& unit) override;
     void ResetGauge(BattleUnit& unit) override { ResetGaugeIfFree(unit); }
     // The ready queue and the waiting list emptied, the enemy count at 0; the gauges stay.

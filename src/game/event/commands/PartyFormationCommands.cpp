@@ -141,8 +141,11 @@ std::int32_t PartyFormationCommands::RecoverHpOfTargets(ScriptContext& context) 
             PartyScriptHelper::HealHp(id, amount, [id, ignoreDown, ignoreKind11] {
                 return PartyScriptHelper::IsFreeOfConditions(id, ignoreDown, ignoreKind11);
             });
-            if (liftDown)
+            if (liftDown) {
                 PartyScriptHelper::RemoveCondition(id, kDownCondition, nullptr);
+                // The heal let a downed character through: brought back up, it is down no more.
+                PartyScriptHelper::LiftDownConditions(id);
+            }
         });
     });
     ShowPartyOnField();

@@ -38,7 +38,7 @@ public:
     // character's record id in, the slot value out).
     static constexpr const char* kBeforeFormationCommand = "PrepareFormationMembers";
     static constexpr const char* kMemberValueCommand = "FormationMemberValue";
-    // The condition whose removal RecoverHpOfTargets adds with int 1 = 1.
+    // The condition record RecoverHpOfTargets removes with int 1 = 1; every down condition then goes too.
     static constexpr std::int32_t kDownCondition = 5;
 
     using Action = std::function<void(std::int32_t instanceId)>;

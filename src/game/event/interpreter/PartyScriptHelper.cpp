@@ -205,6 +205,18 @@ void PartyScriptHelper::RemoveCondition(std::int32_t instanceId, std::int32_t co
     RefreshField();
 }
 
+void PartyScriptHelper::LiftDownConditions(std::int32_t instanceId) {
+    const PartyMemberStatus& status = *Require(instanceId).GetParameters();
+    if (status.GetCurrentHp() <= 0)
+        return;
+    // Copied first: each removal changes the list walked.
+    const CharacterParameter::ConditionList held = status.Conditions();
+    for (const ConditionRecord* condition : held)
+        if (KindOf(condition) == kKindDown)
+            CharacterStatus::RemoveCondition(instanceId, condition->GetId(), true);
+    RefreshField();
+}
+
 void PartyScriptHelper::RefreshPlayerActor(eng::GameObject* actor) {
     IEventObjectProvider* objects = EventCommandSeams::Current().ObjectProvider();
     if (objects == nullptr || actor == nullptr || !actor->activeInHierarchy())

@@ -73,6 +73,11 @@ public:
     // in the large table); a condition id: every entry of that record (ScriptException naming a missing
     // one). Removing a kind-5 condition leaves 1 HP. Then the field shows the party again.
     static void RemoveCondition(std::int32_t instanceId, std::int32_t conditionId, ScriptContext* context);
+    // A character whose HP is above 0 loses every condition of kind 5 (down) it still holds: a heal that
+    // ignored the down condition must not leave the character standing at its HP yet still down, which a
+    // battle it joins would take as a fall again. A character at 0 HP keeps them. Then the field shows the
+    // party again.
+    static void LiftDownConditions(std::int32_t instanceId);
     // While the field's object provider is there and both are active: the actor takes the player's place,
     // layer and facing, and shows the facing's pose (TakeStanding).
     static void RefreshPlayerActor(eng::GameObject* actor);

@@ -88,6 +88,22 @@ TEST_F(BattleTimeSystemTest, TheGaugeRateAddsTheBehavioursThatModifyItWithinTheS
     EXPECT_FLOAT_EQ(slowed, system.GetGaugeIncrement(Ada()) * 0.8f);
 }
 
+// A member taken out of the battle while first in the ready queue would keep the command from every other
+// member for the rest of the battle: it leaves the queue with its gauge.
+TEST_F(BattleTimeSystemTest, AUnitTakenOutOfTheBattleLeavesTheReadyQueue) {
+    auto& system = Use<game::BattleTimeSystemA>();
+    game::BattleUnit& next = *party[1];
+    system.SetGauge(Ada(), 100.0f);
+    system.SetGauge(next, 100.0f);
+    system.AddReadyUnit(Ada());
+    system.AddReadyUnit(next);
+    ASSERT_FALSE(system.CanUnitAct(next)) << "the first one in the queue acts first";
+    system.RemoveUnit(Ada());
+    EXPECT_FALSE(system.HasGauge(Ada()));
+    EXPECT_EQ(system.GetReadyQueue().Units(), std::vector<game::BattleUnit*>{&next});
+    EXPECT_TRUE(system.CanUnitAct(next));
+}
+
 TEST_F(BattleTimeSystemTest, AFullGaugeStartsAnIdleAbleUnitThatIsNotWaiting) {
     auto& system = Use<game::BattleTimeSystemA>();
     system.SetGauge(Ada(), 99.9f);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/master/ConditionRecord.h"
+#include "game/data/master/RecordLookup.h"
 #include "game/event/commands/MainTableTestSupport.h"
 #include "game/event/interpreter/EventScriptCommands.h"
 #include "game/event/interpreter/ScriptContext.h"
@@ -77,6 +79,40 @@ TEST_F(PartyFormationCommandsTest, TheSelectorChoosesThePresentMembersEveryOwned
     Run({TableOp("RecoverHpOfTargets", {}, {0, 0, 0, 0, 9})});
     EXPECT_NE(Error().find("9"), std::string::npos) << Error();
     EXPECT_EQ(Hp(), std::pair(1, 1));
+}
+
+// The sample's condition records: 1 knocked out (kind 5), 2 poison, 5 stone (kind 11). With int 1 = 1 the
+// heal lets a downed member through and gets it up; a member the gate keeps out (stone) stays down at 0 HP.
+TEST_F(PartyFormationCommandsTest, AHealThatLetsTheDownThroughGetsThemUp) {
+    const auto holds = [](std::int32_t record) {
+        for (const game::ConditionRecord* held : Status(1).Conditions())
+            if (held != nullptr && held->GetId() == record)
+                return true;
+        return false;
+    };
+    const std::int32_t max = Status(1).GetMaxHp();
+    struct Case {
+        const char* name;
+        std::int32_t liftDown;
+        bool stone;
+        std::int32_t hp;
+        bool down;
+    };
+    for (const Case& c : {Case{"the down lifted", 1, false, max, false},
+                          Case{"the down keeps the heal out", 0, false, 0, true},
+                          Case{"the stone keeps the heal out", 1, true, 0, true}}) {
+        SCOPED_TRACE(c.name);
+        Status(1).Conditions().clear();
+        Status(1).SetCurrentHp(0);
+        Run({TableOp("AddConditionToTargets", {}, {1, 1}), TableOp("AddConditionToTargets", {}, {2, 1})});
+        if (c.stone)
+            Status(1).Conditions().push_back(game::RecordLookup::Find<game::ConditionRecord>(5));
+        Run({TableOp("RecoverHpOfTargets", {}, {0, c.liftDown, 0, 0, 1})});
+        EXPECT_EQ(Error(), "");
+        EXPECT_EQ(Status(1).GetCurrentHp(), c.hp);
+        EXPECT_EQ(holds(1), c.down) << "the knocked-out condition";
+        EXPECT_TRUE(holds(2)) << "a condition of another kind stays";
+    }
 }
 
 TEST_F(PartyFormationCommandsTest, ConditionsAreAddedAndTakenOffByTheSelector) {
