@@ -183,6 +183,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kAlchemistStages, &AlchemistStages()},
                  std::pair{kTumblerStages, &TumblerStages()},
                  std::pair{kTinkerStages, &TinkerStages()},
+                 std::pair{kChorusStages, &ChorusStages()},
                  std::pair{kDancerStages, &DancerStages()},
                  std::pair{kMummerStages, &MummerStages()},
                  std::pair{kArmouryStages, &ArmouryStages()},

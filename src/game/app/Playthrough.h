@@ -208,6 +208,8 @@ public:
     static constexpr std::string_view kTumblerStages = "shrine-tumbler";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
+    // The chorus lantern on the Lantern Shrine's first floor: its chorus sung over the party, note by note.
+    static constexpr std::string_view kChorusStages = "shrine-chorus";
     // The blade dancer in Emberford's square: her dance's figures (her beat counted in and quickened, the
     // fan whirl through the party by level, her final bow).
     static constexpr std::string_view kDancerStages = "blade-dancer";
@@ -518,6 +520,7 @@ private:
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& TumblerStages();
     static const std::vector<RoadStage>& TinkerStages();
+    static const std::vector<RoadStage>& ChorusStages();
     static const std::vector<RoadStage>& DancerStages();
     static const std::vector<RoadStage>& MummerStages();
     static const std::vector<RoadStage>& ArmouryStages();
@@ -1104,6 +1107,14 @@ private:
     std::optional<std::string> TinkerClanked();
     std::optional<std::string> TinkerRusted();
     std::optional<std::string> TinkerWon();
+    // The chorus lantern's battle (ChorusPlaythrough.cpp): started from its event, each verse's notes played
+    // on every member but the song's leader, and the battle won with the return event's line on the field.
+    std::optional<std::string> ChorusMet();
+    std::optional<std::string> ChorusVerse(std::size_t verse);
+    std::optional<std::string> ChorusFirstVerse();
+    std::optional<std::string> ChorusSecondVerse();
+    std::optional<std::string> ChorusThirdVerse();
+    std::optional<std::string> ChorusWon();
     // The blade dancer's battle (DancerPlaythrough.cpp): her tile reached, the battle started from her event,
     // her Count In and Quickstep setting and raising her beat counter, her Fan Whirl striking every member by
     // level, her Improvise borrowing a Flourish that strikes a member, her Final Bow spending her, and the
@@ -1844,6 +1855,8 @@ private:
     std::int32_t tinkerCogworkHp_ = 0;
     std::vector<Member> tinkerPartyBefore_;
     std::vector<std::string> tinkerPoisoned_;
+    // The members the chorus lantern's notes are played on (every member but the song's leader).
+    std::vector<std::string> chorusSingers_;
     std::vector<Member> tumblerPartyBefore_;
     // The party as the blade dancer's Fan Whirl began.
     std::vector<Member> dancerPartyBefore_;

@@ -35,20 +35,21 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 7u)
         << "the party and the three people of Emberford";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 67u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 68u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' fifty-five foes (the curio keeper, the tourney's champion, "
+           "sparring foe and the side fights' fifty-six foes (the curio keeper, the tourney's champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
            "oracle, the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost "
            "lantern, the vigil keeper, the bellows keeper, the patchwork doll and the mended doll, the "
            "puppet master, the mirror juggler, the clockwork sentry, the ember alchemist, the shrine "
-           "tumbler, the shrine tinker and her cogwork, the siege captain and his ram, the siege's herald "
+           "tumbler, the shrine tinker and her cogwork, the chorus lantern, the siege captain and his ram, "
+           "the siege's herald "
            "and sapper, the chronicler's founders' shade, the thornback and its bramble sprite, the "
            "warband's chief, raider and drummer, the blade dancer, the duelist and his second, the mummer "
            "lead, the armoury's straw dummy, the twin wardens, the town herald and his seven players)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 44u)
-        << "six battles, the solo trial's, the thirty-five side fights', the mended doll's and the "
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 45u)
+        << "six battles, the solo trial's, the thirty-six side fights', the mended doll's and the "
            "siege's reserves'";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
         << "the four items, the herbalist's basket's three and the mender's three";
