@@ -35,7 +35,8 @@ struct Verse {
 const std::vector<Verse>& Verses() {
     static const std::vector<Verse> verses{{{2900, 2902, 2907}, "battle.chorus.first"},
                                            {{2908, 2910}, "battle.chorus.second"},
-                                           {{2911, 2913}, "battle.chorus.third"}};
+                                           {{2911, 2913}, "battle.chorus.third"},
+                                           {{2909}, "battle.chorus.last"}};
     return verses;
 }
 
@@ -69,6 +70,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ChorusStages() {
               "settled, with the third verse's line",
               1800},
              &Playthrough::ChorusThirdVerse});
+        made.push_back(
+            {{"chorus-coda", "the coda",
+              "the note 2909 played on two members at once and on the third once the battle settled, "
+              "with the last line",
+              1800},
+             &Playthrough::ChorusCoda});
         made.push_back({{"chorus-won", "the chorus lantern dimmed", kSideFightWonWaitsFor, 5400},
                         &Playthrough::ChorusWon});
         return made;
@@ -124,6 +131,10 @@ std::optional<std::string> Playthrough::ChorusSecondVerse() {
 
 std::optional<std::string> Playthrough::ChorusThirdVerse() {
     return ChorusVerse(2);
+}
+
+std::optional<std::string> Playthrough::ChorusCoda() {
+    return ChorusVerse(3);
 }
 
 std::optional<std::string> Playthrough::ChorusWon() {

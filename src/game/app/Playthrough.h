@@ -1114,6 +1114,7 @@ private:
     std::optional<std::string> ChorusFirstVerse();
     std::optional<std::string> ChorusSecondVerse();
     std::optional<std::string> ChorusThirdVerse();
+    std::optional<std::string> ChorusCoda();
     std::optional<std::string> ChorusWon();
     // The blade dancer's battle (DancerPlaythrough.cpp): her tile reached, the battle started from her event,
     // her Count In and Quickstep setting and raising her beat counter, her Fan Whirl striking every member by
