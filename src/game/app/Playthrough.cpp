@@ -187,6 +187,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTumblerStages, &TumblerStages()},
                  std::pair{kTinkerStages, &TinkerStages()},
                  std::pair{kKeeperStages, &KeeperStages()},
+                 std::pair{kChorusStages, &ChorusStages()},
                  std::pair{kDancerStages, &DancerStages()},
                  std::pair{kMummerStages, &MummerStages()},
                  std::pair{kArmouryStages, &ArmouryStages()},

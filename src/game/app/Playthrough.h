@@ -222,6 +222,8 @@ public:
     // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
     // the rite closed by the player, the visit saved and her blessing.
     static constexpr std::string_view kKeeperStages = "shrine-keeper";
+    // The chorus lantern on the Lantern Shrine's first floor: its chorus sung over the party, note by note.
+    static constexpr std::string_view kChorusStages = "shrine-chorus";
     // The blade dancer in Emberford's square: her dance's figures (her beat counted in and quickened, the
     // fan whirl through the party by level, her final bow).
     static constexpr std::string_view kDancerStages = "blade-dancer";
@@ -549,6 +551,7 @@ private:
     static const std::vector<RoadStage>& TumblerStages();
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
+    static const std::vector<RoadStage>& ChorusStages();
     static const std::vector<RoadStage>& DancerStages();
     static const std::vector<RoadStage>& MummerStages();
     static const std::vector<RoadStage>& ArmouryStages();
@@ -1159,6 +1162,15 @@ private:
     std::optional<std::string> KeeperRiteShown();
     std::optional<std::string> KeeperSaved();
     std::optional<std::string> KeeperBlessed();
+    // The chorus lantern's battle (ChorusPlaythrough.cpp): started from its event, each verse's notes played
+    // on every member but the song's leader, and the battle won with the return event's line on the field.
+    std::optional<std::string> ChorusMet();
+    std::optional<std::string> ChorusVerse(std::size_t verse);
+    std::optional<std::string> ChorusFirstVerse();
+    std::optional<std::string> ChorusSecondVerse();
+    std::optional<std::string> ChorusThirdVerse();
+    std::optional<std::string> ChorusCoda();
+    std::optional<std::string> ChorusWon();
     // The blade dancer's battle (DancerPlaythrough.cpp): her tile reached, the battle started from her event,
     // her Count In and Quickstep setting and raising her beat counter, her Fan Whirl striking every member by
     // level, her Improvise borrowing a Flourish that strikes a member, her Final Bow spending her, and the
@@ -1940,6 +1952,8 @@ private:
     // special slot A was in use as her event began.
     bool keeperWelcomeClosed_ = false;
     bool keeperSlotUsedBefore_ = false;
+    // The members the chorus lantern's notes are played on (every member but the song's leader).
+    std::vector<std::string> chorusSingers_;
     std::vector<Member> tumblerPartyBefore_;
     // The party as the blade dancer's Fan Whirl began.
     std::vector<Member> dancerPartyBefore_;

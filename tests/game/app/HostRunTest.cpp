@@ -90,7 +90,7 @@ TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
         << out.str();
     EXPECT_EQ(Lines(out, "[General] Start-up: title music 69 playing"), 1u);
     // The asset path table is built from the loaded master data: the sample's four party looks.
-    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (5 pairs)"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (4 pairs)"), 1u) << out.str();
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << "ordinary progress is no error";
     // Reading the slots back for the slot list once warned about every saved command.
     EXPECT_EQ(err.str(), "") << "a good run has nothing to warn about";
@@ -436,11 +436,11 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "duelist, glimmer, lanternist-show, battle-pointer, battle-windows, battle-windows-sides, "
          "keybattle-lists, keybattle-sides, targets-road, pointer-mender, screens-targets, screens-gale-hud, "
          "screens-key-pages, puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, "
-         "clockwork-sentry, ember-alchemist, shrine-tumbler, shrine-tinker, shrine-keeper, blade-dancer, "
-         "mummers, armoury, wardens, herald-pageant, tinsmith, item-screens, party-screens, partymenu-items, "
-         "partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, touch-menu-swipe, "
-         "siege-road, warband, pathfinder, pathfinder-sight, timekeeper, fieldfx-lamplit, fieldfx-hud, "
-         "muster, devtools-system, devtools-party, devtools-battle, rules, titlemenu-settings, "
+         "clockwork-sentry, ember-alchemist, shrine-tumbler, shrine-tinker, shrine-keeper, shrine-chorus, "
+         "blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, item-screens, party-screens, "
+         "partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, "
+         "touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, timekeeper, fieldfx-lamplit, "
+         "fieldfx-hud, muster, devtools-system, devtools-party, devtools-battle, rules, titlemenu-settings, "
          "titlemenu-grouped, titlemenu-shop, uiman-music, uiman-walkers, menusys-options, menusys-load, "
          "menusys-viewer, partyscr-split, partyscr-options, partyscr-rename, partyscr-rows, "
          "partyscr-commands, partyscr-detail, menus3-display, menus3-return, battle-rules, archive, "

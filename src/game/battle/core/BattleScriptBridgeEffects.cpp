@@ -1,15 +1,31 @@
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleScriptBridge.h"
 #include "game/battle/core/EffectPlayRequest.h"
+#include "game/core/log/Log.h"
 
 namespace game {
 
 void BattleScriptBridge::StartEffectTask(std::int32_t effectId, const UnitList& units) {
     auto task = std::make_shared<EffectPlayRequest>();
     task->SetUpForUnit(effectId, units.empty() ? nullptr : units.front(), units);
+    // The battle log names the effect and the units it plays on, and says when no record gives it anything
+    // to play.
+    std::vector<std::string> names;
+    for (const BattleUnit* unit : units)
+        names.push_back(unit != nullptr ? BattleCommandFlow::DescribeUnit(unit) : "nobody");
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Battle: effect {} plays on {}{}", effectId,
+                    names.empty() ? std::string("the stage") : fmt::format("{}", fmt::join(names, ", ")),
+                    task->GetEffectId() == effectId ? "" : " (no effect record: nothing shown)"));
     effectTasks_.push_back(std::move(task));
 }
 
