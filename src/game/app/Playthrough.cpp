@@ -191,6 +191,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kArmouryStages, &ArmouryStages()},
                  std::pair{kWardenStages, &WardenStages()},
                  std::pair{kHeraldStages, &HeraldStages()},
+                 std::pair{kTroupeStages, &TroupeStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

@@ -232,6 +232,9 @@ public:
     // The herald's pageant in Emberford: his players called onto the stage one by one, each entering in its
     // own way, and each falling in its own way.
     static constexpr std::string_view kHeraldStages = "herald-pageant";
+    // The travelling troupe in Emberford: the party cast for its play, carried to the shrine's hall where
+    // the stage is set, and back to the town's gate for the bow.
+    static constexpr std::string_view kTroupeStages = "troupe";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -536,6 +539,7 @@ private:
     static const std::vector<RoadStage>& ArmouryStages();
     static const std::vector<RoadStage>& WardenStages();
     static const std::vector<RoadStage>& HeraldStages();
+    static const std::vector<RoadStage>& TroupeStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1199,6 +1203,13 @@ private:
     std::optional<std::string> HeraldConjurerAppeared();
     std::optional<std::string> HeraldDoubleEntered();
     std::optional<std::string> HeraldWon();
+    // The travelling troupe (TroupePlaythrough.cpp): the party at the wagon, cast, on the shrine's stage and
+    // back in Emberford for the bow, the event over.
+    std::optional<std::string> TroupeAtWagon();
+    std::optional<std::string> TroupeCast();
+    std::optional<std::string> TroupeOnStage();
+    std::optional<std::string> TroupeBowed();
+    std::optional<std::string> TroupeDone();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at
