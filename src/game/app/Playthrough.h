@@ -1203,11 +1203,12 @@ private:
     std::optional<std::string> HeraldConjurerAppeared();
     std::optional<std::string> HeraldDoubleEntered();
     std::optional<std::string> HeraldWon();
-    // The travelling troupe (TroupePlaythrough.cpp): the party at the wagon, cast, on the shrine's stage and
-    // back in Emberford for the bow, the event over.
+    // The travelling troupe (TroupePlaythrough.cpp): the party at the wagon, cast, on the shrine's stage with
+    // Tam as its extra, and back in Emberford for the bow, the event over.
     std::optional<std::string> TroupeAtWagon();
     std::optional<std::string> TroupeCast();
     std::optional<std::string> TroupeOnStage();
+    std::optional<std::string> TroupeExtraJoined();
     std::optional<std::string> TroupeBowed();
     std::optional<std::string> TroupeDone();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the

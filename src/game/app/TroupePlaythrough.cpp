@@ -1,7 +1,8 @@
 // The travelling troupe in Emberford (a script with the line `stages troupe`): the stages of a new game as
 // far as its opening scene, then the troupe's wagon (map object 165 at tile (10, 14)), met from (11, 14). Its
 // leader casts the party for the evening's play and carries it off to the Lantern Shrine's hall, where the
-// stage is set (the arrival's event shows the play), then back to Emberford's gate, where the troupe bows.
+// stage is set (the arrival's event shows the play and has the villager Tam join as its extra and leave
+// again), then back to Emberford's gate, where the troupe bows.
 // Each leg is a map transfer whose arrival runs the event it names.
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "game/app/Playthrough.h"
+#include "game/event/interpreter/CharacterScriptHelper.h"
 
 namespace game {
 
@@ -22,6 +24,9 @@ constexpr std::int32_t kTroupePartyX = 11;
 constexpr std::int32_t kTroupePartyY = 14;
 constexpr const char* kTroupeCastKey = "field.troupe.cast";
 constexpr const char* kTroupeStageKey = "field.troupe.stage";
+constexpr const char* kTroupeExtraKey = "field.troupe.extra";
+// The villager Tam (character 6) joins as the play's extra; the party is full, so he waits in reserve.
+constexpr std::int32_t kTroupeExtraNumber = 6;
 constexpr const char* kTroupeBowKey = "field.troupe.bow";
 constexpr const char* kTroupeStageStarted = "Event 'troupe_stage' started";
 constexpr const char* kTroupeBowEnded = "Event 'troupe_bow' ended";
@@ -41,6 +46,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TroupeStages() {
         made.push_back({{"troupe-stage", "the troupe's stage",
                          "the party carried to the shrine's hall, the play's line shown there", 1800},
                         &Playthrough::TroupeOnStage});
+        made.push_back({{"troupe-extra", "the play's extra",
+                         "Tam the villager joined in reserve for the play, his bow shown", 600},
+                        &Playthrough::TroupeExtraJoined});
         made.push_back({{"troupe-bow", "the troupe's bow",
                          "the party carried back to Emberford, the troupe's bow shown", 1800},
                         &Playthrough::TroupeBowed});
@@ -72,6 +80,15 @@ std::optional<std::string> Playthrough::TroupeOnStage() {
     if (line.empty() || !Seen(kTroupeStageStarted) || !spot || spot->mapName != kTroupeHall)
         return std::nullopt;
     return fmt::format("carried to the stage, {}: \"{}\"", Describe(spot), line);
+}
+
+std::optional<std::string> Playthrough::TroupeExtraJoined() {
+    const std::string line = ShownText(kTroupeExtraKey);
+    const std::optional<std::int32_t> tam = CharacterScriptHelper::FindInstanceId(kTroupeExtraNumber);
+    if (line.empty() || !tam)
+        return std::nullopt;
+    return fmt::format("Tam (character {}) owned as instance {}, the play's extra: \"{}\"",
+                       kTroupeExtraNumber, *tam, line);
 }
 
 std::optional<std::string> Playthrough::TroupeBowed() {
