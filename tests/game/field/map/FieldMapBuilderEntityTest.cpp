@@ -366,13 +366,13 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
            "object "
            "builds nothing";
     // Of the still map objects the notice board, the rain barrel, the watch post, the name book, the
-    // herbalist's basket, the lantern stall, the tourney's ring and the gale drummers' spot, whose records
-    // name a trigger kind, play an interaction when acted on.
+    // herbalist's basket, the lantern stall, the tourney's ring, the gale drummers' spot and the troupe's
+    // wagon, whose records name a trigger kind, play an interaction when acted on.
     std::vector<std::int32_t> interactive;
     for (const auto& component : *town->GetChildren())
         if (component->GetComponent<game::MapObjectInteraction>() != nullptr)
             interactive.push_back(component->record->objectId);
-    EXPECT_EQ(interactive, (std::vector<std::int32_t>{28, 50, 51, 55, 100, 70, 65, 131}));
+    EXPECT_EQ(interactive, (std::vector<std::int32_t>{28, 50, 51, 55, 100, 70, 65, 131, 165}));
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());
