@@ -194,6 +194,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kWardenStages, &WardenStages()},
                  std::pair{kHeraldStages, &HeraldStages()},
                  std::pair{kTinsmithStages, &TinsmithStages()},
+                 std::pair{kTroupeStages, &TroupeStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

@@ -241,6 +241,9 @@ public:
     // The tinsmith's yard in Emberford: his tin sign, his drying rack and the tin lamp on its post built
     // with the town, and the lamp lit by his talk, its post following the flag.
     static constexpr std::string_view kTinsmithStages = "tinsmith";
+    // The travelling troupe in Emberford: the party cast for its play, carried to the shrine's hall where
+    // the stage is set, and back to the town's gate for the bow.
+    static constexpr std::string_view kTroupeStages = "troupe";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -558,6 +561,7 @@ private:
     static const std::vector<RoadStage>& WardenStages();
     static const std::vector<RoadStage>& HeraldStages();
     static const std::vector<RoadStage>& TinsmithStages();
+    static const std::vector<RoadStage>& TroupeStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1243,6 +1247,14 @@ private:
     std::optional<std::string> TinsmithLampTold();
     std::optional<std::string> TinsmithLampLit();
     std::optional<std::string> TinsmithDone();
+    // The travelling troupe (TroupePlaythrough.cpp): the party at the wagon, cast, on the shrine's stage with
+    // Tam as its extra, and back in Emberford for the bow, the event over.
+    std::optional<std::string> TroupeAtWagon();
+    std::optional<std::string> TroupeCast();
+    std::optional<std::string> TroupeOnStage();
+    std::optional<std::string> TroupeExtraJoined();
+    std::optional<std::string> TroupeBowed();
+    std::optional<std::string> TroupeDone();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at
