@@ -173,6 +173,7 @@ public:
     }
     // The battle's effect playback object; null while the battle has no launcher.
     const EffectPlayback* GetEffectPlayback() const { return effectPlayback_; }
+    EffectPlayback* GetEffectPlayback() { return effectPlayback_; }
     AutoControlState& GetAutoControl() { return autoControl_; }
 
     // The battle's flags (ids); flag 2 keeps party members from choosing by themselves.
@@ -277,7 +278,7 @@ private:
     std::unique_ptr<BattleScriptBridge> scriptBridge_;
     std::shared_ptr<BattleSystemBase> battleSystem_;
     std::shared_ptr<BattleEffectLauncher> effectLauncher_;
-    const EffectPlayback* effectPlayback_ = nullptr;
+    EffectPlayback* effectPlayback_ = nullptr;
     BattleObjectSpawner* spawner_ = nullptr;
     AutoControlState autoControl_;
     std::vector<std::int32_t> battleFlags_;

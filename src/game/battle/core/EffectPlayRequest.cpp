@@ -1,8 +1,28 @@
 #include "game/battle/core/EffectPlayRequest.h"
 
+#include "game/battle/core/BattleManager.h"
+#include "game/battle/core/EffectPlayback.h"
 #include "game/state/owned/BattleUnit.h"
 
 namespace game {
+
+EffectPlayRequest::EffectPlayRequest() {
+    effects_.player = [this](const BattleAction*, const BattleResourceSet::Effect& effect, bool) {
+        PlayOnTheBattlesPlayback(effect);
+    };
+}
+
+void EffectPlayRequest::PlayOnTheBattlesPlayback(const BattleResourceSet::Effect& effect) const {
+    EffectPlayback* playback = BattleManager::Instance().GetEffectPlayback();
+    eng::GameObject* object = effect.Object();
+    if (playback == nullptr || object == nullptr)
+        return;
+    std::vector<eng::Object*> targets;
+    targets.reserve(targetObjects_.size());
+    for (const eng::Ref<eng::Object>& target : targetObjects_)
+        targets.push_back(target.get());
+    playback->PlayFromSource(source_.get(), targets, effect.record, object);
+}
 
 void EffectPlayRequest::SetUp(std::int32_t effectId, eng::Object* source,
                               const std::vector<eng::Object*>& targets) {

@@ -11,8 +11,9 @@ namespace game {
 class BattleUnit;
 
 // One battle effect, named by its effect record id, played on request (by the battle's scripts on units, by a
-// foe's defeat at its view, by a unit's effect director): it loads the effect (its record and object), plays
-// it at its source once loaded, and is done once the battle's playback is idle. States: 0 waiting for the
+// foe's defeat at its view, by a unit's effect director): it loads the effect (its record and object), hands
+// it once loaded with its source and targets to the battle's effect playback object, and is done once the
+// battle's playback is idle. States: 0 waiting for the
 // load, 1 playing, 2 done. An effect id without a record has nothing to load: the request goes straight to
 // playing, and is done on its first update while the playback is idle.
 class EffectPlayRequest {
@@ -20,6 +21,11 @@ public:
     static constexpr std::int32_t kLoading = 0;
     static constexpr std::int32_t kPlaying = 1;
     static constexpr std::int32_t kDone = 2;
+
+    EffectPlayRequest();
+    // The request's effect plays hand the request itself to the playback object: it stays where it is made.
+    EffectPlayRequest(const EffectPlayRequest&) = delete;
+    EffectPlayRequest& operator=(const EffectPlayRequest&) = delete;
 
     // Takes the effect record and starts loading its object; keeps the source and the targets; state 0
     // (state 1 at once when the id has no record).
@@ -42,6 +48,9 @@ public:
 
 private:
     void Begin();
+    // The effects' player: the loaded effect goes to the battle's effect playback object with the
+    // request's source and targets; without a playback object, or an effect object, nothing shows.
+    void PlayOnTheBattlesPlayback(const BattleResourceSet::Effect& effect) const;
 
     BattleResourceSet effects_;
     eng::Ref<eng::Object> source_;

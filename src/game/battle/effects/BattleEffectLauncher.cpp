@@ -156,6 +156,22 @@ void BattleEffectLauncher::SetupForSource(BattleUnitView* source, const std::vec
     eventTarget_->SetSourceView(sourceView_);
 }
 
+void BattleEffectLauncher::PlayFromSource(eng::Object* source, const std::vector<eng::Object*>& targets,
+                                          const MasterRecord* record, eng::GameObject* effect) {
+    const auto viewOf = [](eng::Object* object) {
+        return object != nullptr
+                   ? const_cast<BattleUnitView*>(dynamic_cast<const BattleUnitView*>(FindActorView(object)))
+                   : nullptr;
+    };
+    std::vector<BattleUnitView*> views;
+    views.reserve(targets.size());
+    for (eng::Object* target : targets)
+        views.push_back(viewOf(target));
+    SetupForSource(viewOf(source), views, EffectData{record, eng::Ref<eng::GameObject>(effect)},
+                   eng::Vector3{});
+    Play();
+}
+
 void BattleEffectLauncher::SetupAt(BattleUnitView* anchor, const EffectData* data,
                                    std::optional<eng::Vector3> offset) {
     if (data == nullptr)

@@ -99,6 +99,10 @@ public:
     // with a warning naming them and the playback counts as idle, so no wait on it hangs the battle.
     static constexpr float kPlaybackLimitSeconds = 10.0f;
     bool IsIdle() const override;
+    // A requested effect (EffectPlayRequest): set up from the source's unit view onto the targets' views with
+    // a zero offset, and played on them.
+    void PlayFromSource(eng::Object* source, const std::vector<eng::Object*>& targets,
+                        const MasterRecord* record, eng::GameObject* effect) override;
     void ClearStage();
     void SetStageTargets(const std::vector<BattleSpriteRenderer*>& sprites);
     void SetEventUnits(const std::vector<std::int32_t>& ids) { eventTarget_->SetVariationList(ids); }

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/core/ActorStateMachineBase.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/EffectPlayRequest.h"
 #include "game/battle/effects/BattleEffectLauncher.h"
 #include "game/battle/effects/EffectPrefabFile.h"
 #include "game/battle/effects/EnemyAnimator.h"
@@ -174,6 +175,33 @@ TEST_F(UnitEffectDirectorTest, AFailedLoadShowsTheViewWithoutTheEffect) {
     EXPECT_TRUE(director->LastLoadFailed());
     EXPECT_EQ(Played(), 0);
     EXPECT_TRUE(Logged("the effect 1037 of command 301 is not shown: its load did not finish in 10 s"));
+}
+
+// An effect requested at a view (a battle script's, a foe's defeat) goes, once loaded, to the battle's
+// launcher and plays there from the view; the request is done once the launcher is idle again. A record whose
+// object does not load shows nothing and still ends.
+TEST_F(UnitEffectDirectorTest, ARequestedEffectPlaysOnTheLauncherFromItsSource) {
+    game::EffectPlayRequest request;
+    request.SetUp(1037, object, {object});
+    int frames = 0;
+    for (; !request.IsDone() && frames < 600; ++frames) {
+        request.Update();
+        Frames(1);
+    }
+    ASSERT_TRUE(request.IsDone());
+    EXPECT_EQ(Played(), 1) << "the physical hit plays once on the launcher's stage";
+    EXPECT_EQ(launcher->GetSourceView(), view);
+    ASSERT_EQ(launcher->GetTargetViews().size(), 1u);
+    EXPECT_EQ(launcher->GetTargetViews().front(), view);
+
+    game::EffectPlayRequest missing;
+    missing.SetUp(1036, object, {});
+    for (frames = 0; !missing.IsDone() && frames < 600; ++frames) {
+        missing.Update();
+        Frames(1);
+    }
+    EXPECT_TRUE(missing.IsDone());
+    EXPECT_EQ(Played(), 1) << "nothing more is played";
 }
 
 // A foe of entrance kind 7 appears by its monster's effect, waited for on the director of its view: a load
