@@ -1,12 +1,13 @@
 // The lantern revel's play on Mistwood Road (a script with the line `stages revel`): a new game out onto the
 // road, two tiles up and one left to the revel master's mat's neighbour (2, 2), facing him at (1, 2). His
 // event opens the party split screen for three teams (the rows each member had kept over it, the second and
-// third teams' members listed in turn), calls the first of each of those teams over (the bound first of the
-// second team walks the master's own script: drawn at the player's depth, it faces him), glows his banner
-// and starts his lanterns on the field's toggle timer B. His event over, the player steps up onto his mat at
-// (2, 1) and stands still: the lanterns trade their light, and the turn fires the mat's field event on the
-// player's tile, which stops the lanterns, switches the lantern set at the mat's cell, puts the banner's
-// colour back and opens the party select screen, where the player picks all four back into one party.
+// third teams' members listed in turn), calls the first of each of those teams over and then the whole third
+// team (the bound members walk the master's own script: drawn at the player's depth, they face him), glows
+// his banner and starts his lanterns on the field's toggle timer B. His event over, the player steps up onto
+// his mat at (2, 1) and stands still: the lanterns trade their light, and the turn fires the mat's field
+// event on the player's tile, which stops the lanterns, switches the lantern set at the mat's cell, puts the
+// banner's colour back and opens the party select screen, where the player picks all four back into one
+// party.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -138,8 +139,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::RevelStages() {
              &Playthrough::RevelTeamsDrawn});
         made.push_back(
             {{"revel-called", "the teams called",
-              "the first of the second team bound to the master's script, facing him, and the round "
-              "called on",
+              "the teams' firsts and then the third team bound to the master's script, facing him, and "
+              "the round called on",
               900},
              &Playthrough::RevelTeamsCalled});
         made.push_back({{"revel-lanterns", "the lanterns lit",
@@ -187,23 +188,30 @@ std::optional<std::string> Playthrough::RevelTeamsCalled() {
     if (ShownText(kRevelRoundKey).empty() || second.empty() || third.empty() || second[0] == 0 ||
         third[0] == 0)
         return std::nullopt;
-    // The bind list names each team's first by its character number; the first one took slot 1's script,
-    // drawn at the player's depth, and faced the master.
-    const std::vector<std::int32_t>& bound = EventCommands::State().PendingIdList;
-    const std::vector<std::int32_t> firsts{-second[0], -third[0]};
+    // The bind lists name the members by their character numbers: the firsts of the two teams took the two
+    // slots of the master's script, then the third team's members took them in their places. Each member
+    // that walked the script is drawn at the player's depth, facing him.
+    std::vector<std::int32_t> members;
+    for (const std::int32_t number : third)
+        members.push_back(-number);
     FieldMapController* map = RevelMap();
-    const eng::GameObject* called = map != nullptr ? map->GetObject(firsts[0]) : nullptr;
     const eng::GameObject* player = map != nullptr ? map->GetPlayerObject() : nullptr;
-    const FieldActor* actor = called != nullptr ? called->GetComponent<FieldActor>() : nullptr;
-    if (bound != firsts || actor == nullptr || player == nullptr ||
-        called->transform()->position().z != player->transform()->position().z ||
-        actor->GetFacing().x >= 0.0f)
+    if (EventCommands::State().PendingIdList != members || player == nullptr)
         return std::nullopt;
+    std::string called;
+    for (const std::int32_t number : {second[0], third[0]}) {
+        const eng::GameObject* object = map->GetObject(-number);
+        const FieldActor* actor = object != nullptr ? object->GetComponent<FieldActor>() : nullptr;
+        if (actor == nullptr || object->transform()->position().z != player->transform()->position().z ||
+            actor->GetFacing().x >= 0.0f)
+            return std::nullopt;
+        called += fmt::format("{}character {} facing ({:.0f}, {:.0f})", called.empty() ? "" : ", ", number,
+                              actor->GetFacing().x, actor->GetFacing().y);
+    }
     return fmt::format(
-        "the teams' firsts called (bound {}): character {} walked the master's script at the player's depth, "
-        "facing him (facing ({:.0f}, {:.0f})): \"{}\"",
-        fmt::join(bound, ", "), second[0], actor->GetFacing().x, actor->GetFacing().y,
-        ShownText(kRevelRoundKey));
+        "the teams' firsts called, then the third team (bound {}): {}, at the player's depth and facing the "
+        "revel master: \"{}\"",
+        fmt::join(members, ", "), called, ShownText(kRevelRoundKey));
 }
 
 std::optional<std::string> Playthrough::RevelLanternsLit() {

@@ -1,9 +1,9 @@
 // The lantern revel on Mistwood Road (`lantern_revel.txt`, `stages revel`): the revel master's event opens
 // the party split screen for three teams and lists the second and third teams' members, binds the teams'
-// firsts to his object script, and starts his lanterns on the field's toggle timer B; once it is over the
-// timer trades the lanterns and, with the player standing still on his mat, the turn fires the mat's field
-// event, which stops the timer, switches the lantern set at the mat's cell and has the player pick the four
-// back into one party in the rows they had.
+// firsts and then the third team to his object script, and starts his lanterns on the field's toggle timer B;
+// once it is over the timer trades the lanterns and, with the player standing still on his mat, the turn
+// fires the mat's field event, which stops the timer, switches the lantern set at the mat's cell and has the
+// player pick the four back into one party in the rows they had.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -37,9 +37,8 @@ TEST(LanternRevelPlayTest, TheTeamsAreDrawnTheLanternsTurnTheMatsEventAndThePart
         "second "
         "and third teams' members listed: 3, 4",
         "kestrel: stage 8 of 12, the teams called: ",
-        "the teams' firsts called (bound -3, -4): character 3 walked the master's script at the player's "
-        "depth, "
-        "facing him (facing (-1, 0))",
+        "the teams' firsts called, then the third team (bound -4, 0, 0, 0): character 3 facing (-1, 0), "
+        "character 4 facing (-1, 0), at the player's depth and facing the revel master",
         "[General] Event 'mistwood_revel' ended",
         "kestrel: stage 9 of 12, the lanterns lit: ",
         "[General] Event 'mistwood_revel_round' started",
