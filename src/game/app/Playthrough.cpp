@@ -207,6 +207,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPathfinderStages, &PathfinderStages()},
                  std::pair{kPathfinderSightStages, &PathfinderSightStages()},
                  std::pair{kTimekeeperStages, &TimekeeperStages()},
+                 std::pair{kRevelStages, &RevelStages()},
                  std::pair{kFieldEffectsStages, &FieldEffectsStages()},
                  std::pair{kFieldHudStages, &FieldHudStages()},
                  std::pair{kMusterStages, &MusterStages()},

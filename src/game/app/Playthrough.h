@@ -259,6 +259,10 @@ public:
     // The timekeeper on Mistwood Road: her lamps lit and turned by the field's timers under a dusk tint, and
     // her dial stone's event fired by a turn of the lamps while the player stands still on it.
     static constexpr std::string_view kTimekeeperStages = "timekeeper";
+    // The lantern revel on Mistwood Road: the party drawn into three teams on the split screen, the teams'
+    // firsts called, the revel master's lanterns traded by the field's toggle timer and his mat's event fired
+    // by a turn while the player stands still on it, and the party picked back into one.
+    static constexpr std::string_view kRevelStages = "revel";
     // The lamplighter on Mistwood Road: her lantern carried by the player and hung back on its hook, her own
     // post tended, then the field's overview and sub-screen keys pressed where no screen answers them.
     static constexpr std::string_view kFieldEffectsStages = "fieldfx-lamplit";
@@ -581,6 +585,7 @@ private:
     static const std::vector<RoadStage>& PathfinderStages();
     static const std::vector<RoadStage>& PathfinderSightStages();
     static const std::vector<RoadStage>& TimekeeperStages();
+    static const std::vector<RoadStage>& RevelStages();
     static const std::vector<RoadStage>& FieldEffectsStages();
     static const std::vector<RoadStage>& FieldHudStages();
     static const std::vector<RoadStage>& MusterStages();
@@ -909,6 +914,17 @@ private:
     std::optional<std::string> TimekeeperDialShown();
     std::optional<std::string> TimekeeperDialStruck();
     std::optional<std::string> TimekeeperDuskLifted();
+    // The lantern revel on Mistwood Road (RevelPlaythrough.cpp): the split screen open for three teams, the
+    // teams drawn and listed, the firsts called onto the player's tile, the master's event over with his
+    // lanterns' timer running, the lanterns traded, the mat's event fired on the player's tile with the
+    // lantern set switched and the select screen open, and the party one again.
+    std::optional<std::string> RevelDrawOpen();
+    std::optional<std::string> RevelTeamsDrawn();
+    std::optional<std::string> RevelTeamsCalled();
+    std::optional<std::string> RevelLanternsLit();
+    std::optional<std::string> RevelLanternsTraded();
+    std::optional<std::string> RevelRoundCalled();
+    std::optional<std::string> RevelPartyJoined();
     // The lamplighter on Mistwood Road (FieldEffectsPlaythrough.cpp): her lantern's picture in the player's
     // hands, carried a tile down the road, hung back on its hook with her post tended, and the field's map
     // overview and sub-screen keys answered by their log lines; the field HUD's touch button held by a finger

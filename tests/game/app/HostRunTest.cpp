@@ -440,7 +440,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, troupe, item-screens, "
          "party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
          "partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, "
-         "timekeeper, fieldfx-lamplit, fieldfx-hud, muster, devtools-system, devtools-party, "
+         "timekeeper, revel, fieldfx-lamplit, fieldfx-hud, muster, devtools-system, devtools-party, "
          "devtools-battle, rules, titlemenu-settings, titlemenu-grouped, titlemenu-shop, uiman-music, "
          "uiman-walkers, menusys-options, menusys-load, menusys-viewer, partyscr-split, partyscr-options, "
          "partyscr-rename, partyscr-rows, partyscr-commands, partyscr-detail, menus3-display, menus3-return, "
