@@ -188,6 +188,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTinkerStages, &TinkerStages()},
                  std::pair{kKeeperStages, &KeeperStages()},
                  std::pair{kChorusStages, &ChorusStages()},
+                 std::pair{kTricksterStages, &TricksterStages()},
                  std::pair{kDancerStages, &DancerStages()},
                  std::pair{kMummerStages, &MummerStages()},
                  std::pair{kArmouryStages, &ArmouryStages()},

@@ -224,6 +224,9 @@ public:
     static constexpr std::string_view kKeeperStages = "shrine-keeper";
     // The chorus lantern on the Lantern Shrine's first floor: its chorus sung over the party, note by note.
     static constexpr std::string_view kChorusStages = "shrine-chorus";
+    // The trickster spirits on the Lantern Shrine's first floor: a giddy sprite's random strikes and the
+    // kindly wisp's glow, each read in the foes' minds.
+    static constexpr std::string_view kTricksterStages = "shrine-trickster";
     // The blade dancer in Emberford's square: her dance's figures (her beat counted in and quickened, the
     // fan whirl through the party by level, her final bow).
     static constexpr std::string_view kDancerStages = "blade-dancer";
@@ -559,6 +562,7 @@ private:
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
+    static const std::vector<RoadStage>& TricksterStages();
     static const std::vector<RoadStage>& DancerStages();
     static const std::vector<RoadStage>& MummerStages();
     static const std::vector<RoadStage>& ArmouryStages();
@@ -1175,6 +1179,18 @@ private:
     std::optional<std::string> TinkerClanked();
     std::optional<std::string> TinkerRusted();
     std::optional<std::string> TinkerWon();
+    // The trickster spirits' battle (TricksterPlaythrough.cpp): started from their niche's event, the sprite
+    // spun giddy and handed to the random-attack behaviour, the wisp's glow reaching the sprite's and the
+    // imp's minds as their own side's command, the imp's feint reaching the sprite's as a miss, the giddy
+    // sprite's strike at a member drawn at random, the party's blows reaching its behaviour, and the battle
+    // won with the return event's line on the field.
+    std::optional<std::string> TricksterMet();
+    std::optional<std::string> TricksterGiddy();
+    std::optional<std::string> TricksterGlowed();
+    std::optional<std::string> TricksterFeinted();
+    std::optional<std::string> TricksterLashed();
+    std::optional<std::string> TricksterStruck();
+    std::optional<std::string> TricksterWon();
     // The shrine keeper's rites (KeeperPlaythrough.cpp): her welcome shown in full, then put away by her
     // event; the rite's words waiting for the player's close; the visit saved into the special slot A once
     // they are closed; her blessing with the event over.
@@ -1976,6 +1992,9 @@ private:
     std::int32_t tinkerCogworkHp_ = 0;
     std::vector<Member> tinkerPartyBefore_;
     std::vector<std::string> tinkerPoisoned_;
+    // What the sprite's and the imp's minds held of the wisp's glow once it reached each.
+    std::string tricksterSpriteGlow_;
+    std::string tricksterImpGlow_;
     // Whether the keeper's welcome window was seen closed before her rite's words opened, and whether the
     // special slot A was in use as her event began.
     bool keeperWelcomeClosed_ = false;
