@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,17 @@ namespace game {
 namespace {
 constexpr const char* kFaceName = "PointerFace";
 }  // namespace
+
+void PlacedRowGrid::RegisterCopier() {
+    eng::ComponentCopiers::Register<PlacedRowGrid>([](const PlacedRowGrid& original, PlacedRowGrid& copy) {
+        copy.columns = original.columns;
+        copy.rowPitch = original.rowPitch;
+        copy.columnPitch = original.columnPitch;
+        copy.width = original.width;
+        copy.height = original.height;
+        copy.set_enabled(original.enabled());
+    });
+}
 
 bool PlacedRowGrid::RowsChanged() const {
     const std::vector<eng::Transform*>& rows = transform()->children();

@@ -23,6 +23,8 @@ public:
 
     // Every child placed and given its face now.
     void PlaceRows();
+    // The copier that a prefab holding a grid is copied with: the layout's settings, not the rows it placed.
+    static void RegisterCopier();
 
     // Places the rows again only when the children have changed since the last pass.
     void LateUpdate() override {

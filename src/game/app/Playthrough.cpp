@@ -230,6 +230,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPartyScreensRowStages, &PartyScreensRowStages()},
                  std::pair{kPartyScreensCommandStages, &PartyScreensCommandStages()},
                  std::pair{kPartyScreensDetailStages, &PartyScreensDetailStages()},
+                 std::pair{kPartyScreens3KeyStages, &PartyScreens3KeyStages()},
+                 std::pair{kPartyScreens3PointerStages, &PartyScreens3PointerStages()},
                  std::pair{kMenuScreens3DisplayStages, &MenuScreens3DisplayStages()},
                  std::pair{kMenuScreens3ReturnStages, &MenuScreens3ReturnStages()},
                  std::pair{kBattleRulesStages, &BattleRulesStages()},

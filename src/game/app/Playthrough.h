@@ -331,6 +331,11 @@ public:
     // The pointer-driven member detail page: its arrows both ways and round the party, closed onto the
     // member page on the member it stepped to.
     static constexpr std::string_view kPartyScreensDetailStages = "partyscr-detail";
+    // The member screens' member steps from their lists: the key-driven command page stepped from its option
+    // list and from a command's entries, the status page's row change sending a member back and forth, and
+    // the pointer-driven member page stepped while a category's entries show.
+    static constexpr std::string_view kPartyScreens3KeyStages = "pscr3-keys";
+    static constexpr std::string_view kPartyScreens3PointerStages = "pscr3-pointer";
     // The title's display settings applied: the full-screen window chosen and applied by Yes, then the
     // window chosen and applied again, then another size.
     static constexpr std::string_view kMenuScreens3DisplayStages = "menus3-display";
@@ -612,6 +617,8 @@ private:
     static const std::vector<RoadStage>& PartyScreensRowStages();
     static const std::vector<RoadStage>& PartyScreensCommandStages();
     static const std::vector<RoadStage>& PartyScreensDetailStages();
+    static const std::vector<RoadStage>& PartyScreens3KeyStages();
+    static const std::vector<RoadStage>& PartyScreens3PointerStages();
     static const std::vector<RoadStage>& MenuScreens3DisplayStages();
     static const std::vector<RoadStage>& MenuScreens3ReturnStages();
     static const std::vector<RoadStage>& BattleRulesStages();
@@ -1710,6 +1717,22 @@ private:
     std::optional<std::string> PartyScreensDetailBrann();
     std::optional<std::string> PartyScreensDetailDorn();
     std::optional<std::string> PartyScreensDetailClosed();
+    // The member screens' member steps (PartyScreens3Playthrough.cpp): the command page's option list and a
+    // command's entries, each left by the next-member key for the next member's commands; the row change
+    // with Ada sent to the back row and to the front again; the member page's category list stepped on.
+    std::optional<std::string> PartyScreens3OptionList();
+    std::optional<std::string> PartyScreens3OptionStepped();
+    std::optional<std::string> PartyScreens3MagicEntries();
+    std::optional<std::string> PartyScreens3EntriesStepped();
+    std::optional<std::string> PartyScreens3AdaInRow(std::int32_t row);
+    std::optional<std::string> PartyScreens3RowBack();
+    std::optional<std::string> PartyScreens3RowFront();
+    std::optional<std::string> PartyScreens3RowClicked();
+    std::optional<std::string> PartyScreens3RowHeld();
+    std::optional<std::string> PartyScreens3PartnerClicked();
+    std::optional<std::string> PartyScreens3RowsSwapped();
+    std::optional<std::string> PartyScreens3CategoryList();
+    std::optional<std::string> PartyScreens3CategoryStepped();
     // The re-equipping by slot kinds (RulesPlaythrough.cpp): the page's third choice on the member of that
     // place in the party, its log line naming what the stored member now holds, the choice row shown again.
     std::optional<std::string> RulesKinds(std::size_t member);

@@ -1,4 +1,5 @@
 #include "game/app/SampleMenuPrefabs.h"
+#include "game/app/PlacedRowGrid.h"
 #include "game/app/SampleActionPromptPrefab.h"
 #include "game/app/SampleItemUsePrefab.h"
 #include "game/app/SampleMapScreenPrefab.h"
@@ -155,12 +156,19 @@ void BuildTopPanel(eng::GameObject* root) {
     panel->recordPage = page;
 
     // The party member panel the status page opens in its row change: a window whose content holds the
-    // rows, which the panel makes from their own prefab when it is set up.
+    // rows, which the panel makes from their own prefab when it is set up, laid out in the item target
+    // picker's column (one row a panel) where the pointer reaches them.
     PartyMemberPanel::RegisterPrefabCopiers();
+    PlacedRowGrid::RegisterCopier();
     eng::GameObject* membersObject = UiChild(root, "PartyMembers");
     auto* members = membersObject->AddComponent<PartyMemberPanel>();
     members->window = UiChild(membersObject, "Window");
     members->content = UiChild(members->window.get(), "Rows");
+    members->content->transform()->set_localPosition({kPickerMemberX, kPickerFirstMemberY, 0.0f});
+    auto* memberRows = members->content->AddComponent<PlacedRowGrid>();
+    memberRows->rowPitch = kPickerMemberPitch;
+    memberRows->width = kPickerMemberWidth;
+    memberRows->height = kPickerMemberHeight;
     members->window->SetActive(false);
     panel->memberList = members;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -88,6 +89,38 @@ TEST_F(PlacedRowGridTest, ARowsOwnLabelLeavesThePointerToTheFaces) {
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->transform()->parent(), rows[i]->transform());
     }
+}
+
+// A copied content (a prefab's copy) takes the grid's layout, not the rows the original placed: the copy's
+// rows stand in the copy's own columns.
+TEST_F(PlacedRowGridTest, ACopiedGridKeepsItsLayout) {
+    game::PlacedRowGrid::RegisterCopier();
+    eng::GameObject* content = eng::GameObject::CreateUI("Content");
+    auto* grid = content->AddComponent<game::PlacedRowGrid>();
+    grid->columns = 2;
+    grid->rowPitch = 100.0f;
+    grid->columnPitch = 500.0f;
+    grid->width = 400.0f;
+    grid->height = 90.0f;
+    PlainRow(content, "Original");
+    grid->PlaceRows();
+
+    eng::GameObject* copy = eng::Instantiate(content, nullptr);
+    auto* copied = copy->GetComponent<game::PlacedRowGrid>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->columns, 2);
+    EXPECT_FLOAT_EQ(copied->rowPitch, 100.0f);
+    EXPECT_FLOAT_EQ(copied->columnPitch, 500.0f);
+    EXPECT_FLOAT_EQ(copied->width, 400.0f);
+    EXPECT_FLOAT_EQ(copied->height, 90.0f);
+    for (const char* name : {"Second", "Third"})
+        PlainRow(copy, name);
+    copied->PlaceRows();
+    const eng::Transform* third = copy->transform()->GetChild(2);
+    EXPECT_FLOAT_EQ(third->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(third->localPosition().y, -100.0f);
+    const eng::Transform* second = copy->transform()->GetChild(1);
+    EXPECT_FLOAT_EQ(second->localPosition().x, 500.0f);
 }
 
 }  // namespace
