@@ -1,9 +1,9 @@
 // The gauntlet bell on the Lantern Shrine's first floor (scripts with the line `stages gauntlet-keys` or
 // `stages gauntlet-pointer`): the walk to the shrine, then the bell's battle on the key-driven battle menu or
 // on the button-driven battle windows. Every six seconds the bell tolls and hushes the whole party for two,
-// and the hush seals Attack, Arts and Magic: an ability whose targets are being picked as it tolls falls from
-// the member's hands and the menu goes back to the command list, and so does an Attack being aimed. Between
-// the tolls the party wins the bout.
+// and the hush seals Attack, Arts, Magic and Item: an ability whose targets are being picked as it tolls
+// falls from the member's hands and the menu goes back to the command list, and so does an Attack being aimed
+// (and, on the windows, an item list being read). Between the tolls the party wins the bout.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +13,9 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/windows/BattleCommandWindow.h"
+#include "game/battle/windows/BattleListWindow.h"
 #include "game/battle/windows/BattleTargetWindow.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleCommandWindow.h"
 #include "game/menu/lists/BattleMenuRoot.h"
@@ -37,8 +39,8 @@ constexpr const char* kGauntletTollKey = "battle.gauntlet.toll";
 constexpr const char* kGauntletLiftKey = "battle.gauntlet.lift";
 constexpr const char* kGauntletWonKey = "field.gauntlet.won";
 constexpr const char* kGauntletShrineMap = "lantern_shrine_1f";
-// The toll's hush (condition record and id 1932), which the commands' owner 1930 links to Attack, Arts and
-// Magic.
+// The toll's hush (condition record and id 1932), which the commands' owner 1930 links to Attack, Arts, Magic
+// and Item.
 constexpr std::int32_t kGauntletHush = 1932;
 
 // The key-driven battle menu while the battle menu host runs it, or null.
@@ -137,6 +139,13 @@ const std::vector<Playthrough::RoadStage>& Playthrough::GauntletPointerStages() 
         add("gauntlet-attack-sealed", "Attack sealed",
             "the bell's toll to hush the member and take the window back to the command list", 1800,
             &Playthrough::GauntletPointerSealed);
+        add("gauntlet-lull-third", "the third lull", "the hush lifted and the member's command list open",
+            1800, &Playthrough::GauntletPointerLull);
+        add("gauntlet-items-open", "the item list open", "Item clicked to open the member's item list", 1800,
+            &Playthrough::GauntletItemsOpen);
+        add("gauntlet-items-sealed", "the item list sealed",
+            "the bell's toll to hush the member and close the list, back on the command list", 1800,
+            &Playthrough::GauntletPointerSealed);
         add("gauntlet-won", "the bell still", kSideFightWonWaitsFor.data(), 9000, &Playthrough::GauntletWon);
         return made;
     }();
@@ -171,10 +180,10 @@ std::optional<std::string> Playthrough::GauntletSpellAimed() {
         menu->targetSelector->CurrentState() == 0)
         return std::nullopt;
     const MasterRecord* ability = menu->targetSelector->linkedAbility;
-    gauntletAimed = ability != nullptr ? fmt::format("ability {}", ability->GetId()) : "an ability";
+    const std::string aimed = ability != nullptr ? fmt::format("ability {}", ability->GetId()) : "an ability";
+    gauntletAimed = aimed + " was aimed";
     return fmt::format("{} picks the targets of {} (menu state {}, its target selector in state {})",
-                       gauntletActor, gauntletAimed, menu->CurrentState(),
-                       menu->targetSelector->CurrentState());
+                       gauntletActor, aimed, menu->CurrentState(), menu->targetSelector->CurrentState());
 }
 
 std::optional<std::string> Playthrough::GauntletAttackAimed() {
@@ -183,7 +192,7 @@ std::optional<std::string> Playthrough::GauntletAttackAimed() {
         GauntletActorOf(*menu) != gauntletActor || !menu->targetSelector ||
         menu->targetSelector->CurrentState() == 0)
         return std::nullopt;
-    gauntletAimed = "Attack";
+    gauntletAimed = "Attack was aimed";
     return fmt::format("{} picks the foe of Attack (menu state {}, its target selector in state {})",
                        gauntletActor, menu->CurrentState(), menu->targetSelector->CurrentState());
 }
@@ -194,9 +203,9 @@ std::optional<std::string> Playthrough::GauntletSealed() {
         GauntletActorOf(*menu) != gauntletActor || !GauntletHushed(menu->actor()) ||
         ShownText(kGauntletTollKey).empty())
         return std::nullopt;
-    return fmt::format(
-        "the toll (\"{}\") hushed {} (condition {}) while {} was aimed: {} is back on the command list",
-        ShownText(kGauntletTollKey), gauntletActor, kGauntletHush, gauntletAimed, gauntletActor);
+    return fmt::format("the toll (\"{}\") hushed {} (condition {}) while {}: {} is back on the command list",
+                       ShownText(kGauntletTollKey), gauntletActor, kGauntletHush, gauntletAimed,
+                       gauntletActor);
 }
 
 std::optional<std::string> Playthrough::GauntletPointerLull() {
@@ -214,10 +223,11 @@ std::optional<std::string> Playthrough::GauntletTechniqueAimed() {
     if (window == nullptr || GauntletActorOf(*window) != gauntletActor || !window->targetWindow)
         return std::nullopt;
     const MasterRecord* command = window->targetWindow->commandRecord();
-    gauntletAimed =
+    const std::string aimed =
         command != nullptr ? fmt::format("technique {}", command->GetId()) : std::string("a technique");
+    gauntletAimed = aimed + " was aimed";
     return fmt::format("{}'s target window open for {} (window state {}, target window mode {})",
-                       gauntletActor, gauntletAimed, window->CurrentState(),
+                       gauntletActor, aimed, window->CurrentState(),
                        static_cast<int>(window->targetWindow->CurrentMode()));
 }
 
@@ -225,10 +235,19 @@ std::optional<std::string> Playthrough::GauntletPointerAttackAimed() {
     const BattleCommandWindow* window = GauntletWindowIn(BattleCommandWindow::kCommandTarget);
     if (window == nullptr || GauntletActorOf(*window) != gauntletActor || !window->targetWindow)
         return std::nullopt;
-    gauntletAimed = "Attack";
+    gauntletAimed = "Attack was aimed";
     return fmt::format("{}'s target window open for Attack (window state {}, target window mode {})",
                        gauntletActor, window->CurrentState(),
                        static_cast<int>(window->targetWindow->CurrentMode()));
+}
+
+std::optional<std::string> Playthrough::GauntletItemsOpen() {
+    const BattleCommandWindow* window = GauntletWindowIn(BattleCommandWindow::kEntryList);
+    if (window == nullptr || GauntletActorOf(*window) != gauntletActor || !window->listWindow)
+        return std::nullopt;
+    gauntletAimed = "the item list was open";
+    return fmt::format("{}'s item list open (window state {}, {} entries)", gauntletActor,
+                       window->CurrentState(), window->listWindow->entries.size());
 }
 
 std::optional<std::string> Playthrough::GauntletPointerSealed() {
@@ -236,13 +255,17 @@ std::optional<std::string> Playthrough::GauntletPointerSealed() {
     if (window == nullptr || GauntletActorOf(*window) != gauntletActor || !GauntletHushed(window->actor) ||
         ShownText(kGauntletTollKey).empty())
         return std::nullopt;
-    return fmt::format(
-        "the toll (\"{}\") hushed {} (condition {}) while {} was aimed: {} is back on the command list",
-        ShownText(kGauntletTollKey), gauntletActor, kGauntletHush, gauntletAimed, gauntletActor);
+    return fmt::format("the toll (\"{}\") hushed {} (condition {}) while {}: {} is back on the command list",
+                       ShownText(kGauntletTollKey), gauntletActor, kGauntletHush, gauntletAimed,
+                       gauntletActor);
 }
 
 std::optional<std::string> Playthrough::GauntletWon() {
-    return SideFightWon(kGauntletShrineMap, kGauntletWonKey);
+    // The hush is the bout's alone: no member takes it out onto the field.
+    const std::optional<std::string> won = SideFightWon(kGauntletShrineMap, kGauntletWonKey);
+    if (!won || !SavedHolders(kGauntletHush).empty())
+        return std::nullopt;
+    return fmt::format("{}; no member keeps the bell's hush (condition {})", *won, kGauntletHush);
 }
 
 }  // namespace game

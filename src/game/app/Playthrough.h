@@ -1165,11 +1165,12 @@ private:
     std::optional<std::string> GauntletAttackAimed();
     std::optional<std::string> GauntletSealed();
     std::optional<std::string> GauntletWon();
-    // The same on the button-driven battle windows: the lull, a technique's and Attack's target window, each
-    // sealed back to the command list.
+    // The same on the button-driven battle windows: the lull, a technique's and Attack's target window and
+    // the item list, each sealed back to the command list.
     std::optional<std::string> GauntletPointerLull();
     std::optional<std::string> GauntletTechniqueAimed();
     std::optional<std::string> GauntletPointerAttackAimed();
+    std::optional<std::string> GauntletItemsOpen();
     std::optional<std::string> GauntletPointerSealed();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
