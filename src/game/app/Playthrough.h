@@ -217,6 +217,12 @@ public:
     static constexpr std::string_view kAlchemistStages = "ember-alchemist";
     // The Shrine Tumbler on the Lantern Shrine's first floor: his show's leeching flip.
     static constexpr std::string_view kTumblerStages = "shrine-tumbler";
+    // The gauntlet bell on the Lantern Shrine's first floor, on the key-driven battle menu: its tolls hush
+    // the party while a spell's and an Attack's targets are picked, which takes the menu back to the
+    // commands.
+    static constexpr std::string_view kGauntletKeyStages = "gauntlet-keys";
+    // The same bout on the button-driven battle windows: a technique's and an Attack's target window.
+    static constexpr std::string_view kGauntletPointerStages = "gauntlet-pointer";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
     // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
@@ -564,6 +570,8 @@ private:
     static const std::vector<RoadStage>& SentryStages();
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& TumblerStages();
+    static const std::vector<RoadStage>& GauntletKeyStages();
+    static const std::vector<RoadStage>& GauntletPointerStages();
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
@@ -1175,6 +1183,22 @@ private:
     std::optional<std::string> TumblerMet();
     std::optional<std::string> TumblerDrained();
     std::optional<std::string> TumblerWon();
+    // The gauntlet bell's battle (BattleWindows2Playthrough.cpp): started from the bell's event, a lull
+    // between its tolls with a member's command list open, a spell's and Attack's targets being picked, each
+    // sealed by the next toll's hush back to the command list, and the battle won.
+    std::optional<std::string> GauntletMet();
+    std::optional<std::string> GauntletLull();
+    std::optional<std::string> GauntletSpellAimed();
+    std::optional<std::string> GauntletAttackAimed();
+    std::optional<std::string> GauntletSealed();
+    std::optional<std::string> GauntletWon();
+    // The same on the button-driven battle windows: the lull, a technique's and Attack's target window and
+    // the item list, each sealed back to the command list.
+    std::optional<std::string> GauntletPointerLull();
+    std::optional<std::string> GauntletTechniqueAimed();
+    std::optional<std::string> GauntletPointerAttackAimed();
+    std::optional<std::string> GauntletItemsOpen();
+    std::optional<std::string> GauntletPointerSealed();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
     // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the
