@@ -33,11 +33,12 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     for (const auto& table : data->Tables())
         EXPECT_NE(table->records, nullptr) << table->Describe();
 
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 8u)
-        << "the party, the three people of Emberford and the road watch's scout";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 70u)
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 9u)
+        << "the party, the three people of Emberford, the road watch's scout and the sparring master's "
+           "hand";
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 71u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' fifty-eight foes (the curio keeper, the tourney's champion, "
+           "sparring foe and the side fights' fifty-nine foes (the curio keeper, the tourney's champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
            "oracle, the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost "
@@ -47,9 +48,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "the siege's herald and sapper, the chronicler's founders' shade, the thornback and its bramble "
            "sprite, the warband's chief, raider and drummer, the blade dancer, the duelist and his second, "
            "the mummer lead, the armoury's straw dummy, the twin wardens, the town herald and his seven "
-           "players, the muster's turncoat sergeant and pike)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 47u)
-        << "six battles, the solo trial's, the thirty-seven side fights', the mended doll's, the siege's "
+           "players, the muster's turncoat sergeant and pike, the sparring master's post)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 48u)
+        << "six battles, the solo trial's, the thirty-eight side fights', the mended doll's, the siege's "
            "reserves' and the muster's pikes'";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
         << "the four items, the herbalist's basket's three and the mender's three";
@@ -208,8 +209,9 @@ TEST_F(MasterDataFailureTest, ATableWhoseTextIsMissingStaysEmptyWhileTheOthersLo
     EXPECT_TRUE(data->IsLoaded());
     EXPECT_EQ(data->GetAll<game::Table44Record>(), nullptr);
     EXPECT_EQ(data->Get<game::Table44Record>(1), nullptr);
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 8u)
-        << "the party, the three people of Emberford and the road watch's scout";
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 9u)
+        << "the party, the three people of Emberford, the road watch's scout and the sparring master's "
+           "hand";
     // One warning naming the table and its file; the missing file is not asked of the loader at all.
     EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
     EXPECT_EQ(console().Count(eng::LogType::Warning,
