@@ -198,6 +198,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kHeraldStages, &HeraldStages()},
                  std::pair{kTinsmithStages, &TinsmithStages()},
                  std::pair{kTroupeStages, &TroupeStages()},
+                 std::pair{kSparStages, &SparStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

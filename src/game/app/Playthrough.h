@@ -253,6 +253,9 @@ public:
     // The travelling troupe in Emberford: the party cast for its play, carried to the shrine's hall where
     // the stage is set, and back to the town's gate for the bow.
     static constexpr std::string_view kTroupeStages = "troupe";
+    // The sparring master in Emberford: his practice bout, in which Garrick fights for the party alone and
+    // the player orders his chain strike, rally strike and combo, and an order the bout refuses.
+    static constexpr std::string_view kSparStages = "spar";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -583,6 +586,7 @@ private:
     static const std::vector<RoadStage>& HeraldStages();
     static const std::vector<RoadStage>& TinsmithStages();
     static const std::vector<RoadStage>& TroupeStages();
+    static const std::vector<RoadStage>& SparStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1318,6 +1322,18 @@ private:
     std::optional<std::string> TroupeExtraJoined();
     std::optional<std::string> TroupeBowed();
     std::optional<std::string> TroupeDone();
+    // The sparring master's bout (SparPlaythrough.cpp): the party at his post, the bout with Garrick alone,
+    // his chain strike, rally strike and combo, the refused order, and the master's praise after it.
+    std::optional<std::string> SparReached();
+    std::optional<std::string> SparMet();
+    std::optional<std::string> SparTurn();
+    std::optional<std::string> SparOrdered(std::int32_t command, const char* task);
+    std::optional<std::string> SparChained();
+    std::optional<std::string> SparRallied();
+    std::optional<std::string> SparComboed();
+    std::optional<std::string> SparRefused();
+    std::optional<std::string> SparWon();
+    std::optional<std::string> SparDone();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at

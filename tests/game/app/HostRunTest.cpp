@@ -89,8 +89,9 @@ TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
     EXPECT_EQ(Lines(out, "[General] Start-up: managers created (21 steps, build variant 6)"), 1u)
         << out.str();
     EXPECT_EQ(Lines(out, "[General] Start-up: title music 69 playing"), 1u);
-    // The asset path table is built from the loaded master data: the sample's four party looks.
-    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (5 pairs)"), 1u) << out.str();
+    // The asset path table is built from the loaded master data: the sample's four party looks, the road
+    // watch's scout's and the sparring master's hand's.
+    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (6 pairs)"), 1u) << out.str();
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << "ordinary progress is no error";
     // Reading the slots back for the slot list once warned about every saved command.
     EXPECT_EQ(err.str(), "") << "a good run has nothing to warn about";
@@ -438,7 +439,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "screens-key-pages, puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, "
          "clockwork-sentry, ember-alchemist, shrine-tumbler, gauntlet-keys, gauntlet-pointer, shrine-tinker, "
          "shrine-keeper, shrine-chorus, shrine-trickster, blade-dancer, mummers, armoury, wardens, "
-         "herald-pageant, tinsmith, troupe, item-screens, party-screens, partymenu-items, "
+         "herald-pageant, tinsmith, troupe, spar, item-screens, party-screens, partymenu-items, "
          "partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, touch-menu-swipe, "
          "siege-road, warband, pathfinder, pathfinder-sight, timekeeper, revel, fieldfx-lamplit, "
          "fieldfx-hud, muster, devtools-system, devtools-party, devtools-battle, rules, titlemenu-settings, "

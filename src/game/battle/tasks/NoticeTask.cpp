@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Time.h"
 #include "game/battle/core/BattleActionQueue.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/time/BattleTimeSystem.h"
 #include "game/battle/units/UnitMotionController.h"
+#include "game/core/log/Log.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/BattleAction.h"
 #include "game/state/owned/BattleUnit.h"
@@ -83,8 +86,13 @@ void NoticeTask::BeginPhase3() {
         }
     }
     timer = 0.0f;
+    const std::string key = ResolveKey();
     if (MenuWindowHost::HasInstance())
-        MenuWindowHost::Instance()->ShowMessage(ResolveKey());
+        MenuWindowHost::Instance()->ShowMessage(key);
+    // One line per notice, as for an action's caption: what the battle told the player reads in the log.
+    const std::string shown =
+        MessageTable::HasInstance() ? MessageTable::Instance()->Get(key) : std::string();
+    Log::Instance().Write(LogLevel::General, fmt::format("Battle: the notice {} \"{}\" shows", key, shown));
     SetPanel(true);
     const MasterRecord* command = action.GetFirstCommand();
     if (actor != nullptr && command != nullptr && command->GetInt(kNoticeIdColumn) == kStateCommand &&

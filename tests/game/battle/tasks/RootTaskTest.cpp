@@ -67,7 +67,18 @@ TEST_F(RootTaskTest, ANoticeCostsNothingAndShowsItsTextForMoreThanTwoSeconds) {
             120);
         EXPECT_GE(waited, 30);
         EXPECT_LE(waited, 32);
+        std::vector<std::string> notices;
+        console().set_listener([&notices](const eng::LogEntry& entry) {
+            if (entry.text.find("Battle: the notice ") != std::string::npos)
+                notices.push_back(entry.text);
+        });
         task.BeginPhase3();
+        console().set_listener(nullptr);
+        // What the notice showed reads in the log, once: its key (the alias itself, with no message table
+        // to resolve it) and its text (none here).
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find("Battle: the notice BattleNoticeCannotAct \"\" shows"), std::string::npos)
+            << notices[0];
         const int shown = FramesUntil(
             [&] {
                 task.UpdatePhase3();

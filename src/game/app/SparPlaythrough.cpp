@@ -1,0 +1,204 @@
+// The sparring master in Emberford's west yard (a script with the line `stages spar`): the stages of a new
+// game as far as the town, the walk to Master Oswin's post, then his practice bout, in which Garrick, his
+// sparring hand, fights for the party alone and the player orders his own commands: the chain strike, the
+// rally strike and the combo, each played by its own task; then the refused order. The bout won, the four
+// friends come back and Garrick goes.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/app/Playthrough.h"
+#include "game/battle/core/BattleManager.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/ui/managers/MenuWindowHost.h"
+
+namespace game {
+
+namespace {
+
+// The bout's formation, its foe, the event that starts it and the return event's line.
+constexpr std::int32_t kSparFormation = 1602;
+constexpr const char* kSparPostKey = "enemy.spar.post";
+constexpr const char* kSparEventStarted = "Event 'emberford_spar' started";
+constexpr const char* kSparDoneKey = "field.spar.done";
+constexpr const char* kSparReturnEnded = "Event 'emberford_spar_won' ended";
+// Garrick, the sparring hand (character 35), and his commands.
+constexpr std::int32_t kSparGuest = 35;
+constexpr std::int32_t kSparChain = 1602;
+constexpr std::int32_t kSparRally = 1603;
+constexpr std::int32_t kSparCombo = 1604;
+constexpr std::int32_t kSparThrow = 1605;
+// The refusal's notice as the battle shows it.
+constexpr const char* kSparNotice = "Battle: the notice ";
+
+// Emberford, and the tile right of the master's post (at (1, 12)), facing left.
+constexpr std::int32_t kSparTownMap = 1;
+constexpr const char* kSparTownName = "emberford";
+constexpr std::int32_t kSparStandX = 2;
+constexpr std::int32_t kSparStandY = 12;
+constexpr std::int32_t kSparFacingLeft = 8;
+
+// Garrick's unit in the running battle, or null.
+const BattleUnit* SparGuest() {
+    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (unit != nullptr && unit->GetCharacter() != nullptr &&
+            unit->GetCharacter()->GetCharacterId() == kSparGuest)
+            return unit;
+    return nullptr;
+}
+
+std::string DescribeSparUnit(const BattleUnit& unit) {
+    const BattleUnitStatus& status = *unit.GetParameters();
+    return fmt::format("{} at {}/{} HP", Playthrough::SideUnitName(unit), status.GetCurrentHp(),
+                       status.GetMaxHp());
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::SparStages() {
+    // A new game in Emberford as the playthrough starts it, then the walk to the master's post and the bout.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        made.push_back(
+            {{"spar", "the sparring master", "the walk to Master Oswin's post, facing it at (1, 12)", 1800},
+             &Playthrough::SparReached});
+        made.push_back(
+            {{"spar-met", "the practice bout",
+              "his event to start the bout (formation 1602) with Garrick alone in the party", 1800},
+             &Playthrough::SparMet});
+        made.push_back({{"spar-turn1", "Garrick's first turn", "the battle menu open for Garrick", 1800},
+                        &Playthrough::SparTurn});
+        made.push_back({{"spar-chain", "the chain strike",
+                         "Garrick's Chain Strike (command 1602, kind 16) played by its chain task", 1800},
+                        &Playthrough::SparChained});
+        made.push_back({{"spar-turn2", "Garrick's second turn", "the battle menu open for Garrick", 1800},
+                        &Playthrough::SparTurn});
+        made.push_back(
+            {{"spar-rally", "the rally strike",
+              "Garrick's Rally Strike (command 1603, kind 22) played by the party group task", 1800},
+             &Playthrough::SparRallied});
+        made.push_back({{"spar-turn3", "Garrick's third turn", "the battle menu open for Garrick", 1800},
+                        &Playthrough::SparTurn});
+        made.push_back({{"spar-combo", "the combo",
+                         "Garrick's Combo (command 1604, kind 601) played by the combo task", 1800},
+                        &Playthrough::SparComboed});
+        made.push_back({{"spar-turn4", "Garrick's fourth turn", "the battle menu open for Garrick", 1800},
+                        &Playthrough::SparTurn});
+        made.push_back(
+            {{"spar-refused", "the refused throw",
+              "Garrick's Knife Throw (command 1605, kind 609) ordered with no knife to throw, refused "
+              "by the notice task",
+              1800},
+             &Playthrough::SparRefused});
+        made.push_back(
+            {{"spar-won", "the master's praise", kSideFightWonWaitsFor, 3600}, &Playthrough::SparWon});
+        made.push_back({{"spar-done", "the friends back",
+                         "the return event over: Garrick gone, the four friends in the party again", 600},
+                        &Playthrough::SparDone});
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::SparReached() {
+    return SpotReached(kSparTownMap, kSparStandX, kSparStandY, kSparFacingLeft);
+}
+
+std::optional<std::string> Playthrough::SparMet() {
+    const BattleUnit* post = SideFoe(kSparFormation, kSparPostKey);
+    const BattleUnit* guest = SparGuest();
+    if (post == nullptr || guest == nullptr || !Seen(kSparEventStarted))
+        return std::nullopt;
+    return fmt::format("in the bout with formation {} from his event: {}; {}", kSparFormation,
+                       DescribeSparUnit(*post), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::SparTurn() {
+    // The battle menu ready with Garrick's commands: his turn has come.
+    const BattleUnit* guest = SparGuest();
+    if (guest == nullptr || !MenuWindowHost::HasInstance())
+        return std::nullopt;
+    MenuWindowHost& host = *MenuWindowHost::Instance();
+    if (!host.IsReady() || host.GetCurrentView() != guest)
+        return std::nullopt;
+    return fmt::format("the command menu open for {}", DescribeSparUnit(*guest));
+}
+
+std::optional<std::string> Playthrough::SparOrdered(std::int32_t command, const char* task) {
+    const BattleUnit* guest = SparGuest();
+    const BattleUnit* post = SideFoe(kSparFormation, kSparPostKey);
+    if (guest == nullptr || post == nullptr)
+        return std::nullopt;
+    const std::string played =
+        fmt::format("Battle: {} plays command {} through {}", SideUnitName(*guest), command, task);
+    if (!Seen(played))
+        return std::nullopt;
+    // The blows that landed on the post before the next action: the numbers shown over it.
+    const std::string over = " over " + SideUnitName(*post) + " at ";
+    std::vector<std::string> blows;
+    for (const std::string& line : LinesAfter(played)) {
+        if (line.find(" plays command ") != std::string::npos)
+            break;
+        const std::size_t shows = line.find("the number popup shows ");
+        const std::size_t at = line.find(over);
+        if (shows != std::string::npos && at != std::string::npos)
+            blows.push_back(line.substr(shows + 23, at - shows - 23));
+    }
+    if (blows.empty())
+        return std::nullopt;
+    return fmt::format("command {} through {}, the post struck ({}); {}", command, task, Joined(blows),
+                       DescribeSparUnit(*post));
+}
+
+std::optional<std::string> Playthrough::SparChained() {
+    return SparOrdered(kSparChain, "ChainStrikeTask");
+}
+
+std::optional<std::string> Playthrough::SparRallied() {
+    return SparOrdered(kSparRally, "PartyGroupTask");
+}
+
+std::optional<std::string> Playthrough::SparComboed() {
+    return SparOrdered(kSparCombo, "ComboCommandTask");
+}
+
+std::optional<std::string> Playthrough::SparRefused() {
+    const BattleUnit* guest = SparGuest();
+    if (guest == nullptr)
+        return std::nullopt;
+    const std::string played =
+        fmt::format("Battle: {} plays command {} through NoticeTask", SideUnitName(*guest), kSparThrow);
+    if (!Seen(played))
+        return std::nullopt;
+    // The notice shows once the refused actor has turned to act and waited its second.
+    for (const std::string& line : LinesAfter(played))
+        if (const std::size_t at = line.find(kSparNotice); at != std::string::npos)
+            return fmt::format("command {} refused through NoticeTask: {}", kSparThrow,
+                               line.substr(at + std::string(kSparNotice).size()));
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::SparWon() {
+    return SideFightWon(kSparTownName, kSparDoneKey);
+}
+
+std::optional<std::string> Playthrough::SparDone() {
+    if (!Seen(kSparReturnEnded))
+        return std::nullopt;
+    const std::vector<Member> party = Party();
+    std::vector<std::string> names;
+    for (const Member& member : party)
+        names.push_back(member.name);
+    // The bout leaves nothing behind: the party is the four friends, in their order, and Garrick is gone.
+    if (names != std::vector<std::string>{"Ada", "Brann", "Cela", "Dorn"})
+        return std::nullopt;
+    return fmt::format("Garrick gone; {}", DescribeParty(party));
+}
+
+}  // namespace game
