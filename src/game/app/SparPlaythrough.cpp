@@ -28,8 +28,8 @@ constexpr const char* kSparPostKey = "enemy.spar.post";
 constexpr const char* kSparEventStarted = "Event 'emberford_spar' started";
 constexpr const char* kSparDoneKey = "field.spar.done";
 constexpr const char* kSparReturnEnded = "Event 'emberford_spar_won' ended";
-// Garrick, the sparring hand (character 35), and his commands.
-constexpr std::int32_t kSparGuest = 35;
+// Garrick, the sparring hand (character 10), and his commands.
+constexpr std::int32_t kSparGuest = 10;
 constexpr std::int32_t kSparChain = 1602;
 constexpr std::int32_t kSparRally = 1603;
 constexpr std::int32_t kSparCombo = 1604;

@@ -1,5 +1,5 @@
 // The sparring master in Emberford's west yard (`spar.txt`, `stages spar`): the four friends step aside and
-// Garrick, the master's sparring hand (character 35), fights the practice bout (formation 1602) alone; the
+// Garrick, the master's sparring hand (character 10), fights the practice bout (formation 1602) alone; the
 // player orders his own commands by keys: the Chain Strike (kind 16) through the chain task, the Rally Strike
 // (kind 22) through the party group task, the Combo (kind 601) through the combo task, each landing on the
 // post, and the Knife Throw (kind 609) with nothing to throw, which the task factory refuses with its notice.
@@ -27,7 +27,7 @@ TEST(SparPlayTest, GarricksOwnCommandsPlayThroughTheirTasksAndTheThrowIsRefused)
     const auto printedInOrder = {
         "kestrel: stage 5 of 16, the sparring master: ",
         "[General] Event 'emberford_spar' started",
-        "[General] Party: Garrick (character 35) joins at place 1",
+        "[General] Party: Garrick (character 10) joins at place 1",
         "[General] Event: a fixed battle with formation 1602 starts at tile (2, 12)",
         "kestrel: stage 6 of 16, the practice bout: ",
         "party: Garrick 160/160 HP",

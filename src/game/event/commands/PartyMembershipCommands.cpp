@@ -396,11 +396,11 @@ using Numbers = std::integer_sequence<std::int32_t, N...>;
 }  // namespace
 
 void EventCommands::RegisterPartyMembershipCommands(CommandTable& table) {
-    AddNumbered<Join>(table, "JoinMember", Numbers<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 30, 35>{});
+    AddNumbered<Join>(table, "JoinMember", Numbers<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 30>{});
     AddNumbered<JoinVeteran>(table, "JoinMember", Numbers<11, 29, 33>{});
     Register(table, "JoinMember12", &JoinMember12);
     AddNumbered<JoinReset>(table, "JoinMember", Numbers<17, 18>{});
-    AddNumbered<Leave>(table, "LeaveMember", Numbers<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 35>{});
+    AddNumbered<Leave>(table, "LeaveMember", Numbers<1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14>{});
     Register(table, "LeaveMember12", &LeaveMember12);
     AddNumbered<LeaveWithEquipment>(table, "LeaveMember", Numbers<15, 16, 17, 18, 29, 30, 31, 32, 33, 34>{});
     AddNumbered<Reserve>(table, "MoveToReserve",

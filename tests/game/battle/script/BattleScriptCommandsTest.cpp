@@ -261,7 +261,7 @@ TEST_F(BattleScriptCommandsTest, TheLearningTableAppliesTheFoesEntriesAndDropsTh
 TEST(LargeCommandTableTest, HoldsEveryNamedCommandOnceWithItsFamiliesComplete) {
     BattleScriptCommands::Register();
     const game::EventCommands::CommandTable& table = game::EventCommands::Table();
-    EXPECT_EQ(table.size(), 561u);
+    EXPECT_EQ(table.size(), 559u);
     const auto count = [&table](const std::string& pattern) {
         const std::regex re(pattern);
         return std::count_if(table.begin(), table.end(),
@@ -272,8 +272,8 @@ TEST(LargeCommandTableTest, HoldsEveryNamedCommandOnceWithItsFamiliesComplete) {
         std::ptrdiff_t members;
     };
     const std::vector<Family> families{
-        {"JoinMember(0[1-9]|1[0-8]|29|30|33|35)", 22},
-        {"LeaveMember(0[1-9]|1[0-8]|29|3[0-5])", 25},
+        {"JoinMember(0[1-9]|1[0-8]|29|30|33)", 21},
+        {"LeaveMember(0[1-9]|1[0-8]|29|3[0-4])", 24},
         {"MoveToReserve(0[1-9]|1[0-5])", 15},
         {"NameMember(0[1-9]|1[0-4])", 14},
         {"StartPerformance[023]Character(0[1-9]|1[0-4])", 42},

@@ -210,8 +210,8 @@ TEST_F(MasterDataFailureTest, ATableWhoseTextIsMissingStaysEmptyWhileTheOthersLo
     EXPECT_TRUE(data->IsLoaded());
     EXPECT_EQ(data->GetAll<game::Table44Record>(), nullptr);
     EXPECT_EQ(data->Get<game::Table44Record>(1), nullptr);
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 8u)
-        << "the party, the three people of Emberford and the road watch's scout";
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 9u)
+        << "the party, the three people of Emberford, the road watch's scout and the sparring master's hand";
     // One warning naming the table and its file; the missing file is not asked of the loader at all.
     EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
     EXPECT_EQ(console().Count(eng::LogType::Warning,

@@ -23,12 +23,11 @@ std::size_t CountPrefixed(const std::string& prefix) {
 }
 
 TEST_F(EventCommandsTest, TheMembershipFamilyIsRegisteredUnderItsNames) {
-    EXPECT_EQ(CountPrefixed("JoinMember"), 22u);
-    EXPECT_EQ(CountPrefixed("LeaveMember"), 25u);
+    EXPECT_EQ(CountPrefixed("JoinMember"), 21u);
+    EXPECT_EQ(CountPrefixed("LeaveMember"), 24u);
     EXPECT_EQ(CountPrefixed("MoveToReserve"), 15u);
-    for (const char* name :
-         {"JoinMember01", "JoinMember12", "JoinMember17", "JoinMember33", "LeaveMember12", "LeaveMember34",
-          "JoinMember35", "LeaveMember35", "MoveToReserve15", "SetMember15BackRow"})
+    for (const char* name : {"JoinMember01", "JoinMember12", "JoinMember17", "JoinMember33", "LeaveMember12",
+                             "LeaveMember34", "MoveToReserve15", "SetMember15BackRow"})
         EXPECT_TRUE(EventCommands::Table().contains(name)) << name;
     for (const char* name : {"JoinMember19", "LeaveMember19", "MoveToReserve16", "JoinMember1"})
         EXPECT_FALSE(EventCommands::Table().contains(name)) << name;

@@ -110,9 +110,10 @@ TEST_F(CharacterOrderingTest, TheTierKeysSortByTierFirstAndByTheTableOrderWithin
 
 TEST_F(CharacterOrderingTest, ACharacterOutsideTheReferenceListIsOrderedByOrderNumbersOnly) {
     const CharacterOrdering ordering;
-    EXPECT_EQ(ordering.referenceIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 34, 35, 8}))
-        << "the table's characters with a class kind, in table order (the four heroes, the scout and the "
-           "sparring master's hand)";
+    EXPECT_EQ(ordering.referenceIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 10, 34, 8}))
+        << "the table's characters with a class kind, in table order (the four heroes, the sparring master's "
+           "hand and the "
+           "scout)";
     const auto ada = Character(1, 7);
     const auto brann = Character(2, 9);
     const auto maren = Character(5, 8);
