@@ -39,11 +39,12 @@ TEST_F(SystemDebugPagePlayTest, WithTheDeveloperSwitchOffTheSameKeysReachNoPage)
 }
 
 // developer_cast_swap.txt: the same way to the System page, where the cast swap, its last row, pairs Ada's
-// record 1 with the sample's record 7; the sample has no records 8 to 10, so the others stay.
+// record 1 with the sample's record 7 and Dorn's 4 with record 10, the sparring master's hand (160 HP at
+// most); the sample has no records 8 and 9, so Brann and Cela stay.
 TEST_F(SystemDebugPagePlayTest, TheCastSwapGivesAdaTheVillagersRecordAndLeavesThoseWithoutAPair) {
     ASSERT_EQ(PlayScript("developer_cast_swap.txt", true), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str() + err.str();
-    EXPECT_NE(printed.find("status: party: Ada 0/0 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/80 HP;"),
+    EXPECT_NE(printed.find("status: party: Ada 0/0 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/160 HP;"),
               std::string::npos)
         << printed;
     EXPECT_NE(printed.find("Cast swap: no character record has the id 8; character 2 keeps record 2"),
