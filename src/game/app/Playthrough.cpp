@@ -188,6 +188,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTinkerStages, &TinkerStages()},
                  std::pair{kKeeperStages, &KeeperStages()},
                  std::pair{kChorusStages, &ChorusStages()},
+                 std::pair{kOmenStages, &OmenStages()},
                  std::pair{kDancerStages, &DancerStages()},
                  std::pair{kMummerStages, &MummerStages()},
                  std::pair{kArmouryStages, &ArmouryStages()},

@@ -35,9 +35,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 8u)
         << "the party, the three people of Emberford and the road watch's scout";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 70u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 73u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' fifty-eight foes (the curio keeper, the tourney's champion, "
+           "sparring foe and the side fights' sixty-one foes (the curio keeper, the tourney's champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
            "oracle, the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost "
@@ -47,10 +47,11 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "the siege's herald and sapper, the chronicler's founders' shade, the thornback and its bramble "
            "sprite, the warband's chief, raider and drummer, the blade dancer, the duelist and his second, "
            "the mummer lead, the armoury's straw dummy, the twin wardens, the town herald and his seven "
-           "players, the muster's turncoat sergeant and pike)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 47u)
-        << "six battles, the solo trial's, the thirty-seven side fights', the mended doll's, the siege's "
-           "reserves' and the muster's pikes'";
+           "players, the muster's turncoat sergeant and pike, the augury stone, the omen raven and the "
+           "veiled seer)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 49u)
+        << "six battles, the solo trial's, the thirty-eight side fights', the mended doll's, the siege's "
+           "reserves', the muster's pikes' and the omen seer's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
         << "the four items, the herbalist's basket's three and the mender's three";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 10u)
