@@ -18,6 +18,8 @@
 #include "game/event/manager/EventManager.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/OwnedItem.h"
 #include "game/state/script/ScriptVariables.h"
 
 namespace game {
@@ -43,6 +45,10 @@ constexpr std::int32_t kOmenSeerSlot = 9;
 // The reading's local that the veil's watch gates on (the event starts it at 1; the reader's roll sets it
 // back to 0, the veil's fall to 1 again).
 constexpr std::int32_t kOmenVeilLocal = 3;
+// The raven blade the stone gives, the member who wields it, and the shared integer that counts its battles.
+constexpr std::int32_t kOmenBlade = 213;
+constexpr const char* kOmenBladeWielder = "Ada";
+constexpr std::int32_t kOmenBladeCountIndex = 9;
 // The three omens' lines, the mark's line, and the mark on the omen's reader.
 constexpr const char* kOmenFirstKey = "battle.omen.first";
 constexpr const char* kOmenSecondKey = "battle.omen.second";
@@ -79,6 +85,19 @@ bool OmenFallen(const BattleUnit* unit) {
     return unit->GetParameters()->GetCurrentHp() <= 0;
 }
 
+// The equipment place of the party unit named `name` that holds the raven blade, or none.
+std::optional<std::int32_t> OmenBladePlace(const std::string& name) {
+    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        const OwnedCharacter* character = unit == nullptr ? nullptr : unit->GetCharacter();
+        if (character == nullptr || character->GetName() != name)
+            continue;
+        for (const auto& [place, item] : character->Equipment())
+            if (item != nullptr && item->GetId() == kOmenBlade)
+                return place;
+    }
+    return std::nullopt;
+}
+
 std::int32_t OmenLocal(std::int32_t index) {
     return ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, index);
 }
@@ -96,6 +115,10 @@ const std::vector<Playthrough::RoadStage>& Playthrough::OmenStages() {
         made.push_back({{"omen", "the augury stone",
                          "the augury stone's event to start its battle (formation 1870)", 1800},
                         &Playthrough::OmenMet});
+        made.push_back(
+            {{"omen-blade", "the blade counted",
+              "Ada wielding the raven blade (item 213) and shared integer 9 counting her battle", 1800},
+             &Playthrough::OmenBladeCounted});
         made.push_back({{"omen-queued", "the follow-up queued",
                          "shared integer 8 set and battle_flow_follow_up waiting for the battle's end, with "
                          "the first omen's line",
@@ -130,6 +153,16 @@ std::optional<std::string> Playthrough::OmenMet() {
     return fmt::format("in the battle with formation {} from the stone's event: {} at {}/{} HP; {}",
                        kOmenFormation, SideUnitName(*stone), stone->GetParameters()->GetCurrentHp(),
                        stone->GetParameters()->GetMaxHp(), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::OmenBladeCounted() {
+    const std::optional<std::int32_t> place = OmenBladePlace(kOmenBladeWielder);
+    const std::int32_t count =
+        ScriptVariables::Instance().Get(ScriptVariableKind::VInt, kOmenBladeCountIndex);
+    if (!InOmenBattle() || !place || count != 1)
+        return std::nullopt;
+    return fmt::format("{} wields item {} in equipment place {}; shared integer {} counts {} battle",
+                       kOmenBladeWielder, kOmenBlade, *place, kOmenBladeCountIndex, count);
 }
 
 std::optional<std::string> Playthrough::OmenQueued() {

@@ -1180,11 +1180,12 @@ private:
     std::optional<std::string> ChorusThirdVerse();
     std::optional<std::string> ChorusCoda();
     std::optional<std::string> ChorusWon();
-    // The augury stone's omen trial (OmenPlaythrough.cpp): started from its event, the follow-up queued with
-    // shared integer 8 and the first omen, the foes changed to formation 523 with the seer veiled, Dorn
-    // marked with the omen's reader chosen, the veil lifted once both ravens are down, and the battle won
-    // with the queued follow-up's line on the field.
+    // The augury stone's omen trial (OmenPlaythrough.cpp): started from its event, Ada's raven blade
+    // counting the battle, the follow-up queued with shared integer 8 and the first omen, the foes changed to
+    // formation 523 with the seer veiled, Dorn marked with the omen's reader chosen, the veil lifted once
+    // both ravens are down, and the battle won with the queued follow-up's line on the field.
     std::optional<std::string> OmenMet();
+    std::optional<std::string> OmenBladeCounted();
     std::optional<std::string> OmenQueued();
     std::optional<std::string> OmenVeiled();
     std::optional<std::string> OmenMarked();
