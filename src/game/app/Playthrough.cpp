@@ -191,6 +191,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kKeeperStages, &KeeperStages()},
                  std::pair{kChorusStages, &ChorusStages()},
                  std::pair{kTricksterStages, &TricksterStages()},
+                 std::pair{kOmenStages, &OmenStages()},
                  std::pair{kDancerStages, &DancerStages()},
                  std::pair{kMummerStages, &MummerStages()},
                  std::pair{kArmouryStages, &ArmouryStages()},

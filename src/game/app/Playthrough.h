@@ -233,6 +233,10 @@ public:
     // The trickster spirits on the Lantern Shrine's first floor: a giddy sprite's random strikes and the
     // kindly wisp's glow, each read in the foes' minds.
     static constexpr std::string_view kTricksterStages = "shrine-trickster";
+    // The augury stone on the Lantern Shrine's first floor: its omen trial, whose battle event queues the
+    // field's follow-up, changes the foes, veils their seer, marks Dorn and lifts the veil once her ravens
+    // are down.
+    static constexpr std::string_view kOmenStages = "omen-trial";
     // The blade dancer in Emberford's square: her dance's figures (her beat counted in and quickened, the
     // fan whirl through the party by level, her final bow).
     static constexpr std::string_view kDancerStages = "blade-dancer";
@@ -579,6 +583,7 @@ private:
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
     static const std::vector<RoadStage>& TricksterStages();
+    static const std::vector<RoadStage>& OmenStages();
     static const std::vector<RoadStage>& DancerStages();
     static const std::vector<RoadStage>& MummerStages();
     static const std::vector<RoadStage>& ArmouryStages();
@@ -1242,6 +1247,17 @@ private:
     std::optional<std::string> ChorusThirdVerse();
     std::optional<std::string> ChorusCoda();
     std::optional<std::string> ChorusWon();
+    // The augury stone's omen trial (OmenPlaythrough.cpp): started from its event, Ada's raven blade
+    // counting the battle, the follow-up queued with shared integer 8 and the first omen, the foes changed to
+    // formation 523 with the seer veiled, Dorn marked with the omen's reader chosen, the veil lifted once
+    // both ravens are down, and the battle won with the queued follow-up's line on the field.
+    std::optional<std::string> OmenMet();
+    std::optional<std::string> OmenBladeCounted();
+    std::optional<std::string> OmenQueued();
+    std::optional<std::string> OmenVeiled();
+    std::optional<std::string> OmenMarked();
+    std::optional<std::string> OmenUnveiled();
+    std::optional<std::string> OmenWon();
     // The blade dancer's battle (DancerPlaythrough.cpp): her tile reached, the battle started from her event,
     // her Count In and Quickstep setting and raising her beat counter, her Fan Whirl striking every member by
     // level, her Improvise borrowing a Flourish that strikes a member, her Final Bow spending her, and the

@@ -150,12 +150,12 @@ TEST_F(CalcTestSceneTest, ABuildReplacesTheLastOneAndWearsTheBrowsersChoice) {
     game::CharacterBuildPanel& panel = *screen->characterPanel;
     panel.characterField->set_text("4");
     panel.levelField->set_text("12");
-    // Slot category 1 offers the sample's seven weapons (the shop's three and the armoury's four), named
-    // through their content records.
+    // Slot category 1 offers the sample's eight weapons (the shop's three, the armoury's four and the augury
+    // stone's raven blade), named through their content records.
     panel.slotChoice->categoryButtons[0]->onClick.Invoke();
     EXPECT_EQ(Labels(*panel.slotChoice->list),
               (std::vector<std::string>{"Bronze Sword", "Oak Staff", "Hunting Knife", "Hurling Axe",
-                                        "Trail Sabre", "Flicker Rapier", "Drover's Mace"}));
+                                        "Trail Sabre", "Flicker Rapier", "Drover's Mace", "Raven Blade"}));
     Click(*panel.slotChoice->list, "Oak Staff");
     EXPECT_EQ(panel.slotChoice->GetChoice(1), 12);
     EXPECT_EQ(panel.slotChoice->GetChoice(2), 0);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Errors.h"
@@ -349,8 +350,18 @@ void BattleActionQueue::UpdateAction() {
         }
     } catch (const std::exception& error) {
         ReportTaskError("The action task failed in its action phase", error);
-        ChangeState(kResult);
+        // An actor a script has taken out of the battle meanwhile (a foe of a formation change) has nothing
+        // left to show its result with: its action ends here, where the result phase would wait for it for
+        // good.
+        ChangeState(ActorHasLeftBattle() ? kWrapUp : kResult);
     }
+}
+
+bool BattleActionQueue::ActorHasLeftBattle() const {
+    if (currentAction_ == nullptr || currentAction_->actor == nullptr)
+        return false;
+    const std::vector<BattleUnit*> units = BattleManager::Instance().GetAllUnits();
+    return std::find(units.begin(), units.end(), currentAction_->actor) == units.end();
 }
 
 // --- result and end phases

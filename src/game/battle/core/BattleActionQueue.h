@@ -193,6 +193,8 @@ private:
     // conditions now forbid, walking the normal line from its end.
     void DropUnusableNormalActions();
     void UpdateAction();
+    // Whether the current action's actor is no longer one of the battle's units (a script took it out).
+    bool ActorHasLeftBattle() const;
     void EnterResult();
     // Build variant 6: the special command pauses its actor's timed conditions 10 and 407.
     void MarkVariantBehaviours();

@@ -274,6 +274,8 @@ std::int32_t BattleScriptCommands::ShowMessageByLocal2(ScriptContext& /*context*
                         keys.size(), keys.size() - 1));
     MessageWindowPresenter::Instance().Show(keys[static_cast<std::size_t>(index)], 1, 1, true, 1, false, 4,
                                             0.0f);
+    // Logged as every message the window shows is.
+    MessageWindowPresenter::Instance().LogShown();
     SetLocal(2, index + 1);
     return 0;
 }

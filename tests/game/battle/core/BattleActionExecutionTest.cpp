@@ -115,6 +115,36 @@ TEST_F(BattleActionExecutionTest, AThrowingPhaseIsReportedAndTheMachineMovesOn) 
     EXPECT_EQ(afterActions, 3);
 }
 
+// A foe a script's formation change takes out of the battle while its blow is in its action phase has no view
+// left to show a result with: its action phase fails, and the action ends there rather than waiting in the
+// result phase for good. An actor still in the battle goes on to its result as ever.
+TEST_F(BattleActionExecutionTest, AnActionWhoseActorLeftTheBattleEndsAfterItsFailedActionPhase) {
+    struct Case {
+        bool inBattle;
+        Trace expected;
+    };
+    const std::vector<Case> cases = {
+        {true, {"Start", "UpdateAction", "BeginResult", "UpdateResult", "BeginEnd", "UpdateEnd"}},
+        {false, {"Start", "UpdateAction"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inBattle ? "in the battle" : "taken out of the battle");
+        trace.clear();
+        Battle().GetRoster().RemoveAllEnemies();
+        game::EnemyBattleUnit& actor = Enemy(1);
+        if (c.inBattle)
+            Battle().GetRoster().AddEnemyUnit(&actor);
+        configureTask = [](loop_test::RecordingTask& task) { task.throwIn = "UpdateAction"; };
+        Queue().Enqueue(Action(&actor, 1, Command(10, 1)));
+        const int frames = RunQueueUntilIdle();
+        EXPECT_EQ(trace, c.expected);
+        EXPECT_TRUE(Queue().IsIdle());
+        EXPECT_LT(frames, 600) << "the queue came back to idle";
+        EXPECT_EQ(Queue().GetCurrentAction(), nullptr);
+    }
+    Battle().GetRoster().RemoveAllEnemies();
+}
+
 // The caption that holds the result phase a second is the battle caption play's (it needs the menu host).
 TEST_F(BattleActionExecutionTest, WithoutACaptionTheTaskAloneDecidesTheResultPhase) {
     game::EnemyBattleUnit& actor = Enemy(1);

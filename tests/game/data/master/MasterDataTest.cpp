@@ -36,9 +36,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 9u)
         << "the party, the three people of Emberford, the road watch's scout and the sparring master's "
            "hand";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 75u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 78u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' sixty-three foes (the curio keeper, the tourney's champion, "
+           "sparring foe and the side fights' sixty-six foes (the curio keeper, the tourney's champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
            "oracle, the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost "
@@ -49,14 +49,15 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "sprite, the warband's chief, raider and drummer, the blade dancer, the duelist and his second, "
            "the mummer lead, the armoury's straw dummy, the twin wardens, the town herald and his seven "
            "players, the muster's turncoat sergeant and pike, the shrine's three trickster spirits, the "
-           "gauntlet bell, the sparring master's post)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 50u)
-        << "six battles, the solo trial's, the forty side fights', the mended doll's, the siege's "
-           "reserves' and the muster's pikes'";
+           "gauntlet bell, the sparring master's post, the augury stone, the omen raven and the veiled seer)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 52u)
+        << "six battles, the solo trial's, the forty-one side fights', the mended doll's, the siege's "
+           "reserves', the muster's pikes' and the omen seer's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
         << "the four items, the herbalist's basket's three and the mender's three";
-    EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 10u)
-        << "the six of the shops and the start, and the armoury's four lent weapons";
+    EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 11u)
+        << "the six of the shops and the start, the armoury's four lent weapons and the augury stone's raven "
+           "blade";
     EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 12u)
         << "with the music cue's lantern music, 68, and cut-scene 200's music (91, 92) and closing music "
            "(37)";
