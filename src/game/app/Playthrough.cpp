@@ -195,6 +195,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kHeraldStages, &HeraldStages()},
                  std::pair{kTinsmithStages, &TinsmithStages()},
                  std::pair{kTroupeStages, &TroupeStages()},
+                 std::pair{kHallStages, &HallStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},
