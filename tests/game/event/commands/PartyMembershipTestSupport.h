@@ -41,7 +41,7 @@ class PartyMembershipTest : public CopiedDataTest {
 protected:
     static constexpr std::int32_t kSword = 11;
     static constexpr std::int32_t kEmptyItem = 18;
-    static constexpr std::int32_t kFirstHireling = 8;
+    static constexpr std::int32_t kFirstHireling = 13;
     static constexpr std::int32_t kLastHireling = 33;
 
     void SetUp() override {
@@ -89,7 +89,7 @@ protected:
             std::stringstream cellsIn(line);
             for (std::string cell; std::getline(cellsIn, cell, ',');)
                 cells.push_back(cell);
-            // The sample's hirelings (numbers 8 to 33) are left out: a test copies Brann's row for each
+            // The sample's hirelings (numbers 13 to 33) are left out: a test copies Brann's row for each
             // number it needs, and the others stay without a record.
             const std::int32_t id = std::stoi(cells[0]);
             if (id >= kFirstHireling && id <= kLastHireling)

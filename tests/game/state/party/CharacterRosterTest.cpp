@@ -192,8 +192,6 @@ TEST_F(CharacterRosterTest, TheSharedLearnEntriesAreReplacedWholeAndCleared) {
 class CastSwapTest : public CharacterRosterTest {
 protected:
     void SetUp() override {
-        // The sample's hall hirelings (characters 8 to 33) give way to this test's own record 8.
-        LeaveOutRows("character", 8, 33);
         Append("character",
                "8,0,2,1,10,0,2,chara.brann,0,60,15,0,0,0,0,0,0,0,0,10,8,15,7,6,7,9,6,7,12,6,9,6,13,0,11,12,"
                "10,4,0,"
