@@ -77,8 +77,10 @@ HallStanding HallStandingOf(std::int32_t number) {
     return standing;
 }
 
-// The performances' first channel, on which the hall's tune plays.
+// The performances' first channel, on which the hall's tune plays, and the second, which the townsfolk Tam
+// and Iola sing on.
 constexpr std::int32_t kHallTuneChannel = 1;
+constexpr std::int32_t kHallSecondChannel = 2;
 
 std::int32_t HallInstanceOf(std::int32_t number) {
     return CharacterScriptHelper::FindInstanceId(number).value_or(0);
@@ -177,13 +179,17 @@ const std::vector<Playthrough::RoadStage>& Playthrough::HallStages() {
             {{"hall-tune", "the minstrels' tune",
               "the hall's band and the minstrels playing on channel 1, Wilda in the spotlight", 600},
              &Playthrough::HallTune});
+        made.push_back({{"hall-chorus", "the party's chorus",
+                         "the party singing along on channel 1, Brann last, Cela in the spotlight", 600},
+                        &Playthrough::HallChorus});
         made.push_back({{"hall-townsfolk", "the townsfolk on the roll",
                          "the tune over and the spotlight out, the minstrels gone, Ada back in her place, "
                          "the Elder, Tam and Iola in reserve",
                          600},
                         &Playthrough::HallTownsfolk});
         made.push_back(
-            {{"hall-farewell", "the keeper's farewell", "the townsfolk gone home, the farewell shown", 600},
+            {{"hall-farewell", "the keeper's farewell",
+              "the song stopped on both channels, the townsfolk gone home, the farewell shown", 600},
              &Playthrough::HallFarewell});
         made.push_back(
             {{"hall-done", "the hall's doors closed", "the farewell turned and the keeper's event over", 600},
@@ -298,18 +304,39 @@ std::optional<std::string> Playthrough::HallTune() {
                        line, wilda, kHallTuneChannel);
 }
 
+std::optional<std::string> Playthrough::HallChorus() {
+    const std::string line = ShownText("field.hall.chorus");
+    const std::int32_t cela = HallInstanceOf(3);
+    const std::int32_t brann = HallInstanceOf(2);
+    if (line.empty() || ProviderFacadeA::GetValue() != cela ||
+        ProviderFacadeB::QueryB(kHallTuneChannel) != brann)
+        return std::nullopt;
+    return fmt::format(
+        "\"{}\"; the spotlight features character instance {}, Cela; Brann (instance {}) plays "
+        "last on channel {}",
+        line, cela, brann, kHallTuneChannel);
+}
+
 std::optional<std::string> Playthrough::HallTownsfolk() {
     const std::string line = ShownText("field.hall.townsfolk");
+    const std::int32_t maren = HallInstanceOf(kHallMaren);
+    const std::int32_t iola = HallInstanceOf(kHallIola);
     if (line.empty() || !HallGone(kHallWynn) || !HallGone(kHallWilda) || !HallPlaced(kHallAda) ||
         !HallInReserve(kHallMaren) || !HallInReserve(kHallTam) || !HallInReserve(kHallIola) ||
-        ProviderFacadeA::GetValue() != 0 || ProviderFacadeB::QueryB(kHallTuneChannel) != 0)
+        ProviderFacadeA::GetValue() != 0 || ProviderFacadeB::QueryB(kHallTuneChannel) != maren ||
+        ProviderFacadeB::QueryB(kHallSecondChannel) != iola)
         return std::nullopt;
-    return fmt::format("\"{}\"; {}; {}", line, HallStandingText(kHallAda), HallStandingsText(kHallTownsfolk));
+    return fmt::format(
+        "\"{}\"; {}; {}; the Elder (instance {}) sings on channel {}, Iola (instance {}) last on "
+        "channel {}",
+        line, HallStandingText(kHallAda), HallStandingsText(kHallTownsfolk), maren, kHallTuneChannel, iola,
+        kHallSecondChannel);
 }
 
 std::optional<std::string> Playthrough::HallFarewell() {
     const std::string line = ShownText("field.hall.farewell");
-    if (line.empty() || !HallPlaced(kHallAda))
+    if (line.empty() || !HallPlaced(kHallAda) || ProviderFacadeB::QueryB(kHallTuneChannel) != 0 ||
+        ProviderFacadeB::QueryB(kHallSecondChannel) != 0)
         return std::nullopt;
     for (const std::int32_t number : kHallTownsfolk)
         if (!HallGone(number))

@@ -1274,6 +1274,7 @@ private:
     std::optional<std::string> HallVeteransBack();
     std::optional<std::string> HallMinstrels();
     std::optional<std::string> HallTune();
+    std::optional<std::string> HallChorus();
     std::optional<std::string> HallTownsfolk();
     std::optional<std::string> HallFarewell();
     std::optional<std::string> HallDone();
