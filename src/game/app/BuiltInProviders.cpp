@@ -59,6 +59,8 @@
 #include "game/state/party/Variant6StatusBonus.h"
 #include "game/state/script/BattleIdRemapTable.h"
 #include "game/state/script/Variant6FlagGatedList.h"
+#include "game/system/providers/StagePerformanceProvider.h"
+#include "game/system/providers/StageSpotlightProvider.h"
 
 namespace game {
 
@@ -148,6 +150,9 @@ constexpr std::array kProviderClasses{
     ProviderClassOf<Variant6KnockOutItems>("Variant6KnockOutItems"),
     ProviderClassOf<Variant6ConditionGate>("Variant6ConditionGate"),
     ProviderClassOf<Variant6Condition501Chance>("Variant6Condition501Chance"),
+    // Variant 6's presentation services: the headless stage's character spotlight and performances.
+    ProviderClassOf<StageSpotlightProvider>("StageSpotlightProvider"),
+    ProviderClassOf<StagePerformanceProvider>("StagePerformanceProvider"),
 };
 }  // namespace
 

@@ -260,6 +260,9 @@ public:
     // The sparring master in Emberford: his practice bout, in which Garrick fights for the party alone and
     // the player orders his chain strike, rally strike and combo, and an order the bout refuses.
     static constexpr std::string_view kSparStages = "spar";
+    // The adventurers' hall in Emberford: its keeper presents the hirelings, who sign on, wait in reserve,
+    // set off and come back, and leave again, the party as it came at the end.
+    static constexpr std::string_view kHallStages = "hall";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -592,6 +595,7 @@ private:
     static const std::vector<RoadStage>& TinsmithStages();
     static const std::vector<RoadStage>& TroupeStages();
     static const std::vector<RoadStage>& SparStages();
+    static const std::vector<RoadStage>& HallStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1350,6 +1354,25 @@ private:
     std::optional<std::string> SparRefused();
     std::optional<std::string> SparWon();
     std::optional<std::string> SparDone();
+    // The adventurers' hall (HallPlaythrough.cpp): the party before the keeper, each group of hirelings as
+    // she presents it (placed, in reserve, gone, back), the minstrels in the hall's spotlight and their tune,
+    // and the party as it came once the doors close.
+    std::optional<std::string> HallAtKeeper();
+    std::optional<std::string> HallGreeted();
+    std::optional<std::string> HallSigned();
+    std::optional<std::string> HallBackRow();
+    std::optional<std::string> HallApprentices();
+    std::optional<std::string> HallLesson();
+    std::optional<std::string> HallPaid();
+    std::optional<std::string> HallVeterans();
+    std::optional<std::string> HallRoad();
+    std::optional<std::string> HallVeteransBack();
+    std::optional<std::string> HallMinstrels();
+    std::optional<std::string> HallTune();
+    std::optional<std::string> HallChorus();
+    std::optional<std::string> HallTownsfolk();
+    std::optional<std::string> HallFarewell();
+    std::optional<std::string> HallDone();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at

@@ -148,7 +148,9 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
                                                "Variant6ItemRules",
                                                "Variant6KnockOutItems",
                                                "Variant6ConditionGate",
-                                               "Variant6Condition501Chance"}));
+                                               "Variant6Condition501Chance",
+                                               "StageSpotlightProvider",
+                                               "StagePerformanceProvider"}));
     EXPECT_EQ(kinds["ConditionAiSelector"], (std::vector<std::string>{"BattleUnitRuleHook"}));
     EXPECT_EQ(kinds["Variant6PartyParameterRules"], (std::vector<std::string>{"RulesProviderA"}));
     EXPECT_EQ(kinds["Variant6ItemLearning"], (std::vector<std::string>{"PartyHookA"}));
@@ -161,6 +163,9 @@ TEST_F(Variant6ProviderTableTest, TheVariantsBattleRulesFollowTheSamplesClassesA
     EXPECT_EQ(kinds["FloatParamsProvider"], (std::vector<std::string>{"FloatParamsRule"}));
     EXPECT_EQ(kinds["ModeRulesProvider"], (std::vector<std::string>{"MenuModeRule"}));
     EXPECT_EQ(kinds["NullProvider"], (std::vector<std::string>{"NullRule"}));
+    // The headless stage's presentation services fill the two side hooks the hall's minstrels need.
+    EXPECT_EQ(kinds["StageSpotlightProvider"], (std::vector<std::string>{"ProviderImplHookA"}));
+    EXPECT_EQ(kinds["StagePerformanceProvider"], (std::vector<std::string>{"ProviderImplHookB"}));
     // The field, party, map and record providers each fill the one rule kind they answer.
     const std::map<std::string, std::string> fieldAndParty{{"FieldCameraParams", "FieldViewRules"},
                                                            {"IdRemapProvider", "IdMapRule"},

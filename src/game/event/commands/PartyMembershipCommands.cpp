@@ -16,7 +16,9 @@
 #include "game/event/interpreter/PartyScriptHelper.h"
 #include "game/field/events/IEventScriptProvider.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/GameRules.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/owned/ParameterKind.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/owned/ProgressionRules.h"
 #include "game/state/party/CharacterLookup.h"
@@ -87,8 +89,16 @@ void SetLevelThroughGrowth(const OwnedCharacter& stored, std::int32_t level, con
     }
     OwnedCharacter copy(stored);
     copy.SetBonus(row->GetInt04());
-    if (relink != nullptr)
+    if (relink != nullptr) {
         copy.SetCharacterRecord(relink, true);
+        // Set up again from its record, the character stands at the level its experience gives, as a new
+        // one does: the growth rules then only add the levels above it (no growth row is ever asked for the
+        // starting level, which the table has none of).
+        if (PartyMemberStatus* status = copy.GetParameters())
+            status->SetPermanentBonus(ParameterKind::Level,
+                                      GameRules::ResolveValue(copy.GetGrowthValueA(), copy.GetCappedValue(),
+                                                              LevelCurve::kMainCurve));
+    }
     OwnedCharacter& grown = ProgressionRules::LevelUp(copy, ProgressionRules::ClockSeed());
     CharacterRoster::StoreCharacter(grown);
 }
@@ -237,7 +247,10 @@ void EventCommands::JoinMember(std::int32_t number, std::int32_t slot, std::int3
         }
     }
     CharacterScriptHelper::JoinParty(number, slot, row);
-    if (wasOwned && fresh)
+    // The hand-back returns what was withdrawn from the item list when the character was made owned or left
+    // with its equipment; a member joined all along has its equipment in the list already, and handing it
+    // back again would make a second copy of each piece it wears.
+    if (wasOwned && fresh && !wasJoined)
         ReturnAndReapply(number);
     if (!wasJoined) {
         RaiseToPartyAverageLevel(number, fresh);

@@ -33,9 +33,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     for (const auto& table : data->Tables())
         EXPECT_NE(table->records, nullptr) << table->Describe();
 
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 9u)
-        << "the party, the three people of Emberford, the road watch's scout and the sparring master's "
-           "hand";
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 18u)
+        << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand "
+           "and the hall's hirelings";
     EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 78u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
            "sparring foe and the side fights' sixty-six foes (the curio keeper, the tourney's champion, "
@@ -211,8 +211,9 @@ TEST_F(MasterDataFailureTest, ATableWhoseTextIsMissingStaysEmptyWhileTheOthersLo
     EXPECT_TRUE(data->IsLoaded());
     EXPECT_EQ(data->GetAll<game::Table44Record>(), nullptr);
     EXPECT_EQ(data->Get<game::Table44Record>(1), nullptr);
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 9u)
-        << "the party, the three people of Emberford, the road watch's scout and the sparring master's hand";
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 18u)
+        << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand "
+           "and the hall's hirelings";
     // One warning naming the table and its file; the missing file is not asked of the loader at all.
     EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
     EXPECT_EQ(console().Count(eng::LogType::Warning,

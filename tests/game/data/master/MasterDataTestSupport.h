@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -105,5 +108,19 @@ protected:
     void Append(const std::string& table, const std::string& rows) {
         const auto path = copy.root() / "master" / (table + ".csv");
         master_test::WriteFile(path, master_test::ReadFile(path) + rows);
+    }
+    // The copy's table without the rows whose id (the first cell) lies from `first` to `last`.
+    void LeaveOutRows(const std::string& table, std::int32_t first, std::int32_t last) {
+        const auto path = copy.root() / "master" / (table + ".csv");
+        std::istringstream in(master_test::ReadFile(path));
+        std::string kept;
+        std::string line;
+        for (bool header = true; std::getline(in, line); header = false) {
+            const std::int32_t id = header || line.empty() ? 0 : std::atoi(line.c_str());
+            if (!header && id >= first && id <= last)
+                continue;
+            kept += line + "\n";
+        }
+        master_test::WriteFile(path, kept);
     }
 };

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "game/event/commands/PartyMembershipTestSupport.h"
 #include "game/event/interpreter/ScriptContext.h"
+#include "game/state/party/GameProgressionRules.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/userdata/PartyFacade.h"
+#include "game/system/config/VariantImplSelector.h"
 
 namespace membership_test {
 namespace {
@@ -110,6 +113,19 @@ TEST_F(PartyMembershipTest, AFreshOwnedCharacterHandsItsEquipmentBackAndGetsItsB
     EXPECT_EQ(Held(kEmptyItem), 0) << "the empty item never moves";
 }
 
+TEST_F(PartyMembershipTest, AMemberJoinedAllAlongKeepsOneCopyOfWhatItWears) {
+    // As a new character does: the sword goes into the item list and the member wears it from there.
+    AdaLeads(1);
+    game::PartyRules::AddItem(data->Get<game::ContentRecord>(kSword), 1);
+    Wear(1, 1, kSword);
+    ASSERT_EQ(Held(kSword), 1);
+    EXPECT_EQ(Run("MoveToReserve01"), 0);
+    EXPECT_EQ(Run("JoinMember01"), 0);
+    EXPECT_EQ(PlaceOf(1), std::make_pair(0, 1)) << "back in the place it stepped out of";
+    EXPECT_EQ(Held(kSword), 1) << "a fresh member who never left hands nothing back: no second sword";
+    EXPECT_EQ(Owned(1)->Equipment().at(1)->GetItemId(), kSword);
+}
+
 TEST_F(PartyMembershipTest, LeavingAndJoiningAgainKeepsTheRow) {
     AdaLeads(5);
     Run("JoinMember02");
@@ -180,6 +196,24 @@ TEST_F(PartyMembershipTest, AStartingOverCharacterIsResetBeforeItJoinsHealed) {
     EXPECT_EQ(Owned(17)->GetParameters()->GetCurrentHp(), Owned(17)->GetParameters()->GetMaxHp());
     EXPECT_EQ(PlaceOf(17), std::make_pair(1, 1));
     EXPECT_THROW(Run("JoinMember18"), game::ScriptException) << "no character record 18: nothing to make";
+}
+
+TEST_F(PartyMembershipTest, AStartingOverCharacterStandsAtItsFirstLevelWithoutAGrowthRowForIt) {
+    // Set up again from its record, the character stands at level 1 as a new one does; the growth rules
+    // add only the levels above it, and the sample's growth table has no row for the first level.
+    // The game's growth rules, which name a level they find no growth row for (this copy's table has none).
+    auto& selector = game::VariantImplSelector::InstanceA();
+    selector.SetSelected(std::make_unique<game::GameProgressionRules>());
+    AdaLeads(1);
+    EventCommands::EnsureCharacterOwned(17);
+    SetLevel(17, 6);
+    const std::size_t missing = console().Count(eng::LogType::Error, "Growth: no growth row");
+    EXPECT_EQ(Run("JoinMember17"), 0);
+    EXPECT_EQ(Level(17), 1) << "the party's mean is 1 and the bonus 0";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "Growth: no growth row"), missing)
+        << "the reset grows into no level: it starts at its first";
+    EXPECT_EQ(Owned(17)->GetParameters()->GetCurrentHp(), Owned(17)->GetParameters()->GetMaxHp());
+    selector.SetSelected(nullptr);
 }
 
 TEST_F(PartyMembershipTest, TheSnapshotKeepsTheCharactersOwnedWhenItWasTaken) {

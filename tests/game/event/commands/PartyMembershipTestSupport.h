@@ -35,12 +35,14 @@ using game::UserDataManager;
 
 // The sample data with what the party commands need to show levels and equipment: every character starts
 // from experience 0 (level 1) on level group 1, experience is not capped below the level table, four more
-// characters (copiedNumbers: 12, 15, 17 and 33, on Brann's job), an empty item (sub-kind 2) and the low-HP
-// rule.
+// characters (copiedNumbers: 12, 15, 17 and 33, on Brann's job, in place of the sample's own hirelings), an
+// empty item (sub-kind 2) and the low-HP rule.
 class PartyMembershipTest : public CopiedDataTest {
 protected:
     static constexpr std::int32_t kSword = 11;
     static constexpr std::int32_t kEmptyItem = 18;
+    static constexpr std::int32_t kFirstHireling = 13;
+    static constexpr std::int32_t kLastHireling = 33;
 
     void SetUp() override {
         RewriteCharacters();
@@ -87,6 +89,11 @@ protected:
             std::stringstream cellsIn(line);
             for (std::string cell; std::getline(cellsIn, cell, ',');)
                 cells.push_back(cell);
+            // The sample's hirelings (numbers 13 to 33) are left out: a test copies Brann's row for each
+            // number it needs, and the others stay without a record.
+            const std::int32_t id = std::stoi(cells[0]);
+            if (id >= kFirstHireling && id <= kLastHireling)
+                continue;
             cells[4] = "0";
             std::string row;
             for (std::size_t i = 0; i < cells.size(); ++i)

@@ -30,6 +30,9 @@ public:
 class CharacterOrderingTest : public CopiedDataTest {
 protected:
     void SetUp() override {
+        // The sample's hall hirelings (characters 13 to 33) are left out: this test's own record 8 stands for
+        // a character beside the heroes.
+        LeaveOutRows("character", 13, 33);
         Append("character",
                "8,0,2,1,10,0,2,chara.brann,0,95,15,0,0,0,0,0,0,0,0,10,8,15,7,6,7,9,6,7,12,6,9,6,"
                "13,0,11,12,10,4,0,0,0,0,0,0,0,0,2,0,0\n");
