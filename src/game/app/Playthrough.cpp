@@ -216,6 +216,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kRevelStages, &RevelStages()},
                  std::pair{kFieldEffectsStages, &FieldEffectsStages()},
                  std::pair{kFieldHudStages, &FieldHudStages()},
+                 std::pair{kFieldPathsStages, &FieldPathsStages()},
                  std::pair{kMusterStages, &MusterStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},

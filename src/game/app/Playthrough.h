@@ -287,6 +287,9 @@ public:
     static constexpr std::string_view kFieldEffectsStages = "fieldfx-lamplit";
     // The field HUD's touch button on a touch device: the HUD's button 0 held by a finger and let go.
     static constexpr std::string_view kFieldHudStages = "fieldfx-hud";
+    // Emberford's field paths: the menu key pressed while the player walks opens the menu once the step has
+    // ended.
+    static constexpr std::string_view kFieldPathsStages = "field-paths";
     // The road watch's muster on Mistwood Road: a scout brought into the fight, an oath laid on a member and
     // lifted, a member carried off and back, and the foes' line changed twice mid-fight by the battle event.
     static constexpr std::string_view kMusterStages = "muster";
@@ -617,6 +620,7 @@ private:
     static const std::vector<RoadStage>& TimekeeperStages();
     static const std::vector<RoadStage>& RevelStages();
     static const std::vector<RoadStage>& FieldEffectsStages();
+    static const std::vector<RoadStage>& FieldPathsStages();
     static const std::vector<RoadStage>& FieldHudStages();
     static const std::vector<RoadStage>& MusterStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
@@ -968,6 +972,10 @@ private:
     std::optional<std::string> LamplitSubScreenKey();
     std::optional<std::string> FieldHudButtonHeld();
     std::optional<std::string> FieldHudButtonLetGo();
+    // Emberford's field paths (FieldPathsPlaythrough.cpp): the menu opened after the step the menu key was
+    // pressed in, and closed again.
+    std::optional<std::string> PathsMenuAfterStep();
+    std::optional<std::string> PathsMenuClosed();
     // The road watch's muster (MusterPlaythrough.cpp): the fight started with Dorn at the fire, the scout
     // joined in view, Ada's oath laid, the foes' line changed to the pikes, the oath lifted, and the fight
     // won with the captain's dismissal on the field.

@@ -442,12 +442,12 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "wardens, herald-pageant, tinsmith, troupe, spar, hall, item-screens, party-screens, "
          "partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, "
          "touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, timekeeper, revel, "
-         "fieldfx-lamplit, fieldfx-hud, muster, devtools-system, devtools-party, devtools-battle, rules, "
-         "titlemenu-settings, titlemenu-grouped, titlemenu-shop, uiman-music, uiman-walkers, "
-         "menusys-options, menusys-load, menusys-viewer, partyscr-split, partyscr-options, partyscr-rename, "
-         "partyscr-rows, partyscr-commands, partyscr-detail, pscr3-keys, pscr3-pointer, menus3-display, "
-         "menus3-return, battle-rules, archive, menuwin-pad-view, ptrmenu-link, ptrmenu-quit, "
-         "ptrmenu-picker)"},
+         "fieldfx-lamplit, fieldfx-hud, field-paths, muster, devtools-system, devtools-party, "
+         "devtools-battle, rules, titlemenu-settings, titlemenu-grouped, titlemenu-shop, uiman-music, "
+         "uiman-walkers, menusys-options, menusys-load, menusys-viewer, partyscr-split, partyscr-options, "
+         "partyscr-rename, partyscr-rows, partyscr-commands, partyscr-detail, pscr3-keys, pscr3-pointer, "
+         "menus3-display, menus3-return, battle-rules, archive, menuwin-pad-view, ptrmenu-link, "
+         "ptrmenu-quit, ptrmenu-picker)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
         {script, "stages lantern-road\ntap Return battle+5\n",
          "input script line 2: 'battle' is not a stage of the stage list 'lantern-road' (boot, title, "

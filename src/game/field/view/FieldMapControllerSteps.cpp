@@ -150,6 +150,10 @@ void FieldMapController::SetUpSteps() {
             task->Start();
             task->Update();
             CheckTriggersAfterStep(actor);
+            // A request the scene parked while the player was mid-step (a key pressed while walking) runs now
+            // that the step has ended; a step that set off an event or a battle drops it.
+            if (onStepEnded && &actor == player_.get())
+                onStepEnded(host_ != nullptr && (host_->HasCurrent() || host_->IsEnteringBattle()));
         });
         player->AddListener(stepEndListener_);
         // A step the map refuses still faces the player into what stops it: an exit in the wall starts.

@@ -543,6 +543,31 @@ TEST_F(FieldMapControllerStepTest, EndStepLockRunsTheAfterStepActionOnlyWhenNoSc
     }
 }
 
+// The end of each of the player's steps tells the scene, so that a request it parked while the player was
+// mid-step (a key pressed while walking) runs then; before, only a step lock told it, and nothing takes one,
+// so a parked request waited for good.
+TEST_F(FieldMapControllerStepTest, EveryEndOfThePlayersStepTellsTheSceneWhetherItSetSomethingOff) {
+    controller.ReleaseSteps();
+    controller.SetUpSteps();
+    std::vector<bool> told;
+    controller.onStepEnded = [&told](bool abort) {
+        told.push_back(abort);
+        return false;
+    };
+    const auto stepRight = [this] {
+        const eng::Vector3 from = player->transform()->position();
+        eng::Vector3 to{from.x + 16.0f, from.y, from.z};
+        player->MoveTo(to, std::nullopt, "", false, std::nullopt, 0.0f);
+        for (int frame = 0; frame < 120 && player->IsMoving(); ++frame)
+            Frames(1);
+        return !player->IsMoving();
+    };
+    ASSERT_TRUE(stepRight());
+    EXPECT_EQ(told, std::vector<bool>{false}) << "a plain step runs the parked request";
+    ASSERT_TRUE(stepRight());
+    EXPECT_EQ(told, (std::vector<bool>{false, false})) << "once per step";
+}
+
 // The scene host's step event ends at once with its flag; the area rules hear of the lock first, and the
 // HUD follows the area the step ended in (its fourth window asks its rule again).
 TEST_F(FieldMapControllerStepTest, AStepLockTellsTheAreaRulesAndEndsWithTheStepEventsFlag) {
