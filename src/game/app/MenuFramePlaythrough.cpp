@@ -1,15 +1,18 @@
 // The menu frame's cursor memory (a script with the line `stages mframe-memory`): the pointer-driven field
 // menu by the mouse on a desktop. A new game; the menu's options page, its first tab's page and there the
 // cursor memory turned on; the menu closed and opened again, which brings back the page it showed last (the
-// options, on the tab left) at once, where without the memory it opens on the equipment page; the back
-// button closes it again.
+// options, on the tab left) at once, where without the memory it opens on the equipment page. Its Items
+// command shows the use list, which Arrange sorts by name, by count (the most first), by name again and by
+// kind in turn, each order asked first and answered Yes; the back button closes the menu.
 //
 // The town almanac (`stages mframe-almanac`): Emberford's almanac in the north yard, whose event opens the
 // pointer-driven save dialog asking first. Its No asks whether to go on without saving, and that question's
 // No asks to save again; Yes opens the slot list, whose back button (nothing saved) asks whether to go on
 // without saving: No keeps the list, Yes leaves the dialog and the almanac closes. Opened again, its No and
 // the next question's Yes leave it at once. Nothing is saved.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +23,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
+#include "game/menu/items/ItemCommandBar.h"
+#include "game/menu/items/ItemListPanel.h"
+#include "game/menu/items/ItemMenuController.h"
 #include "game/menu/items/MenuFrame.h"
 #include "game/menu/items/OptionPage.h"
 #include "game/menu/items/OptionPageSet.h"
@@ -52,6 +58,45 @@ const OptionsScreen* MenuFrameOptions(std::int32_t state) {
 std::int32_t MenuFramePageKind(const OptionsScreen& screen) {
     const items::OptionPage* page = screen.pageSet ? screen.pageSet->currentPage() : nullptr;
     return page != nullptr ? page->pageKind : 0;
+}
+
+// The pointer-driven item page's use list while no question or order list is open over it, or null.
+const items::ItemMenuController* MenuFrameUseList() {
+    const items::ItemMenuController* page = eng::FindObjectOfType<items::ItemMenuController>();
+    if (page == nullptr || !page->gameObject()->activeInHierarchy() ||
+        page->mode() != items::ItemMenuController::kUseList || !page->canvasGroup ||
+        page->canvasGroup->alpha() < 1.0f || !page->itemList || !page->commandBar ||
+        page->commandBar->IsBusy() || page->commandBar->IsOptionListOpen() || page->itemList->rows().empty())
+        return nullptr;
+    return page;
+}
+
+// The use list's rows as a stage line writes them ("Herb Tonic (kind 1) x5, ...").
+std::string MenuFrameRows(const items::ItemMenuController& page) {
+    std::vector<std::string> rows;
+    for (const ItemRowRecord& row : page.itemList->rows())
+        rows.push_back(fmt::format("{} (kind {}) x{}", row.name, row.kind, row.count));
+    std::string joined;
+    for (const std::string& row : rows)
+        joined += (joined.empty() ? "" : ", ") + row;
+    return joined;
+}
+
+// The use list sorted since `last` (the rows the stage before left, then the rows now): its rows in another
+// order than `last` and in the order `before` gives.
+std::optional<std::string> MenuFrameSortedRows(
+    std::string& last, const char* order,
+    const std::function<bool(const ItemRowRecord&, const ItemRowRecord&)>& before) {
+    const items::ItemMenuController* page = MenuFrameUseList();
+    if (page == nullptr)
+        return std::nullopt;
+    const std::vector<ItemRowRecord>& rows = page->itemList->rows();
+    const std::string now = MenuFrameRows(*page);
+    if (now == last || !std::is_sorted(rows.begin(), rows.end(), before))
+        return std::nullopt;
+    const std::string was = last;
+    last = now;
+    return fmt::format("sorted by {}: {} (before {})", order, now, was);
 }
 
 const char* MenuFrameMemory() {
@@ -107,6 +152,17 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenuFrameStages() {
             {{"mf-remembered", "the page remembered", "the menu opened again to bring back the options page",
               600},
              &Playthrough::MenuFrameRemembered},
+            {{"mf-use-list", "the use list", "the Items command to show the use list", 600},
+             &Playthrough::MenuFrameUseListShown},
+            {{"mf-by-name", "sorted by name", "Arrange's order by name to sort the rows by name", 600},
+             &Playthrough::MenuFrameByName},
+            {{"mf-by-count", "sorted by count", "Arrange's order by count to put the most first", 600},
+             &Playthrough::MenuFrameByCount},
+            {{"mf-by-name-again", "sorted by name again", "Arrange's order by name to sort by name again",
+              600},
+             &Playthrough::MenuFrameByName},
+            {{"mf-by-kind", "sorted by kind", "Arrange's order by kind to group the rows by kind", 600},
+             &Playthrough::MenuFrameByKind},
             {{"mf-closed", "the menu closed again", "the back button to close the menu", 600},
              &Playthrough::MenuFrameClosed},
         };
@@ -152,6 +208,32 @@ std::optional<std::string> Playthrough::MenuFrameRemembered() {
     return fmt::format(
         "the menu opened on page {}, the page it showed last: the options in tab mode on tab {}",
         frame->currentKind(), screen->currentKind());
+}
+
+std::optional<std::string> Playthrough::MenuFrameUseListShown() {
+    const items::ItemMenuController* page = MenuFrameUseList();
+    if (page == nullptr)
+        return std::nullopt;
+    menuFrameRows_ = MenuFrameRows(*page);
+    return fmt::format("the use list: {}", menuFrameRows_);
+}
+
+std::optional<std::string> Playthrough::MenuFrameByCount() {
+    return MenuFrameSortedRows(menuFrameRows_, "count", [](const ItemRowRecord& a, const ItemRowRecord& b) {
+        return a.count > b.count;
+    });
+}
+
+std::optional<std::string> Playthrough::MenuFrameByName() {
+    return MenuFrameSortedRows(menuFrameRows_, "name", [](const ItemRowRecord& a, const ItemRowRecord& b) {
+        return a.name < b.name;
+    });
+}
+
+std::optional<std::string> Playthrough::MenuFrameByKind() {
+    return MenuFrameSortedRows(menuFrameRows_, "kind", [](const ItemRowRecord& a, const ItemRowRecord& b) {
+        return a.kind < b.kind;
+    });
 }
 
 std::optional<std::string> Playthrough::MenuFrameClosed() {

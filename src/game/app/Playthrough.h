@@ -350,7 +350,7 @@ public:
     // to it, a second click using the item on that member.
     static constexpr std::string_view kMenuScreensPickerStages = "ptrmenu-picker";
     // The pointer-driven field menu's cursor memory by the mouse: turned on in the options, the menu opened
-    // again on the page it showed last.
+    // again on the page it showed last; the item page's use list sorted by name, by count and by kind.
     static constexpr std::string_view kMenuFrameStages = "mframe-memory";
     // Emberford's almanac: the pointer-driven save dialog asking first, its questions answered No and Yes,
     // its slot list left unsaved, and opened again and left at once.
@@ -1406,12 +1406,17 @@ private:
     std::optional<std::string> MenuScreensPickerPointed();
     std::optional<std::string> MenuScreensPickerClicked();
     // The menu frame's cursor memory (MenuFramePlaythrough.cpp): the options page, its first page, the cursor
-    // memory on, the menu closed, opened again on the options, and closed again.
+    // memory on, the menu closed, opened again on the options; the use list, sorted by name, by count, by name
+    // again and by kind (each a change of order, the rows in that order), and the menu closed again.
     std::optional<std::string> MenuFrameOptionsShown();
     std::optional<std::string> MenuFrameFirstPage();
     std::optional<std::string> MenuFrameMemoryOn();
     std::optional<std::string> MenuFrameClosedOnce();
     std::optional<std::string> MenuFrameRemembered();
+    std::optional<std::string> MenuFrameUseListShown();
+    std::optional<std::string> MenuFrameByCount();
+    std::optional<std::string> MenuFrameByName();
+    std::optional<std::string> MenuFrameByKind();
     std::optional<std::string> MenuFrameClosed();
     // The town almanac (the same file): its front, the dialog's save question, the go-on question, the slot
     // list, the unsaved question, and the almanac's closing line with nothing saved.
@@ -2067,6 +2072,9 @@ private:
     std::string courierFormation_;
     std::string courierPlaces_;
     std::string courierGear_;
+    // The pointer-driven item page's rows as the menu frame's stage before left them
+    // (MenuFramePlaythrough.cpp).
+    std::string menuFrameRows_;
     // The pointer-driven options page's switches as the options tabs' stage before left them.
     std::string menusSwitches_;
     // The page the menu showed at the last swipe stage (TouchPointerPlaythrough.cpp).

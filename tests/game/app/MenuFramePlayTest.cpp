@@ -1,5 +1,6 @@
 // The pointer-driven menu frame's remaining paths, each on its play: the cursor memory turned on in the
-// options brings the menu back on the page it showed last (`mframe_memory.txt`, `stages mframe-memory`), and
+// options brings the menu back on the page it showed last, and the item page's Arrange sorts by name, count
+// and kind (`mframe_memory.txt`, `stages mframe-memory`), and
 // Emberford's almanac opens the save dialog asking first, whose questions lead through the slot list and out
 // without a save (`mframe_almanac.txt`, `stages mframe-almanac`).
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 
 namespace {
 
-TEST(MenuFramePlayTest, TheCursorMemoryBringsTheMenuBackOnThePageItShowedLast) {
+TEST(MenuFramePlayTest, TheCursorMemoryBringsTheMenuBackOnThePageItShowedLastAndArrangeSortsTheUseList) {
     testing_support::TempFolder temp{"kestrel-mframe-memory"};
     std::ostringstream out;
     std::ostringstream err;
@@ -23,20 +24,30 @@ TEST(MenuFramePlayTest, TheCursorMemoryBringsTheMenuBackOnThePageItShowedLast) {
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     const auto printedInOrder = {
         "[General] Menu: opened (1)",
-        "kestrel: stage 5 of 10, the options page: ",
+        "kestrel: stage 5 of 15, the options page: ",
         "the options page in tab mode, page 1 shown; the cursor memory off",
-        "kestrel: stage 6 of 10, the first tab's page: ",
-        "kestrel: stage 7 of 10, the cursor memory on: ",
+        "kestrel: stage 6 of 15, the first tab's page: ",
+        "kestrel: stage 7 of 15, the cursor memory on: ",
         "[General] Menu: closed",
-        "kestrel: stage 8 of 10, the menu closed: ",
+        "kestrel: stage 8 of 15, the menu closed: ",
         "[General] Menu: opened (1)",
         // Without the memory the menu opens on its default page, the equipment (page 3).
-        "kestrel: stage 9 of 10, the page remembered: ",
+        "kestrel: stage 9 of 15, the page remembered: ",
         "the menu opened on page 7, the page it showed last: the options in tab mode on tab 1",
+        // Each order changes the rows and leaves them in that order.
+        "kestrel: stage 10 of 15, the use list: ",
+        "the use list: Herb Tonic (kind 1) x5, Copper Ring (kind 2) x1, Bronze Sword (kind 2) x1",
+        "kestrel: stage 11 of 15, sorted by name: ",
+        "sorted by name: Bronze Sword (kind 2) x1, Copper Ring (kind 2) x1, Herb Tonic (kind 1) x5",
+        "kestrel: stage 12 of 15, sorted by count: ",
+        "sorted by count: Herb Tonic (kind 1) x5, Copper Ring (kind 2) x1, Bronze Sword (kind 2) x1",
+        "kestrel: stage 13 of 15, sorted by name again: ",
+        "kestrel: stage 14 of 15, sorted by kind: ",
+        "sorted by kind: Herb Tonic (kind 1) x5, Copper Ring (kind 2) x1, Bronze Sword (kind 2) x1",
         "[General] Menu: closed",
-        "kestrel: stage 10 of 10, the menu closed again: ",
+        "kestrel: stage 15 of 15, the menu closed again: ",
         "the menu is closed, the cursor memory on",
-        "kestrel: playthrough: 10 of 10 stages reached",
+        "kestrel: playthrough: 15 of 15 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_EQ(play_script::CountOf(printed, "Menu: opened"), 2u);
