@@ -1406,8 +1406,8 @@ private:
     std::optional<std::string> MenuScreensPickerPointed();
     std::optional<std::string> MenuScreensPickerClicked();
     // The menu frame's cursor memory (MenuFramePlaythrough.cpp): the options page, its first page, the cursor
-    // memory on, the menu closed, opened again on the options; the use list, sorted by name, by count, by name
-    // again and by kind (each a change of order, the rows in that order), and the menu closed again.
+    // memory on, the menu closed, opened again on the options; the use list, sorted by name, by count, by
+    // name again and by kind (each a change of order, the rows in that order), and the menu closed again.
     std::optional<std::string> MenuFrameOptionsShown();
     std::optional<std::string> MenuFrameFirstPage();
     std::optional<std::string> MenuFrameMemoryOn();
