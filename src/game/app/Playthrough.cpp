@@ -246,6 +246,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuScreensLinkStages, &MenuScreensLinkStages()},
                  std::pair{kMenuScreensQuitStages, &MenuScreensQuitStages()},
                  std::pair{kMenuScreensPickerStages, &MenuScreensPickerStages()},
+                 std::pair{kMenuFrameStages, &MenuFrameStages()},
+                 std::pair{kMenuFrameAlmanacStages, &MenuFrameAlmanacStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -380,6 +380,12 @@ public:
     // The key-driven item page's target picker by the mouse: a click on a member's panel moving the cursor
     // to it, a second click using the item on that member.
     static constexpr std::string_view kMenuScreensPickerStages = "ptrmenu-picker";
+    // The pointer-driven field menu's cursor memory by the mouse: turned on in the options, the menu opened
+    // again on the page it showed last; the item page's use list sorted by name, by count and by kind.
+    static constexpr std::string_view kMenuFrameStages = "mframe-memory";
+    // Emberford's almanac: the pointer-driven save dialog asking first, its questions answered No and Yes,
+    // its slot list left unsaved, and opened again and left at once.
+    static constexpr std::string_view kMenuFrameAlmanacStages = "mframe-almanac";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -652,6 +658,8 @@ private:
     static const std::vector<RoadStage>& MenuScreensLinkStages();
     static const std::vector<RoadStage>& MenuScreensQuitStages();
     static const std::vector<RoadStage>& MenuScreensPickerStages();
+    static const std::vector<RoadStage>& MenuFrameStages();
+    static const std::vector<RoadStage>& MenuFrameAlmanacStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1523,6 +1531,27 @@ private:
     std::optional<std::string> MenuScreensPickerOpen();
     std::optional<std::string> MenuScreensPickerPointed();
     std::optional<std::string> MenuScreensPickerClicked();
+    // The menu frame's cursor memory (MenuFramePlaythrough.cpp): the options page, its first page, the cursor
+    // memory on, the menu closed, opened again on the options; the use list, sorted by name, by count, by
+    // name again and by kind (each a change of order, the rows in that order), and the menu closed again.
+    std::optional<std::string> MenuFrameOptionsShown();
+    std::optional<std::string> MenuFrameFirstPage();
+    std::optional<std::string> MenuFrameMemoryOn();
+    std::optional<std::string> MenuFrameClosedOnce();
+    std::optional<std::string> MenuFrameRemembered();
+    std::optional<std::string> MenuFrameUseListShown();
+    std::optional<std::string> MenuFrameByCount();
+    std::optional<std::string> MenuFrameByName();
+    std::optional<std::string> MenuFrameByKind();
+    std::optional<std::string> MenuFrameClosed();
+    // The town almanac (the same file): its front, the dialog's save question, the go-on question, the slot
+    // list, the unsaved question, and the almanac's closing line with nothing saved.
+    std::optional<std::string> MenuFrameAtAlmanac();
+    std::optional<std::string> MenuFrameSaveAsked();
+    std::optional<std::string> MenuFrameQuitAsked();
+    std::optional<std::string> MenuFrameSlots();
+    std::optional<std::string> MenuFrameUnsavedAsked();
+    std::optional<std::string> MenuFrameAlmanacClosed();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);
@@ -2188,6 +2217,9 @@ private:
     std::string courierFormation_;
     std::string courierPlaces_;
     std::string courierGear_;
+    // The pointer-driven item page's rows as the menu frame's stage before left them
+    // (MenuFramePlaythrough.cpp).
+    std::string menuFrameRows_;
     // The pointer-driven options page's switches as the options tabs' stage before left them.
     std::string menusSwitches_;
     // The page the menu showed at the last swipe stage (TouchPointerPlaythrough.cpp).

@@ -350,7 +350,7 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 58u)
+    EXPECT_EQ(town->GetChildren()->size(), 59u)
         << "the elder, two villagers, the four chests, the entrance, the exit, a wander area, a route, "
            "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
            "notice board, the well, the frog, the fountain, the rain barrel, the watch post, the shop "
@@ -361,20 +361,20 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
            "mender, the chronicler, the Thornback's bramble patch, the duelist, the surveyor, the "
            "glassblower, the storyteller, the blade dancer, the archivist, the weapon rack, the herald, the "
            "tinsmith, his lamp's post, its glow, his sign and his rack, the troupe's wagon, the sparring "
-           "master's post and the hall's keeper; "
+           "master's post, the hall's keeper and the almanac; "
            "the map's "
            "area "
            "object "
            "builds nothing";
     // Of the still map objects the notice board, the rain barrel, the watch post, the name book, the
     // herbalist's basket, the lantern stall, the tourney's ring, the gale drummers' spot, the troupe's
-    // wagon and the sparring master's post, whose records name a trigger kind, play an interaction when acted
-    // on.
+    // wagon, the sparring master's post and the almanac, whose records name a trigger kind, play an
+    // interaction when acted on.
     std::vector<std::int32_t> interactive;
     for (const auto& component : *town->GetChildren())
         if (component->GetComponent<game::MapObjectInteraction>() != nullptr)
             interactive.push_back(component->record->objectId);
-    EXPECT_EQ(interactive, (std::vector<std::int32_t>{28, 50, 51, 55, 100, 70, 65, 131, 165, 166}));
+    EXPECT_EQ(interactive, (std::vector<std::int32_t>{28, 50, 51, 55, 100, 70, 65, 131, 165, 166, 168}));
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());
