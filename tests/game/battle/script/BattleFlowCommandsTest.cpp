@@ -54,11 +54,11 @@
 #include "game/state/owned/OwnedItem.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterEquipment.h"
+#include "game/state/party/CharacterLookup.h"
 #include "game/state/party/PartyRules.h"
 #include "game/state/script/ScriptException.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/state/userdata/PartyFacade.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/system/timers/TimeLimit.h"
@@ -633,17 +633,19 @@ TEST_F(SpecialMemberTest, TheNoticeCommandsSetTheViewsInputByteAndLeaveTheRestar
     EXPECT_EQ(BattleScriptCommands::HideBattleMenuSubPanels(context), 0) << "nothing without a controller";
 }
 
-TEST_F(SpecialMemberTest, AMember33NobodyOwnsOrCanBeMadeStopsTheScriptNamingIt) {
+// The sample's character 33 (the hall's Corwin) is owned by nobody: the special member's command makes him,
+// marks him with condition 607 without his joining the party, and the removal lifts the mark again.
+TEST_F(SpecialMemberTest, TheSpecialMember33IsMadeMarkedAndUnmarkedOutsideTheParty) {
     ASSERT_FALSE(game::CharacterScriptHelper::FindInstanceId(33).has_value());
-    for (auto command :
-         {&BattleScriptCommands::AddMemberThirtyThree, &BattleScriptCommands::RemoveMemberThirtyThree}) {
-        try {
-            command(context);
-            FAIL() << "no character 33";
-        } catch (const game::ScriptException& error) {
-            EXPECT_NE(std::string(error.what()).find("33"), std::string::npos) << error.what();
-        }
-    }
+    EXPECT_EQ(BattleScriptCommands::AddMemberThirtyThree(context), 0);
+    const std::optional<std::int32_t> id = game::CharacterScriptHelper::FindInstanceId(33);
+    ASSERT_TRUE(id.has_value());
+    const game::OwnedCharacter* corwin = game::CharacterLookup::Find(*id);
+    ASSERT_NE(corwin, nullptr);
+    EXPECT_TRUE(game::BattleUtility::HasCondition(corwin->GetParameters()->Conditions(), 607));
+    EXPECT_FALSE(game::CharacterScriptHelper::FindPlace(*id).has_value()) << "he stands in no place";
+    EXPECT_EQ(BattleScriptCommands::RemoveMemberThirtyThree(context), 0);
+    EXPECT_FALSE(game::BattleUtility::HasCondition(corwin->GetParameters()->Conditions(), 607));
     for (std::size_t index = 0; index < party.size(); ++index)
         EXPECT_FALSE(Holds607(index));
 }

@@ -23,7 +23,8 @@ TEST_F(ReactionSettingsFileTest, TheSampleRunTakesTheDataFoldersSettingsAndALaun
     BattleContextData lists;
     ASSERT_TRUE(ReactionSettingsFile::LoadInto(lists));
     EXPECT_EQ(lists.reactionLimit, 1) << "the sample lets a foe answer one blow between two actions";
-    EXPECT_TRUE(lists.hitReactionExcludedCommands.empty());
+    EXPECT_EQ(lists.hitReactionExcludedCommands, std::vector<std::int32_t>{1890})
+        << "the trickster spirits' heal on their own side is no blow to answer";
     EXPECT_TRUE(lists.knockoutCommands.empty());
 
     BattleContextData launcher;
