@@ -237,6 +237,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuScreensLinkStages, &MenuScreensLinkStages()},
                  std::pair{kMenuScreensQuitStages, &MenuScreensQuitStages()},
                  std::pair{kMenuScreensPickerStages, &MenuScreensPickerStages()},
+                 std::pair{kSystemPathsStages, &SystemPathsStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
