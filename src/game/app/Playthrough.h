@@ -354,7 +354,8 @@ public:
     // to it, a second click using the item on that member.
     static constexpr std::string_view kMenuScreensPickerStages = "ptrmenu-picker";
     // The title left idle: its attract sequence played behind the prompt, ended by a key, waited for and
-    // played again, and the main menu opened by the next key.
+    // played again, and the main menu opened by the next key; the game sent to the background there and
+    // back.
     static constexpr std::string_view kSystemPathsStages = "sys-title-sequence";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
@@ -1418,11 +1419,14 @@ private:
     std::optional<std::string> MenuScreensPickerPointed();
     std::optional<std::string> MenuScreensPickerClicked();
     // The idle title's attract sequence (SystemPathsPlaythrough.cpp): playing behind the prompt, ended by a
-    // key and waiting again, played again after the wait, and the main menu opened past it.
+    // key and waiting again, played again after the wait, and the main menu opened past it; the application
+    // paused (the sound engine suspended) and running again.
     std::optional<std::string> SystemSequencePlaying();
     std::optional<std::string> SystemSequenceStopped();
     std::optional<std::string> SystemSequenceReplayed();
     std::optional<std::string> SystemSequenceMainMenu();
+    std::optional<std::string> SystemApplicationPaused();
+    std::optional<std::string> SystemApplicationResumed();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);

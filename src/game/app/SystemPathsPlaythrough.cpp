@@ -1,7 +1,8 @@
 // The title left idle (a script with the line `stages sys-title-sequence`): a player who boots the game and
 // leaves it at the title's prompt sees the attract sequence come up behind it after its wait, with its own
 // music; a key ends it, the title's music comes back and the wait starts again; left idle once more, the
-// sequence plays again, and after a key has ended it the next key opens the title's main menu.
+// sequence plays again, and after a key has ended it the next key opens the title's main menu. Sent to the
+// background there, the game suspends its sound engine until it comes back.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/event/visual/TitleSequenceEffect.h"
 #include "game/event/visual/TitleSequenceLauncher.h"
 #include "game/menu/title/TitleMenu.h"
+#include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game {
@@ -85,6 +87,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::SystemPathsStages() {
         made.push_back({{"sys-title-menu", "the title's main menu",
                          "a key to end the sequence and the next to open the title's main menu", 600},
                         &Playthrough::SystemSequenceMainMenu});
+        made.push_back({{"sys-paused", "the game in the background",
+                         "the application paused over the main menu, to suspend the sound engine", 300},
+                        &Playthrough::SystemApplicationPaused});
+        made.push_back({{"sys-resumed", "the game back",
+                         "the application running again, to resume the sound engine", 300},
+                        &Playthrough::SystemApplicationResumed});
         return made;
     }();
     return stages;
@@ -123,6 +131,24 @@ std::optional<std::string> Playthrough::SystemSequenceMainMenu() {
         "the title's main menu is open, the sequence behind it no longer waiting to play; "
         "music {} on channel {}",
         MusicOnChannel(kTitleMusicChannel), kTitleMusicChannel);
+}
+
+std::optional<std::string> Playthrough::SystemApplicationPaused() {
+    const TitleMenu* title = IdleTitle();
+    if (title == nullptr || title->state() != TitleMenu::kMainMenu || !SoundEngine::IsSuspended())
+        return std::nullopt;
+    return fmt::format(
+        "sent to the background over the title's main menu: the sound engine is suspended, "
+        "music {} held on channel {}",
+        MusicOnChannel(kTitleMusicChannel), kTitleMusicChannel);
+}
+
+std::optional<std::string> Playthrough::SystemApplicationResumed() {
+    const TitleMenu* title = IdleTitle();
+    if (title == nullptr || title->state() != TitleMenu::kMainMenu || SoundEngine::IsSuspended())
+        return std::nullopt;
+    return fmt::format("back from the background: the sound engine runs again, music {} on channel {}",
+                       MusicOnChannel(kTitleMusicChannel), kTitleMusicChannel);
 }
 
 }  // namespace game
