@@ -247,16 +247,6 @@ void InputScript::UnplugPad(std::int64_t frame) {
     plugs_.push_back({frame, false});
 }
 
-void InputScript::PauseApplication(std::int64_t frame) {
-    CheckFrame(frame, "PauseApplication");
-    pauses_.push_back({frame, true});
-}
-
-void InputScript::ResumeApplication(std::int64_t frame) {
-    CheckFrame(frame, "ResumeApplication");
-    pauses_.push_back({frame, false});
-}
-
 void InputScript::MouseMove(Vector2 position, std::int64_t frame) {
     CheckFrame(frame, "MouseMove");
     mouse_.push_back({frame, position});
@@ -306,7 +296,6 @@ void InputScript::Merge(const InputScript& other) {
         setKeys_[i] = setKeys_[i] || other.setKeys_[i];
     controls_.insert(controls_.end(), other.controls_.begin(), other.controls_.end());
     plugs_.insert(plugs_.end(), other.plugs_.begin(), other.plugs_.end());
-    pauses_.insert(pauses_.end(), other.pauses_.begin(), other.pauses_.end());
     mouse_.insert(mouse_.end(), other.mouse_.begin(), other.mouse_.end());
     wheel_.insert(wheel_.end(), other.wheel_.begin(), other.wheel_.end());
     joysticks_.insert(joysticks_.end(), other.joysticks_.begin(), other.joysticks_.end());
@@ -348,12 +337,6 @@ void InputScript::Evaluate(std::int64_t frame, FrameState& out) const {
         if (p.frame <= frame && (plug == nullptr || p.frame >= plug->frame))
             plug = &p;
     out.padConnected = plug != nullptr && plug->connected;
-
-    const PauseEvent* pause = nullptr;
-    for (const PauseEvent& p : pauses_)
-        if (p.frame <= frame && (pause == nullptr || p.frame >= pause->frame))
-            pause = &p;
-    out.applicationPaused = pause != nullptr && pause->paused;
 
     // Held lines first, then the explicit ones; among lines of one kind the one added last.
     out.touches.clear();
@@ -451,13 +434,6 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
             apply = [connect, frame](InputScript& s, std::int64_t base) {
                 connect ? s.PlugPad(base + frame) : s.UnplugPad(base + frame);
             };
-        } else if (command == "pause" || command == "resume") {
-            CheckCount(w, 2, line, command + " FRAME");
-            const std::int64_t frame = timing.Start(w[1], "FRAME");
-            const bool pause = command == "pause";
-            apply = [pause, frame](InputScript& s, std::int64_t base) {
-                pause ? s.PauseApplication(base + frame) : s.ResumeApplication(base + frame);
-            };
         } else if (command == "mouse") {
             CheckCount(w, 4, line, "mouse X Y FRAME");
             const Vector2 position{NumberWord(w[1], line, "X"), NumberWord(w[2], line, "Y")};
@@ -502,10 +478,10 @@ InputScript InputScript::Parse(std::string_view text, std::int64_t lastFrame,
                 s.SetJoystickNames(names, base + frame);
             };
         } else {
-            Fail(line, "unknown command '" + command +
-                           "' (tap, hold, pad, stick, plug, unplug, pause, resume, mouse, wheel, touch, "
-                           "joysticks, until, "
-                           "stages)");
+            Fail(
+                line,
+                "unknown command '" + command +
+                    "' (tap, hold, pad, stick, plug, unplug, mouse, wheel, touch, joysticks, until, stages)");
         }
 
         if (timing.mark.empty()) {

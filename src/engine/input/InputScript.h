@@ -32,10 +32,6 @@ namespace eng {
 //     plug FRAME                     a game pad is connected from FRAME on (a pad or stick line connects
 //                                    one from its FROM frame by itself)
 //     unplug FRAME                   the game pad is disconnected from FRAME on
-//     pause FRAME                    the application is paused (sent to the background) from FRAME on: the
-//                                    behaviours are told (OnApplicationPause) in the input phase of the
-//                                    frame on which the state changes
-//     resume FRAME                   the application runs again from FRAME on (told the same way)
 //     mouse X Y FRAME                the mouse pointer moves to (X, Y) on FRAME and stays there
 //     wheel DELTA FRAME              the mouse wheel turns by DELTA notches on FRAME only
 //     joysticks FRAME [NAME ...]     the connected joystick names from FRAME on ("" for an unplugged slot;
@@ -94,9 +90,6 @@ public:
     void PadStick(std::string control, Vector2 value, std::int64_t from, std::int64_t to);
     void PlugPad(std::int64_t frame);
     void UnplugPad(std::int64_t frame);
-    // The application paused or running from `frame` on (running until a pause says otherwise).
-    void PauseApplication(std::int64_t frame);
-    void ResumeApplication(std::int64_t frame);
     void MouseMove(Vector2 position, std::int64_t frame);
     void Wheel(float delta, std::int64_t frame);
     void SetJoystickNames(std::vector<std::string> names, std::int64_t frame);
@@ -138,7 +131,6 @@ public:
         Vector2 wheel{};
         std::optional<std::vector<std::string>> joystickNames;
         bool padConnected = false;
-        bool applicationPaused = false;
         std::map<std::string, Vector2, std::less<>> padControls;
         // The fingers the script names on this frame: where each is, and the phase an explicit line gives.
         struct ScriptTouch {
@@ -167,10 +159,6 @@ private:
     struct PlugEvent {
         std::int64_t frame;
         bool connected;
-    };
-    struct PauseEvent {
-        std::int64_t frame;
-        bool paused;
     };
     struct MouseEvent {
         std::int64_t frame;
@@ -204,7 +192,6 @@ private:
     std::array<bool, kMaxKeyCode + 1> setKeys_{};
     std::vector<ControlSpan> controls_;
     std::vector<PlugEvent> plugs_;
-    std::vector<PauseEvent> pauses_;
     std::vector<MouseEvent> mouse_;
     std::vector<WheelEvent> wheel_;
     std::vector<JoystickEvent> joysticks_;

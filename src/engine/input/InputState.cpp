@@ -86,11 +86,6 @@ void InputState::ApplyFrame() {
                        (key(KeyCode::DownArrow) || key(KeyCode::S) ? 1.0f : 0.0f);
     horizontal = SmoothAxis(horizontal, rawH, dt);
     vertical = SmoothAxis(vertical, rawV, dt);
-    // A pause line's change reaches the behaviours once the frame's input is in place.
-    if (frame.applicationPaused != applicationPaused) {
-        applicationPaused = frame.applicationPaused;
-        Engine::Current().SetPaused(applicationPaused);
-    }
 }
 
 InputState& CurrentInputState() {

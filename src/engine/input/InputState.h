@@ -31,8 +31,6 @@ struct InputState {
     Vector3 mousePosition{};
     Vector2 scrollDelta{};
     std::vector<std::string> joystickNames;
-    // Whether the behaviours were last told the application is paused (the script's pause lines).
-    bool applicationPaused = false;
     float horizontal = 0.0f;
     float vertical = 0.0f;
     bool cursorVisible = true;

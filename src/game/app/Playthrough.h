@@ -1419,14 +1419,11 @@ private:
     std::optional<std::string> MenuScreensPickerPointed();
     std::optional<std::string> MenuScreensPickerClicked();
     // The idle title's attract sequence (SystemPathsPlaythrough.cpp): playing behind the prompt, ended by a
-    // key and waiting again, played again after the wait, and the main menu opened past it; the application
-    // paused (the sound engine suspended) and running again.
+    // key and waiting again, played again after the wait, and the main menu opened past it.
     std::optional<std::string> SystemSequencePlaying();
     std::optional<std::string> SystemSequenceStopped();
     std::optional<std::string> SystemSequenceReplayed();
     std::optional<std::string> SystemSequenceMainMenu();
-    std::optional<std::string> SystemApplicationPaused();
-    std::optional<std::string> SystemApplicationResumed();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);

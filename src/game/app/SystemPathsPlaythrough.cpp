@@ -15,7 +15,6 @@
 #include "game/event/visual/TitleSequenceEffect.h"
 #include "game/event/visual/TitleSequenceLauncher.h"
 #include "game/menu/title/TitleMenu.h"
-#include "game/system/sound/SoundEngine.h"
 #include "game/system/sound/SoundManager.h"
 
 namespace game {
@@ -87,12 +86,6 @@ const std::vector<Playthrough::RoadStage>& Playthrough::SystemPathsStages() {
         made.push_back({{"sys-title-menu", "the title's main menu",
                          "a key to end the sequence and the next to open the title's main menu", 600},
                         &Playthrough::SystemSequenceMainMenu});
-        made.push_back({{"sys-paused", "the game in the background",
-                         "the application paused over the main menu, to suspend the sound engine", 300},
-                        &Playthrough::SystemApplicationPaused});
-        made.push_back({{"sys-resumed", "the game back",
-                         "the application running again, to resume the sound engine", 300},
-                        &Playthrough::SystemApplicationResumed});
         return made;
     }();
     return stages;
@@ -131,24 +124,6 @@ std::optional<std::string> Playthrough::SystemSequenceMainMenu() {
         "the title's main menu is open, the sequence behind it no longer waiting to play; "
         "music {} on channel {}",
         MusicOnChannel(kTitleMusicChannel), kTitleMusicChannel);
-}
-
-std::optional<std::string> Playthrough::SystemApplicationPaused() {
-    const TitleMenu* title = IdleTitle();
-    if (title == nullptr || title->state() != TitleMenu::kMainMenu || !SoundEngine::IsSuspended())
-        return std::nullopt;
-    return fmt::format(
-        "sent to the background over the title's main menu: the sound engine is suspended, "
-        "music {} held on channel {}",
-        MusicOnChannel(kTitleMusicChannel), kTitleMusicChannel);
-}
-
-std::optional<std::string> Playthrough::SystemApplicationResumed() {
-    const TitleMenu* title = IdleTitle();
-    if (title == nullptr || title->state() != TitleMenu::kMainMenu || SoundEngine::IsSuspended())
-        return std::nullopt;
-    return fmt::format("back from the background: the sound engine runs again, music {} on channel {}",
-                       MusicOnChannel(kTitleMusicChannel), kTitleMusicChannel);
 }
 
 }  // namespace game

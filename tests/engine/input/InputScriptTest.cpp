@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
@@ -62,7 +58,6 @@ TEST_F(InputScriptTest, ErrorsNameTheLineAndTheWord) {
         const char* expected;
     } cases[] = {
         {"tap Return 1\ntapp Return 2", "line 2: unknown command 'tapp'"},
-        {"pause", "line 1: expected 'pause FRAME'"},
         {"tap Enter 2", "line 1: 'Enter' is not a key code name"},
         {"tap None 2", "'None' is not a key code name"},
         {"tap Return", "line 1: expected 'tap KEY FRAME'"},
@@ -219,25 +214,6 @@ stages lantern-road
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     Frames(6);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Z));
-}
-
-// Writes down each pause change the engine tells it, with the frame it came on.
-class PauseProbe : public eng::MonoBehaviour {
-public:
-    std::vector<std::pair<std::int64_t, bool>> told;
-    void OnApplicationPause(bool paused) override { told.emplace_back(eng::Time::frameCount(), paused); }
-};
-
-TEST_F(InputScriptTest, PauseLinesTellTheBehavioursOnceOnEachChange) {
-    auto* probe = eng::GameObject::Create("probe")->AddComponent<PauseProbe>();
-    // A resume while running and a second pause while paused change nothing; a line counted from a mark
-    // resumes.
-    InputScript::Current().Merge(InputScript::Parse("resume 2\npause 3\npause 4\nresume title+2\n"));
-    Frames(6);
-    EXPECT_EQ(probe->told, (std::vector<std::pair<std::int64_t, bool>>{{3, true}}));
-    InputScript::Current().SetMark("title", eng::Time::frameCount());  // frame 6
-    Frames(4);
-    EXPECT_EQ(probe->told, (std::vector<std::pair<std::int64_t, bool>>{{3, true}, {8, false}}));
 }
 
 TEST_F(InputScriptTest, ApiRejectsSpansThatHoldNothing) {

@@ -1,7 +1,7 @@
 // The title left idle (`sys_title_sequence.txt`, `stages sys-title-sequence`): the attract sequence comes up
 // behind the prompt after its wait with its own music, a key ends it and brings the title's music and the
 // wait back, the wait plays it again, and the key after the next one opens the main menu, which ends the
-// wait; sent to the background there, the game suspends its sound engine until it comes back.
+// wait.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(SystemPathsPlayTest, TheIdleTitlePlaysItsSequenceTwiceAndThePausedGameSuspendsItsSound) {
+TEST(SystemPathsPlayTest, TheIdleTitlePlaysItsSequenceTwiceAndAKeyPastItOpensTheMainMenu) {
     testing_support::TempFolder temp{"kestrel-sys-title-sequence"};
     std::ostringstream out;
     std::ostringstream err;
@@ -28,24 +28,19 @@ TEST(SystemPathsPlayTest, TheIdleTitlePlaysItsSequenceTwiceAndThePausedGameSuspe
     // A stage's line holds its frame between its name and its facts.
     const auto printedInOrder = {
         "[General] Title menu: press any key",
-        "kestrel: stage 2 of 8, title: ",
-        "kestrel: stage 3 of 8, the attract sequence: ",
+        "kestrel: stage 2 of 6, title: ",
+        "kestrel: stage 3 of 6, the attract sequence: ",
         "the attract sequence plays behind the title's prompt",
-        "kestrel: stage 4 of 8, the sequence ended: ",
+        "kestrel: stage 4 of 6, the sequence ended: ",
         "the key ended the sequence: the prompt again, music 105 gone from channel 1, music 69 on channel 0, "
         "and "
         "the wait of 15 s before the next run",
-        "kestrel: stage 5 of 8, the sequence again: ",
+        "kestrel: stage 5 of 6, the sequence again: ",
         "after the wait, again: the attract sequence plays behind the title's prompt",
-        "kestrel: stage 6 of 8, the title's main menu: ",
+        "kestrel: stage 6 of 6, the title's main menu: ",
         "the title's main menu is open, the sequence behind it no longer waiting to play; music 69 on "
         "channel 0",
-        "kestrel: stage 7 of 8, the game in the background: ",
-        "sent to the background over the title's main menu: the sound engine is suspended, music 69 held on "
-        "channel 0",
-        "kestrel: stage 8 of 8, the game back: ",
-        "back from the background: the sound engine runs again, music 69 on channel 0",
-        "kestrel: playthrough: 8 of 8 stages reached",
+        "kestrel: playthrough: 6 of 6 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // Two runs of the sequence, neither played to its end (the wall clock stands still in a play), and the
