@@ -248,6 +248,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuScreensPickerStages, &MenuScreensPickerStages()},
                  std::pair{kMenuFrameStages, &MenuFrameStages()},
                  std::pair{kMenuFrameAlmanacStages, &MenuFrameAlmanacStages()},
+                 std::pair{kSystemPathsStages, &SystemPathsStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -386,6 +386,10 @@ public:
     // Emberford's almanac: the pointer-driven save dialog asking first, its questions answered No and Yes,
     // its slot list left unsaved, and opened again and left at once.
     static constexpr std::string_view kMenuFrameAlmanacStages = "mframe-almanac";
+    // The title left idle: its attract sequence played behind the prompt, ended by a key, waited for and
+    // played again, and the main menu opened by the next key; the game sent to the background there and
+    // back.
+    static constexpr std::string_view kSystemPathsStages = "sys-title-sequence";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -660,6 +664,7 @@ private:
     static const std::vector<RoadStage>& MenuScreensPickerStages();
     static const std::vector<RoadStage>& MenuFrameStages();
     static const std::vector<RoadStage>& MenuFrameAlmanacStages();
+    static const std::vector<RoadStage>& SystemPathsStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1552,6 +1557,12 @@ private:
     std::optional<std::string> MenuFrameSlots();
     std::optional<std::string> MenuFrameUnsavedAsked();
     std::optional<std::string> MenuFrameAlmanacClosed();
+    // The idle title's attract sequence (SystemPathsPlaythrough.cpp): playing behind the prompt, ended by a
+    // key and waiting again, played again after the wait, and the main menu opened past it.
+    std::optional<std::string> SystemSequencePlaying();
+    std::optional<std::string> SystemSequenceStopped();
+    std::optional<std::string> SystemSequenceReplayed();
+    std::optional<std::string> SystemSequenceMainMenu();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);
