@@ -196,6 +196,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kHeraldStages, &HeraldStages()},
                  std::pair{kTinsmithStages, &TinsmithStages()},
                  std::pair{kTroupeStages, &TroupeStages()},
+                 std::pair{kMenuPathsItemDetailStages, &MenuPathsItemDetailStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

@@ -247,6 +247,9 @@ public:
     // The travelling troupe in Emberford: the party cast for its play, carried to the shrine's hall where
     // the stage is set, and back to the town's gate for the bow.
     static constexpr std::string_view kTroupeStages = "troupe";
+    // The member page's item use screen by the mouse: its detail toggle showing the chosen row's description
+    // in place of its name, and again its name.
+    static constexpr std::string_view kMenuPathsItemDetailStages = "mpath-item-detail";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -575,6 +578,7 @@ private:
     static const std::vector<RoadStage>& HeraldStages();
     static const std::vector<RoadStage>& TinsmithStages();
     static const std::vector<RoadStage>& TroupeStages();
+    static const std::vector<RoadStage>& MenuPathsItemDetailStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1280,6 +1284,12 @@ private:
     std::optional<std::string> HeraldConjurerAppeared();
     std::optional<std::string> HeraldDoubleEntered();
     std::optional<std::string> HeraldWon();
+    // The item use screen's detail toggle (MenuPathsPlaythrough.cpp): the screen open on its item list, the
+    // first row's text turned to its description by the toggle and back to its name by a second click.
+    std::optional<std::string> MenuPathsItemUseText(bool detail);
+    std::optional<std::string> MenuPathsItemUseOpen();
+    std::optional<std::string> MenuPathsDetailShown();
+    std::optional<std::string> MenuPathsDetailHidden();
     // The tinsmith's yard (TinsmithPlaythrough.cpp): the party in front of him with his yard's pieces built
     // and the lamp's post armed, his first line, the lamp lit and its post triggered, the talk over.
     std::optional<std::string> TinsmithAtYard();
