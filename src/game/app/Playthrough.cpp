@@ -197,6 +197,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTinsmithStages, &TinsmithStages()},
                  std::pair{kTroupeStages, &TroupeStages()},
                  std::pair{kMenuPathsItemDetailStages, &MenuPathsItemDetailStages()},
+                 std::pair{kMenuPathsTrialPromptStages, &MenuPathsTrialPromptStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

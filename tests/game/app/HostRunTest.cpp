@@ -438,7 +438,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "screens-key-pages, puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, "
          "clockwork-sentry, ember-alchemist, shrine-tumbler, shrine-tinker, shrine-keeper, shrine-chorus, "
          "shrine-trickster, blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, troupe, "
-         "mpath-item-detail, item-screens, "
+         "mpath-item-detail, mpath-trial-prompt, item-screens, "
          "party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
          "partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, "
          "timekeeper, revel, fieldfx-lamplit, fieldfx-hud, muster, devtools-system, devtools-party, "

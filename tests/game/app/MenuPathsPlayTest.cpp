@@ -1,6 +1,6 @@
-// The menus' smaller paths by the mouse (`mpath_item_detail.txt`, `stages mpath-item-detail`): the member page's
-// item use screen opened on its list, its detail toggle turning the first row's text from the Herb Tonic's name
-// to its description and back, the menu closed with nothing used.
+// The menus' smaller paths by the mouse (`mpath_item_detail.txt`, `stages mpath-item-detail`): the member
+// page's item use screen opened on its list, its detail toggle turning the first row's text from the Herb
+// Tonic's name to its description and back, the menu closed with nothing used.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -13,12 +13,17 @@
 
 namespace {
 
-TEST(MenuPathsPlayTest, TheDetailToggleTurnsTheRowsTextToItsDescriptionAndBack) {
+std::string MenuPathsPlayPrinted(const char* scriptName, int& status) {
     testing_support::TempFolder temp{"kestrel-mpath"};
     std::ostringstream out;
     std::ostringstream err;
-    const int status = play_script::Play("mpath_item_detail.txt", temp.Path() / "saves", out, err);
-    const std::string printed = out.str() + err.str();
+    status = play_script::Play(scriptName, temp.Path() / "saves", out, err);
+    return out.str() + err.str();
+}
+
+TEST(MenuPathsPlayTest, TheDetailToggleTurnsTheRowsTextToItsDescriptionAndBack) {
+    int status = 0;
+    const std::string printed = MenuPathsPlayPrinted("mpath_item_detail.txt", status);
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     const auto printedInOrder = {
         "kestrel: stage 5 of 8, the item use screen: ",
@@ -33,6 +38,31 @@ TEST(MenuPathsPlayTest, TheDetailToggleTurnsTheRowsTextToItsDescriptionAndBack) 
         "kestrel: playthrough: 8 of 8 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder)) << printed;
+    EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST(MenuPathsPlayTest, TheTrialPromptsQuestionDeclinedAndThePromptEndedStartNoBattle) {
+    int status = 0;
+    const std::string printed = MenuPathsPlayPrinted("mpath_trial_prompt.txt", status);
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    const auto printedInOrder = {
+        "kestrel: stage 5 of 9, the trial stone: ",
+        "map 2 (mistwood_road) at tile (3, 3) facing 1",
+        "[General] Event 'mistwood_solo_trial' started",
+        "kestrel: stage 6 of 9, the entry list: ",
+        "the entry list of 1 entries, the cursor on entry 0 (Herb Tonic)",
+        "kestrel: stage 7 of 9, the question: ",
+        "the question about Herb Tonic open",
+        "kestrel: stage 8 of 9, the question declined: ",
+        "the question closed by No, the entry list of 1 entries, the cursor on entry 0 (Herb Tonic)",
+        "[General] Event 'mistwood_solo_trial' ended",
+        "kestrel: stage 9 of 9, the prompt ended: ",
+        "the entry prompt closed with no member sent, the trial's event over; party: Ada 120/120 HP",
+        "kestrel: playthrough: 9 of 9 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder)) << printed;
+    // No member was sent: the trial's battle never started.
+    EXPECT_EQ(printed.find("BattleModeAdapter: spawner"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
