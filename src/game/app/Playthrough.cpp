@@ -201,6 +201,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTroupeStages, &TroupeStages()},
                  std::pair{kSparStages, &SparStages()},
                  std::pair{kHallStages, &HallStages()},
+                 std::pair{kMenuPathsItemDetailStages, &MenuPathsItemDetailStages()},
+                 std::pair{kMenuPathsTrialPromptStages, &MenuPathsTrialPromptStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

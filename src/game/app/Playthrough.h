@@ -263,6 +263,12 @@ public:
     // The adventurers' hall in Emberford: its keeper presents the hirelings, who sign on, wait in reserve,
     // set off and come back, and leave again, the party as it came at the end.
     static constexpr std::string_view kHallStages = "hall";
+    // The member page's item use screen by the mouse: its detail toggle showing the chosen row's description
+    // in place of its name, and again its name.
+    static constexpr std::string_view kMenuPathsItemDetailStages = "mpath-item-detail";
+    // The traveller's trial's entry prompt on keys: the question about its entry declined and the prompt
+    // ended with no member sent.
+    static constexpr std::string_view kMenuPathsTrialPromptStages = "mpath-trial-prompt";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -609,6 +615,8 @@ private:
     static const std::vector<RoadStage>& TroupeStages();
     static const std::vector<RoadStage>& SparStages();
     static const std::vector<RoadStage>& HallStages();
+    static const std::vector<RoadStage>& MenuPathsItemDetailStages();
+    static const std::vector<RoadStage>& MenuPathsTrialPromptStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1349,6 +1357,19 @@ private:
     std::optional<std::string> HeraldConjurerAppeared();
     std::optional<std::string> HeraldDoubleEntered();
     std::optional<std::string> HeraldWon();
+    // The item use screen's detail toggle (MenuPathsPlaythrough.cpp): the screen open on its item list, the
+    // first row's text turned to its description by the toggle and back to its name by a second click.
+    std::optional<std::string> MenuPathsItemUseText(bool detail);
+    std::optional<std::string> MenuPathsItemUseOpen();
+    std::optional<std::string> MenuPathsDetailShown();
+    std::optional<std::string> MenuPathsDetailHidden();
+    // The trial's entry prompt (the same file): the stone reached, its list, the question asked and
+    // declined, the prompt ended.
+    std::optional<std::string> MenuPathsStoneReached();
+    std::optional<std::string> MenuPathsTrialList();
+    std::optional<std::string> MenuPathsTrialAsked();
+    std::optional<std::string> MenuPathsTrialDeclined();
+    std::optional<std::string> MenuPathsTrialEnded();
     // The tinsmith's yard (TinsmithPlaythrough.cpp): the party in front of him with his yard's pieces built
     // and the lamp's post armed, his first line, the lamp lit and its post triggered, the talk over.
     std::optional<std::string> TinsmithAtYard();

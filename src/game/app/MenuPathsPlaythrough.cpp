@@ -1,0 +1,196 @@
+// The menus' smaller paths by the mouse. The item use screen's detail toggle (a script with the line `stages
+// mpath-item-detail`, on the pointer-driven menus): the stages of a new game as far as the town, the member
+// page's Items button opening the item use screen on its list, a click on the detail toggle turning the
+// first row's text from its name to its description (the toggle's arrow turned), a second click turning it
+// back, and the menu closed. The traveller's trial's entry prompt on keys (`stages mpath-trial-prompt`): the
+// trial stone on Mistwood Road opens its entry list, decide asks about its entry and the question's No brings
+// the list back, and cancel ends the prompt with no member sent. Each stage with its detector.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/app/Playthrough.h"
+#include "game/menu/grids/ItemUsePromptScreen.h"
+#include "game/menu/grids/ItemUsePromptView.h"
+#include "game/menu/save/ItemUseScreen.h"
+#include "game/menu/save/ItemUseScreenView.h"
+#include "game/ui/widgets/MenuCursor.h"
+
+namespace game {
+
+namespace {
+
+// The item use screen's list state.
+constexpr std::int32_t kMenuPathsItemList = 2;
+
+// The item use screen while it shows its item list, or null.
+const ItemUseScreen* MenuPathsItemUseList() {
+    const ItemUseScreen* screen = eng::FindObjectOfType<ItemUseScreen>();
+    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || !screen->IsOpen() ||
+        screen->CurrentState() != kMenuPathsItemList || screen->view == nullptr ||
+        screen->view->itemText == nullptr || screen->entries().empty())
+        return nullptr;
+    return screen;
+}
+
+// Whether the toggle's arrow is turned from its rest (no arrow: not turned).
+bool MenuPathsArrowTurned(const ItemUseScreenView& view) {
+    const eng::GameObject* arrow = view.toggleArrow.get();
+    return arrow != nullptr && arrow->transform()->localRotation().w < 0.9999f;
+}
+
+// The trial's entry prompt: its list state and its question's state; Mistwood Road, and the tile below the
+// trial stone (at (3, 2)), facing up.
+constexpr std::int32_t kMenuPathsPromptList = 2;
+constexpr std::int32_t kMenuPathsPromptAsked = 8;
+constexpr std::int32_t kMenuPathsRoadMap = 2;
+constexpr std::int32_t kMenuPathsStoneX = 3;
+constexpr std::int32_t kMenuPathsStoneY = 3;
+constexpr std::int32_t kMenuPathsFacingUp = 1;
+constexpr const char* kMenuPathsTrialEnded = "Event 'mistwood_solo_trial' ended";
+
+// The trial's entry prompt while it is open in that state, or null.
+const ItemUsePromptScreen* MenuPathsPrompt(std::int32_t state) {
+    const ItemUsePromptScreen* screen = eng::FindObjectOfType<ItemUsePromptScreen>();
+    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || !screen->IsOpen() ||
+        screen->CurrentState() != state || screen->entries().empty())
+        return nullptr;
+    return screen;
+}
+
+std::int32_t MenuPathsPromptCursor(const ItemUsePromptScreen& screen) {
+    const MenuCursor* cursor = screen.entryCursor.get();
+    return cursor != nullptr ? cursor->Index() : -1;
+}
+
+// The prompt's list as the stages print it: its entries, the cursor's entry and the description label.
+std::string MenuPathsDescribePrompt(const ItemUsePromptScreen& screen) {
+    const std::int32_t index = MenuPathsPromptCursor(screen);
+    const bool inside = index >= 0 && static_cast<std::size_t>(index) < screen.entries().size();
+    const eng::Text* label = screen.view != nullptr ? screen.view->descriptionLabel.get() : nullptr;
+    return fmt::format(
+        "the entry list of {} entries, the cursor on entry {} ({}), the detail mode {}, the "
+        "description label \"{}\"",
+        screen.entries().size(), index,
+        inside ? screen.entries()[static_cast<std::size_t>(index)].name : std::string("none"),
+        screen.detailMode() ? "on" : "off", label != nullptr ? label->text() : std::string());
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsTrialPromptStages() {
+    // A new game in Emberford as the playthrough starts it, out by the south exit onto Mistwood Road and up
+    // to the trial stone, then its entry prompt.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"mp-stone", "the trial stone", "the walk out of town and up to the trial stone at (3, 2)",
+              1800},
+             &Playthrough::MenuPathsStoneReached},
+            {{"mp-trial-list", "the entry list", "decide at the stone to open the trial's entry list", 1200},
+             &Playthrough::MenuPathsTrialList},
+            {{"mp-trial-asked", "the question", "decide to ask whether to send the entry", 600},
+             &Playthrough::MenuPathsTrialAsked},
+            {{"mp-trial-declined", "the question declined",
+              "decide on the question's No to go back to the list", 600},
+             &Playthrough::MenuPathsTrialDeclined},
+            {{"mp-trial-ended", "the prompt ended",
+              "cancel to end the prompt with no member sent, and the trial's event to end", 600},
+             &Playthrough::MenuPathsTrialEnded},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuPathsStoneReached() {
+    return SpotReached(kMenuPathsRoadMap, kMenuPathsStoneX, kMenuPathsStoneY, kMenuPathsFacingUp);
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialList() {
+    const ItemUsePromptScreen* screen = MenuPathsPrompt(kMenuPathsPromptList);
+    if (screen == nullptr || MenuPathsPromptCursor(*screen) != 0)
+        return std::nullopt;
+    return MenuPathsDescribePrompt(*screen);
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialAsked() {
+    const ItemUsePromptScreen* screen = MenuPathsPrompt(kMenuPathsPromptAsked);
+    if (screen == nullptr || screen->popup() == nullptr || !screen->currentEntry().has_value())
+        return std::nullopt;
+    return fmt::format("the question about {} open", screen->currentEntry()->name);
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialDeclined() {
+    const ItemUsePromptScreen* screen = MenuPathsPrompt(kMenuPathsPromptList);
+    if (screen == nullptr || screen->popup() != nullptr)
+        return std::nullopt;
+    return "the question closed by No, " + MenuPathsDescribePrompt(*screen);
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialEnded() {
+    const ItemUsePromptScreen* screen = eng::FindObjectOfType<ItemUsePromptScreen>();
+    // The trial's event goes on once the prompt has closed, and ends without a battle.
+    if ((screen != nullptr && screen->IsOpen()) || !Seen(kMenuPathsTrialEnded))
+        return std::nullopt;
+    return "the entry prompt closed with no member sent, the trial's event over; " + DescribeParty(Party());
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsItemDetailStages() {
+    // A new game in Emberford as the playthrough starts it, then the menu's member page and its item use.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"mp-item-use", "the item use screen",
+              "the menu key, a click on Members and one on the page's Items button", 1800},
+             &Playthrough::MenuPathsItemUseOpen},
+            {{"mp-detail-on", "the description shown", "a click on the detail toggle", 600},
+             &Playthrough::MenuPathsDetailShown},
+            {{"mp-detail-off", "the name shown again", "a second click on the detail toggle", 600},
+             &Playthrough::MenuPathsDetailHidden},
+            {{"mp-menu-closed", "the menu closed", "the back button twice to leave the screen and the menu",
+              600},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuPathsItemUseText(bool detail) {
+    const ItemUseScreen* screen = MenuPathsItemUseList();
+    if (screen == nullptr || screen->detailMode() != detail)
+        return std::nullopt;
+    const ItemRowRecord& first = screen->entries().front();
+    const std::string& shown = screen->view->itemText->text();
+    // The row's text follows the mode: its description in the detail mode, else its name.
+    if (shown != (detail ? first.description : first.name) || shown.empty())
+        return std::nullopt;
+    return fmt::format(
+        "the item use screen's list of {} items, the detail mode {}, the first row's text \"{}\", "
+        "the toggle's arrow {}",
+        screen->entries().size(), detail ? "on" : "off", shown,
+        MenuPathsArrowTurned(*screen->view) ? "turned" : "at rest");
+}
+
+std::optional<std::string> Playthrough::MenuPathsItemUseOpen() {
+    return MenuPathsItemUseText(false);
+}
+
+std::optional<std::string> Playthrough::MenuPathsDetailShown() {
+    return MenuPathsItemUseText(true);
+}
+
+std::optional<std::string> Playthrough::MenuPathsDetailHidden() {
+    return MenuPathsItemUseText(false);
+}
+
+}  // namespace game
