@@ -242,6 +242,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuScreensLinkStages, &MenuScreensLinkStages()},
                  std::pair{kMenuScreensQuitStages, &MenuScreensQuitStages()},
                  std::pair{kMenuScreensPickerStages, &MenuScreensPickerStages()},
+                 std::pair{kAmbushStages, &AmbushStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
