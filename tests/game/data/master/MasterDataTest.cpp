@@ -35,9 +35,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
 
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 8u)
         << "the party, the three people of Emberford and the road watch's scout";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 74u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 75u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' sixty-two foes (the curio keeper, the tourney's champion, "
+           "sparring foe and the side fights' sixty-three foes (the curio keeper, the tourney's champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
            "oracle, the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost "
@@ -49,9 +49,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "the mummer lead, the armoury's straw dummy, the twin wardens, the town herald and his seven "
            "players, the muster's turncoat sergeant and pike, the shrine's three trickster spirits, the "
            "gauntlet "
-           "bell)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 49u)
-        << "six battles, the solo trial's, the thirty-nine side fights', the mended doll's, the siege's "
+           "bell, the hedge fox)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 50u)
+        << "six battles, the solo trial's, the forty side fights', the mended doll's, the siege's "
            "reserves' and the muster's pikes'";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
         << "the four items, the herbalist's basket's three and the mender's three";
