@@ -251,6 +251,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuFrameStages, &MenuFrameStages()},
                  std::pair{kMenuFrameAlmanacStages, &MenuFrameAlmanacStages()},
                  std::pair{kSystemPathsStages, &SystemPathsStages()},
+                 std::pair{kAmbushStages, &AmbushStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -396,6 +396,9 @@ public:
     // played again, and the main menu opened by the next key; the game sent to the background there and
     // back.
     static constexpr std::string_view kSystemPathsStages = "sys-title-sequence";
+    // The leaf heap by Emberford's south wall: the hedge foxes' fight, which opens with the party closing in
+    // around them (opening kind 4), and the party's saved rows given back once it is over.
+    static constexpr std::string_view kAmbushStages = "ambush";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -673,6 +676,7 @@ private:
     static const std::vector<RoadStage>& MenuFrameStages();
     static const std::vector<RoadStage>& MenuFrameAlmanacStages();
     static const std::vector<RoadStage>& SystemPathsStages();
+    static const std::vector<RoadStage>& AmbushStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1584,6 +1588,12 @@ private:
     std::optional<std::string> SystemSequenceStopped();
     std::optional<std::string> SystemSequenceReplayed();
     std::optional<std::string> SystemSequenceMainMenu();
+    // The hedge foxes' fight (AmbushPlaythrough.cpp): the leaf heap reached, the fight opened in the
+    // surrounding layout (the members on alternate sides, the foxes split between the two far anchors, the
+    // members' saved rows held at 1 for the fight), and the fight won with the rows given back.
+    std::optional<std::string> AmbushReached();
+    std::optional<std::string> AmbushSurrounded();
+    std::optional<std::string> AmbushWon();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);
