@@ -201,6 +201,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTroupeStages, &TroupeStages()},
                  std::pair{kSparStages, &SparStages()},
                  std::pair{kHallStages, &HallStages()},
+                 std::pair{kHallEveningStages, &HallEveningStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},
                  std::pair{kPartyMenuStages, &PartyMenuStages()},

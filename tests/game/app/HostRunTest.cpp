@@ -439,7 +439,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "screens-key-pages, puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, "
          "clockwork-sentry, ember-alchemist, shrine-tumbler, gauntlet-keys, gauntlet-pointer, shrine-tinker, "
          "shrine-keeper, shrine-chorus, shrine-trickster, omen-trial, blade-dancer, mummers, armoury, "
-         "wardens, herald-pageant, tinsmith, troupe, spar, hall, item-screens, party-screens, "
+         "wardens, herald-pageant, tinsmith, troupe, spar, hall, hall-evening, item-screens, party-screens, "
          "partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, "
          "touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, timekeeper, revel, "
          "fieldfx-lamplit, fieldfx-hud, muster, devtools-system, devtools-party, devtools-battle, rules, "
