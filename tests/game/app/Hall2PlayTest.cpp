@@ -15,7 +15,7 @@
 
 namespace {
 
-TEST(HallEveningPlayTest, TheLastHirelingsSignOnTakeTheFrontInTurnAndLeave) {
+TEST(Hall2PlayTest, TheLastHirelingsSignOnTakeTheFrontInTurnAndLeave) {
     testing_support::TempFolder temp{"kestrel-hall-evening"};
     std::ostringstream out;
     std::ostringstream err;
@@ -46,7 +46,6 @@ TEST(HallEveningPlayTest, TheLastHirelingsSignOnTakeTheFrontInTurnAndLeave) {
         "Brisk the Scout (8) at place 0, level 3; Rook (12) in reserve, level 3",
         "kestrel: stage 12 of 14, Ada back in her place: ",
         "Ada (1) at place 0, level 1; Brisk the Scout (8) in reserve, level 3",
-        "[Warning] [General] Character 12 left the party from no place of the active formation",
         "kestrel: stage 13 of 14, the roll book closed: ",
         "Brisk the Scout (8) gone, level 3; Mossa the Herbalist (9) gone, level 2; Halvard the Veteran (11) "
         "gone, level 3; Rook (12) gone, level 3",
@@ -59,6 +58,8 @@ TEST(HallEveningPlayTest, TheLastHirelingsSignOnTakeTheFrontInTurnAndLeave) {
     };
     ASSERT_TRUE(play_script::InOrder(printed, lines)) << printed;
     EXPECT_EQ(play_script::CountOf(printed, "(character 8) joins"), 1u);
+    // Each leaves from the reserve, which the leave tells.
+    EXPECT_EQ(play_script::CountOf(printed, "left the party from no place of the active formation"), 4u);
     EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_hall_evening' started"), 1u);
     EXPECT_EQ(printed.find("has no handler for the command"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 errors), 0 exceptions"), std::string::npos) << printed;
