@@ -269,6 +269,9 @@ public:
     // The traveller's trial's entry prompt on keys: the question about its entry declined and the prompt
     // ended with no member sent.
     static constexpr std::string_view kMenuPathsTrialPromptStages = "mpath-trial-prompt";
+    // The adventurers' hall's evening roll: the last hirelings sign on beside the keeper's roll book, wait in
+    // reserve or take Ada's place, and leave for the night, the party as it came at the end.
+    static constexpr std::string_view kHallEveningStages = "hall-evening";
     // The field menu's item page on keys: two items arranged by hand to trade places and traded back.
     static constexpr std::string_view kMenusItemStages = "item-screens";
     // The key-driven equipment page: its member switch to the next member and back.
@@ -620,6 +623,7 @@ private:
     static const std::vector<RoadStage>& HallStages();
     static const std::vector<RoadStage>& MenuPathsItemDetailStages();
     static const std::vector<RoadStage>& MenuPathsTrialPromptStages();
+    static const std::vector<RoadStage>& HallEveningStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
     static const std::vector<RoadStage>& PartyMenuStages();
@@ -1419,6 +1423,19 @@ private:
     std::optional<std::string> HallTownsfolk();
     std::optional<std::string> HallFarewell();
     std::optional<std::string> HallDone();
+    // The hall's evening roll (Hall2Playthrough.cpp): the party before the roll book, the newcomer's name
+    // entry and its confirmation, the evening's hands placed and in reserve, Ada back in her place, and every
+    // one of them gone once the book is closed.
+    std::optional<std::string> HallEveningAtBook();
+    std::optional<std::string> HallEveningOpened();
+    std::optional<std::string> HallEveningNewcomer();
+    std::optional<std::string> HallEveningEntry();
+    std::optional<std::string> HallEveningConfirm();
+    std::optional<std::string> HallEveningSigned();
+    std::optional<std::string> HallEveningFront();
+    std::optional<std::string> HallEveningRest();
+    std::optional<std::string> HallEveningFarewell();
+    std::optional<std::string> HallEveningDone();
     // The town crier's festival day (CrierPlaythrough.cpp): the festival called, the pipers' quick tune, the
     // tune held while the bell and the door sound, the race's countdown held, the countdown kept and set
     // again, the parade's party, the tug-of-war's HP, Dorn knocked out, still down after the cheer and up at

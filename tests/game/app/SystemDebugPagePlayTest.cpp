@@ -38,18 +38,17 @@ TEST_F(SystemDebugPagePlayTest, WithTheDeveloperSwitchOffTheSameKeysReachNoPage)
     EXPECT_EQ(printed.find("kestrel: system page"), std::string::npos) << printed;
 }
 
-// developer_cast_swap.txt: the same way to the System page, where the cast swap, its last row, pairs Ada's
-// record 1 with the sample's record 7 and Dorn's 4 with record 10, the sparring master's hand (160 HP at
-// most); the sample has no records 8 and 9, so Brann and Cela stay.
-TEST_F(SystemDebugPagePlayTest, TheCastSwapGivesAdaTheVillagersRecordAndLeavesThoseWithoutAPair) {
+// developer_cast_swap.txt: the same way to the System page, where the cast swap, its last row, pairs each
+// member's record by id: Ada's 1 with the sample's record 7 (no HP), Brann's 2 with record 8 and Cela's 3
+// with record 9, the hall's hirelings (90 HP at most, so Brann's 95 HP are cut to 90), and Dorn's 4 with
+// record 10, the sparring master's hand (160 HP at most).
+TEST_F(SystemDebugPagePlayTest, TheCastSwapGivesEachMemberThePairedRecordsMaximumHp) {
     ASSERT_EQ(PlayScript("developer_cast_swap.txt", true), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str() + err.str();
-    EXPECT_NE(printed.find("status: party: Ada 0/0 HP, Brann 95/95 HP, Cela 85/85 HP, Dorn 80/160 HP;"),
+    EXPECT_NE(printed.find("status: party: Ada 0/0 HP, Brann 90/90 HP, Cela 85/90 HP, Dorn 80/160 HP;"),
               std::string::npos)
         << printed;
-    EXPECT_NE(printed.find("Cast swap: no character record has the id 8; character 2 keeps record 2"),
-              std::string::npos)
-        << printed;
+    EXPECT_EQ(printed.find("Cast swap: no character record has the id"), std::string::npos) << printed;
     EXPECT_NE(printed.find(" 0 errors), 0 exceptions"), std::string::npos) << printed;
 }
 

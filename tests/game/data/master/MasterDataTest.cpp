@@ -33,7 +33,7 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     for (const auto& table : data->Tables())
         EXPECT_NE(table->records, nullptr) << table->Describe();
 
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 18u)
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 22u)
         << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand "
            "and the hall's hirelings";
     EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 79u)
@@ -212,7 +212,7 @@ TEST_F(MasterDataFailureTest, ATableWhoseTextIsMissingStaysEmptyWhileTheOthersLo
     EXPECT_TRUE(data->IsLoaded());
     EXPECT_EQ(data->GetAll<game::Table44Record>(), nullptr);
     EXPECT_EQ(data->Get<game::Table44Record>(1), nullptr);
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 18u)
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 22u)
         << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand "
            "and the hall's hirelings";
     // One warning naming the table and its file; the missing file is not asked of the loader at all.

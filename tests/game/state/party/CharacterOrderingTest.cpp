@@ -113,9 +113,9 @@ TEST_F(CharacterOrderingTest, TheTierKeysSortByTierFirstAndByTheTableOrderWithin
 
 TEST_F(CharacterOrderingTest, ACharacterOutsideTheReferenceListIsOrderedByOrderNumbersOnly) {
     const CharacterOrdering ordering;
-    EXPECT_EQ(ordering.referenceIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 10, 34, 8}))
-        << "the table's characters with a class kind, in table order (the four heroes, the sparring master's "
-           "hand and the "
+    EXPECT_EQ(ordering.referenceIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 8, 9, 10, 11, 12, 34}))
+        << "the table's characters with a class kind, in table order (the four heroes, the added row in the "
+           "place of the hall's hireling 8, the other evening hirelings, the sparring master's hand and the "
            "scout)";
     const auto ada = Character(1, 7);
     const auto brann = Character(2, 9);

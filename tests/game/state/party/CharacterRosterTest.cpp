@@ -211,16 +211,16 @@ TEST_F(CastSwapTest, EachCharacterTakesThePairedRecordKeepingItsHpWithinTheNewMa
     CharacterRoster::SwapCast();
 
     const auto& list = store().Characters();
-    // 1 and 7, 2 and 8 pair up; 3's partner 9 has no record, so Cela stays as she was.
+    // 1 and 7, 2 and 8, 3 and 9 (the sample's hireling, 90 HP at most) pair up.
     EXPECT_EQ(list[0]->GetCharacterId(), 7);
     EXPECT_EQ(list[1]->GetCharacterId(), 8);
-    EXPECT_EQ(list[2]->GetCharacterId(), 3);
+    EXPECT_EQ(list[2]->GetCharacterId(), 9);
     EXPECT_EQ(list[3]->GetCharacterId(), 2);
     EXPECT_EQ(list[1]->GetParameters()->GetMaxHp(), 60);
     EXPECT_EQ(list[1]->GetParameters()->GetCurrentHp(), 60) << "full 95 HP, lowered to the new maximum";
     EXPECT_EQ(list[3]->GetParameters()->GetMaxHp(), 95);
     EXPECT_EQ(list[3]->GetParameters()->GetCurrentHp(), 40) << "the HP carries over";
-    EXPECT_EQ(list[2]->GetParameters()->GetCurrentHp(), 85);
+    EXPECT_EQ(list[2]->GetParameters()->GetCurrentHp(), 85) << "within the new maximum, the HP carry over";
     EXPECT_EQ(list[0]->GetName(), "Ada") << "the name stays";
 
     // A second swap brings every character back.
