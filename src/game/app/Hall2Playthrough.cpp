@@ -14,11 +14,8 @@
 
 #include <fmt/format.h>
 
+#include "game/app/HallRoll.h"
 #include "game/app/Playthrough.h"
-#include "game/event/interpreter/CharacterScriptHelper.h"
-#include "game/state/owned/OwnedCharacter.h"
-#include "game/state/owned/PartyMemberStatus.h"
-#include "game/state/party/CharacterLookup.h"
 #include "game/ui/managers/NameEntryWindow.h"
 #include "game/ui/managers/RenameFlow.h"
 #include "game/ui/managers/TextInputService.h"
@@ -50,65 +47,6 @@ constexpr std::int32_t kHallEveningConfirmState = 2;
 
 const RenameFlow* HallEveningRename() {
     return RenameFlow::HasInstance() ? RenameFlow::Instance().get() : nullptr;
-}
-
-// Where a character of the roll stands: owned or not, joined, and its place of the active formation.
-struct HallEveningStanding {
-    const OwnedCharacter* character = nullptr;
-    bool joined = false;
-    std::optional<std::int32_t> place;
-};
-
-HallEveningStanding HallEveningStandingOf(std::int32_t number) {
-    HallEveningStanding standing;
-    const std::optional<std::int32_t> id = CharacterScriptHelper::FindInstanceId(number);
-    standing.character = id ? CharacterLookup::Find(*id) : nullptr;
-    if (standing.character == nullptr)
-        return standing;
-    standing.joined = standing.character->IsActive();
-    standing.place = CharacterScriptHelper::FindPlace(*id);
-    return standing;
-}
-
-bool HallEveningPlaced(std::int32_t number) {
-    const HallEveningStanding standing = HallEveningStandingOf(number);
-    return standing.joined && standing.place.has_value();
-}
-
-bool HallEveningInReserve(std::int32_t number) {
-    const HallEveningStanding standing = HallEveningStandingOf(number);
-    return standing.joined && !standing.place.has_value();
-}
-
-bool HallEveningGone(std::int32_t number) {
-    const HallEveningStanding standing = HallEveningStandingOf(number);
-    return standing.character != nullptr && !standing.joined;
-}
-
-// One character's standing for a stage line: "Brisk the Scout (8) at place 0, level 3".
-std::string HallEveningStandingText(std::int32_t number) {
-    const HallEveningStanding standing = HallEveningStandingOf(number);
-    if (standing.character == nullptr)
-        return fmt::format("character {} not owned", number);
-    const OwnedCharacter& character = *standing.character;
-    const PartyMemberStatus* status = character.GetParameters();
-    const std::int32_t level = status == nullptr ? 0 : status->GetLevel();
-    const std::string who = fmt::format("{} ({})", character.GetName(), number);
-    if (!standing.joined)
-        return fmt::format("{} gone, level {}", who, level);
-    if (!standing.place)
-        return fmt::format("{} in reserve, level {}", who, level);
-    return fmt::format("{} at place {}, level {}", who, *standing.place, level);
-}
-
-std::string HallEveningStandingsText(std::initializer_list<std::int32_t> numbers) {
-    std::string text;
-    for (const std::int32_t number : numbers) {
-        if (!text.empty())
-            text += "; ";
-        text += HallEveningStandingText(number);
-    }
-    return text;
 }
 
 }  // namespace
@@ -172,7 +110,7 @@ std::optional<std::string> Playthrough::HallEveningNewcomer() {
     const std::string line = ShownText("field.hall.evening_name");
     if (line.empty())
         return std::nullopt;
-    return fmt::format("\"{}\"; {}", line, HallEveningStandingText(kHallEveningRook));
+    return fmt::format("\"{}\"; {}", line, HallStandingText(kHallEveningRook, true));
 }
 
 std::optional<std::string> Playthrough::HallEveningEntry() {
@@ -184,11 +122,11 @@ std::optional<std::string> Playthrough::HallEveningEntry() {
     if (window == nullptr || !window->IsShown() || !waiting)
         return std::nullopt;
     // Made owned by the entry, not joined.
-    const HallEveningStanding rook = HallEveningStandingOf(kHallEveningRook);
+    const HallStanding rook = HallStandingOf(kHallEveningRook);
     if (rook.character == nullptr || rook.joined)
         return std::nullopt;
     return fmt::format("the name entry \"{}\" is open on \"{}\"; {}", window->GetTitle(), window->GetName(),
-                       HallEveningStandingText(kHallEveningRook));
+                       HallStandingText(kHallEveningRook, true));
 }
 
 std::optional<std::string> Playthrough::HallEveningConfirm() {
@@ -201,45 +139,46 @@ std::optional<std::string> Playthrough::HallEveningConfirm() {
 
 std::optional<std::string> Playthrough::HallEveningSigned() {
     const std::string line = ShownText("field.hall.evening_signed");
-    if (line.empty() || !HallEveningInReserve(kHallEveningAda) || !HallEveningPlaced(kHallEveningRook) ||
-        !HallEveningInReserve(kHallEveningBrisk) || !HallEveningInReserve(kHallEveningMossa) ||
-        !HallEveningInReserve(kHallEveningHalvard))
+    if (line.empty() || !HallInReserve(kHallEveningAda) || !HallPlaced(kHallEveningRook) ||
+        !HallInReserve(kHallEveningBrisk) || !HallInReserve(kHallEveningMossa) ||
+        !HallInReserve(kHallEveningHalvard))
         return std::nullopt;
     return fmt::format("\"{}\"; {}; {}", line,
-                       HallEveningStandingsText({kHallEveningAda, kHallEveningRook, kHallEveningBrisk,
-                                                 kHallEveningMossa, kHallEveningHalvard}),
+                       HallStandingsText({kHallEveningAda, kHallEveningRook, kHallEveningBrisk,
+                                          kHallEveningMossa, kHallEveningHalvard},
+                                         true),
                        DescribeItems(Items()));
 }
 
 std::optional<std::string> Playthrough::HallEveningFront() {
     const std::string line = ShownText("field.hall.evening_front");
-    if (line.empty() || !HallEveningPlaced(kHallEveningBrisk) || !HallEveningInReserve(kHallEveningRook))
+    if (line.empty() || !HallPlaced(kHallEveningBrisk) || !HallInReserve(kHallEveningRook))
         return std::nullopt;
-    return fmt::format("\"{}\"; {}", line, HallEveningStandingsText({kHallEveningBrisk, kHallEveningRook}));
+    return fmt::format("\"{}\"; {}", line, HallStandingsText({kHallEveningBrisk, kHallEveningRook}, true));
 }
 
 std::optional<std::string> Playthrough::HallEveningRest() {
     const std::string line = ShownText("field.hall.evening_rest");
-    if (line.empty() || !HallEveningPlaced(kHallEveningAda) || !HallEveningInReserve(kHallEveningBrisk))
+    if (line.empty() || !HallPlaced(kHallEveningAda) || !HallInReserve(kHallEveningBrisk))
         return std::nullopt;
-    return fmt::format("\"{}\"; {}", line, HallEveningStandingsText({kHallEveningAda, kHallEveningBrisk}));
+    return fmt::format("\"{}\"; {}", line, HallStandingsText({kHallEveningAda, kHallEveningBrisk}, true));
 }
 
 std::optional<std::string> Playthrough::HallEveningFarewell() {
     const std::string line = ShownText("field.hall.evening_farewell");
-    if (line.empty() || !HallEveningPlaced(kHallEveningAda))
+    if (line.empty() || !HallPlaced(kHallEveningAda))
         return std::nullopt;
     for (const std::int32_t number : kHallEveningHands)
-        if (!HallEveningGone(number))
+        if (!HallGone(number))
             return std::nullopt;
-    return fmt::format("\"{}\"; {}", line, HallEveningStandingsText(kHallEveningHands));
+    return fmt::format("\"{}\"; {}", line, HallStandingsText(kHallEveningHands, true));
 }
 
 std::optional<std::string> Playthrough::HallEveningDone() {
     if (!Seen(kHallEveningEnded))
         return std::nullopt;
     for (const std::int32_t number : kHallEveningHands)
-        if (!HallEveningGone(number))
+        if (!HallGone(number))
             return std::nullopt;
     return fmt::format("the roll book closed, every hand gone; {}; {}; {}", Describe(Spot()),
                        DescribeParty(Party()), DescribeItems(Items()));

@@ -14,12 +14,11 @@
 
 #include <fmt/format.h>
 
+#include "game/app/HallRoll.h"
 #include "game/app/Playthrough.h"
 #include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
-#include "game/state/party/CharacterLookup.h"
-#include "game/state/userdata/UserDataManager.h"
 #include "game/system/providers/ProviderFacadeA.h"
 #include "game/system/providers/ProviderFacadeB.h"
 
@@ -52,31 +51,6 @@ constexpr std::initializer_list<std::int32_t> kHallHirelings = {
     kHallWynn, kHallWilda, kHallTessa, kHallHobb, kHallKit, kHallKat, kHallMarlow, kHallFenn, kHallCorwin};
 constexpr std::initializer_list<std::int32_t> kHallTownsfolk = {kHallMaren, kHallTam, kHallIola};
 
-// Where a character of the scene stands: not owned, owned but not joined, joined in reserve (no place of the
-// active formation) or joined at a place with its row.
-struct HallStanding {
-    const OwnedCharacter* character = nullptr;
-    bool joined = false;
-    std::optional<std::int32_t> place;
-    std::int32_t row = 0;
-};
-
-HallStanding HallStandingOf(std::int32_t number) {
-    HallStanding standing;
-    const std::optional<std::int32_t> id = CharacterScriptHelper::FindInstanceId(number);
-    standing.character = id ? CharacterLookup::Find(*id) : nullptr;
-    if (standing.character == nullptr)
-        return standing;
-    standing.joined = standing.character->IsActive();
-    standing.place = CharacterScriptHelper::FindPlace(*id);
-    const auto& formation = UserDataManager::Instance().Formation();
-    if (standing.place && *standing.place >= 0 &&
-        static_cast<std::size_t>(*standing.place) < formation.size() &&
-        formation[static_cast<std::size_t>(*standing.place)] != nullptr)
-        standing.row = formation[static_cast<std::size_t>(*standing.place)]->GetPlacement();
-    return standing;
-}
-
 // The performances' first channel, on which the hall's tune plays, and the second, which the townsfolk Tam
 // and Iola sing on.
 constexpr std::int32_t kHallTuneChannel = 1;
@@ -84,54 +58,6 @@ constexpr std::int32_t kHallSecondChannel = 2;
 
 std::int32_t HallInstanceOf(std::int32_t number) {
     return CharacterScriptHelper::FindInstanceId(number).value_or(0);
-}
-
-bool HallPlaced(std::int32_t number) {
-    const HallStanding standing = HallStandingOf(number);
-    return standing.joined && standing.place.has_value();
-}
-
-bool HallInReserve(std::int32_t number) {
-    const HallStanding standing = HallStandingOf(number);
-    return standing.joined && !standing.place.has_value();
-}
-
-bool HallGone(std::int32_t number) {
-    const HallStanding standing = HallStandingOf(number);
-    return standing.character != nullptr && !standing.joined;
-}
-
-std::int32_t HallLevel(const OwnedCharacter& character) {
-    return character.GetParameters() == nullptr ? 0 : character.GetParameters()->GetLevel();
-}
-
-// One character's standing for a stage line: "Tessa the Spearwoman (15) at place 0, row 2, level 3".
-std::string HallStandingText(std::int32_t number) {
-    const HallStanding standing = HallStandingOf(number);
-    if (standing.character == nullptr)
-        return fmt::format("character {} not owned", number);
-    const OwnedCharacter& character = *standing.character;
-    const std::string who = fmt::format("{} ({})", character.GetName(), number);
-    if (!standing.joined)
-        return fmt::format("{} gone, level {}", who, HallLevel(character));
-    const PartyMemberStatus* status = character.GetParameters();
-    const std::string health = status == nullptr
-                                   ? std::string()
-                                   : fmt::format(", {}/{} HP", status->GetCurrentHp(), status->GetMaxHp());
-    if (!standing.place)
-        return fmt::format("{} in reserve, level {}{}", who, HallLevel(character), health);
-    return fmt::format("{} at place {}, row {}, level {}{}", who, *standing.place, standing.row,
-                       HallLevel(character), health);
-}
-
-std::string HallStandingsText(std::initializer_list<std::int32_t> numbers) {
-    std::string text;
-    for (const std::int32_t number : numbers) {
-        if (!text.empty())
-            text += "; ";
-        text += HallStandingText(number);
-    }
-    return text;
 }
 
 }  // namespace
