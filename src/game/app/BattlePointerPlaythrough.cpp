@@ -91,6 +91,34 @@ BattleCommandWindow* Playthrough::PointerHudCommandWindow() {
     return controller != nullptr && controller->hud ? controller->hud->commandWindow.get() : nullptr;
 }
 
+std::optional<std::string> Playthrough::PointerHudWindowIn(std::int32_t state, const std::string& actor) {
+    const BattleCommandWindow* window = PointerHudCommandWindow();
+    if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
+        !IsStandingUnit(window->actor))
+        return std::nullopt;
+    const std::string name = SideUnitNameOrNobody(window->actor);
+    if (!actor.empty() && name != actor)
+        return std::nullopt;
+    return fmt::format("{}'s command window in state {}", name, state);
+}
+
+std::optional<std::string> Playthrough::PointerHudTargetsIn(std::int32_t state, const std::string& actor,
+                                                            TargetMode mode, const std::string& member) {
+    const std::optional<std::string> shown = PointerHudWindowIn(state, actor);
+    const BattleCommandWindow* window = PointerHudCommandWindow();
+    if (!shown || !window->targetWindow || window->targetWindow->CurrentMode() != mode)
+        return std::nullopt;
+    const BattleTargetWindow& targets = *window->targetWindow;
+    const std::vector<BattleUnit*> party = targets.GetPartyTargets();
+    const std::vector<BattleUnit*> foes = targets.GetEnemyTargets();
+    if (party.empty() && foes.empty())
+        return std::nullopt;
+    if (!member.empty() && (party.size() != 1 || SideUnitNameOrNobody(party.front()) != member))
+        return std::nullopt;
+    return fmt::format("{}, its target window on {}: members {}; foes {}", *shown, TargetScopeName(mode),
+                       SideUnitNames(party), SideUnitNames(foes));
+}
+
 const std::vector<Playthrough::RoadStage>& Playthrough::BattlePointerStages() {
     // A new game out onto Mistwood Road with the elder's blessing, then the road's first battle by the mouse.
     static const std::vector<RoadStage> stages = [] {

@@ -80,21 +80,10 @@ std::optional<std::string> ScreensSpellRow(const std::string& actor, std::int32_
                        actor, names, row + 1, list->entries().size());
 }
 
-// The command window in `state` for `actor` (for any standing member when empty): what it shows, or none.
-std::optional<std::string> ScreensWindowIn(std::int32_t state, const std::string& actor) {
-    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
-    if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
-        !Playthrough::IsStandingUnit(window->actor))
-        return std::nullopt;
-    const std::string name = Playthrough::SideUnitNameOrNobody(window->actor);
-    if (!actor.empty() && name != actor)
-        return std::nullopt;
-    return fmt::format("{}'s command window in state {}", name, state);
-}
-
 // A standing member's command list, of a member other than `previous`: the member's name is kept in `actor`.
 std::optional<std::string> ScreensNextCommands(const std::string& previous, std::string& actor) {
-    const std::optional<std::string> shown = ScreensWindowIn(BattleCommandWindow::kCommandList, "");
+    const std::optional<std::string> shown =
+        Playthrough::PointerHudWindowIn(BattleCommandWindow::kCommandList, "");
     if (!shown)
         return std::nullopt;
     const std::string name = Playthrough::SideUnitNameOrNobody(Playthrough::PointerHudCommandWindow()->actor);
@@ -104,28 +93,9 @@ std::optional<std::string> ScreensNextCommands(const std::string& previous, std:
     return shown;
 }
 
-// The target window of `actor`'s command window in `state` in `mode`: the units it takes, or none. With
-// `member` given, the one member it takes must be that one.
-std::optional<std::string> ScreensTargetsIn(std::int32_t state, const std::string& actor, TargetMode mode,
-                                            const std::string& member = "") {
-    const std::optional<std::string> shown = ScreensWindowIn(state, actor);
-    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
-    if (!shown || !window->targetWindow || window->targetWindow->CurrentMode() != mode)
-        return std::nullopt;
-    const BattleTargetWindow& targets = *window->targetWindow;
-    const std::vector<BattleUnit*> party = targets.GetPartyTargets();
-    const std::vector<BattleUnit*> foes = targets.GetEnemyTargets();
-    if (party.empty() && foes.empty())
-        return std::nullopt;
-    if (!member.empty() && (party.size() != 1 || Playthrough::SideUnitNameOrNobody(party.front()) != member))
-        return std::nullopt;
-    return fmt::format("{}, its target window on {}: members {}; foes {}", *shown,
-                       Playthrough::TargetScopeName(mode), Playthrough::SideUnitNames(party),
-                       Playthrough::SideUnitNames(foes));
-}
-
 std::optional<std::string> ScreensFlashIn(TargetMode mode, const std::string& member = "") {
-    return ScreensTargetsIn(BattleCommandWindow::kEntryTarget, screensFlashActor, mode, member);
+    return Playthrough::PointerHudTargetsIn(BattleCommandWindow::kEntryTarget, screensFlashActor, mode,
+                                            member);
 }
 
 }  // namespace
@@ -364,11 +334,11 @@ std::optional<std::string> Playthrough::ScreensFlashMemberPicked() {
 }
 
 std::optional<std::string> Playthrough::ScreensItemsAgain() {
-    return ScreensWindowIn(BattleCommandWindow::kEntryList, screensFlashActor);
+    return Playthrough::PointerHudWindowIn(BattleCommandWindow::kEntryList, screensFlashActor);
 }
 
 std::optional<std::string> Playthrough::ScreensCommandsAgain() {
-    return ScreensWindowIn(BattleCommandWindow::kCommandList, screensFlashActor);
+    return Playthrough::PointerHudWindowIn(BattleCommandWindow::kCommandList, screensFlashActor);
 }
 
 std::optional<std::string> Playthrough::ScreensSaltsMember() {
@@ -390,7 +360,8 @@ std::optional<std::string> Playthrough::ScreensBalmCommands() {
 }
 
 std::optional<std::string> Playthrough::ScreensBalmEveryone() {
-    return ScreensTargetsIn(BattleCommandWindow::kEntryTarget, screensBalmActor, TargetMode::AllPartyMembers);
+    return Playthrough::PointerHudTargetsIn(BattleCommandWindow::kEntryTarget, screensBalmActor,
+                                            TargetMode::AllPartyMembers);
 }
 
 std::optional<std::string> Playthrough::ScreensBalmOrdered() {
@@ -402,7 +373,8 @@ std::optional<std::string> Playthrough::ScreensChimeCommands() {
 }
 
 std::optional<std::string> Playthrough::ScreensChimeEveryone() {
-    return ScreensTargetsIn(BattleCommandWindow::kEntryTarget, screensChimeActor, TargetMode::AllUnits);
+    return Playthrough::PointerHudTargetsIn(BattleCommandWindow::kEntryTarget, screensChimeActor,
+                                            TargetMode::AllUnits);
 }
 
 std::optional<std::string> Playthrough::ScreensChimeOrdered() {
@@ -414,11 +386,12 @@ std::optional<std::string> Playthrough::ScreensSpellCommands() {
 }
 
 std::optional<std::string> Playthrough::ScreensSpells() {
-    return ScreensWindowIn(BattleCommandWindow::kTechniqueChoice, screensSpellActor);
+    return Playthrough::PointerHudWindowIn(BattleCommandWindow::kTechniqueChoice, screensSpellActor);
 }
 
 std::optional<std::string> Playthrough::ScreensSpellFoe() {
-    return ScreensTargetsIn(BattleCommandWindow::kTechniqueTarget, screensSpellActor, TargetMode::OneEnemy);
+    return Playthrough::PointerHudTargetsIn(BattleCommandWindow::kTechniqueTarget, screensSpellActor,
+                                            TargetMode::OneEnemy);
 }
 
 std::optional<std::string> Playthrough::ScreensSpellOrdered() {
@@ -430,11 +403,13 @@ std::optional<std::string> Playthrough::ScreensLastCommands() {
 }
 
 std::optional<std::string> Playthrough::ScreensLastFlashFoe() {
-    return ScreensTargetsIn(BattleCommandWindow::kEntryTarget, screensLastFlashActor, TargetMode::OneEnemy);
+    return Playthrough::PointerHudTargetsIn(BattleCommandWindow::kEntryTarget, screensLastFlashActor,
+                                            TargetMode::OneEnemy);
 }
 
 std::optional<std::string> Playthrough::ScreensLastFlashAllFoes() {
-    return ScreensTargetsIn(BattleCommandWindow::kEntryTarget, screensLastFlashActor, TargetMode::AllEnemies);
+    return Playthrough::PointerHudTargetsIn(BattleCommandWindow::kEntryTarget, screensLastFlashActor,
+                                            TargetMode::AllEnemies);
 }
 
 std::optional<std::string> Playthrough::ScreensLastFlashOrdered() {

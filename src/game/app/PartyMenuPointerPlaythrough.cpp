@@ -40,15 +40,6 @@ namespace game {
 
 namespace {
 
-// The member page while it is shown on that member in that state, or null.
-const MemberCategoryScreen* PointerMagicScreen(const std::string& member, std::int32_t state) {
-    const MemberCategoryScreen* screen = eng::FindObjectOfType<MemberCategoryScreen>();
-    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || screen->state() != state)
-        return nullptr;
-    const auto shown = screen->CurrentMember();
-    return shown != nullptr && shown->GetName() == member ? screen : nullptr;
-}
-
 // The names the member page's slot list shows on its living rows, in order.
 std::vector<std::string> PointerMagicRowNames(const SlotEntryListPanel& panel) {
     std::vector<std::string> names;
@@ -138,7 +129,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PartyMenuPointerStages()
 }
 
 std::optional<std::string> Playthrough::PartyMenuPointerMagicTab() {
-    const MemberCategoryScreen* screen = PointerMagicScreen("Cela", MemberCategoryScreen::kList);
+    const MemberCategoryScreen* screen = MemberCategoryPageIn(MemberCategoryScreen::kList, "Cela");
     if (screen == nullptr || !screen->slotPanel || !screen->slotPanel->gameObject()->activeInHierarchy())
         return std::nullopt;
     const std::vector<std::string> names = PointerMagicRowNames(*screen->slotPanel);
@@ -150,7 +141,7 @@ std::optional<std::string> Playthrough::PartyMenuPointerMagicTab() {
 }
 
 std::optional<std::string> Playthrough::PartyMenuPointerPurifyRefused() {
-    const MemberCategoryScreen* screen = PointerMagicScreen("Cela", MemberCategoryScreen::kList);
+    const MemberCategoryScreen* screen = MemberCategoryPageIn(MemberCategoryScreen::kList, "Cela");
     if (screen == nullptr || PointerMagicCursorName(*screen->slotPanel) != "Purify")
         return std::nullopt;
     const SlotEntryListPanel& panel = *screen->slotPanel;
@@ -163,7 +154,7 @@ std::optional<std::string> Playthrough::PartyMenuPointerPurifyRefused() {
 }
 
 std::optional<std::string> Playthrough::PartyMenuPointerMendTargets() {
-    const MemberCategoryScreen* screen = PointerMagicScreen("Cela", MemberCategoryScreen::kTarget);
+    const MemberCategoryScreen* screen = MemberCategoryPageIn(MemberCategoryScreen::kTarget, "Cela");
     const UseTargetPanel* panel = screen != nullptr ? screen->targetPanel.get() : nullptr;
     if (panel == nullptr || panel->state() != UseTargetPanel::kSingle ||
         screen->slotPanel->gameObject()->activeSelf())
@@ -183,7 +174,7 @@ std::optional<std::string> Playthrough::PartyMenuPointerMendTargets() {
 }
 
 std::optional<std::string> Playthrough::PartyMenuPointerMendOnBrann() {
-    const MemberCategoryScreen* screen = PointerMagicScreen("Cela", MemberCategoryScreen::kTarget);
+    const MemberCategoryScreen* screen = MemberCategoryPageIn(MemberCategoryScreen::kTarget, "Cela");
     const UseTargetPanel* panel = screen != nullptr ? screen->targetPanel.get() : nullptr;
     if (panel == nullptr || panel->targets.size() != 1 || panel->targets.front() == nullptr ||
         panel->targets.front()->GetName() != "Brann")
@@ -199,7 +190,7 @@ std::optional<std::string> Playthrough::PartyMenuPointerMendOnBrann() {
 }
 
 std::optional<std::string> Playthrough::PartyMenuPointerMagicAgain() {
-    const MemberCategoryScreen* screen = PointerMagicScreen("Cela", MemberCategoryScreen::kList);
+    const MemberCategoryScreen* screen = MemberCategoryPageIn(MemberCategoryScreen::kList, "Cela");
     if (screen == nullptr || screen->targetPanel->state() != UseTargetPanel::kClosed ||
         !screen->slotPanel->gameObject()->activeInHierarchy())
         return std::nullopt;

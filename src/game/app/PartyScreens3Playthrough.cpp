@@ -39,15 +39,6 @@ constexpr std::int32_t kPscr3SwapTarget = 4;
 // Arts, the category whose entries the member page lists for Ada.
 constexpr std::int32_t kPscr3Arts = 12;
 
-// The key-driven member command page while it shows that member in that state, or null.
-const MemberCommandScreen* Pscr3CommandPage(std::int32_t state, const std::string& member) {
-    const MemberCommandScreen* screen = eng::FindObjectOfType<MemberCommandScreen>();
-    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || screen->state() != state)
-        return nullptr;
-    const auto shown = screen->GetCharacterAt(screen->memberPosition);
-    return shown != nullptr && shown->GetName() == member ? screen : nullptr;
-}
-
 // The status page's party member panel while it is in that state, or null.
 const PartyMemberPanel* Pscr3RowsPanel(std::int32_t state) {
     if (!MenuOverlayController::HasInstance() || !MenuOverlayController::Instance())
@@ -61,15 +52,6 @@ const PartyMemberPanel* Pscr3RowsPanel(std::int32_t state) {
 
 std::int32_t Pscr3CursorIndex(const MenuCursor* cursor) {
     return cursor != nullptr ? cursor->Index() : -1;
-}
-
-// The pointer-driven member page while it shows that member in that state, or null.
-const MemberCategoryScreen* Pscr3CategoryPage(std::int32_t state, const std::string& member) {
-    const MemberCategoryScreen* screen = eng::FindObjectOfType<MemberCategoryScreen>();
-    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || screen->state() != state)
-        return nullptr;
-    const auto shown = screen->CurrentMember();
-    return shown != nullptr && shown->GetName() == member ? screen : nullptr;
 }
 
 // The record of the member page's current tab: its id, or "the option tab" for the extra tab.
@@ -148,7 +130,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreens3PointerStag
 }
 
 std::optional<std::string> Playthrough::PartyScreens3OptionList() {
-    const MemberCommandScreen* screen = Pscr3CommandPage(MemberCommandScreen::kOptions, "Ada");
+    const MemberCommandScreen* screen = MemberCommandPageIn(MemberCommandScreen::kOptions, "Ada");
     const KindListScreen* list = screen != nullptr ? screen->optionList.get() : nullptr;
     if (list == nullptr || !list->gameObject()->activeInHierarchy())
         return std::nullopt;
@@ -166,7 +148,7 @@ std::optional<std::string> Playthrough::PartyScreens3OptionStepped() {
 }
 
 std::optional<std::string> Playthrough::PartyScreens3MagicEntries() {
-    const MemberCommandScreen* screen = Pscr3CommandPage(MemberCommandScreen::kEntries, "Cela");
+    const MemberCommandScreen* screen = MemberCommandPageIn(MemberCommandScreen::kEntries, "Cela");
     if (screen == nullptr)
         return std::nullopt;
     const auto row = static_cast<std::size_t>(screen->currentCommandIndex());
@@ -179,7 +161,7 @@ std::optional<std::string> Playthrough::PartyScreens3MagicEntries() {
 }
 
 std::optional<std::string> Playthrough::PartyScreens3EntriesStepped() {
-    if (Pscr3CommandPage(MemberCommandScreen::kCommands, "Dorn") == nullptr)
+    if (MemberCommandPageIn(MemberCommandScreen::kCommands, "Dorn") == nullptr)
         return std::nullopt;
     return PartyScreensCommandShows(MemberCommandScreen::kCommands, "Dorn");
 }
@@ -229,7 +211,7 @@ std::optional<std::string> Playthrough::PartyScreens3RowsSwapped() {
 }
 
 std::optional<std::string> Playthrough::PartyScreens3CategoryList() {
-    const MemberCategoryScreen* screen = Pscr3CategoryPage(MemberCategoryScreen::kList, "Ada");
+    const MemberCategoryScreen* screen = MemberCategoryPageIn(MemberCategoryScreen::kList, "Ada");
     const MasterRecord* shown =
         screen != nullptr && screen->slotPanel ? screen->slotPanel->category : nullptr;
     if (shown == nullptr || shown->GetId() != kPscr3Arts ||

@@ -107,12 +107,8 @@ constexpr const char* kOptionStone = "Frost Stone";
 
 // The pointer-driven member page while it shows that member in that state, or null.
 const MemberCategoryScreen* OptionScreenIn(std::int32_t state, const std::string& member) {
-    const MemberCategoryScreen* screen = eng::FindObjectOfType<MemberCategoryScreen>();
-    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || screen->state() != state ||
-        !screen->extraPanel || !screen->extraDetailPanel)
-        return nullptr;
-    const auto shown = screen->CurrentMember();
-    return shown != nullptr && shown->GetName() == member ? screen : nullptr;
+    const MemberCategoryScreen* screen = Playthrough::MemberCategoryPageIn(state, member);
+    return screen != nullptr && screen->extraPanel && screen->extraDetailPanel ? screen : nullptr;
 }
 
 // The option detail page while it shows the stone for that member in that state, or null.
@@ -602,10 +598,7 @@ std::optional<std::string> Playthrough::PartyScreensRowsTargetLeft() {
 
 namespace game {
 
-namespace {
-
-// The key-driven member command page while it shows that member in that state, or null.
-const MemberCommandScreen* CommandPageIn(std::int32_t state, const std::string& member) {
+const MemberCommandScreen* Playthrough::MemberCommandPageIn(std::int32_t state, const std::string& member) {
     const MemberCommandScreen* screen = eng::FindObjectOfType<MemberCommandScreen>();
     if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || screen->state() != state)
         return nullptr;
@@ -613,7 +606,13 @@ const MemberCommandScreen* CommandPageIn(std::int32_t state, const std::string& 
     return shown != nullptr && shown->GetName() == member ? screen : nullptr;
 }
 
-}  // namespace
+const MemberCategoryScreen* Playthrough::MemberCategoryPageIn(std::int32_t state, const std::string& member) {
+    const MemberCategoryScreen* screen = eng::FindObjectOfType<MemberCategoryScreen>();
+    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || screen->state() != state)
+        return nullptr;
+    const auto shown = screen->CurrentMember();
+    return shown != nullptr && shown->GetName() == member ? screen : nullptr;
+}
 
 const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreensCommandStages() {
     static const std::vector<RoadStage> stages = [] {
@@ -647,7 +646,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PartyScreensCommandStage
 
 std::optional<std::string> Playthrough::PartyScreensCommandShows(std::int32_t state,
                                                                  const std::string& member) {
-    const MemberCommandScreen* screen = CommandPageIn(state, member);
+    const MemberCommandScreen* screen = MemberCommandPageIn(state, member);
     if (screen == nullptr)
         return std::nullopt;
     std::vector<std::string> rows;
@@ -668,7 +667,7 @@ std::optional<std::string> Playthrough::PartyScreensCommandPrevious() {
 }
 
 std::optional<std::string> Playthrough::PartyScreensCommandOptionMoved() {
-    const MemberCommandScreen* screen = CommandPageIn(MemberCommandScreen::kOptions, "Ada");
+    const MemberCommandScreen* screen = MemberCommandPageIn(MemberCommandScreen::kOptions, "Ada");
     const KindListScreen* list = screen != nullptr ? screen->optionList.get() : nullptr;
     const NamedEntry* selected = list != nullptr ? list->Selected() : nullptr;
     if (selected == nullptr || list->index() != 1)
@@ -677,14 +676,14 @@ std::optional<std::string> Playthrough::PartyScreensCommandOptionMoved() {
 }
 
 std::optional<std::string> Playthrough::PartyScreensCommandOptionPage() {
-    const MemberCommandScreen* screen = CommandPageIn(MemberCommandScreen::kOptionDetail, "Ada");
+    const MemberCommandScreen* screen = MemberCommandPageIn(MemberCommandScreen::kOptionDetail, "Ada");
     if (screen == nullptr || !screen->optionPage || !screen->optionPage->gameObject()->activeInHierarchy())
         return std::nullopt;
     return std::string("the second option's page over the commands");
 }
 
 std::optional<std::string> Playthrough::PartyScreensCommandOptionLeft() {
-    const MemberCommandScreen* screen = CommandPageIn(MemberCommandScreen::kOptions, "Ada");
+    const MemberCommandScreen* screen = MemberCommandPageIn(MemberCommandScreen::kOptions, "Ada");
     const KindListScreen* list = screen != nullptr ? screen->optionList.get() : nullptr;
     if (list == nullptr || list->index() != 1 || screen->optionPage->gameObject()->activeSelf())
         return std::nullopt;
@@ -692,7 +691,7 @@ std::optional<std::string> Playthrough::PartyScreensCommandOptionLeft() {
 }
 
 std::optional<std::string> Playthrough::PartyScreensCommandEntries() {
-    const MemberCommandScreen* screen = CommandPageIn(MemberCommandScreen::kEntries, "Ada");
+    const MemberCommandScreen* screen = MemberCommandPageIn(MemberCommandScreen::kEntries, "Ada");
     if (screen == nullptr)
         return std::nullopt;
     return fmt::format("Ada's command on row {} lists its entries", screen->currentCommandIndex());

@@ -26,6 +26,8 @@ class BattleCommandWindow;
 enum class TargetMode : std::int32_t;
 class BattleUnit;
 class IdBehaviourBase;
+class MemberCategoryScreen;
+class MemberCommandScreen;
 class OpeningSceneDemo;
 class SaveFolderSnapshot;
 struct SaveSlotRecord;
@@ -467,8 +469,20 @@ public:
     static const char* TargetScopeName(TargetMode mode);
     // A unit still standing: it has parameters and HP above 0.
     static bool IsStandingUnit(const BattleUnit* unit);
+    // The key-driven member command page while it shows that member (by name) in that state, or null.
+    static const MemberCommandScreen* MemberCommandPageIn(std::int32_t state, const std::string& member);
+    // The pointer-driven member page while it shows that member (by name) in that state, or null.
+    static const MemberCategoryScreen* MemberCategoryPageIn(std::int32_t state, const std::string& member);
     // The pointer-driven HUD's command window while the battle menu host runs that HUD, or null.
     static BattleCommandWindow* PointerHudCommandWindow();
+    // That HUD's command window in `state` for the standing member `actor` (any standing member when empty):
+    // "<name>'s command window in state <state>", or none.
+    static std::optional<std::string> PointerHudWindowIn(std::int32_t state, const std::string& actor);
+    // The target window of that command window in `mode`: the window's line with the scope and the units it
+    // takes, or none (none too while it takes nobody). With `member` given, the one member it takes must be
+    // that one.
+    static std::optional<std::string> PointerHudTargetsIn(std::int32_t state, const std::string& actor,
+                                                          TargetMode mode, const std::string& member = "");
     // The unit's behaviour of the condition, or null while it holds none.
     static IdBehaviourBase* ConditionBehaviourOf(const BattleUnit& unit, std::int32_t conditionId);
     // The first party member of the battle with `formation` that holds a behaviour of the condition, or null

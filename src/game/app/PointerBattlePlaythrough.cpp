@@ -30,23 +30,12 @@ std::string pointerFlashActor;
 std::string pointerBalmActor;
 std::string pointerChimeActor;
 
-// The command window in `state` for `actor` (for any standing member when empty): what it shows, or none.
-std::optional<std::string> PointerWindowIn(std::int32_t state, const std::string& actor) {
-    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
-    if (window == nullptr || !window->HasState() || window->CurrentState() != state ||
-        !Playthrough::IsStandingUnit(window->actor))
-        return std::nullopt;
-    const std::string name = Playthrough::SideUnitNameOrNobody(window->actor);
-    if (!actor.empty() && name != actor)
-        return std::nullopt;
-    return fmt::format("{}'s command window in state {}", name, state);
-}
-
 // The entry list of `actor`'s command window: its entries in order, or none.
 // `names` gives an item id's name.
 template <typename Names>
 std::optional<std::string> PointerEntriesOf(const std::string& actor, const Names& items) {
-    const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kEntryList, actor);
+    const std::optional<std::string> shown =
+        Playthrough::PointerHudWindowIn(BattleCommandWindow::kEntryList, actor);
     const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (!shown || !window->listWindow || window->listWindow->entries.empty())
         return std::nullopt;
@@ -60,24 +49,8 @@ std::optional<std::string> PointerEntriesOf(const std::string& actor, const Name
     return fmt::format("{}, its entry list: {}", *shown, names);
 }
 
-// The target window of `actor`'s command window in `state` in `mode`: the units it takes, or none.
-std::optional<std::string> PointerTargetsIn(std::int32_t state, const std::string& actor, TargetMode mode) {
-    const std::optional<std::string> shown = PointerWindowIn(state, actor);
-    const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
-    if (!shown || !window->targetWindow || window->targetWindow->CurrentMode() != mode)
-        return std::nullopt;
-    const BattleTargetWindow& targets = *window->targetWindow;
-    const std::vector<BattleUnit*> party = targets.GetPartyTargets();
-    const std::vector<BattleUnit*> foes = targets.GetEnemyTargets();
-    if (party.empty() && foes.empty())
-        return std::nullopt;
-    return fmt::format("{}, its target window on {}: members {}; foes {}", *shown,
-                       Playthrough::TargetScopeName(mode), Playthrough::SideUnitNames(party),
-                       Playthrough::SideUnitNames(foes));
-}
-
 std::optional<std::string> PointerFlashIn(TargetMode mode) {
-    return PointerTargetsIn(BattleCommandWindow::kEntryTarget, pointerFlashActor, mode);
+    return Playthrough::PointerHudTargetsIn(BattleCommandWindow::kEntryTarget, pointerFlashActor, mode);
 }
 
 }  // namespace
@@ -141,7 +114,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PointerMenderStages() {
 }
 
 std::optional<std::string> Playthrough::PointerMenderCommands() {
-    const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kCommandList, "");
+    const std::optional<std::string> shown =
+        Playthrough::PointerHudWindowIn(BattleCommandWindow::kCommandList, "");
     if (!shown)
         return std::nullopt;
     pointerFlashActor = Playthrough::SideUnitNameOrNobody(Playthrough::PointerHudCommandWindow()->actor);
@@ -173,16 +147,17 @@ std::optional<std::string> Playthrough::PointerMenderItemsAgain() {
 }
 
 std::optional<std::string> Playthrough::PointerMenderCommandsAgain() {
-    return PointerWindowIn(BattleCommandWindow::kCommandList, pointerFlashActor);
+    return Playthrough::PointerHudWindowIn(BattleCommandWindow::kCommandList, pointerFlashActor);
 }
 
 std::optional<std::string> Playthrough::PointerMenderSaltsMember() {
-    return PointerTargetsIn(BattleCommandWindow::kEntryTarget, pointerFlashActor, TargetMode::OnePartyMember);
+    return Playthrough::PointerHudTargetsIn(BattleCommandWindow::kEntryTarget, pointerFlashActor,
+                                            TargetMode::OnePartyMember);
 }
 
 std::optional<std::string> Playthrough::PointerMenderSaltsFallen() {
-    const std::optional<std::string> shown =
-        PointerTargetsIn(BattleCommandWindow::kEntryTarget, pointerFlashActor, TargetMode::OnePartyMember);
+    const std::optional<std::string> shown = Playthrough::PointerHudTargetsIn(
+        BattleCommandWindow::kEntryTarget, pointerFlashActor, TargetMode::OnePartyMember);
     const BattleCommandWindow* window = Playthrough::PointerHudCommandWindow();
     if (!shown)
         return std::nullopt;
@@ -193,7 +168,8 @@ std::optional<std::string> Playthrough::PointerMenderSaltsFallen() {
 }
 
 std::optional<std::string> Playthrough::PointerMenderBalmCommands() {
-    const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kCommandList, "");
+    const std::optional<std::string> shown =
+        Playthrough::PointerHudWindowIn(BattleCommandWindow::kCommandList, "");
     if (!shown ||
         Playthrough::SideUnitNameOrNobody(Playthrough::PointerHudCommandWindow()->actor) == pointerFlashActor)
         return std::nullopt;
@@ -210,11 +186,13 @@ std::optional<std::string> Playthrough::PointerMenderChimeItems() {
 }
 
 std::optional<std::string> Playthrough::PointerMenderBalmEveryone() {
-    return PointerTargetsIn(BattleCommandWindow::kEntryTarget, pointerBalmActor, TargetMode::AllPartyMembers);
+    return Playthrough::PointerHudTargetsIn(BattleCommandWindow::kEntryTarget, pointerBalmActor,
+                                            TargetMode::AllPartyMembers);
 }
 
 std::optional<std::string> Playthrough::PointerMenderChimeCommands() {
-    const std::optional<std::string> shown = PointerWindowIn(BattleCommandWindow::kCommandList, "");
+    const std::optional<std::string> shown =
+        Playthrough::PointerHudWindowIn(BattleCommandWindow::kCommandList, "");
     if (!shown ||
         Playthrough::SideUnitNameOrNobody(Playthrough::PointerHudCommandWindow()->actor) == pointerBalmActor)
         return std::nullopt;
@@ -223,7 +201,8 @@ std::optional<std::string> Playthrough::PointerMenderChimeCommands() {
 }
 
 std::optional<std::string> Playthrough::PointerMenderChimeEveryone() {
-    return PointerTargetsIn(BattleCommandWindow::kEntryTarget, pointerChimeActor, TargetMode::AllUnits);
+    return Playthrough::PointerHudTargetsIn(BattleCommandWindow::kEntryTarget, pointerChimeActor,
+                                            TargetMode::AllUnits);
 }
 
 }  // namespace game
