@@ -132,7 +132,7 @@ eng::Routine TitleSceneController::TitleRoutine() {
 
 void TitleSceneController::NoteWithoutMenu() const {
     if (GetTitleMenu() == nullptr)
-        Note("up without a title menu (it is not built yet): nothing leads on from here");
+        Note("up without a title menu (none was made for the title scene): nothing leads on from here");
 }
 
 void TitleSceneController::Release() {
