@@ -404,6 +404,9 @@ public:
     // The leaf heap by Emberford's south wall: the hedge foxes' fight, which opens with the party closing in
     // around them (opening kind 4), and the party's saved rows given back once it is over.
     static constexpr std::string_view kAmbushStages = "ambush";
+    // The orchard gate in Emberford: the keeper's charm and pruning hook worn, the graft the charm teaches,
+    // Attack swapped for Prune, the bout won and the learning mark the worn charm leaves.
+    static constexpr std::string_view kOrchardStages = "orchard-learning";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -695,6 +698,7 @@ private:
     static const std::vector<RoadStage>& MenuFrameAlmanacStages();
     static const std::vector<RoadStage>& SystemPathsStages();
     static const std::vector<RoadStage>& AmbushStages();
+    static const std::vector<RoadStage>& OrchardStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1625,6 +1629,16 @@ private:
     std::optional<std::string> AmbushReached();
     std::optional<std::string> AmbushSurrounded();
     std::optional<std::string> AmbushWon();
+    // The orchard's bout (OrchardPlaythrough.cpp): the gate reached, the charm and hook lent, both worn by
+    // Ada (Graft begun, Attack swapped for Prune), the bout met, Prune played, the bout won and the charm's
+    // mastery with its learning mark.
+    std::optional<std::string> OrchardReached();
+    std::optional<std::string> OrchardLent();
+    std::optional<std::string> OrchardWorn();
+    std::optional<std::string> OrchardMet();
+    std::optional<std::string> OrchardPruned();
+    std::optional<std::string> OrchardWon();
+    std::optional<std::string> OrchardMarked();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);

@@ -391,10 +391,10 @@ TEST_F(PartyRulesTest, ZeroLinesNeedAZeroModeRowAndTheDisplayRulesConsent) {
     EXPECT_EQ(PartyRules::BuildParameterLine(10, 0, kSword), "") << "attack has no zero-mode row";
 
     // The bonus hook takes the sword's attack below 0, which counts as 0: no attack line, while its resolve
-    // of 0 is listed.
+    // of 0 is listed, and so is its magic evasion of 0 (the sample's row of magic evasion has mode 2).
     game::ServiceHub::Instance().InstallProvider(std::make_shared<Bonuses>());
     EXPECT_EQ(PartyRules::CreateOwnedItem(data->Get<game::ContentRecord>(kSword), 1)->GetParameterText(),
-              "Resolve +0\r\nWhile equipped.");
+              "Magic Evasion +0\r\nResolve +0\r\nWhile equipped.");
 }
 
 TEST_F(PartyRulesTest, TheEffectValueHookGivesMagicEvasionForEffectsOfType62) {
