@@ -198,6 +198,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kWardenStages, &WardenStages()},
                  std::pair{kHeraldStages, &HeraldStages()},
                  std::pair{kTinsmithStages, &TinsmithStages()},
+                 std::pair{kSundialStages, &SundialStages()},
                  std::pair{kTroupeStages, &TroupeStages()},
                  std::pair{kSparStages, &SparStages()},
                  std::pair{kHallStages, &HallStages()},

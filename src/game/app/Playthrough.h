@@ -256,6 +256,9 @@ public:
     // The tinsmith's yard in Emberford: his tin sign, his drying rack and the tin lamp on its post built
     // with the town, and the lamp lit by his talk, its post following the flag.
     static constexpr std::string_view kTinsmithStages = "tinsmith";
+    // The sundial in Emberford's square: its gnomon built with the plain character of its own group, and
+    // the noon shade's fight, whose preparation keeps the group's object asset record as a prototype.
+    static constexpr std::string_view kSundialStages = "sundial-field";
     // The travelling troupe in Emberford: the party cast for its play, carried to the shrine's hall where
     // the stage is set, and back to the town's gate for the bow.
     static constexpr std::string_view kTroupeStages = "troupe";
@@ -635,6 +638,7 @@ private:
     static const std::vector<RoadStage>& WardenStages();
     static const std::vector<RoadStage>& HeraldStages();
     static const std::vector<RoadStage>& TinsmithStages();
+    static const std::vector<RoadStage>& SundialStages();
     static const std::vector<RoadStage>& TroupeStages();
     static const std::vector<RoadStage>& SparStages();
     static const std::vector<RoadStage>& HallStages();
@@ -1402,6 +1406,12 @@ private:
     std::optional<std::string> TinsmithLampTold();
     std::optional<std::string> TinsmithLampLit();
     std::optional<std::string> TinsmithDone();
+    // The sundial (SundialPlaythrough.cpp): the party at the dial with the gnomon's plain character in
+    // place, its first line, the noon shade's battle with the gnomon's prototype preloaded, the fight won.
+    std::optional<std::string> SundialAtDial();
+    std::optional<std::string> SundialHourTold();
+    std::optional<std::string> SundialShadeMet();
+    std::optional<std::string> SundialWon();
     // The travelling troupe (TroupePlaythrough.cpp): the party at the wagon, cast, on the shrine's stage with
     // Tam as its extra, and back in Emberford for the bow, the event over.
     std::optional<std::string> TroupeAtWagon();

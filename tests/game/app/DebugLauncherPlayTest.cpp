@@ -30,8 +30,8 @@ TEST_F(DebugLauncherPlayTest, SaveWritesTheSettingsInTheSavesFolderAndStartEnter
     ASSERT_EQ(PlayScript("developer_launcher.txt"), HostRun::kSucceeded) << Printed();
     const std::string printed = Printed();
     for (const char* line :
-         {"Debug launcher: 22 entries listed; status No settings file /  / ; window 1920 x 1080; memo \"\"",
-          "Debug launcher: 22 entries listed; status Settings saved /  / ; window 1920 x 1080; memo \"\"",
+         {"Debug launcher: 23 entries listed; status No settings file /  / ; window 1920 x 1080; memo \"\"",
+          "Debug launcher: 23 entries listed; status Settings saved /  / ; window 1920 x 1080; memo \"\"",
           "Debug launcher: a new game on entry 1 (chara.ada): 1 characters, formation 1 0 0 0",
           "Field: entered map 1 (emberford) at tile (12, 14)"})
         EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
@@ -52,7 +52,7 @@ TEST_F(DebugLauncherPlayTest, ABadSettingsLineIsLoggedAndTheLauncherGoesOn) {
         std::string::npos)
         << printed;
     EXPECT_NE(
-        printed.find("Debug launcher: 22 entries listed; status Settings read /  / ; window 1920 x 1080; "
+        printed.find("Debug launcher: 23 entries listed; status Settings read /  / ; window 1920 x 1080; "
                      "memo \"notes\""),
         std::string::npos)
         << printed;

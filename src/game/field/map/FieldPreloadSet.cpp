@@ -56,6 +56,12 @@ eng::Routine FieldPreloadSet::LoadPrototypes(std::shared_ptr<FieldPreloadSet> se
     const MasterData& data = *MasterData::Instance();
     if (const auto* records = data.GetAll<ObjectAssetGroupRecord>()) {
         for (const ObjectAssetGroupRecord& record : *records) {
+            // The set is kept while the field runs and its load task runs again with every battle's
+            // preparation: a record whose prototype the set holds already is not made twice.
+            if (std::any_of(set->prototypes.begin(), set->prototypes.end(), [&](const auto& kept) {
+                    return kept != nullptr && kept->GetId() == record.GetId();
+                }))
+                continue;
             auto prototype = std::make_shared<MapObjectPrototype>();
             prototype->Setup(record);
             AssetLoader::Instance()->EnqueueInit([prototype] { prototype->Prepare(); });

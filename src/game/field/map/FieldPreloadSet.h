@@ -20,7 +20,8 @@ namespace game {
 // per object asset group record, the music of every field area that names one (table50 `musicId`), and the
 // map view of the field's common map. A request that ends failed is logged and skipped: the field's
 // start-up never waits on it. The prototype and sound loads each keep a pending list of preparables and
-// move the ready ones over once a frame (MoveReadyItems) until none is pending.
+// move the ready ones over once a frame (MoveReadyItems) until none is pending. A load that runs again
+// makes no second prototype of a record the set holds already.
 class FieldPreloadSet {
 public:
     using PreparableList = std::vector<std::shared_ptr<IPreparable>>;

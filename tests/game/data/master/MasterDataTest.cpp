@@ -33,12 +33,12 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     for (const auto& table : data->Tables())
         EXPECT_NE(table->records, nullptr) << table->Describe();
 
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 22u)
-        << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand "
-           "and the hall's hirelings";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 80u)
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 23u)
+        << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand, "
+           "the hall's hirelings and the sundial's gnomon";
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 81u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' sixty-eight foes (the curio keeper, the tourney's champion, "
+           "sparring foe and the side fights' sixty-nine foes (the curio keeper, the tourney's champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
            "oracle, the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost "
@@ -50,9 +50,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "the mummer lead, the armoury's straw dummy, the twin wardens, the town herald and his seven "
            "players, the muster's turncoat sergeant and pike, the shrine's three trickster spirits, the "
            "gauntlet bell, the sparring master's post, the augury stone, the omen raven, the veiled seer, "
-           "the hedge fox and the orchard scarecrow)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 54u)
-        << "six battles, the solo trial's, the forty-three side fights', the mended doll's, the siege's "
+           "the hedge fox, the orchard scarecrow and the noon shade)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 55u)
+        << "six battles, the solo trial's, the forty-four side fights', the mended doll's, the siege's "
            "reserves', the muster's pikes' and the omen seer's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
         << "the four items, the herbalist's basket's three and the mender's three";
@@ -212,9 +212,9 @@ TEST_F(MasterDataFailureTest, ATableWhoseTextIsMissingStaysEmptyWhileTheOthersLo
     EXPECT_TRUE(data->IsLoaded());
     EXPECT_EQ(data->GetAll<game::Table44Record>(), nullptr);
     EXPECT_EQ(data->Get<game::Table44Record>(1), nullptr);
-    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 22u)
-        << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand "
-           "and the hall's hirelings";
+    EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 23u)
+        << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand, "
+           "the hall's hirelings and the sundial's gnomon";
     // One warning naming the table and its file; the missing file is not asked of the loader at all.
     EXPECT_EQ(console().Count(eng::LogType::Warning), 1u);
     EXPECT_EQ(console().Count(eng::LogType::Warning,

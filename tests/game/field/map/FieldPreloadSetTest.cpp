@@ -1,4 +1,4 @@
-// The preload set's move of ready items from its pending lists.
+// The preload set's move of ready items from its pending lists, and its prototype load run again.
 
 #include "game/field/map/FieldPreloadSet.h"
 
@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "game/data/master/MasterData.h"
+#include "game/data/master/MasterDataTestSupport.h"
+#include "game/data/master/ObjectAssetGroupRecord.h"
+#include "game/field/map/MapObjectPrototype.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -76,6 +80,41 @@ TEST_F(FieldPreloadSetTest, AMissingItemIsTheNullReferenceErrorAndPendingKeepsEv
     EXPECT_EQ(pending.size(), 2u);
     EXPECT_EQ(ready.size(), 1u) << "what moved so far";
     EXPECT_EQ(moved.size(), 1u);
+}
+
+// The sample's master data loaded: its object asset group table holds the sundial gnomon's record.
+class FieldPreloadSetLoadTest : public MasterDataTestBase {
+protected:
+    FieldPreloadSetLoadTest() { EXPECT_TRUE(LoadAll()); }
+    // Runs the set's prototype load to its end; answers whether it ended within the frames.
+    bool LoadPrototypes(const std::shared_ptr<FieldPreloadSet>& set) {
+        eng::Coroutine load = data->StartCoroutine(FieldPreloadSet::LoadPrototypes(set));
+        return host.RunUntil([&] { return load.IsFinished(); }, 30);
+    }
+};
+
+// Every battle's preparation runs the set's load task again while the set is kept: the second run finds
+// every record's prototype in the set and makes none again, so the set keeps one prototype per record.
+TEST_F(FieldPreloadSetLoadTest, ASecondLoadKeepsOnePrototypePerRecord) {
+    const auto* records = game::MasterData::Instance()->GetAll<game::ObjectAssetGroupRecord>();
+    ASSERT_NE(records, nullptr);
+    ASSERT_FALSE(records->empty()) << "the sample has an object asset group record";
+    auto set = std::make_shared<FieldPreloadSet>();
+    ASSERT_TRUE(LoadPrototypes(set));
+    ASSERT_EQ(set->prototypes.size(), records->size());
+    const std::shared_ptr<game::MapObjectPrototype> first = set->prototypes.front();
+    EXPECT_TRUE(first->IsLoaded());
+    EXPECT_EQ(first->GetId(), records->begin()->GetId());
+    EXPECT_EQ(first->GetGroup(), records->begin()->GetAssetGroup());
+
+    ASSERT_TRUE(LoadPrototypes(set));
+    EXPECT_EQ(set->prototypes.size(), records->size()) << "no second prototype of a record";
+    EXPECT_EQ(set->prototypes.front(), first) << "the loaded prototype is kept";
+
+    set->Clear();
+    ASSERT_TRUE(LoadPrototypes(set));
+    EXPECT_EQ(set->prototypes.size(), records->size()) << "a cleared set loads them anew";
+    EXPECT_NE(set->prototypes.front(), first);
 }
 
 }  // namespace
