@@ -27,10 +27,10 @@ constexpr const char* kQuarryGolemKey = "enemy.quarry.golem";
 constexpr const char* kQuarryEventStarted = "Event 'mistwood_quarry' started";
 constexpr const char* kQuarryDoneKey = "field.quarry.done";
 constexpr const char* kQuarryRoadName = "mistwood_road";
-// Mistwood Road, and the tile left of the foreman (at (27, 2)), facing right.
+// Mistwood Road, and the tile left of the foreman (at (27, 3)), facing right.
 constexpr std::int32_t kQuarryRoadMap = 2;
 constexpr std::int32_t kQuarryStandX = 26;
-constexpr std::int32_t kQuarryStandY = 2;
+constexpr std::int32_t kQuarryStandY = 3;
 constexpr std::int32_t kQuarryFacingRight = 2;
 // The golem's moves, in the order its slot script works them.
 constexpr std::int32_t kQuarryStance = 1506;
@@ -53,7 +53,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::QuarryStages() {
     static const std::vector<RoadStage> stages = [] {
         std::vector<RoadStage> made = RoadStagesWithoutErrands("mistwood");
         made.push_back({{"quarry-spot", "the old quarry's cut",
-                         "the walk past the gate to the foreman, facing him at (27, 2)", 1800},
+                         "the walk past the gate to the foreman, facing him at (27, 3)", 1800},
                         &Playthrough::QuarryReached});
         made.push_back({{"quarry", "the old quarry",
                          "the foreman's event to start the Rubble Golem's battle (formation 1506)", 1800},
@@ -137,21 +137,16 @@ std::optional<std::string> Playthrough::QuarryGravel() {
 }
 
 std::optional<std::string> Playthrough::QuarryBlast() {
-    // The blast plays no reaction step and shows no number: its work is the battle window's line hidden as
-    // its effect begins, and the members' HP its results took.
-    if (SideFoe(kQuarryFormation, kQuarryGolemKey) == nullptr ||
-        !Seen(FoePlayed(kQuarryBlast, "PanelEffectSequenceTask")) || !MenuWindowHost::HasInstance())
+    // The blast is an effect-only sequence: no pose and no reaction step, its number shown as its effect
+    // lands, and the battle window's line hidden as that effect begins.
+    if (SideFoe(kQuarryFormation, kQuarryGolemKey) == nullptr || !MenuWindowHost::HasInstance())
         return std::nullopt;
     const auto* root =
         dynamic_cast<const lists::BattleMenuRoot*>(MenuWindowHost::Instance()->GetController());
     if (root == nullptr || root->caption() == nullptr || root->caption()->gameObject()->activeSelf())
         return std::nullopt;
-    std::vector<std::string> struck;
-    for (const Member& member : Party())
-        for (const Member& was : partyBefore_)
-            if (was.name == member.name && member.hp < was.hp)
-                struck.push_back(
-                    fmt::format("{} {} -> {}/{} HP", member.name, was.hp, member.hp, member.maxHp));
+    const std::vector<std::string> struck =
+        MembersStruckAfter(FoePlayed(kQuarryBlast, "PanelEffectSequenceTask"), kQuarryNextAction);
     if (struck.empty())
         return std::nullopt;
     return fmt::format(

@@ -26,10 +26,10 @@ TEST(QuarryCommandsPlayTest, TheGolemsFourMovesRunThroughTheirOwnTasksAndLandAnd
     const auto printedInOrder = {
         "kestrel: stage 6 of 13, Mistwood Road: ",
         "kestrel: stage 7 of 13, the old quarry's cut: ",
-        "map 2 (mistwood_road) at tile (26, 2) facing 2",
+        "map 2 (mistwood_road) at tile (26, 3) facing 2",
         "[General] Event 'mistwood_quarry' started",
         "[General] Message field.quarry.wakes: Foreman Tolliver waves you over to the old quarry's cut.",
-        "[General] Event: a fixed battle with formation 1506 starts at tile (26, 2)",
+        "[General] Event: a fixed battle with formation 1506 starts at tile (26, 3)",
         "kestrel: stage 8 of 13, the old quarry: ",
         "[General] Battle: a foe plays command 1506 through Command15Task",
         "kestrel: stage 9 of 13, the cutter's stance: ",
@@ -47,22 +47,18 @@ TEST(QuarryCommandsPlayTest, TheGolemsFourMovesRunThroughTheirOwnTasksAndLandAnd
         "kestrel: playthrough: 13 of 13 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
-    // The stage facts (no damage figure is fixed): the three command tasks each land their blow on a member
-    // with a number shown; the blast shows none, but its results take a member's HP while the battle
-    // window's line is hidden.
+    // The stage facts (no damage figure is fixed): each move lands its blow on a member with a number shown;
+    // the blast's lands with the battle window's line hidden.
     const std::string member = "(Ada|Brann|Cela|Dorn) \\(\\d+\\)";
-    for (const char* move : {"1506 played through Command15Task", "1507 played through Command28Task",
-                             "1508 played through Command29Task"}) {
+    for (const char* move :
+         {"1506 played through Command15Task", "1507 played through Command28Task",
+          "1508 played through Command29Task",
+          "1509 played through PanelEffectSequenceTask, the battle window's line hidden"}) {
         SCOPED_TRACE(move);
         EXPECT_TRUE(std::regex_search(printed,
                                       std::regex(std::string("command ") + move + ", its blow on " + member)))
             << printed;
     }
-    EXPECT_TRUE(std::regex_search(
-        printed,
-        std::regex(R"(command 1509 played through PanelEffectSequenceTask, the battle window's line )"
-                   R"(hidden, its blow on (Ada|Brann|Cela|Dorn) \d+ -> \d+/\d+ HP)")))
-        << printed;
     // Each quarry move is worked once, in its own turn, and nothing threw.
     for (const char* played : {"plays command 1506 through", "plays command 1507 through",
                                "plays command 1508 through", "plays command 1509 through"}) {
