@@ -138,7 +138,8 @@ std::optional<std::string> Playthrough::QuarryGravel() {
 
 std::optional<std::string> Playthrough::QuarryBlast() {
     // The blast is an effect-only sequence: no pose and no reaction step, its number shown as its effect
-    // lands, and the battle window's line hidden as that effect begins.
+    // lands, and the battle window's line kept hidden from the moment that effect begins (a foe's turn has
+    // hidden it already, so the task's own hiding changes nothing that shows; a line shown again would).
     if (SideFoe(kQuarryFormation, kQuarryGolemKey) == nullptr || !MenuWindowHost::HasInstance())
         return std::nullopt;
     const auto* root =

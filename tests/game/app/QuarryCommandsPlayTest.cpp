@@ -2,7 +2,7 @@
 // starts formation 1506, and the Rubble Golem works one quarry move a turn, each through the task of its
 // command: the Cutter's Stance as a held pose (kind 15), the Sledge Blow's swing with the hit's flash (kind
 // 28), the Gravel Spray's blow without a pose (kind 29) and the Quarry Blast, whose panel effect plays it as
-// an effect-only sequence that hides the battle window's line; the fight won brings the foreman's thanks.
+// an effect-only sequence with the battle window's line hidden; the fight won brings the foreman's thanks.
 #include <gtest/gtest.h>
 
 #include <regex>
