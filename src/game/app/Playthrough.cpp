@@ -222,6 +222,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kFieldHudStages, &FieldHudStages()},
                  std::pair{kFieldPathsStages, &FieldPathsStages()},
                  std::pair{kMusterStages, &MusterStages()},
+                 std::pair{kQuarryStages, &QuarryStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
                  std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},

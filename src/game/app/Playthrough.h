@@ -307,6 +307,9 @@ public:
     // The road watch's muster on Mistwood Road: a scout brought into the fight, an oath laid on a member and
     // lifted, a member carried off and back, and the foes' line changed twice mid-fight by the battle event.
     static constexpr std::string_view kMusterStages = "muster";
+    // The old quarry on Mistwood Road: the Rubble Golem's fight, whose moves are played by the stance, the
+    // sledge, the spray and the panel-hiding blast tasks.
+    static constexpr std::string_view kQuarryStages = "quarry-commands";
     // The developer menu's System page after the elder's blessing: the speed, the pause, the field of view,
     // the layer scale and the time scale set from its fields, a number field checked, the platform's
     // statistics and the web requests' preferences reset.
@@ -669,6 +672,7 @@ private:
     static const std::vector<RoadStage>& FieldPathsStages();
     static const std::vector<RoadStage>& FieldHudStages();
     static const std::vector<RoadStage>& MusterStages();
+    static const std::vector<RoadStage>& QuarryStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
     static const std::vector<RoadStage>& DevToolsBattleStages();
@@ -1039,6 +1043,16 @@ private:
     std::optional<std::string> MusterCarriedOff();
     std::optional<std::string> MusterBack();
     std::optional<std::string> MusterWon();
+    // The old quarry's fight (QuarryPlaythrough.cpp): the walk to the foreman, the fight started from his
+    // event, the Rubble Golem's Cutter's Stance, Sledge Blow, Gravel Spray and Quarry Blast each played by
+    // its own task and landing on a member, and the battle won with the return event's line on the field.
+    std::optional<std::string> QuarryReached();
+    std::optional<std::string> QuarryMet();
+    std::optional<std::string> QuarryStance();
+    std::optional<std::string> QuarrySledge();
+    std::optional<std::string> QuarryGravel();
+    std::optional<std::string> QuarryBlast();
+    std::optional<std::string> QuarryWon();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
     // the road's sending it back to a town it knows, each move's arrival event shown.
     std::optional<std::string> WaystoneHummed();
