@@ -186,7 +186,7 @@ TEST_F(HostRunTest, AMissingTableFileAndADuplicateIdAreWarnedAboutByName) {
         << Printed();
     EXPECT_EQ(
         Lines(err,
-              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 12)"),
+              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 14)"),
         1u)
         << err.str();
 }
@@ -439,7 +439,8 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "screens-key-pages, puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, "
          "clockwork-sentry, ember-alchemist, shrine-tumbler, gauntlet-keys, gauntlet-pointer, shrine-tinker, "
          "shrine-keeper, shrine-chorus, shrine-trickster, omen-trial, blade-dancer, mummers, armoury, "
-         "wardens, herald-pageant, tinsmith, troupe, spar, hall, mpath-item-detail, mpath-trial-prompt, "
+         "wardens, herald-pageant, tinsmith, troupe, spar, apiary-effects, hall, mpath-item-detail, "
+         "mpath-trial-prompt, "
          "hall-evening, item-screens, party-screens, partymenu-items, partymenu-pointer-magic, "
          "partymenu-pointer-items, partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, "
          "pathfinder, pathfinder-sight, timekeeper, revel, fieldfx-lamplit, fieldfx-hud, field-paths, "
