@@ -201,6 +201,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSundialStages, &SundialStages()},
                  std::pair{kTroupeStages, &TroupeStages()},
                  std::pair{kSparStages, &SparStages()},
+                 std::pair{kApiaryStages, &ApiaryStages()},
                  std::pair{kHallStages, &HallStages()},
                  std::pair{kMenuPathsItemDetailStages, &MenuPathsItemDetailStages()},
                  std::pair{kMenuPathsTrialPromptStages, &MenuPathsTrialPromptStages()},

@@ -265,6 +265,10 @@ public:
     // The sparring master in Emberford: his practice bout, in which Garrick fights for the party alone and
     // the player orders his chain strike, rally strike and combo, and an order the bout refuses.
     static constexpr std::string_view kSparStages = "spar";
+    // The apiary in Emberford: the Hive Queen's swarm, whose workings queue follow-up strikes and draw
+    // commands from the hive's weighted rows, and the hive's honey, which has a member do again what a friend
+    // has just done.
+    static constexpr std::string_view kApiaryStages = "apiary-effects";
     // The adventurers' hall in Emberford: its keeper presents the hirelings, who sign on, wait in reserve,
     // set off and come back, and leave again, the party as it came at the end.
     static constexpr std::string_view kHallStages = "hall";
@@ -644,6 +648,7 @@ private:
     static const std::vector<RoadStage>& SundialStages();
     static const std::vector<RoadStage>& TroupeStages();
     static const std::vector<RoadStage>& SparStages();
+    static const std::vector<RoadStage>& ApiaryStages();
     static const std::vector<RoadStage>& HallStages();
     static const std::vector<RoadStage>& MenuPathsItemDetailStages();
     static const std::vector<RoadStage>& MenuPathsTrialPromptStages();
@@ -1446,6 +1451,31 @@ private:
     std::optional<std::string> SparRefused();
     std::optional<std::string> SparWon();
     std::optional<std::string> SparDone();
+    // The apiary's battle (ApiaryPlaythrough.cpp): the party at the hives, the swarm's battle with the two
+    // honey pots given, the queen's Swarm Call followed up by three strikes, a member's command menu open on
+    // each of the turns the play orders, the Echo Honey and the Royal Jelly each having its taster do again
+    // the newest action a friend finished, the Waggle Dance followed up by a dive on the party, the Wild Buzz
+    // and the Hive Hum each performing a command drawn from its follow-up group, and the battle won with the
+    // return event's line on the field.
+    // The lines written since the stage before (all of the run's with `wholeRun`), in their order.
+    std::vector<std::string> ApiaryLines(bool wholeRun) const;
+    std::optional<std::string> ApiaryReached();
+    std::optional<std::string> ApiaryMet();
+    std::optional<std::string> ApiarySwarmCalled();
+    std::optional<std::string> ApiaryTurnOf(const std::string& member);
+    std::optional<std::string> ApiaryBrannTurn();
+    std::optional<std::string> ApiaryCelaTurn();
+    std::optional<std::string> ApiaryDornTurn();
+    std::optional<std::string> ApiaryAdaTurn();
+    std::optional<std::string> ApiaryTasted(const std::string& member, std::int32_t item,
+                                            const char* caption);
+    std::optional<std::string> ApiaryHoneyTasted();
+    std::optional<std::string> ApiaryJellyTasted();
+    std::optional<std::string> ApiaryWaggled();
+    std::optional<std::string> ApiaryDrawn(std::int32_t command, std::int32_t group);
+    std::optional<std::string> ApiaryBuzzed();
+    std::optional<std::string> ApiaryHummed();
+    std::optional<std::string> ApiaryWon();
     // The adventurers' hall (HallPlaythrough.cpp): the party before the keeper, each group of hirelings as
     // she presents it (placed, in reserve, gone, back), the minstrels in the hall's spotlight and their tune,
     // and the party as it came once the doors close.

@@ -33,7 +33,9 @@ void ReplayResultApplier::QueueReplay() {
             logged = it->action;
             break;
         }
-    if (logged == nullptr)
+    // An action that replayed in its turn is not replayed: its replay would replay the action before it,
+    // and so on without end, each replay a priority action that keeps every other unit from acting.
+    if (logged == nullptr || logged->replayStarted)
         return;
     BattleActionQueue& queue = BattleManager::Instance().GetActionQueue();
     if (!logged->commands->empty()) {

@@ -10,7 +10,8 @@ namespace game {
 // priority action of its own: the same commands, or without commands the same items, against the same
 // targets. An action of command category 13 refuses the replay; one of category 5 or 7 turns its first
 // target into the replaying actor (category 5 also sets the actor's motion kind 3), on a copy of the target
-// list, so that the history keeps what the action was aimed at. Works nothing out and shows nothing.
+// list, so that the history keeps what the action was aimed at. A newest party action that itself replayed
+// is not replayed (two replays would replay each other for good). Works nothing out and shows nothing.
 class ReplayResultApplier : public ActionResultHandler {
 public:
     static constexpr std::int32_t kRefusedCategory = 13;

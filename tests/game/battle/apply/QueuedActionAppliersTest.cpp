@@ -129,4 +129,23 @@ TEST_F(QueuedActionAppliersTest, ARefusedOrMissingReplayQueuesNothing) {
     EXPECT_EQ(Priority().front()->targets, (std::vector<BattleUnit*>{party[0].get()}));
 }
 
+TEST_F(QueuedActionAppliersTest, ANewestPartyActionThatReplayedItselfIsNotReplayed) {
+    // Two members' replays one after the other, the first with nothing to replay: the second would replay
+    // the first, whose replay replays the second, and so on, a priority action each, without end.
+    ActionPtr first = Logged(party[1].get(), 3, {foes[0].get()});
+    first->replayStarted = true;
+    auto second = Make<game::ReplayResultApplier>(party[0].get(), 0, 0, 0);
+    second->Start();
+    EXPECT_TRUE(action->replayStarted);
+    EXPECT_FALSE(action->replayRefused);
+    EXPECT_TRUE(Priority().empty());
+
+    // An action that a replay queued, but that replayed nothing itself, is replayed as any other.
+    ActionPtr replayed = Logged(party[1].get(), 3, {foes[0].get()});
+    auto third = Make<game::ReplayResultApplier>(party[0].get(), 0, 0, 0);
+    third->Start();
+    ASSERT_EQ(Priority().size(), 1u);
+    EXPECT_EQ(Priority().front()->GetFirstCommand(), replayed->GetFirstCommand());
+}
+
 }  // namespace

@@ -36,9 +36,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 23u)
         << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand, "
            "the hall's hirelings and the sundial's gnomon";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 82u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 83u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' seventy foes (the curio keeper, the tourney's champion, "
+           "sparring foe and the side fights' seventy-one foes (the curio keeper, the tourney's champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
            "oracle, the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost "
@@ -50,12 +50,14 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "the mummer lead, the armoury's straw dummy, the twin wardens, the town herald and his seven "
            "players, the muster's turncoat sergeant and pike, the shrine's three trickster spirits, the "
            "gauntlet bell, the sparring master's post, the augury stone, the omen raven, the veiled seer, "
-           "the hedge fox, the orchard scarecrow, the noon shade and the quarry's rubble golem)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 56u)
-        << "six battles, the solo trial's, the forty-five side fights', the mended doll's, the siege's "
+           "the hedge fox, the orchard scarecrow, the noon shade, the quarry's rubble golem and the hive "
+           "queen)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 57u)
+        << "six battles, the solo trial's, the forty-six side fights', the mended doll's, the siege's "
            "reserves', the muster's pikes' and the omen seer's";
-    EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
-        << "the four items, the herbalist's basket's three and the mender's three";
+    EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 12u)
+        << "the four items, the herbalist's basket's three, the mender's three and the apiary's two honey "
+           "pots";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 13u)
         << "the six of the shops and the start, the armoury's four lent weapons, the augury stone's raven "
            "blade and the orchard keeper's charm and hook";
