@@ -221,6 +221,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kFieldHudStages, &FieldHudStages()},
                  std::pair{kFieldPathsStages, &FieldPathsStages()},
                  std::pair{kMusterStages, &MusterStages()},
+                 std::pair{kTanneryStages, &TanneryStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},
                  std::pair{kDevToolsBattleStages, &DevToolsBattleStages()},
