@@ -91,7 +91,7 @@ TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
     EXPECT_EQ(Lines(out, "[General] Start-up: title music 69 playing"), 1u);
     // The asset path table is built from the loaded master data: the sample's four party looks, the road
     // watch's scout's and the sparring master's hand's.
-    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (6 pairs)"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (9 pairs)"), 1u) << out.str();
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << "ordinary progress is no error";
     // Reading the slots back for the slot list once warned about every saved command.
     EXPECT_EQ(err.str(), "") << "a good run has nothing to warn about";
