@@ -304,8 +304,8 @@ public:
     // The road watch's muster on Mistwood Road: a scout brought into the fight, an oath laid on a member and
     // lifted, a member carried off and back, and the foes' line changed twice mid-fight by the battle event.
     static constexpr std::string_view kMusterStages = "muster";
-    // Greta's tannery in Emberford: a bout opened with the party on both sides of the foe, in which the battle
-    // event brings two hands in, takes one out of the battle and dismisses Dorn from the party.
+    // Greta's tannery in Emberford: a bout opened with the party on both sides of the foe, in which the
+    // battle event brings two hands in, takes one out of the battle and dismisses Dorn from the party.
     static constexpr std::string_view kTanneryStages = "tannery-battle";
     // The developer menu's System page after the elder's blessing: the speed, the pause, the field of view,
     // the layer scale and the time scale set from its fields, a number field checked, the platform's
@@ -1036,11 +1036,13 @@ private:
     std::optional<std::string> MusterBack();
     std::optional<std::string> MusterWon();
     // Greta's tannery (TanneryPlaythrough.cpp): the tanner reached, the bout opened on both sides, Mossa
-    // brought in, Wynn taken out, Corwin joined in his place, Dorn dismissed, and the bout won with her thanks.
+    // brought in, Wynn taken out, Rook joined to the party, Corwin joined in Wynn's place, Dorn dismissed,
+    // and the bout won with her thanks (the new boy's name entry is read by the hall's evening stages).
     std::optional<std::string> TanneryReached();
     std::optional<std::string> TanneryBoutOpened();
     std::optional<std::string> TanneryMossaCame();
     std::optional<std::string> TanneryWynnLeft();
+    std::optional<std::string> TanneryRookSigned();
     std::optional<std::string> TanneryCorwinCame();
     std::optional<std::string> TanneryDornDismissed();
     std::optional<std::string> TanneryWon();

@@ -24,21 +24,22 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/FixedText.h"
 
 namespace game {
 
 namespace {
 
-// The bout's formation, its foe, the event that starts it and the opening it enables (the sides, kind 5).
+// The bout's formation, its foe and the opening it enables (the sides, kind 5).
 constexpr std::int32_t kTanneryFormation = 1966;
 constexpr const char* kTanneryBullKey = "enemy.tannery.bull";
-constexpr const char* kTanneryEventStarted = "Event 'emberford_tannery' started";
 constexpr std::int32_t kTannerySidesOpening = 5;
 // The battle event's lines.
 constexpr const char* kTanneryYardKey = "battle.tannery.yard";
 constexpr const char* kTanneryMossaKey = "battle.tannery.mossa";
 constexpr const char* kTanneryWynnKey = "battle.tannery.wynn";
+constexpr const char* kTanneryRookKey = "battle.tannery.rook";
 constexpr const char* kTanneryCorwinKey = "battle.tannery.corwin";
 constexpr const char* kTanneryDornKey = "battle.tannery.dorn";
 // The members who go to the vats before the bout, the hands who come and go in it, and Dorn.
@@ -47,6 +48,7 @@ constexpr std::int32_t kTanneryCela = 3;
 constexpr std::int32_t kTanneryDorn = 4;
 constexpr std::int32_t kTanneryMossa = 9;
 constexpr std::int32_t kTanneryWynn = 13;
+constexpr std::int32_t kTanneryRook = 12;
 constexpr std::int32_t kTanneryCorwin = 33;
 // Where a member brought in waits until a later command walks it in.
 constexpr float kTanneryWaitingX = 1000.0f;
@@ -68,7 +70,8 @@ bool InTanneryBout() {
 // The party unit of the character number in the running battle, or null.
 const BattleUnit* TanneryMember(std::int32_t number) {
     for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && unit->GetCharacter() != nullptr && unit->GetCharacter()->GetCharacterId() == number)
+        if (unit != nullptr && unit->GetCharacter() != nullptr &&
+            unit->GetCharacter()->GetCharacterId() == number)
             return unit;
     return nullptr;
 }
@@ -87,6 +90,23 @@ bool TanneryEntryHolds(std::int32_t instanceId) {
     return std::any_of(entries.begin(), entries.end(), [instanceId](const auto& entry) {
         return entry != nullptr && entry->GetCharacterId() == instanceId;
     });
+}
+
+// The owned character with the number, joined or not; null when none.
+const OwnedCharacter* TanneryOwned(std::int32_t number) {
+    for (const auto& character : UserDataManager::Instance().Characters())
+        if (character != nullptr && character->GetCharacterId() == number)
+            return character.get();
+    return nullptr;
+}
+
+// The place of the active formation the instance id holds, or none.
+std::optional<std::size_t> TanneryPlaceOf(std::int32_t instanceId) {
+    const auto& formation = UserDataManager::Instance().Formation();
+    for (std::size_t place = 0; place < formation.size(); ++place)
+        if (formation[place] != nullptr && formation[place]->GetCharacterId() == instanceId)
+            return place;
+    return std::nullopt;
 }
 
 std::string TanneryPendingEvent() {
@@ -115,8 +135,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TanneryStages() {
     // A new game in Emberford as the playthrough starts it, then the walk to the tannery and its bout.
     static const std::vector<RoadStage> stages = [] {
         std::vector<RoadStage> made = RoadStagesThrough("opening");
-        made.push_back({{"tannery", "the tannery", "the walk to Greta the tanner, facing her at (4, 6)", 1800},
-                        &Playthrough::TanneryReached});
+        made.push_back(
+            {{"tannery", "the tannery", "the walk to Greta the tanner, facing her at (4, 6)", 1800},
+             &Playthrough::TanneryReached});
+        // The new boy's name as the hall's evening roll writes it: the same entry, read by the same stages.
+        made.push_back({{"tannery-name", "the new boy's name entry",
+                         "the name entry open on the new boy's own name, the text input waiting", 1800},
+                        &Playthrough::HallEveningEntry});
+        made.push_back({{"tannery-name-kept", "the new boy's name confirmed",
+                         "the new boy's name shown for confirmation", 600},
+                        &Playthrough::HallEveningConfirm});
         made.push_back(
             {{"tannery-bout", "the bout on both sides",
               "her event to send Brann and Cela to the vats, sign on Mossa and Wynn and start the bout "
@@ -133,10 +161,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TanneryStages() {
                          "free his entry",
                          1800},
                         &Playthrough::TanneryWynnLeft});
-        made.push_back({{"tannery-corwin", "Corwin in Wynn's place",
-                         "the battle event to join Corwin (character 33) and bring him into the freed entry",
-                         1800},
-                        &Playthrough::TanneryCorwinCame});
+        made.push_back(
+            {{"tannery-rook", "Rook signed on",
+              "the battle event to join Rook (character 12) to the party and give the freed battle "
+              "formation entry his row, no unit brought in",
+              1800},
+             &Playthrough::TanneryRookSigned});
+        made.push_back(
+            {{"tannery-corwin", "Corwin in Wynn's place",
+              "the battle event to join Corwin (character 33) and bring him into the freed entry", 1800},
+             &Playthrough::TanneryCorwinCame});
         made.push_back({{"tannery-dorn", "Dorn sent to the vats",
                          "the battle event to dismiss Dorn from the party, his unit fighting on, and leave "
                          "the dismissal's event for the field",
@@ -155,25 +189,26 @@ std::optional<std::string> Playthrough::TanneryReached() {
 
 std::optional<std::string> Playthrough::TanneryBoutOpened() {
     const BattleUnit* bull = SideFoe(kTanneryFormation, kTanneryBullKey);
-    if (bull == nullptr || !Seen(kTanneryEventStarted) || TanneryMember(kTanneryBrann) != nullptr ||
+    if (bull == nullptr || TanneryMember(kTanneryBrann) != nullptr ||
         TanneryMember(kTanneryCela) != nullptr || TanneryMember(kTanneryWynn) == nullptr ||
-        BattleManager::Instance().GetFormationKind() != kTannerySidesOpening || ShownText(kTanneryYardKey).empty())
+        BattleManager::Instance().GetFormationKind() != kTannerySidesOpening ||
+        ShownText(kTanneryYardKey).empty())
         return std::nullopt;
     // The sides opening stands the first two members on one side of the foes and the rest on the other.
     const auto party = BattleManager::Instance().GetPartyUnits();
-    const bool split = std::any_of(party.begin(), party.end(), [](const BattleUnit* unit) {
-        return unit != nullptr && unit->placedSide == 1;
-    }) && std::any_of(party.begin(), party.end(), [](const BattleUnit* unit) {
-        return unit != nullptr && unit->placedSide == 0;
-    });
+    const bool split =
+        std::any_of(party.begin(), party.end(),
+                    [](const BattleUnit* unit) { return unit != nullptr && unit->placedSide == 1; }) &&
+        std::any_of(party.begin(), party.end(),
+                    [](const BattleUnit* unit) { return unit != nullptr && unit->placedSide == 0; });
     if (!split)
         return std::nullopt;
     const BattleUnitStatus& status = *bull->GetParameters();
-    return fmt::format("in the battle with formation {} from the tanner's event, opening kind {}: {} at {}/{} HP; "
-                       "{}; {}",
-                       kTanneryFormation, BattleManager::Instance().GetFormationKind(),
-                       FixedText::OfKey(kTanneryBullKey), status.GetCurrentHp(), status.GetMaxHp(), TannerySides(),
-                       DescribeParty(Party()));
+    return fmt::format(
+        "in the battle with formation {} from the tanner's event, opening kind {}: {} at {}/{} HP; "
+        "{}; {}",
+        kTanneryFormation, BattleManager::Instance().GetFormationKind(), FixedText::OfKey(kTanneryBullKey),
+        status.GetCurrentHp(), status.GetMaxHp(), TannerySides(), DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::TanneryMossaCame() {
@@ -186,15 +221,17 @@ std::optional<std::string> Playthrough::TanneryMossaCame() {
     if (view == nullptr || !view->body || view->body->transform()->localPosition().x != 0.0f)
         return std::nullopt;
     const BattleUnitStatus& status = *mossa->GetParameters();
-    return fmt::format("{} (character {}) joined the bout on slot {} at {}/{} HP, in view, not in the party: "
-                       "\"{}\"",
-                       mossa->GetCharacter()->GetName(), kTanneryMossa, mossa->GetSlotIndex(), status.GetCurrentHp(),
-                       status.GetMaxHp(), ShownText(kTanneryMossaKey));
+    return fmt::format(
+        "{} (character {}) joined the bout on slot {} at {}/{} HP, in view, not in the party: "
+        "\"{}\"",
+        mossa->GetCharacter()->GetName(), kTanneryMossa, mossa->GetSlotIndex(), status.GetCurrentHp(),
+        status.GetMaxHp(), ShownText(kTanneryMossaKey));
 }
 
 std::optional<std::string> Playthrough::TanneryWynnLeft() {
-    if (!InTanneryBout() || TanneryMember(kTanneryWynn) != nullptr || TanneryMember(kTanneryMossa) == nullptr ||
-        TanneryMember(kTanneryCorwin) != nullptr || ShownText(kTanneryWynnKey).empty())
+    if (!InTanneryBout() || TanneryMember(kTanneryWynn) != nullptr ||
+        TanneryMember(kTanneryMossa) == nullptr || TanneryMember(kTanneryCorwin) != nullptr ||
+        ShownText(kTanneryWynnKey).empty())
         return std::nullopt;
     const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
     if (spawner == nullptr)
@@ -210,6 +247,29 @@ std::optional<std::string> Playthrough::TanneryWynnLeft() {
                        SideUnitNames(BattleManager::Instance().GetPartyUnits()));
 }
 
+std::optional<std::string> Playthrough::TanneryRookSigned() {
+    const OwnedCharacter* rook = TanneryOwned(kTanneryRook);
+    if (!InTanneryBout() || rook == nullptr || !rook->IsActive() || TanneryMember(kTanneryRook) != nullptr ||
+        TanneryMember(kTanneryCorwin) != nullptr || ShownText(kTanneryRookKey).empty())
+        return std::nullopt;
+    const std::optional<std::size_t> place = TanneryPlaceOf(rook->GetId());
+    const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+    if (!place || spawner == nullptr)
+        return std::nullopt;
+    // The first free entry holds his row, its member still none.
+    const auto& entries = spawner->GetPartySlots().entries;
+    const auto free = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
+        return entry != nullptr && entry->GetCharacterId() == 0;
+    });
+    if (free == entries.end())
+        return std::nullopt;
+    return fmt::format(
+        "{} (character {}) joined the party at place {}, no unit in the bout; battle formation entry "
+        "{} free with row {}: \"{}\"",
+        rook->GetName(), kTanneryRook, *place, free - entries.begin(), (*free)->GetPlacement(),
+        ShownText(kTanneryRookKey));
+}
+
 std::optional<std::string> Playthrough::TanneryCorwinCame() {
     const BattleUnit* corwin = TanneryMember(kTanneryCorwin);
     if (!InTanneryBout() || corwin == nullptr || !corwin->GetCharacter()->IsActive() ||
@@ -220,11 +280,11 @@ std::optional<std::string> Playthrough::TanneryCorwinCame() {
     if (view == nullptr || view->transform()->localPosition().x != kTanneryWaitingX)
         return std::nullopt;
     const BattleUnitStatus& status = *corwin->GetParameters();
-    return fmt::format("{} (character {}) joined the party and the bout on slot {} at {}/{} HP, his view at x "
-                       "{:.0f}: \"{}\"",
-                       corwin->GetCharacter()->GetName(), kTanneryCorwin, corwin->GetSlotIndex(),
-                       status.GetCurrentHp(), status.GetMaxHp(), view->transform()->localPosition().x,
-                       ShownText(kTanneryCorwinKey));
+    return fmt::format(
+        "{} (character {}) joined the party and the bout on slot {} at {}/{} HP, his view at x "
+        "{:.0f}: \"{}\"",
+        corwin->GetCharacter()->GetName(), kTanneryCorwin, corwin->GetSlotIndex(), status.GetCurrentHp(),
+        status.GetMaxHp(), view->transform()->localPosition().x, ShownText(kTanneryCorwinKey));
 }
 
 std::optional<std::string> Playthrough::TanneryDornDismissed() {
@@ -232,10 +292,11 @@ std::optional<std::string> Playthrough::TanneryDornDismissed() {
     if (!InTanneryBout() || dorn == nullptr || dorn->GetCharacter()->IsActive() ||
         TanneryPendingEvent() != kTanneryDismissalEvent || ShownText(kTanneryDornKey).empty())
         return std::nullopt;
-    return fmt::format("Dorn (character {}) has left the party but fights the bout out; the field's event "
-                       "waiting: '{}': \"{}\"; in the bout: {}",
-                       kTanneryDorn, TanneryPendingEvent(), ShownText(kTanneryDornKey),
-                       SideUnitNames(BattleManager::Instance().GetPartyUnits()));
+    return fmt::format(
+        "Dorn (character {}) has left the party but fights the bout out; the field's event "
+        "waiting: '{}': \"{}\"; in the bout: {}",
+        kTanneryDorn, TanneryPendingEvent(), ShownText(kTanneryDornKey),
+        SideUnitNames(BattleManager::Instance().GetPartyUnits()));
 }
 
 std::optional<std::string> Playthrough::TanneryWon() {

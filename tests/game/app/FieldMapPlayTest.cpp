@@ -375,9 +375,9 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
     // smith, the inn keeper, the relic collector, the drill master, the waystone, the old weaver, the kiln's
     // sprites, the town crier, the bellows' keeper, the mender, the chronicler, the Thornback's bramble
     // patch, the duelist, the surveyor, the glassblower, the storyteller, the blade dancer, the archivist,
-    // the weapon rack, the herald, the tinsmith, the hall's keeper and her roll book take the default
-    // character 1 and show none.
-    EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    // the weapon rack, the herald, the tinsmith, the hall's keeper and her roll book and the tanner take the
+    // default character 1 and show none.
+    EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                                      1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 6, 7}));
 }
 
