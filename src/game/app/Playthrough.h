@@ -314,6 +314,9 @@ public:
     // The old quarry on Mistwood Road: the Rubble Golem's fight, whose moves are played by the stance, the
     // sledge, the spray and the panel-hiding blast tasks.
     static constexpr std::string_view kQuarryStages = "quarry-commands";
+    // Greta's tannery in Emberford: a bout opened with the party on both sides of the foe, in which the
+    // battle event brings two hands in, takes one out of the battle and dismisses Dorn from the party.
+    static constexpr std::string_view kTanneryStages = "tannery-battle";
     // The developer menu's System page after the elder's blessing: the speed, the pause, the field of view,
     // the layer scale and the time scale set from its fields, a number field checked, the platform's
     // statistics and the web requests' preferences reset.
@@ -678,6 +681,7 @@ private:
     static const std::vector<RoadStage>& FieldHudStages();
     static const std::vector<RoadStage>& MusterStages();
     static const std::vector<RoadStage>& QuarryStages();
+    static const std::vector<RoadStage>& TanneryStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
     static const std::vector<RoadStage>& DevToolsBattleStages();
@@ -1058,6 +1062,17 @@ private:
     std::optional<std::string> QuarryGravel();
     std::optional<std::string> QuarryBlast();
     std::optional<std::string> QuarryWon();
+    // Greta's tannery (TanneryPlaythrough.cpp): the tanner reached, the bout opened on both sides, Mossa
+    // brought in, Wynn taken out, Rook joined to the party, Corwin joined in Wynn's place, Dorn dismissed,
+    // and the bout won with her thanks (the new boy's name entry is read by the hall's evening stages).
+    std::optional<std::string> TanneryReached();
+    std::optional<std::string> TanneryBoutOpened();
+    std::optional<std::string> TanneryMossaCame();
+    std::optional<std::string> TanneryWynnLeft();
+    std::optional<std::string> TanneryRookSigned();
+    std::optional<std::string> TanneryCorwinCame();
+    std::optional<std::string> TanneryDornDismissed();
+    std::optional<std::string> TanneryWon();
     // The waystones (WaystonePlaythrough.cpp): Emberford's sending the party to a cell of Mistwood Road, and
     // the road's sending it back to a town it knows, each move's arrival event shown.
     std::optional<std::string> WaystoneHummed();
