@@ -4,7 +4,8 @@
 // he collapses while the battle stands still, the brook's follow-up (Brook's Return, ability 290) raises him
 // and the keeping lets him go. Then the current (condition 424) and the ebb (condition 4) take Cela: while
 // she is weak she drinks from the brook (Brook Sip) at each of her turns on her own, and once the ebb has
-// passed she chooses for herself again.
+// passed she chooses for herself again. Last the spray dazes Dorn (condition 630): his commands are drawn at
+// random while the spirit's splash strikes him, until the daze wears off.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/ai/AiController.h"
+#include "game/battle/ai/RandomCommandBehaviour.h"
 #include "game/battle/ai/SteadyActionBehaviour.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleSystemBase.h"
@@ -48,6 +50,12 @@ constexpr std::int32_t kBrookCurrentRecord = 1875;
 constexpr std::int32_t kBrookEbbRecord = 1876;
 constexpr std::int32_t kBrookSip = 1874;
 constexpr const char* kBrookCurrentKey = "battle.brook.current";
+// The spray (condition record 1877, condition id 630, 6 s) on the member of party slot 3 and the spirit's
+// splash at that member (ability 1875).
+constexpr std::int32_t kBrookSprayedSlot = 3;
+constexpr std::int32_t kBrookSprayRecord = 1877;
+constexpr std::int32_t kBrookSplash = 1875;
+constexpr const char* kBrookSprayKey = "battle.brook.spray";
 
 // The party's unit on `slot` in the spring's battle, or null.
 const BattleUnit* BrookMember(std::int32_t slot) {
@@ -75,6 +83,12 @@ const SteadyActionBehaviour* BrookSteadyMind(const BattleUnit& unit) {
     const auto* controller = dynamic_cast<const AiController*>(unit.GetController());
     return controller == nullptr ? nullptr
                                  : dynamic_cast<const SteadyActionBehaviour*>(controller->GetBehaviour());
+}
+
+bool BrookDrawsAtRandom(const BattleUnit& unit) {
+    const auto* controller = dynamic_cast<const AiController*>(unit.GetController());
+    return controller != nullptr &&
+           dynamic_cast<const RandomCommandBehaviour*>(controller->GetBehaviour()) != nullptr;
 }
 
 bool BrookFlowRuns() {
@@ -127,6 +141,15 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BrookStages() {
                          "current still held",
                          3600},
                         &Playthrough::BrookEbbed});
+        made.push_back(
+            {{"brook-sprayed", "the spray",
+              "the member on party slot 3 dazed by the spray (condition 630), its commands drawn at "
+              "random, and the spirit's Brook Splash (ability 1875) striking it while the daze holds",
+              3600},
+             &Playthrough::BrookSprayed});
+        made.push_back({{"brook-cleared", "the spray cleared",
+                         "the daze gone from the member and its commands its own again", 3600},
+                        &Playthrough::BrookCleared});
         made.push_back(
             {{"brook-won", "the spring calm", kSideFightWonWaitsFor, 5400}, &Playthrough::BrookWon});
         return made;
@@ -209,6 +232,29 @@ std::optional<std::string> Playthrough::BrookEbbed() {
         "the ebb passed from {} (record {} gone), the current (record {}) still held, and {} "
         "chooses again",
         SideUnitName(*caught), kBrookEbbRecord, kBrookCurrentRecord, SideUnitName(*caught));
+}
+
+std::optional<std::string> Playthrough::BrookSprayed() {
+    const BattleUnit* sprayed = BrookMember(kBrookSprayedSlot);
+    if (sprayed == nullptr || !BrookHoldsRecord(*sprayed, kBrookSprayRecord) ||
+        !BrookDrawsAtRandom(*sprayed) || ShownText(kBrookSprayKey).empty())
+        return std::nullopt;
+    const std::string name = SideUnitName(*sprayed);
+    for (const std::string& struck : MembersStruckAfter(FoePlayed(kBrookSplash, "AttackTask"), ""))
+        if (struck.starts_with(name + " ("))
+            return fmt::format(
+                "{} dazed by the spray (record {}), the random-command behaviour choosing for "
+                "{}, and the splash struck {}, now at {}: \"{}\"",
+                name, kBrookSprayRecord, name, struck, BrookHp(*sprayed), ShownText(kBrookSprayKey));
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::BrookCleared() {
+    const BattleUnit* sprayed = BrookMember(kBrookSprayedSlot);
+    if (sprayed == nullptr || BrookHoldsRecord(*sprayed, kBrookSprayRecord) || BrookDrawsAtRandom(*sprayed))
+        return std::nullopt;
+    return fmt::format("the spray gone from {} (record {}) and {} choosing again", SideUnitName(*sprayed),
+                       kBrookSprayRecord, SideUnitName(*sprayed));
 }
 
 std::optional<std::string> Playthrough::BrookWon() {
