@@ -5,7 +5,8 @@
 // and the keeping lets him go. Then the current (condition 424) and the ebb (condition 4) take Cela: while
 // she is weak she drinks from the brook (Brook Sip) at each of her turns on her own, and once the ebb has
 // passed she chooses for herself again. Last the spray dazes Dorn (condition 630): his commands are drawn at
-// random while the spirit's splash strikes him, until the daze wears off.
+// random while the spirit's splash strikes him, until the daze wears off; the brook's chill (condition 16)
+// lets the spirit grip him, and once it is down it lets him go.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
+#include "game/state/owned/OwnedCharacter.h"
 
 namespace game {
 
@@ -56,6 +58,15 @@ constexpr std::int32_t kBrookSprayedSlot = 3;
 constexpr std::int32_t kBrookSprayRecord = 1877;
 constexpr std::int32_t kBrookSplash = 1875;
 constexpr const char* kBrookSprayKey = "battle.brook.spray";
+// The chill (condition record 1878, condition id 16, 12 s) on the same member; the spirit's hold grips a
+// member chilled for over two seconds (command 337), keeping the member's instance id in its script value 3,
+// and lets go (command 356) once it is down, marking that in its script value 2.
+constexpr std::int32_t kBrookChillRecord = 1878;
+constexpr std::int32_t kBrookGrip = 337;
+constexpr std::int32_t kBrookRelease = 356;
+constexpr std::int32_t kBrookHeldValue = 3;
+constexpr std::int32_t kBrookLetGoValue = 2;
+constexpr const char* kBrookChillKey = "battle.brook.chill";
 
 // The party's unit on `slot` in the spring's battle, or null.
 const BattleUnit* BrookMember(std::int32_t slot) {
@@ -147,9 +158,18 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BrookStages() {
               "random, and the spirit's Brook Splash (ability 1875) striking it while the daze holds",
               3600},
              &Playthrough::BrookSprayed});
+        made.push_back(
+            {{"brook-gripped", "the spirit's grip",
+              "the same member chilled by the brook (condition 16) for over two seconds and gripped "
+              "by the spirit (Brook Grip, command 337), which keeps the member in its script value 3",
+              1800},
+             &Playthrough::BrookGripped});
         made.push_back({{"brook-cleared", "the spray cleared",
                          "the daze gone from the member and its commands its own again", 3600},
                         &Playthrough::BrookCleared});
+        made.push_back({{"brook-let-go", "the grip let go",
+                         "the spirit down and letting the member go (Brook Release, command 356)", 3600},
+                        &Playthrough::BrookLetGo});
         made.push_back(
             {{"brook-won", "the spring calm", kSideFightWonWaitsFor, 5400}, &Playthrough::BrookWon});
         return made;
@@ -255,6 +275,35 @@ std::optional<std::string> Playthrough::BrookCleared() {
         return std::nullopt;
     return fmt::format("the spray gone from {} (record {}) and {} choosing again", SideUnitName(*sprayed),
                        kBrookSprayRecord, SideUnitName(*sprayed));
+}
+
+std::optional<std::string> Playthrough::BrookGripped() {
+    const BattleUnit* spirit = SideFoe(kBrookFormation, kBrookSpiritKey);
+    const BattleUnit* chilled = BrookMember(kBrookSprayedSlot);
+    const OwnedCharacter* character = chilled == nullptr ? nullptr : chilled->GetCharacter();
+    if (spirit == nullptr || character == nullptr || !BrookHoldsRecord(*chilled, kBrookChillRecord) ||
+        spirit->GetParameters()->GetScriptValue(kBrookHeldValue) != character->GetId() ||
+        ShownText(kBrookChillKey).empty())
+        return std::nullopt;
+    const std::string name = SideUnitName(*chilled);
+    for (const std::string& struck : MembersStruckAfter(FoePlayed(kBrookGrip, "AttackTask"), ""))
+        if (struck.starts_with(name + " ("))
+            return fmt::format(
+                "{} chilled (record {}, condition 16) and gripped by the spirit: {}, the spirit "
+                "holding member {} in its script value {}: \"{}\"",
+                name, kBrookChillRecord, struck, character->GetId(), kBrookHeldValue,
+                ShownText(kBrookChillKey));
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::BrookLetGo() {
+    const BattleUnit* spirit = SideFoe(kBrookFormation, kBrookSpiritKey);
+    if (spirit == nullptr || spirit->GetParameters()->GetCurrentHp() > 0 ||
+        spirit->GetParameters()->GetScriptValue(kBrookLetGoValue) != 1 ||
+        !Seen(FoePlayed(kBrookRelease, "AttackTask")))
+        return std::nullopt;
+    return fmt::format("{} down at {} and letting go (command {}), its script value {} set to 1",
+                       SideUnitName(*spirit), BrookHp(*spirit), kBrookRelease, kBrookLetGoValue);
 }
 
 std::optional<std::string> Playthrough::BrookWon() {

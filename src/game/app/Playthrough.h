@@ -1634,7 +1634,8 @@ private:
     // again by the keeping's follow-up, the member on party slot 2 caught by the current (424) and weak with
     // the ebb (4) and so handed to the steady behaviour, its sip from the brook, the ebb passed with the
     // member's own choosing back, the member on party slot 3 dazed by the spray (630) and struck while it
-    // holds, the daze gone, and the battle won with the return event's line on the field.
+    // holds, that member chilled (16) and gripped by the spirit, the daze gone, the grip let go as the spirit
+    // falls, and the battle won with the return event's line on the field.
     std::optional<std::string> BrookMet();
     std::optional<std::string> BrookKept();
     std::optional<std::string> BrookCollapsed();
@@ -1643,7 +1644,9 @@ private:
     std::optional<std::string> BrookSipped();
     std::optional<std::string> BrookEbbed();
     std::optional<std::string> BrookSprayed();
+    std::optional<std::string> BrookGripped();
     std::optional<std::string> BrookCleared();
+    std::optional<std::string> BrookLetGo();
     std::optional<std::string> BrookWon();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
