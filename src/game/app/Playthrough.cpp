@@ -258,6 +258,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSystemPathsStages, &SystemPathsStages()},
                  std::pair{kAmbushStages, &AmbushStages()},
                  std::pair{kOrchardStages, &OrchardStages()},
+                 std::pair{kBrookStages, &BrookStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

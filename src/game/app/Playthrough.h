@@ -420,6 +420,9 @@ public:
     // The orchard gate in Emberford: the keeper's charm and pruning hook worn, the graft the charm teaches,
     // Attack swapped for Prune, the bout won and the learning mark the worn charm leaves.
     static constexpr std::string_view kOrchardStages = "orchard-learning";
+    // The brook spring on the Lantern Shrine's first floor: the Brook Spirit's battle, whose keeping carries
+    // a member through a knock-out and whose current and ebb have a weak member drink from the brook.
+    static constexpr std::string_view kBrookStages = "brook-conditions";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -716,6 +719,7 @@ private:
     static const std::vector<RoadStage>& SystemPathsStages();
     static const std::vector<RoadStage>& AmbushStages();
     static const std::vector<RoadStage>& OrchardStages();
+    static const std::vector<RoadStage>& BrookStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1708,6 +1712,25 @@ private:
     std::optional<std::string> OrchardPruned();
     std::optional<std::string> OrchardWon();
     std::optional<std::string> OrchardMarked();
+    // The brook spring's battle (BrookPlaythrough.cpp): started from its event, the member on party slot 1
+    // kept by the brook (condition 602), knocked out and collapsing while battle time stands still, raised
+    // again by the keeping's follow-up, the member on party slot 2 caught by the current (424) and weak with
+    // the ebb (4) and so handed to the steady behaviour, its sip from the brook, the ebb passed with the
+    // member's own choosing back, the member on party slot 3 dazed by the spray (630) and struck while it
+    // holds, that member chilled (16) and gripped by the spirit, the daze gone, the grip let go as the spirit
+    // falls, and the battle won with the return event's line on the field.
+    std::optional<std::string> BrookMet();
+    std::optional<std::string> BrookKept();
+    std::optional<std::string> BrookCollapsed();
+    std::optional<std::string> BrookReturned();
+    std::optional<std::string> BrookCaught();
+    std::optional<std::string> BrookSipped();
+    std::optional<std::string> BrookEbbed();
+    std::optional<std::string> BrookSprayed();
+    std::optional<std::string> BrookGripped();
+    std::optional<std::string> BrookCleared();
+    std::optional<std::string> BrookLetGo();
+    std::optional<std::string> BrookWon();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);
