@@ -101,7 +101,9 @@ TEST_F(InventoryAddTest, AddingKindOneTwiceLeavesEveryItemAtTheCapAndNoLeavesEve
                                                            {102, 99},
                                                            {540, 99},
                                                            {541, 99},
-                                                           {542, 99}}));
+                                                           {542, 99},
+                                                           {1560, 99},
+                                                           {1561, 99}}));
 }
 
 TEST_F(InventoryDebugPageTest, RemovingKindTwoFirstTakesThePiecesOffThenKeepsOnlyTheEmptyItems) {

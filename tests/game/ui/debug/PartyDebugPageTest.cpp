@@ -106,9 +106,10 @@ TEST_F(PartyDebugPageTest, TheCounterNeverPassesItsCapAndReadsOnlyWholeNumbers) 
 
 TEST_F(PartyDebugPageTest, OutsideVariantFiveTheCharacterChoiceListsTheLearnableEntriesOfTheRecords) {
     // The sample's records name jobs 1 to 4, the three townsfolk job 1 again, the road watch's scout and
-    // the sparring master's hand job 3, and the hall's thirteen hirelings theirs.
+    // the sparring master's hand job 3, the hall's thirteen hirelings theirs, and the sundial's gnomon
+    // job 1.
     const std::vector<std::string>& options = view->characterChoice->options();
-    ASSERT_EQ(options.size(), 22u);
+    ASSERT_EQ(options.size(), 23u);
     EXPECT_EQ(options[0], options[4]);
     EXPECT_NE(options[0], options[1]);
 
@@ -129,7 +130,7 @@ TEST_F(PartyDebugPageTest, AnEmptyCharacterChoiceAddsNobodyAndIsFilledWhenThePag
     page->SetShown(false);
     EXPECT_TRUE(view->characterChoice->options().empty()) << "only a shown page fills it";
     page->SetShown(true);
-    ASSERT_EQ(view->characterChoice->options().size(), 22u);
+    ASSERT_EQ(view->characterChoice->options().size(), 23u);
     view->characterChoice->set_value(1);
     page->AddSelectedCharacter();
     ASSERT_EQ(store().Characters().size(), 5u);
