@@ -253,6 +253,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuFrameAlmanacStages, &MenuFrameAlmanacStages()},
                  std::pair{kSystemPathsStages, &SystemPathsStages()},
                  std::pair{kAmbushStages, &AmbushStages()},
+                 std::pair{kCartwrightStages, &CartwrightStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
