@@ -65,20 +65,24 @@ std::string CartwrightPlayed(std::int32_t command) {
 // What the first number popup after the line `played` among `lines` shows ("13 over Rolling Hub"), or "".
 std::string CartwrightStruck(const std::vector<std::string>& lines) {
     constexpr std::string_view kPopup = "the number popup shows ";
-    for (const std::string& line : lines)
-        if (const std::size_t at = line.find(kPopup); at != std::string::npos)
-            return line.substr(at + kPopup.size(), line.rfind(" at (") - at - kPopup.size());
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(kPopup);
+        if (at == std::string::npos)
+            continue;
+        const std::size_t from = at + kPopup.size();
+        const std::size_t end = line.find(" at (", from);
+        return line.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    }
     return std::string();
 }
 
 // Both foes' HP, as the stages write them.
 std::string CartwrightFoes() {
     std::vector<std::string> foes;
-    for (const std::int32_t slot : {1, 2})
-        if (const BattleUnit* foe = Playthrough::SideFoe(kCartwrightFormation,
-                                                         slot == 1 ? kCartwrightWheelKey : kCartwrightHubKey))
+    for (const char* key : {kCartwrightWheelKey, kCartwrightHubKey})
+        if (const BattleUnit* foe = Playthrough::SideFoe(kCartwrightFormation, key))
             foes.push_back(fmt::format("{} {}", Playthrough::SideUnitName(*foe), CartwrightHp(foe)));
-    return fmt::format("{}", fmt::join(foes, ", "));
+    return foes.empty() ? std::string("no foe standing") : fmt::format("{}", fmt::join(foes, ", "));
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 22u)
         << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand "
            "and the hall's hirelings";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 79u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 81u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' sixty-seven foes (the curio keeper, the tourney's champion, "
+           "sparring foe and the side fights' sixty-nine foes (the curio keeper, the tourney's champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
            "oracle, the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost "
@@ -49,10 +49,10 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "sprite, the warband's chief, raider and drummer, the blade dancer, the duelist and his second, "
            "the mummer lead, the armoury's straw dummy, the twin wardens, the town herald and his seven "
            "players, the muster's turncoat sergeant and pike, the shrine's three trickster spirits, the "
-           "gauntlet bell, the sparring master's post, the augury stone, the omen raven, the veiled seer and "
-           "the hedge fox)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 53u)
-        << "six battles, the solo trial's, the forty-two side fights', the mended doll's, the siege's "
+           "gauntlet bell, the sparring master's post, the augury stone, the omen raven, the veiled seer, "
+           "the hedge fox and the cartwright's runaway wheel and rolling hub)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 54u)
+        << "six battles, the solo trial's, the forty-three side fights', the mended doll's, the siege's "
            "reserves', the muster's pikes' and the omen seer's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
         << "the four items, the herbalist's basket's three and the mender's three";
