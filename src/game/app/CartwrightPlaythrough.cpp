@@ -171,16 +171,17 @@ std::optional<std::string> Playthrough::CartwrightCadenceStruck() {
     const std::string struck = CartwrightStruck(LinesAfter(CartwrightPlayed(kCadenceCommand)));
     if (CartwrightWheel() == nullptr || struck.empty())
         return std::nullopt;
-    return fmt::format("Tam's Cadence struck with the entry complete (technique {}): {}; now {}",
-                       kCadenceTechnique, struck, CartwrightFoes());
+    return fmt::format(
+        "Tam's Cadence played technique {} with the entry complete, the popup showing {}; now {}",
+        kCadenceTechnique, struck, CartwrightFoes());
 }
 
 std::optional<std::string> Playthrough::CartwrightSpokeLoosed() {
     const std::string struck = CartwrightStruck(LinesAfter(CartwrightPlayed(kSpokeCommand)));
     if (CartwrightWheel() == nullptr || struck.empty())
         return std::nullopt;
-    return fmt::format("Tam's Loose Spoke flew at a foe picked at random: {}; now {}", struck,
-                       CartwrightFoes());
+    return fmt::format("Tam's Loose Spoke flew at a foe picked at random, the popup showing {}; now {}",
+                       struck, CartwrightFoes());
 }
 
 std::optional<std::string> Playthrough::CartwrightReelsSpinning() {
@@ -207,7 +208,7 @@ std::optional<std::string> Playthrough::CartwrightWheelDecided() {
         return std::nullopt;
     return fmt::format(
         "Tam's Wheel of Fortune decided: no reel rules combine the stop, so the wheel's own "
-        "ability {} struck: {}; now {}",
+        "ability {} struck, the popup showing {}; now {}",
         kWheelCommand, struck, CartwrightFoes());
 }
 
