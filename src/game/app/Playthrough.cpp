@@ -259,6 +259,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kAmbushStages, &AmbushStages()},
                  std::pair{kOrchardStages, &OrchardStages()},
                  std::pair{kBrookStages, &BrookStages()},
+                 std::pair{kCartwrightStages, &CartwrightStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

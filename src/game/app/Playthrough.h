@@ -225,6 +225,9 @@ public:
     static constexpr std::string_view kGauntletKeyStages = "gauntlet-keys";
     // The same bout on the button-driven battle windows: a technique's and an Attack's target window.
     static constexpr std::string_view kGauntletPointerStages = "gauntlet-pointer";
+    // The cartwright on Mistwood Road past the gate: her apprentice's tricks on the button-driven battle
+    // windows, the direction entry, a spoke loosed at a foe picked at random and the three reels.
+    static constexpr std::string_view kCartwrightStages = "cartwright-windows";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
     // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
@@ -640,6 +643,7 @@ private:
     static const std::vector<RoadStage>& TumblerStages();
     static const std::vector<RoadStage>& GauntletKeyStages();
     static const std::vector<RoadStage>& GauntletPointerStages();
+    static const std::vector<RoadStage>& CartwrightStages();
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
@@ -1309,6 +1313,20 @@ private:
     std::optional<std::string> GauntletPointerAttackAimed();
     std::optional<std::string> GauntletItemsOpen();
     std::optional<std::string> GauntletPointerSealed();
+    // The cartwright's runaway wheel (CartwrightPlaythrough.cpp): the fight started from her event with Tam
+    // in the party, his command list, his Cadence's technique window, its direction entry and the technique
+    // struck, his Loose Spoke's random pick, his Wheel of Fortune's three reels spun, stopped and decided,
+    // and the fight won with the return event's line on the field.
+    std::optional<std::string> CartwrightMet();
+    std::optional<std::string> CartwrightCommands();
+    std::optional<std::string> CartwrightTechniques();
+    std::optional<std::string> CartwrightDirectionEntry();
+    std::optional<std::string> CartwrightCadenceStruck();
+    std::optional<std::string> CartwrightSpokeLoosed();
+    std::optional<std::string> CartwrightReelsSpinning();
+    std::optional<std::string> CartwrightReelsStopped();
+    std::optional<std::string> CartwrightWheelDecided();
+    std::optional<std::string> CartwrightWon();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
     // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the

@@ -19,6 +19,8 @@
 #include "game/battle/windows/EquipSlotRowView.h"
 #include "game/battle/windows/EquipmentChangeWindow.h"
 #include "game/battle/windows/ListRows.h"
+#include "game/battle/windows/ReelList.h"
+#include "game/battle/windows/ReelWindow.h"
 #include "game/battle/windows/TabbedRecordListWindow.h"
 #include "game/battle/windows/TargetNameSlotView.h"
 #include "game/battle/windows/TechniqueListWindow.h"
@@ -51,6 +53,9 @@ constexpr float kLinkedRowX = kSlotRowX + kButtonWidth;
 // one, the first at the top; rows past the screen's foot are made but have no place a finger reaches.
 constexpr float kEntryRowX = 560.0f;
 constexpr float kEntryRowTopY = 800.0f;
+// The reel window's three reels stand side by side below the middle column's rows.
+constexpr float kReelLeftX = 760.0f;
+constexpr float kReelY = 500.0f;
 
 // The target window's name slots stand in rows of seven along the top of the screen, clear of the command
 // column, from the left; its group entry (the whole side's entry) below them.
@@ -81,6 +86,19 @@ BattleCommandWindow* BuildCommandWindow(eng::GameObject* parent) {
     // below the confirm button.
     PlaceButton(window->parts->backButton.get(), SampleBattleHudPrefab::kConfirmX, kFrameRowY);
     PlaceButton(window->parts->bButton.get(), SampleBattleHudPrefab::kConfirmX - kButtonWidth, kFrameRowY);
+    // The direction entry's C (the hint's lock) and D (finish) frames go on along the same row.
+    PlaceButton(window->parts->cButton.get(), SampleBattleHudPrefab::kConfirmX - 2.0f * kButtonWidth,
+                kFrameRowY);
+    PlaceButton(window->parts->dButton.get(), SampleBattleHudPrefab::kConfirmX - 3.0f * kButtonWidth,
+                kFrameRowY);
+    // The three reels side by side in the middle of the screen, each a button that stops it.
+    if (ReelWindow* reels = window->reelWindow.get(); reels != nullptr) {
+        const ReelList* columns[] = {reels->reel1.get(), reels->reel2.get(), reels->reel3.get()};
+        for (int i = 0; i < 3; ++i)
+            if (columns[i] != nullptr)
+                PlaceButton(columns[i]->button.get(), kReelLeftX + static_cast<float>(i) * kButtonWidth,
+                            kReelY);
+    }
     // Each command row the list makes gets a face and a size, placed below the rows made before it.
     if (TabbedRecordListWindow* list = window->commandList.get(); list != nullptr && list->buttonFactory) {
         list->buttonFactory = [makeRow = list->buttonFactory](eng::GameObject* rowParent) {

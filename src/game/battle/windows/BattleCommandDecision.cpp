@@ -249,8 +249,17 @@ void BattleCommandWindow::OnTechniqueTargetChosen(const UnitList& targets, std::
 }
 
 void BattleCommandWindow::OnReelResult(const RecordList& records) {
+    // Reels that yield no command (no reel rules, or a stop they do not combine) leave the order with the
+    // reel ability itself rather than an action without a command, which would spend the turn on nothing.
+    RecordList performed;
+    for (const MasterRecord* record : records)
+        if (record != nullptr)
+            performed.push_back(record);
+    if (performed.empty())
+        if (const MasterRecord* ability = LinkedAbility(command_))
+            performed.push_back(ability);
     pendingActions.clear();
-    pendingActions.push_back(CreateAction({}, command_, records, 0));
+    pendingActions.push_back(CreateAction({}, command_, performed, 0));
     const ActionList actions = pendingActions;
     ShowRoot(true);
     if (techniqueWindow)

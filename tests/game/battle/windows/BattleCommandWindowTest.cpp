@@ -476,6 +476,26 @@ TEST_F(BattleCommandWindowTest, TheReelsSubmitTheirCombinationAndToggleBIsRefuse
     EXPECT_EQ(*submitted[0][0]->commands, (std::vector<const game::MasterRecord*>{ability}));
 }
 
+TEST_F(BattleCommandWindowTest, ReelsWithoutACombinationOrderTheReelAbilityItself) {
+    // No reel rules: the stopped reels combine into no command, and the order keeps the reel ability rather
+    // than an action without any command.
+    const game::MasterRecord* ability = records.Target(3, 0, 613);
+    const game::MasterRecord* command = records.Command(361, 1, 0, 0, ability->GetId());
+    Begin();
+    Choose(command);
+    Step();
+    ASSERT_EQ(window->CurrentState(), BattleCommandWindow::kReels);
+    game::ReelWindow& reels = *window->reelWindow;
+    for (game::ReelList* reel : {reels.reel1.get(), reels.reel2.get(), reels.reel3.get()}) {
+        Step();
+        reel->button->Click();
+    }
+    Confirm();
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(*submitted[0][0]->commands, (std::vector<const game::MasterRecord*>{ability}));
+    EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kClosed);
+}
+
 TEST_F(BattleCommandWindowTest, HudTogglesAndTheConfirmationThatHoldsTheOutcome) {
     hud->toggleCLocked = true;
     hud->PressToggleC();
