@@ -200,6 +200,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTinsmithStages, &TinsmithStages()},
                  std::pair{kTroupeStages, &TroupeStages()},
                  std::pair{kSparStages, &SparStages()},
+                 std::pair{kFalconerStages, &FalconerStages()},
                  std::pair{kHallStages, &HallStages()},
                  std::pair{kMenuPathsItemDetailStages, &MenuPathsItemDetailStages()},
                  std::pair{kMenuPathsTrialPromptStages, &MenuPathsTrialPromptStages()},

@@ -56,9 +56,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "reserves', the muster's pikes' and the omen seer's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 10u)
         << "the four items, the herbalist's basket's three and the mender's three";
-    EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 11u)
-        << "the six of the shops and the start, the armoury's four lent weapons and the augury stone's raven "
-           "blade";
+    EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 13u)
+        << "the six of the shops and the start, the armoury's four lent weapons, the augury stone's raven "
+           "blade and the falconer's mantle and hood";
     EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 12u)
         << "with the music cue's lantern music, 68, and cut-scene 200's music (91, 92) and closing music "
            "(37)";
