@@ -272,6 +272,10 @@ public:
     // commands from the hive's weighted rows, and the hive's honey, which has a member do again what a friend
     // has just done.
     static constexpr std::string_view kApiaryStages = "apiary-effects";
+    // The falconer on Mistwood Road past the gate: Iola walks with the party, and the member command page
+    // shows her commands as the command rules judge them (a paired equipment command, an item-linked one, a
+    // special effect one) and her hawk calls' entries in the compact list.
+    static constexpr std::string_view kFalconerStages = "falconer-rules";
     // The adventurers' hall in Emberford: its keeper presents the hirelings, who sign on, wait in reserve,
     // set off and come back, and leave again, the party as it came at the end.
     static constexpr std::string_view kHallStages = "hall";
@@ -659,6 +663,7 @@ private:
     static const std::vector<RoadStage>& TroupeStages();
     static const std::vector<RoadStage>& SparStages();
     static const std::vector<RoadStage>& ApiaryStages();
+    static const std::vector<RoadStage>& FalconerStages();
     static const std::vector<RoadStage>& HallStages();
     static const std::vector<RoadStage>& MenuPathsItemDetailStages();
     static const std::vector<RoadStage>& MenuPathsTrialPromptStages();
@@ -1513,6 +1518,17 @@ private:
     std::optional<std::string> ApiaryBuzzed();
     std::optional<std::string> ApiaryHummed();
     std::optional<std::string> ApiaryWon();
+    // The falconer's perch (FalconerPlaythrough.cpp): the spot, Iola in Dorn's place, her command page's rows
+    // as the command rules offer or hold them back without and in her mantle, the mantle put on, her hawk
+    // calls' compact list, and the party as it came.
+    std::optional<std::string> FalconerReached();
+    std::optional<std::string> FalconerJoined();
+    std::optional<std::string> FalconerPageShown(bool mantled);
+    std::optional<std::string> FalconerPageBare();
+    std::optional<std::string> FalconerMantled();
+    std::optional<std::string> FalconerPage();
+    std::optional<std::string> FalconerCalls();
+    std::optional<std::string> FalconerDone();
     // The adventurers' hall (HallPlaythrough.cpp): the party before the keeper, each group of hirelings as
     // she presents it (placed, in reserve, gone, back), the minstrels in the hall's spotlight and their tune,
     // and the party as it came once the doors close.

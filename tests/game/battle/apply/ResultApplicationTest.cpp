@@ -1029,9 +1029,10 @@ TEST_F(ResultApplicationTest, InVariantFiveTheTwoClassesSitOutACategory609Comman
         int category;
         bool riderReacts;
     };
-    for (const Case& c : {Case{5, 609, false}, Case{6, 609, true}, Case{1, 609, true}, Case{5, 4, true}}) {
-        if (c.category == 4)
-            PutRecord<game::Table87Record>({{0, 41}, {1, 4}, {2, 1}});
+    // The other kind is one no sample `table87` row lists, so that the test's own row answers for it.
+    for (const Case& c : {Case{5, 609, false}, Case{6, 609, true}, Case{1, 609, true}, Case{5, 8, true}}) {
+        if (c.category == 8)
+            PutRecord<game::Table87Record>({{0, 41}, {1, 8}, {2, 1}});
         RunAsVariant(c.variant);
         auto action = Action(party[0].get(), Command(640, c.category));
         action->targets = {foes[1].get()};

@@ -586,7 +586,14 @@ TEST_F(BattleResourceSetTest, WhileABattleWideEffectHidesActionEffectsOnlyTheMai
         game::RecordLookup::All<game::Table87Record>());
     ASSERT_NE(types->begin(), types->end());
     types->Put(master_test::MakeRecord<game::Table87Record>({{0, types->begin()->GetId()}, {23, 902}}));
-    types->Put(master_test::MakeRecord<game::Table87Record>({{0, 950}, {1, 4}, {2, -1}, {3, 902}}));
+    // The first row of kind 4 answers for the kind: a sample row of that kind takes the test's values.
+    std::int32_t kindRow = 950;
+    for (const game::Table87Record& type : *types)
+        if (type.GetInt(1) == 4) {
+            kindRow = type.GetId();
+            break;
+        }
+    types->Put(master_test::MakeRecord<game::Table87Record>({{0, kindRow}, {1, 4}, {2, -1}, {3, 902}}));
     auto action = Action(party[0].get(), Command(712, 4));
     action->targets.push_back(foes[0].get());
     BattleResourceSet set;

@@ -58,9 +58,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 12u)
         << "the four items, the herbalist's basket's three, the mender's three and the apiary's two honey "
            "pots";
-    EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 13u)
+    EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 15u)
         << "the six of the shops and the start, the armoury's four lent weapons, the augury stone's raven "
-           "blade and the orchard keeper's charm and hook";
+           "blade, the orchard keeper's charm and hook and the falconer's mantle and hood";
     EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 12u)
         << "with the music cue's lantern music, 68, and cut-scene 200's music (91, 92) and closing music "
            "(37)";
