@@ -26,6 +26,7 @@ class BattleCommandWindow;
 enum class TargetMode : std::int32_t;
 class BattleUnit;
 class IdBehaviourBase;
+class MapObjectComponent;
 class MemberCategoryScreen;
 class MemberCommandScreen;
 class OpeningSceneDemo;
@@ -479,6 +480,9 @@ public:
     State state() const { return state_; }
     std::size_t reached() const { return next_; }
 
+    // The map object component of record id `objectId` on the current map when that map is `mapName` (its
+    // default object group), or null.
+    static MapObjectComponent* MapPiece(std::string_view mapName, std::int32_t objectId);
     // A side fight's foe (the side stage lists' file-local probes ask it): the enemy unit whose display name
     // is `nameKey` in the battle with `formation`, or null outside that battle.
     static BattleUnit* SideFoe(std::int32_t formation, std::string_view nameKey);

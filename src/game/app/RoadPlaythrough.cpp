@@ -34,6 +34,7 @@
 #include "game/event/interpreter/SlotScriptContext.h"
 #include "game/event/manager/EventManager.h"
 #include "game/field/events/MapFlagUtil.h"
+#include "game/field/map/FieldEntity.h"
 #include "game/field/map/MapEntityParts.h"
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldMapController.h"
@@ -800,6 +801,20 @@ std::vector<std::string> Playthrough::LinesAfter(const std::string& played) cons
             after.push_back(line);
     }
     return after;
+}
+
+MapObjectComponent* Playthrough::MapPiece(std::string_view mapName, std::int32_t objectId) {
+    FieldMapController* field = FieldCapture::Instance().GetMapController();
+    const FieldEntity* map = field == nullptr ? nullptr : field->GetCurrentMap();
+    if (map == nullptr || map->GetName() != mapName)
+        return nullptr;
+    const std::shared_ptr<FieldEntity::ComponentList> pieces = map->GetChildren();
+    if (pieces == nullptr)
+        return nullptr;
+    for (const eng::Ref<MapObjectComponent>& piece : *pieces)
+        if (piece && piece->record != nullptr && piece->record->objectId == objectId)
+            return piece.get();
+    return nullptr;
 }
 
 std::optional<std::string> Playthrough::SpotReached(std::int32_t map, std::int32_t x, std::int32_t y,

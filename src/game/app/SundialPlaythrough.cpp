@@ -56,20 +56,6 @@ FieldMapController* SundialField() {
     return map != nullptr && map->GetName() == kSundialTown ? field : nullptr;
 }
 
-// The town's map object component of the record id (its default object group), or null elsewhere.
-MapObjectComponent* SundialPiece(std::int32_t objectId) {
-    FieldMapController* field = SundialField();
-    if (field == nullptr)
-        return nullptr;
-    const std::shared_ptr<FieldEntity::ComponentList> pieces = field->GetCurrentMap()->GetChildren();
-    if (pieces == nullptr)
-        return nullptr;
-    for (const eng::Ref<MapObjectComponent>& piece : *pieces)
-        if (piece && piece->record != nullptr && piece->record->objectId == objectId)
-            return piece.get();
-    return nullptr;
-}
-
 // The field preload set's prototype of the gnomon's object asset group record, or null.
 const MapObjectPrototype* SundialPrototype() {
     const std::shared_ptr<FieldPreloadSet>& preload = FieldSpriteEffectManager::Instance()->GetPreloadSet();
@@ -135,8 +121,8 @@ std::optional<std::string> Playthrough::SundialAtDial() {
     if (!spot || spot->mapName != kSundialTown || spot->x != kSundialPartyX || spot->y != kSundialPartyY ||
         spot->facing != kSundialFacingLeft)
         return std::nullopt;
-    const MapObjectComponent* dial = SundialPiece(kSundialObject);
-    const MapObjectComponent* gnomon = SundialPiece(kSundialGnomon);
+    const MapObjectComponent* dial = MapPiece(kSundialTown, kSundialObject);
+    const MapObjectComponent* gnomon = MapPiece(kSundialTown, kSundialGnomon);
     const std::optional<std::int32_t> kind = SundialGroupKind();
     if (dial == nullptr || gnomon == nullptr || gnomon->character == nullptr ||
         kind != FieldMapBuilder::kPlainCharacters || SundialPrototypeCount() != 0)
@@ -176,7 +162,7 @@ std::optional<std::string> Playthrough::SundialShadeMet() {
 
 std::optional<std::string> Playthrough::SundialWon() {
     const std::optional<std::string> won = SideFightWon(kSundialTown, kSundialTownKey);
-    const MapObjectComponent* gnomon = SundialPiece(kSundialGnomon);
+    const MapObjectComponent* gnomon = MapPiece(kSundialTown, kSundialGnomon);
     if (!won || gnomon == nullptr || gnomon->character == nullptr || gnomon->character->setting == nullptr ||
         gnomon->character->setting->mode != SpriteSetting::kDefault || SundialPrototypeCount() != 1)
         return std::nullopt;

@@ -44,29 +44,14 @@ constexpr const char* kTinsmithLampKey = "field.tinsmith.lamp";
 constexpr const char* kTinsmithLitKey = "field.tinsmith.lit";
 constexpr const char* kTinsmithEventEnded = "Event 'emberford_tinsmith' ended";
 
-// The town's map object component of the record id (its default object group), or null elsewhere.
-MapObjectComponent* TinsmithPiece(std::int32_t objectId) {
-    FieldMapController* field = FieldCapture::Instance().GetMapController();
-    const FieldEntity* map = field == nullptr ? nullptr : field->GetCurrentMap();
-    if (map == nullptr || map->GetName() != kTinsmithTown)
-        return nullptr;
-    const std::shared_ptr<FieldEntity::ComponentList> pieces = map->GetChildren();
-    if (pieces == nullptr)
-        return nullptr;
-    for (const eng::Ref<MapObjectComponent>& piece : *pieces)
-        if (piece && piece->record != nullptr && piece->record->objectId == objectId)
-            return piece.get();
-    return nullptr;
-}
-
 MapSwitchObject* TinsmithLampPost() {
-    MapObjectComponent* piece = TinsmithPiece(kTinsmithLampPost);
+    MapObjectComponent* piece = Playthrough::MapPiece(kTinsmithTown, kTinsmithLampPost);
     return piece == nullptr ? nullptr : piece->gameObject()->GetComponent<MapSwitchObject>();
 }
 
 // The lamp's glow, hung on the post by the map's set-up.
 FieldAnchoredActor* TinsmithGlow() {
-    MapObjectComponent* piece = TinsmithPiece(kTinsmithGlow);
+    MapObjectComponent* piece = Playthrough::MapPiece(kTinsmithTown, kTinsmithGlow);
     return piece == nullptr ? nullptr : piece->gameObject()->GetComponent<FieldAnchoredActor>();
 }
 
@@ -104,8 +89,8 @@ std::optional<std::string> Playthrough::TinsmithAtYard() {
     if (!spot || spot->mapName != kTinsmithTown || spot->x != kTinsmithPartyX || spot->y != kTinsmithPartyY ||
         spot->facing != kTinsmithFacingDown)
         return std::nullopt;
-    const MapObjectComponent* sign = TinsmithPiece(kTinsmithSign);
-    const MapObjectComponent* rack = TinsmithPiece(kTinsmithRack);
+    const MapObjectComponent* sign = MapPiece(kTinsmithTown, kTinsmithSign);
+    const MapObjectComponent* rack = MapPiece(kTinsmithTown, kTinsmithRack);
     const MapSwitchObject* post = TinsmithLampPost();
     const FieldAnchoredActor* glow = TinsmithGlow();
     if (sign == nullptr || rack == nullptr || post == nullptr || glow == nullptr || !post->IsArmed() ||
