@@ -223,13 +223,7 @@ std::optional<std::string> Playthrough::MusterStoned() {
 std::optional<std::string> Playthrough::MusterCarriedOff() {
     if (!InMusterBattle() || MusterMember(kMusterSworn) != nullptr || ShownText(kMusterCarriedKey).empty())
         return std::nullopt;
-    const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
-    if (spawner == nullptr)
-        return std::nullopt;
-    const auto& entries = spawner->GetPartySlots().entries;
-    const auto free = std::count_if(entries.begin(), entries.end(), [](const auto& entry) {
-        return entry != nullptr && entry->GetCharacterId() == 0;
-    });
+    const std::size_t free = FreePartyEntries();
     if (free == 0)
         return std::nullopt;
     return fmt::format("Ada is out of the battle, {} battle formation entry free: \"{}\"; {}", free,

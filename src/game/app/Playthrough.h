@@ -483,6 +483,8 @@ public:
     // The map object component of record id `objectId` on the current map when that map is `mapName` (its
     // default object group), or null.
     static MapObjectComponent* MapPiece(std::string_view mapName, std::int32_t objectId);
+    // How many of the battle's party formation entries hold no character (none without a battle spawner).
+    static std::size_t FreePartyEntries();
     // A side fight's foe (the side stage lists' file-local probes ask it): the enemy unit whose display name
     // is `nameKey` in the battle with `formation`, or null outside that battle.
     static BattleUnit* SideFoe(std::int32_t formation, std::string_view nameKey);

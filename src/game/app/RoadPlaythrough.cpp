@@ -24,6 +24,7 @@
 #include "game/battle/core/BattleCommandFlow.h"
 #include "game/battle/core/BattleConditionManager.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/battle/core/BattleObjectSpawner.h"
 #include "game/battle/core/IdBehaviourBase.h"
 #include "game/battle/units/BattleUnitView.h"
 #include "game/battle/units/ConditionUnitParts.h"
@@ -801,6 +802,16 @@ std::vector<std::string> Playthrough::LinesAfter(const std::string& played) cons
             after.push_back(line);
     }
     return after;
+}
+
+std::size_t Playthrough::FreePartyEntries() {
+    const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
+    if (spawner == nullptr)
+        return 0;
+    const auto& entries = spawner->GetPartySlots().entries;
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& entry) {
+        return entry != nullptr && entry->GetCharacterId() == 0;
+    }));
 }
 
 MapObjectComponent* Playthrough::MapPiece(std::string_view mapName, std::int32_t objectId) {

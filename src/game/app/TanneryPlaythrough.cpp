@@ -233,13 +233,7 @@ std::optional<std::string> Playthrough::TanneryWynnLeft() {
         TanneryMember(kTanneryMossa) == nullptr || TanneryMember(kTanneryCorwin) != nullptr ||
         ShownText(kTanneryWynnKey).empty())
         return std::nullopt;
-    const BattleObjectSpawner* spawner = BattleManager::Instance().GetSpawner();
-    if (spawner == nullptr)
-        return std::nullopt;
-    const auto& entries = spawner->GetPartySlots().entries;
-    const auto free = std::count_if(entries.begin(), entries.end(), [](const auto& entry) {
-        return entry != nullptr && entry->GetCharacterId() == 0;
-    });
+    const std::size_t free = FreePartyEntries();
     if (free == 0)
         return std::nullopt;
     return fmt::format("Wynn (character {}) is out of the bout, {} battle formation entry free: \"{}\"; {}",
