@@ -185,6 +185,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSentryStages, &SentryStages()},
                  std::pair{kAlchemistStages, &AlchemistStages()},
                  std::pair{kTumblerStages, &TumblerStages()},
+                 std::pair{kKnuckleboneStages, &KnuckleboneStages()},
                  std::pair{kGauntletKeyStages, &GauntletKeyStages()},
                  std::pair{kGauntletPointerStages, &GauntletPointerStages()},
                  std::pair{kTinkerStages, &TinkerStages()},

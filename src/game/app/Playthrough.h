@@ -220,6 +220,8 @@ public:
     static constexpr std::string_view kAlchemistStages = "ember-alchemist";
     // The Shrine Tumbler on the Lantern Shrine's first floor: his show's leeching flip.
     static constexpr std::string_view kTumblerStages = "shrine-tumbler";
+    // The knucklebone player on the Lantern Shrine's first floor: his lent dice rolled on his rival.
+    static constexpr std::string_view kKnuckleboneStages = "knucklebone-dice";
     // The gauntlet bell on the Lantern Shrine's first floor, on the key-driven battle menu: its tolls hush
     // the party while a spell's and an Attack's targets are picked, which takes the menu back to the
     // commands.
@@ -651,6 +653,7 @@ private:
     static const std::vector<RoadStage>& SentryStages();
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& TumblerStages();
+    static const std::vector<RoadStage>& KnuckleboneStages();
     static const std::vector<RoadStage>& GauntletKeyStages();
     static const std::vector<RoadStage>& GauntletPointerStages();
     static const std::vector<RoadStage>& CartwrightStages();
@@ -1308,6 +1311,14 @@ private:
     std::optional<std::string> TumblerMet();
     std::optional<std::string> TumblerDrained();
     std::optional<std::string> TumblerWon();
+    // The knucklebone player's game (KnucklebonePlaythrough.cpp): his dice lent, put in Ada's hand through
+    // the field menu, his rival's battle started from his second talk, Ada's throw shown on the battle's dice
+    // display, and the battle won with the return event's line on the field and the dice given back.
+    std::optional<std::string> KnuckleboneLent();
+    std::optional<std::string> KnuckleboneWorn();
+    std::optional<std::string> KnuckleboneMet();
+    std::optional<std::string> KnuckleboneRolled();
+    std::optional<std::string> KnuckleboneWon();
     // The gauntlet bell's battle (BattleWindows2Playthrough.cpp): started from the bell's event, a lull
     // between its tolls with a member's command list open, a spell's and Attack's targets being picked, each
     // sealed by the next toll's hush back to the command list, and the battle won.
