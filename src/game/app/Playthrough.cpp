@@ -202,6 +202,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTroupeStages, &TroupeStages()},
                  std::pair{kSparStages, &SparStages()},
                  std::pair{kApiaryStages, &ApiaryStages()},
+                 std::pair{kCairnStages, &CairnStages()},
                  std::pair{kHallStages, &HallStages()},
                  std::pair{kMenuPathsItemDetailStages, &MenuPathsItemDetailStages()},
                  std::pair{kMenuPathsTrialPromptStages, &MenuPathsTrialPromptStages()},
