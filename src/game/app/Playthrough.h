@@ -279,6 +279,9 @@ public:
     // shows her commands as the command rules judge them (a paired equipment command, an item-linked one, a
     // special effect one) and her hawk calls' entries in the compact list.
     static constexpr std::string_view kFalconerStages = "falconer-rules";
+    // The cairn wardens in Emberford: the fight with the cairn's guard and watcher stones, the watcher's
+    // guarded flag following the guard.
+    static constexpr std::string_view kCairnStages = "cairn-sequences";
     // The adventurers' hall in Emberford: its keeper presents the hirelings, who sign on, wait in reserve,
     // set off and come back, and leave again, the party as it came at the end.
     static constexpr std::string_view kHallStages = "hall";
@@ -673,6 +676,7 @@ private:
     static const std::vector<RoadStage>& SparStages();
     static const std::vector<RoadStage>& ApiaryStages();
     static const std::vector<RoadStage>& FalconerStages();
+    static const std::vector<RoadStage>& CairnStages();
     static const std::vector<RoadStage>& HallStages();
     static const std::vector<RoadStage>& MenuPathsItemDetailStages();
     static const std::vector<RoadStage>& MenuPathsTrialPromptStages();
@@ -1546,6 +1550,13 @@ private:
     std::optional<std::string> FalconerPage();
     std::optional<std::string> FalconerCalls();
     std::optional<std::string> FalconerDone();
+    // The cairn wardens' battle (CairnPlaythrough.cpp): the party at the cairn, the wardens' battle with
+    // the watcher's guarded flag 0 while the guard stands, the guard beaten and the flag turned to 1, and the
+    // battle won with the return event's line on the field.
+    std::optional<std::string> CairnReached();
+    std::optional<std::string> CairnMet();
+    std::optional<std::string> CairnUnguarded();
+    std::optional<std::string> CairnWon();
     // The adventurers' hall (HallPlaythrough.cpp): the party before the keeper, each group of hirelings as
     // she presents it (placed, in reserve, gone, back), the minstrels in the hall's spotlight and their tune,
     // and the party as it came once the doors close.
