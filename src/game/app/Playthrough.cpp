@@ -166,6 +166,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kThornbackStages, &ThornbackStages()},
                  std::pair{kDuelistStages, &DuelistStages()},
                  std::pair{kGlimmerStages, &GlimmerStages()},
+                 std::pair{kWayfarerStages, &WayfarerStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kBattlePointerStages, &BattlePointerStages()},
                  std::pair{kBattleWindowsStages, &BattleWindowsStages()},

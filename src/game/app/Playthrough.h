@@ -167,6 +167,9 @@ public:
     // object, hops between layers, a pose looped, his tone, a fade out and in beside the party, a quickening
     // step) and he back home at his own pace.
     static constexpr std::string_view kGlimmerStages = "glimmer";
+    // Emberford's wayfarer: his object scripts walk him up the lane and back, and his wave is a clip of his
+    // event's own that his sheet lacks.
+    static constexpr std::string_view kWayfarerStages = "wayfarer-field";
     // The Lanternist on Mistwood Road: her show of lights and pictures on the map view, act by act, and the
     // road as it was once she bows.
     static constexpr std::string_view kLanternistStages = "lanternist-show";
@@ -646,6 +649,7 @@ private:
     static const std::vector<RoadStage>& ThornbackStages();
     static const std::vector<RoadStage>& DuelistStages();
     static const std::vector<RoadStage>& GlimmerStages();
+    static const std::vector<RoadStage>& WayfarerStages();
     static const std::vector<RoadStage>& LanternistStages();
     static const std::vector<RoadStage>& MenusStages();
     static const std::vector<RoadStage>& MenusTabStages();
@@ -1252,6 +1256,11 @@ private:
     std::optional<std::string> GlimmerBeside();
     std::optional<std::string> GlimmerQuickened();
     std::optional<std::string> GlimmerHome();
+    // The wayfarer's walk (WayfarerPlaythrough.cpp): his greeting, his wave up the lane (the event's own
+    // clip playing on his actor) and he back on his tile, each seen in his actor while its line shows.
+    std::optional<std::string> WayfarerGreeted();
+    std::optional<std::string> WayfarerWaved();
+    std::optional<std::string> WayfarerHome();
     std::optional<std::string> KilnReached();
     std::optional<std::string> KilnMet();
     std::optional<std::string> KilnWarmed();

@@ -374,12 +374,12 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
     // scripts), the cellar door's bar, the town bell, the crate, the well and its frog, the shop keeper, the
     // smith, the inn keeper, the relic collector, the drill master, the waystone, the old weaver, the kiln's
     // sprites, the town crier, the bellows' keeper, the mender, the chronicler, the Thornback's bramble
-    // patch, the duelist, the surveyor, the glassblower, the storyteller, the blade dancer, the archivist,
-    // the weapon rack, the herald, the tinsmith, the hall's keeper and her roll book, the orchard gate, the
-    // sundial, the apiary, the tanner and the cairn take the default character 1 and show none.
+    // patch, the duelist, the surveyor, the glassblower, the wayfarer, the storyteller, the blade dancer, the
+    // archivist, the weapon rack, the herald, the tinsmith, the hall's keeper and her roll book, the orchard
+    // gate, the sundial, the apiary, the tanner and the cairn take the default character 1 and show none.
     EXPECT_EQ(characters,
               (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 6, 7}));
+                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 6, 7}));
 }
 
 // The characters' appearance rows have no table yet: the villager's appearance stands in for the ids without

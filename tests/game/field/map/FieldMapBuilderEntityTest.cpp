@@ -351,7 +351,7 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 67u)
+    EXPECT_EQ(town->GetChildren()->size(), 68u)
         << "the elder, two villagers, the four chests, the entrance, the exit, a wander area, a route, "
            "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
            "notice board, the well, the frog, the fountain, the rain barrel, the watch post, the shop "
@@ -360,7 +360,8 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
            "lantern, the tourney's ring, the relic collector, the drill master, the waystone, the old "
            "weaver, the gale drummers' spot, the kiln's sprites, the town crier, the bellows' keeper, the "
            "mender, the chronicler, the Thornback's bramble patch, the duelist, the surveyor, the "
-           "glassblower, the storyteller, the blade dancer, the archivist, the weapon rack, the herald, the "
+           "glassblower, the wayfarer, the storyteller, the blade dancer, the archivist, the weapon rack, "
+           "the herald, the "
            "tinsmith, his lamp's post, its glow, his sign and his rack, the troupe's wagon, the sparring "
            "master's post, the hall's keeper and her roll book, the almanac, the leaf heap, the orchard "
            "gate, "
