@@ -234,6 +234,9 @@ public:
     // The cartwright on Mistwood Road past the gate: her apprentice's tricks on the button-driven battle
     // windows, the direction entry, a spoke loosed at a foe picked at random and the three reels.
     static constexpr std::string_view kCartwrightStages = "cartwright-windows";
+    // The kite flyers at Mistwood Road's east end: the children's kite and the great box kite flown along
+    // the scripted flights' routes, the two-string flights' timed decisions and the dives with their fades.
+    static constexpr std::string_view kKiteStages = "kite-flights";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
     // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
@@ -664,6 +667,7 @@ private:
     static const std::vector<RoadStage>& GauntletKeyStages();
     static const std::vector<RoadStage>& GauntletPointerStages();
     static const std::vector<RoadStage>& CartwrightStages();
+    static const std::vector<RoadStage>& KiteStages();
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
@@ -1362,6 +1366,20 @@ private:
     std::optional<std::string> CartwrightReelsStopped();
     std::optional<std::string> CartwrightWheelDecided();
     std::optional<std::string> CartwrightWon();
+    // The kite flyers (KitePlaythrough.cpp): the spot and the children's greeting, the view re-aimed for the
+    // first dive, the children's tow of the box kite (the two lower layers' speed ramp with its lines), each
+    // flight of the event's table ended where its route ends (KiteFlown, by the table's index) with its line
+    // shown, and the leader landed back on the road with the layers still.
+    std::optional<std::string> KiteReached();
+    std::optional<std::string> KiteGreeted();
+    std::optional<std::string> KiteAimed();
+    std::optional<std::string> KiteTowed();
+    std::optional<std::string> KiteFlown(std::size_t flight);
+    template <std::size_t kFlight>
+    std::optional<std::string> KiteFlew() {
+        return KiteFlown(kFlight);
+    }
+    std::optional<std::string> KiteLanded();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
     // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the

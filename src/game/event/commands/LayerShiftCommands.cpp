@@ -53,9 +53,12 @@ void Speed(std::initializer_list<std::int32_t> layers, float x, float y) {
         view.SetLayerScrollSpeed(layer, x, y);
 }
 
+// Shown and written to the log as every message the scripts show is.
 void ShowRampMessage(std::size_t index) {
     const std::string& key = EventCommands::Data().LayerRampMessages[index];
-    MessageWindowPresenter::Instance().Show(key, 0, 0, true, 0, true, 0, 0.0f);
+    MessageWindowPresenter& presenter = MessageWindowPresenter::Instance();
+    presenter.Show(key, 0, 0, true, 0, true, 0, 0.0f);
+    presenter.LogShown();
 }
 
 }  // namespace

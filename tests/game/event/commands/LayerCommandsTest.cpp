@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "game/core/log/Log.h"
 #include "game/event/commands/CommandProgramSupport.h"
 #include "game/field/events/IEventScriptProvider.h"
+#include "game/system/messages/MessageTable.h"
 #include "game/ui/message/MessageWindow.h"
 #include "game/ui/message/MessageWindowPresenter.h"
 
@@ -129,9 +131,12 @@ TEST_F(LayerCommandsTest, TheAccelerationEasesInAndSetsItsFinalSpeedInTheFrameAt
 }
 
 TEST_F(LayerCommandsTest, TheMessageRampRunsItsSegmentsAndItsMessagesComeOnTime) {
-    // A bare message window: no views, but it opens and closes.
-    eng::GameObject::Create("Messages")->AddComponent<game::MessageWindow>()->Initialize();
+    // A bare message window: no views, but it opens and closes; an empty message table beside it.
+    eng::GameObject* messages = eng::GameObject::Create("Messages");
+    messages->AddComponent<game::MessageWindow>()->Initialize();
+    messages->AddComponent<game::MessageTable>();
     game::MessageWindowPresenter& presenter = game::MessageWindowPresenter::Instance();
+    game::Log::Instance().SetEnabled(game::LogLevel::General, true);
     Start({"RampLayers01WithMessages"});
     ASSERT_TRUE(Frame(0.01));
     const double start = eng::Time::timeAsDouble();
@@ -164,6 +169,9 @@ TEST_F(LayerCommandsTest, TheMessageRampRunsItsSegmentsAndItsMessagesComeOnTime)
         EXPECT_EQ(changes[i].second, expected[i].second) << i;
         EXPECT_NEAR(changes[i].first, expected[i].first, 0.015) << expected[i].second;
     }
+    // Each goes into the game's log once, as every message a script shows does.
+    for (const char* key : {"Message ramp.first", "Message ramp.second", "Message ramp.third"})
+        EXPECT_EQ(console().Count(eng::LogType::Error, key), 1u) << key;
 }
 
 TEST_F(LayerCommandsTest, ASegmentOverrunInOneFrameEndsAtItsTargetAndTheNextStartsFromThatFrame) {
