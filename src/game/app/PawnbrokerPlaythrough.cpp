@@ -1,9 +1,10 @@
 // The pawnbroker in Emberford's east lane (a script with the line `stages pawnbroker-effects`): the stages of
 // a new game as far as the town, the walk to his stall, then the fight with his strongbox's guardian. One
-// trick a turn: it flings coins from its own hoard over the party, shuffles every member's element
-// affinities (one weak, one absorbed, the rest null), seals one of the first member's two open elements for
-// everyone, pledges a member with a pawn ticket, forecloses on the pledge (a Forfeit at that member) and at
-// last bursts its own lock.
+// trick a turn: it flings coins from its own hoard over the party, grabs the party's purse, shuffles every
+// member's element affinities (one weak, one absorbed, the rest null), seals one of the first member's two
+// open elements for everyone, devalues itself to half its level and flings its small change at the cheaper
+// price, pledges a member with a pawn ticket, forecloses on the pledge (a Forfeit at that member) and at last
+// bursts its own lock; the party wins what is left in the hoard.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
