@@ -206,6 +206,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kApiaryStages, &ApiaryStages()},
                  std::pair{kFalconerStages, &FalconerStages()},
                  std::pair{kCairnStages, &CairnStages()},
+                 std::pair{kPawnbrokerStages, &PawnbrokerStages()},
                  std::pair{kHallStages, &HallStages()},
                  std::pair{kMenuPathsItemDetailStages, &MenuPathsItemDetailStages()},
                  std::pair{kMenuPathsTrialPromptStages, &MenuPathsTrialPromptStages()},

@@ -288,6 +288,9 @@ public:
     // The cairn wardens in Emberford: the fight with the cairn's guard and watcher stones, the watcher's
     // guarded flag following the guard.
     static constexpr std::string_view kCairnStages = "cairn-sequences";
+    // The pawnbroker in Emberford: the fight with his strongbox's guardian, whose named tricks fling its
+    // coins, shuffle and seal the party's element affinities and call in a pawn ticket.
+    static constexpr std::string_view kPawnbrokerStages = "pawnbroker-effects";
     // The adventurers' hall in Emberford: its keeper presents the hirelings, who sign on, wait in reserve,
     // set off and come back, and leave again, the party as it came at the end.
     static constexpr std::string_view kHallStages = "hall";
@@ -685,6 +688,7 @@ private:
     static const std::vector<RoadStage>& ApiaryStages();
     static const std::vector<RoadStage>& FalconerStages();
     static const std::vector<RoadStage>& CairnStages();
+    static const std::vector<RoadStage>& PawnbrokerStages();
     static const std::vector<RoadStage>& HallStages();
     static const std::vector<RoadStage>& MenuPathsItemDetailStages();
     static const std::vector<RoadStage>& MenuPathsTrialPromptStages();
@@ -1584,6 +1588,24 @@ private:
     std::optional<std::string> CairnMet();
     std::optional<std::string> CairnUnguarded();
     std::optional<std::string> CairnWon();
+    // The pawnbroker's strongbox guardian (PawnbrokerPlaythrough.cpp): the party before his stall, the
+    // guardian's battle, its Coin Fling striking the party from its own hoard, its Pawn Grab taking the
+    // party's money, its Ledger Shuffle rewriting each member's element affinities, its Null Seal making one
+    // of them null, its Devalue halving its level and the cheaper Small Change after it, its Pawn Ticket
+    // pledging a member, its Foreclose calling the pledge in (Forfeit at the pledged member), its Burst Lock
+    // spending it, and the battle won with the return event's line and the hoard's rest on the field.
+    std::optional<std::string> PawnbrokerReached();
+    std::optional<std::string> PawnbrokerMet();
+    std::optional<std::string> PawnbrokerCoinsFlung();
+    std::optional<std::string> PawnbrokerGrabbed();
+    std::optional<std::string> PawnbrokerShuffled();
+    std::optional<std::string> PawnbrokerSealed();
+    std::optional<std::string> PawnbrokerDevalued();
+    std::optional<std::string> PawnbrokerChangeFlung();
+    std::optional<std::string> PawnbrokerPledged();
+    std::optional<std::string> PawnbrokerForeclosed();
+    std::optional<std::string> PawnbrokerBurst();
+    std::optional<std::string> PawnbrokerWon();
     // The adventurers' hall (HallPlaythrough.cpp): the party before the keeper, each group of hirelings as
     // she presents it (placed, in reserve, gone, back), the minstrels in the hall's spotlight and their tune,
     // and the party as it came once the doors close.
@@ -2411,6 +2433,14 @@ private:
     std::vector<Member> tumblerPartyBefore_;
     // The party as the blade dancer's Fan Whirl began.
     std::vector<Member> dancerPartyBefore_;
+    // The party as the strongbox guardian's Coin Fling began, and the member its Pawn Ticket pledged.
+    std::vector<Member> pawnbrokerPartyBefore_;
+    std::string pawnbrokerPledged_;
+    // The party's money as the guardian's fight began.
+    std::int32_t pawnbrokerMoneyBefore_ = 0;
+    // What the grab took of it, and the hoard as a fling began (as the guardian fell, for the reward).
+    std::int32_t pawnbrokerMoneyTaken_ = 0;
+    std::int32_t pawnbrokerHoardBefore_ = 0;
     std::int32_t alchemistDefence_ = 0;
     std::int32_t alchemistAttack_ = 0;
     // The Shade's HP as the keeper's glow began; the party and the keeper as its drain began.

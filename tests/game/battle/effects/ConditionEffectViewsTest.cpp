@@ -90,14 +90,14 @@ TEST_F(ConditionEffectViewsTest, AConditionsEffectSitsOnTheViewUntilTheCondition
     EXPECT_TRUE(condition.IsConditionEffectFinished(5));
 }
 
-// The running game's load: conditions 15 (its asset row 9, whose group holds the effect), 11 (asset row 7,
+// The running game's load: conditions 18 (its asset row 9, whose group holds the effect), 11 (asset row 7,
 // whose group lacks it); no record has condition 99.
 class ConditionEffectLoadTest : public CopiedDataTest {
 protected:
     void SetUp() override {
         const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
         Append("condition",
-               "90,15," + zeros + ",a,a.panel,0,0,9,0,0,0\n91,11," + zeros + ",b,b.panel,0,0,7,0,0,0\n");
+               "90,18," + zeros + ",a,a.panel,0,0,9,0,0,0\n91,11," + zeros + ",b,b.panel,0,0,7,0,0,0\n");
         Append("asset", "9,condition_fx,0,0,0,0,0\n7,empty_fx,0,0,0,0,0\n");
         std::string registry = master_test::ReadFile(copy.root() / "registry.json");
         registry.replace(registry.find("[") + 1, 0,
@@ -126,7 +126,7 @@ protected:
 TEST_F(ConditionEffectLoadTest, ABehavioursEffectLoadsThroughTheBattleAssetLoaderAndIsAttachedWhenDone) {
     ShownCondition condition;
     condition.Init(&unit, record.get());
-    condition.PlayConditionEffect(15);
+    condition.PlayConditionEffect(18);
     EXPECT_TRUE(condition.IsWaitingForEffect());
     EXPECT_FALSE(condition.IsEffectLoaded()) << "the loader's request runs on the asset queue";
     ASSERT_TRUE(host.RunUntil(
@@ -137,7 +137,7 @@ TEST_F(ConditionEffectLoadTest, ABehavioursEffectLoadsThroughTheBattleAssetLoade
         10));
     game::AttachedEffectSet* set = game::ConditionEffectViews::SetOf(unit, false);
     ASSERT_NE(set, nullptr);
-    EXPECT_NE(set->FindGroup(15), nullptr) << "the loaded prefab is attached under the effect's id";
+    EXPECT_NE(set->FindGroup(18), nullptr) << "the loaded prefab is attached under the effect's id";
     EXPECT_EQ(condition.AttachedEffectCount(), 1);
 }
 
@@ -166,14 +166,14 @@ TEST_F(ConditionEffectLoadTest, AnEffectWithoutARecordOrAssetEndsFailedWithOneWa
 }
 
 // A variation loads its own asset record in place of the condition's: condition 11's own asset lacks the
-// effect, its variation 9 has it; condition 15's own has it, its variation 7 lacks it.
+// effect, its variation 9 has it; condition 18's own has it, its variation 7 lacks it.
 TEST_F(ConditionEffectLoadTest, AVariationLoadsItsAssetRecordInPlaceOfTheConditions) {
     struct Case {
         std::int32_t conditionId;
         std::int32_t variation;
         bool failed;
     };
-    for (const Case& c : std::vector<Case>{{11, 9, false}, {15, 7, true}, {15, -1, false}}) {
+    for (const Case& c : std::vector<Case>{{11, 9, false}, {18, 7, true}, {18, -1, false}}) {
         SCOPED_TRACE(testing::Message() << "condition " << c.conditionId << ", variation " << c.variation);
         std::shared_ptr<game::ConditionEffectLoad> load;
         ASSERT_NO_THROW(load = game::ConditionEffectViews::StartLoad(c.conditionId, c.variation));

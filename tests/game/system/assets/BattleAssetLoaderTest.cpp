@@ -13,13 +13,13 @@ namespace {
 
 using game::BattleAssetLoader;
 
-// Condition ids 15 (its effect asset row 9, whose group holds the effect), 11 (asset row 8, not there) and
+// Condition ids 18 (its effect asset row 9, whose group holds the effect), 11 (asset row 8, not there) and
 // 12 (asset row 7, whose group lacks the effect).
 class BattleAssetLoaderTest : public CopiedDataTest {
 protected:
     void SetUp() override {
         const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
-        Append("condition", "90,15," + zeros + ",a,a.panel,0,0,9,0,0,0\n91,11," + zeros +
+        Append("condition", "90,18," + zeros + ",a,a.panel,0,0,9,0,0,0\n91,11," + zeros +
                                 ",b,b.panel,0,0,8,0,0,0\n92,12," + zeros + ",c,c.panel,0,0,7,0,0,0\n");
         Append("asset", "9,condition_fx,0,0,0,0,0\n7,empty_fx,0,0,0,0,0\n");
         std::string registry = master_test::ReadFile(copy.root() / "registry.json");
@@ -36,7 +36,7 @@ protected:
 TEST_F(BattleAssetLoaderTest, TheConditionsEffectLoadsFromItsAssetRecordsGroup) {
     BattleAssetLoader loader;
     EXPECT_FALSE(loader.IsLoaded());
-    ASSERT_TRUE(loader.Load(15));
+    ASSERT_TRUE(loader.Load(18));
     EXPECT_EQ(loader.GetAssetRecord()->GetAssetGroup(), "condition_fx");
     ASSERT_TRUE(host.RunUntil([&] { return loader.IsLoaded(); }, 10));
     EXPECT_NE(loader.GetAsset(), nullptr);
@@ -54,7 +54,7 @@ TEST_F(BattleAssetLoaderTest, AMissingRecordIsOneWarningAndNothingLoads) {
         EXPECT_EQ(loader.GetAsset(), nullptr);
     }
     BattleAssetLoader loader;
-    EXPECT_THROW(loader.Load(15, 55), game::DataNotFoundException) << "an explicit asset id must exist";
+    EXPECT_THROW(loader.Load(18, 55), game::DataNotFoundException) << "an explicit asset id must exist";
 }
 
 TEST_F(BattleAssetLoaderTest, AGroupWithoutTheEffectFinishesWithoutAnAsset) {
