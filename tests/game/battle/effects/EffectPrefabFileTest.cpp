@@ -323,8 +323,8 @@ TEST_F(EffectPrefabFileTest, AnObjectCarriesTheWeaponSpritePartOrThePrefabHolder
     EXPECT_EQ(empty->sprites[0].get(), nullptr);
 }
 
-TEST_F(EffectPrefabFileTest, TheSampleForgeEffectsLoadTheirWeaponSpritesFromTheStore) {
-    const std::string address = "battle/effects/forge_chain";
+TEST_F(EffectPrefabFileTest, TheSampleForgeEffectLoadsItsWeaponSpritesFromTheStore) {
+    const std::string address = "battle/effects/forge_strike";
     EffectPrefabFile::Register(engine().assets(), address);
     eng::GameObject* prefab = engine().assets().LoadPrefab(address);
     ASSERT_NE(prefab, nullptr);
@@ -334,11 +334,7 @@ TEST_F(EffectPrefabFileTest, TheSampleForgeEffectsLoadTheirWeaponSpritesFromTheS
     EXPECT_EQ(weapon->sprites[0].get(), engine().assets().LoadSprite("battle/effects/forge/tongs"));
     EXPECT_EQ(weapon->sprites[1].get(), engine().assets().LoadSprite("battle/effects/forge/hammer"));
     EXPECT_NE(weapon->sprites[1].get(), nullptr);
-
-    EffectPrefabFile::Register(engine().assets(), "battle/effects/forge_mould");
-    eng::GameObject* mould = engine().assets().LoadPrefab("battle/effects/forge_mould");
-    ASSERT_NE(mould, nullptr);
-    EXPECT_NE(mould->GetComponentInChildren<game::EffectPrefabHolder>(true), nullptr);
+    EXPECT_NE(prefab->GetComponentInChildren<game::EffectPrefabHolder>(true), nullptr);
 }
 
 // A data folder of its own, whose one effect file names a weapon sprite the folder lacks.
