@@ -266,6 +266,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBrookStages, &BrookStages()},
                  std::pair{kCartwrightStages, &CartwrightStages()},
                  std::pair{kKiteStages, &KiteStages()},
+                 std::pair{kForgeStages, &ForgeStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -237,6 +237,9 @@ public:
     // The kite flyers at Mistwood Road's east end: the children's kite and the great box kite flown along
     // the scripted flights' routes, the two-string flights' timed decisions and the dives with their fades.
     static constexpr std::string_view kKiteStages = "kite-flights";
+    // The forge in Emberford: the smith's apprentice Kit in a trial bout at the anvil, his hammer chain
+    // showing the striking hammer on its effect and his mould cast holding a copy of the dummy's figure.
+    static constexpr std::string_view kForgeStages = "forge-strikes";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
     // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
@@ -671,6 +674,7 @@ private:
     static const std::vector<RoadStage>& GauntletPointerStages();
     static const std::vector<RoadStage>& CartwrightStages();
     static const std::vector<RoadStage>& KiteStages();
+    static const std::vector<RoadStage>& ForgeStages();
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
@@ -1384,6 +1388,16 @@ private:
         return KiteFlown(kFlight);
     }
     std::optional<std::string> KiteLanded();
+    // The forge's trial bout (ForgePlaythrough.cpp): the party at the forge, the bout with Kit alone, his
+    // command menu open on each of the turns the play orders, his Hammer Chain with the hammer's sprite on
+    // its effect, his Mould Cast with the dummy's figure in its mould, and the smith's praise after it.
+    std::optional<std::string> ForgeReached();
+    std::optional<std::string> ForgeMet();
+    std::optional<std::string> ForgeTurn();
+    std::optional<std::string> ForgeChained();
+    std::optional<std::string> ForgeMoulded();
+    std::optional<std::string> ForgeWon();
+    std::optional<std::string> ForgeDone();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
     // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the

@@ -150,13 +150,14 @@ TEST_F(CalcTestSceneTest, ABuildReplacesTheLastOneAndWearsTheBrowsersChoice) {
     game::CharacterBuildPanel& panel = *screen->characterPanel;
     panel.characterField->set_text("4");
     panel.levelField->set_text("12");
-    // Slot category 1 offers the sample's nine weapons (the shop's three, the armoury's four, the augury
-    // stone's raven blade and the knucklebone player's dice), named through their content records.
+    // Slot category 1 offers the sample's ten weapons (the shop's three, the armoury's four, the augury
+    // stone's raven blade, the knucklebone player's dice and the forge's hammer), named through their
+    // content records.
     panel.slotChoice->categoryButtons[0]->onClick.Invoke();
-    EXPECT_EQ(
-        Labels(*panel.slotChoice->list),
-        (std::vector<std::string>{"Bronze Sword", "Oak Staff", "Hunting Knife", "Hurling Axe", "Trail Sabre",
-                                  "Flicker Rapier", "Drover's Mace", "Raven Blade", "Knucklebone Dice"}));
+    EXPECT_EQ(Labels(*panel.slotChoice->list),
+              (std::vector<std::string>{"Bronze Sword", "Oak Staff", "Hunting Knife", "Hurling Axe",
+                                        "Trail Sabre", "Flicker Rapier", "Drover's Mace", "Raven Blade",
+                                        "Knucklebone Dice", "Forge Hammer"}));
     Click(*panel.slotChoice->list, "Oak Staff");
     EXPECT_EQ(panel.slotChoice->GetChoice(1), 12);
     EXPECT_EQ(panel.slotChoice->GetChoice(2), 0);

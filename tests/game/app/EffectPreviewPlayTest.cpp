@@ -18,7 +18,7 @@ class EffectPreviewPlayTest : public play_script::PlayFixture {};
 TEST_F(EffectPreviewPlayTest, ThePhysicalHitPlaysOnBothRatsShowsTheirNumbersAndThePreviewWaitsAgain) {
     ASSERT_EQ(PlayScript("developer_effect_preview.txt"), HostRun::kSucceeded) << out.str() << err.str();
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("kestrel: effect preview: 4 party and 2 foes on the stage, 7 effect(s) listed; "
+    EXPECT_NE(printed.find("kestrel: effect preview: 4 party and 2 foes on the stage, 8 effect(s) listed; "
                            "effect 1 played on 2 target(s)"),
               std::string::npos)
         << printed;

@@ -49,7 +49,7 @@ TEST_F(EffectPreviewSceneTest, TheBootRunsItsSixStepsInOrderAndTheStageWaitsForA
     EXPECT_EQ(controller.CurrentState(), EffectPreviewController::kWaitState);
     EXPECT_EQ(controller.partyObjects.size(), 4u);
     EXPECT_EQ(controller.spawnedUnits.size(), 6u) << "the party and formation 1's two Mire Rats";
-    EXPECT_EQ(scene->effectList->addedCount(), 7) << "the sample's seven battle effects";
+    EXPECT_EQ(scene->effectList->addedCount(), 8) << "the sample's eight battle effects";
     // Camera entries 6 to 9 draw into the render textures of the four layer pictures, in order.
     ASSERT_TRUE(scene->rendererList);
     ASSERT_EQ(scene->rendererList->renderers.size(), 4u);

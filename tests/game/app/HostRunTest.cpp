@@ -90,8 +90,8 @@ TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
         << out.str();
     EXPECT_EQ(Lines(out, "[General] Start-up: title music 69 playing"), 1u);
     // The asset path table is built from the loaded master data: the sample's four party looks, the road
-    // watch's scout's and the sparring master's hand's.
-    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (10 pairs)"), 1u) << out.str();
+    // watch's scout's, the sparring master's hand's and the forge's apprentice's among them.
+    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (11 pairs)"), 1u) << out.str();
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << "ordinary progress is no error";
     // Reading the slots back for the slot list once warned about every saved command.
     EXPECT_EQ(err.str(), "") << "a good run has nothing to warn about";
@@ -435,24 +435,22 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "shrine-vigil, town-crier, chronicler, surveyor, results-shop, results-continue, "
          "results-save-leave, storyteller, courier-errands, bellows-keeper, emberford-mender, thornback, "
          "duelist, glimmer, wayfarer-field, lanternist-show, battle-pointer, battle-windows, "
-         "battle-windows-sides, "
-         "keybattle-lists, keybattle-sides, targets-road, pointer-mender, screens-targets, screens-gale-hud, "
-         "screens-key-pages, puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, "
-         "clockwork-sentry, ember-alchemist, shrine-tumbler, knucklebone-dice, gauntlet-keys, "
-         "gauntlet-pointer, shrine-tinker, shrine-keeper, shrine-chorus, shrine-trickster, omen-trial, "
-         "blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, sundial-field, troupe, spar, "
-         "apiary-effects, falconer-rules, cairn-sequences, pawnbroker-effects, hall, mpath-item-detail, "
-         "mpath-trial-prompt, "
-         "hall-evening, item-screens, party-screens, partymenu-items, partymenu-pointer-magic, "
-         "partymenu-pointer-items, partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, "
-         "pathfinder, pathfinder-sight, timekeeper, revel, fieldfx-lamplit, fieldfx-hud, field-paths, "
-         "muster, quarry-commands, tannery-battle, devtools-system, devtools-party, devtools-battle, rules, "
-         "titlemenu-settings, titlemenu-grouped, titlemenu-shop, uiman-music, uiman-walkers, "
-         "menusys-options, menusys-load, menusys-viewer, partyscr-split, partyscr-options, partyscr-rename, "
-         "partyscr-rows, partyscr-commands, partyscr-detail, pscr3-keys, pscr3-pointer, menus3-display, "
-         "menus3-return, battle-rules, archive, menuwin-pad-view, ptrmenu-link, ptrmenu-quit, "
-         "ptrmenu-picker, mframe-memory, mframe-almanac, sys-title-sequence, ambush, orchard-learning, "
-         "brook-conditions, cartwright-windows, kite-flights)"},
+         "battle-windows-sides, keybattle-lists, keybattle-sides, targets-road, pointer-mender, "
+         "screens-targets, screens-gale-hud, screens-key-pages, puppet-master, options-pages, options-tabs, "
+         "equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, shrine-tumbler, knucklebone-dice, "
+         "gauntlet-keys, gauntlet-pointer, shrine-tinker, shrine-keeper, shrine-chorus, shrine-trickster, "
+         "omen-trial, blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, sundial-field, "
+         "troupe, spar, apiary-effects, falconer-rules, cairn-sequences, pawnbroker-effects, hall, "
+         "mpath-item-detail, mpath-trial-prompt, hall-evening, item-screens, party-screens, partymenu-items, "
+         "partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, touch-menu-swipe, "
+         "siege-road, warband, pathfinder, pathfinder-sight, timekeeper, revel, fieldfx-lamplit, "
+         "fieldfx-hud, field-paths, muster, quarry-commands, tannery-battle, devtools-system, "
+         "devtools-party, devtools-battle, rules, titlemenu-settings, titlemenu-grouped, titlemenu-shop, "
+         "uiman-music, uiman-walkers, menusys-options, menusys-load, menusys-viewer, partyscr-split, "
+         "partyscr-options, partyscr-rename, partyscr-rows, partyscr-commands, partyscr-detail, pscr3-keys, "
+         "pscr3-pointer, menus3-display, menus3-return, battle-rules, archive, menuwin-pad-view, "
+         "ptrmenu-link, ptrmenu-quit, ptrmenu-picker, mframe-memory, mframe-almanac, sys-title-sequence, "
+         "ambush, orchard-learning, brook-conditions, cartwright-windows, kite-flights, forge-strikes)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
         {script, "stages lantern-road\ntap Return battle+5\n",
          "input script line 2: 'battle' is not a stage of the stage list 'lantern-road' (boot, title, "

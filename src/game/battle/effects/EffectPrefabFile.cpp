@@ -16,14 +16,18 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/PrefabCatalog.h"
 #include "engine/assets/StoreFileText.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/effects/EffectPlayerKinds.h"
+#include "game/battle/effects/EffectPrefabHolder.h"
 #include "game/battle/effects/EffectRoot.h"
 #include "game/battle/effects/EffectTrack.h"
+#include "game/battle/effects/EffectWeaponSprite.h"
 #include "game/data/rules/ShakeController.h"
 #include "game/state/owned/EffectObjectInfo.h"
 #include "game/system/assets/FileNotFoundException.h"
@@ -203,8 +207,10 @@ const std::string* SettingOf(const Statement& statement, const char* key) {
 }
 
 EffectPrefabFile::Object ReadObject(const LineReader& reader, const Statement& statement) {
-    reader.CheckKnown(statement, {"parent", "position", "scale", "side", "layout", "anchor", "start", "hit"},
-                      {"without-facing"});
+    reader.CheckKnown(
+        statement,
+        {"parent", "position", "scale", "side", "layout", "anchor", "start", "hit", "weapon-sprites"},
+        {"without-facing", "holder"});
     EffectPrefabFile::Object object;
     object.name = statement.name;
     const auto setting = [&statement](const char* key) { return SettingOf(statement, key); };
@@ -229,6 +235,21 @@ EffectPrefabFile::Object ReadObject(const LineReader& reader, const Statement& s
         object.start = reader.Float("start", *start);
     if (const std::string* hit = setting("hit"))
         object.hit = reader.Float("hit", *hit);
+    if (const std::string* sprites = setting("weapon-sprites")) {
+        std::size_t begin = 0;
+        while (true) {
+            const std::size_t end = sprites->find(',', begin);
+            std::string address =
+                sprites->substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+            if (address.empty())
+                reader.Fail(fmt::format("weapon-sprites '{}' names an empty sprite", *sprites));
+            object.weaponSprites.push_back(std::move(address));
+            if (end == std::string::npos)
+                break;
+            begin = end + 1;
+        }
+    }
+    object.holder = statement.flags.contains("holder");
     return object;
 }
 
@@ -642,7 +663,8 @@ EffectPrefabFile::Description EffectPrefabFile::Parse(std::string_view text, con
     return description;
 }
 
-void EffectPrefabFile::Build(const Description& description, eng::GameObject* root) {
+void EffectPrefabFile::Build(const Description& description, eng::GameObject* root,
+                             const SpriteSource& sprites) {
     auto* effectRoot = root->AddComponent<EffectRoot>();
     effectRoot->reverse = description.reverse;
     effectRoot->replaceAnchor = description.replaceAnchor;
@@ -662,6 +684,16 @@ void EffectPrefabFile::Build(const Description& description, eng::GameObject* ro
             info->hitTime = object.hit;
             info->removedWithoutFacing = object.withoutFacing;
         }
+        if (!object.weaponSprites.empty()) {
+            // The weapon part draws on a renderer of its own object.
+            auto* renderer = made->AddComponent<eng::SpriteRenderer>();
+            auto* weapon = made->AddComponent<EffectWeaponSprite>();
+            weapon->renderer = eng::Ref<eng::SpriteRenderer>(renderer);
+            for (const std::string& address : object.weaponSprites)
+                weapon->sprites.emplace_back(sprites ? sprites(address) : nullptr);
+        }
+        if (object.holder)
+            made->AddComponent<EffectPrefabHolder>();
         built[object.name] = made;
     }
     for (const Track& track : description.tracks) {
@@ -686,8 +718,20 @@ void EffectPrefabFile::Register(const eng::AssetStore& store, const std::string&
     if (!text)
         throw FileNotFoundException(fmt::format("no effect file {}", fileAddress));
     auto description = std::make_shared<const Description>(Parse(*text, fileAddress));
-    eng::PrefabCatalog::Register(address,
-                                 [description](eng::GameObject* root) { Build(*description, root); });
+    // Every weapon sprite the file names must be there; the prefab's builds load them from the store.
+    for (const Object& object : description->objects)
+        for (const std::string& sprite : object.weaponSprites)
+            if (!store.Exists(sprite + eng::AssetStore::kSpriteExtension))
+                throw FileNotFoundException(fmt::format("{}:{}: no weapon sprite {}{}", fileAddress,
+                                                        object.line, sprite,
+                                                        eng::AssetStore::kSpriteExtension));
+    eng::PrefabCatalog::Register(address, [description](eng::GameObject* root) {
+        Build(*description, root, [](const std::string& sprite) {
+            return eng::Engine::CurrentOrNull() == nullptr
+                       ? nullptr
+                       : eng::Engine::Current().assets().LoadSprite(sprite);
+        });
+    });
 }
 
 }  // namespace game

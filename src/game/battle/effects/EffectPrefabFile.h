@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace eng {
 class AssetStore;
 class GameObject;
+class Sprite;
 }  // namespace eng
 
 namespace game {
@@ -28,6 +30,10 @@ namespace game {
 //          [hit=T] [without-facing]                     an object under the root or an earlier object; any
 //                                                       of the placement settings gives it an
 //                                                       EffectObjectInfo
+//          [weapon-sprites=ADDRESS,...] [holder]        the effect parts an action task fills: the weapon
+//                                                       sprites (engine sprite files, by index) of an
+//                                                       EffectWeaponSprite drawn by a sprite renderer of the
+//                                                       object, and an EffectPrefabHolder
 //   track OBJECT kind=N [start=T] [duration=T] [target=N] [object=NAME] [command=WORD] [curve=t:v,...]
 //          [loop] [skippable] [keep] [manual] [at-once] [mirror-target] [command-option] [keeps-facing]
 //          [holds-object]                               a track (kind 0 to 48, target kind 0 to 3) on an
@@ -97,6 +103,9 @@ public:
         float start = 0.0f;
         float hit = 0.0f;
         bool withoutFacing = false;
+        // The addresses of the weapon sprites, in index order; none for an object without the weapon part.
+        std::vector<std::string> weaponSprites;
+        bool holder = false;
     };
     struct Track {
         std::size_t line = 0;
@@ -121,11 +130,16 @@ public:
 
     // Reads a description; `file` names the text in errors.
     static Description Parse(std::string_view text, const std::string& file);
-    // Builds the effect on the root: its EffectRoot, the objects in file order and their tracks.
-    static void Build(const Description& description, eng::GameObject* root);
+    // The sprite of an address; null when there is none.
+    using SpriteSource = std::function<eng::Sprite*(const std::string& address)>;
+    // Builds the effect on the root: its EffectRoot, the objects in file order with their parts and their
+    // tracks. The weapon sprites come from the source (null entries without one).
+    static void Build(const Description& description, eng::GameObject* root,
+                      const SpriteSource& sprites = {});
     // Reads the effect file of the prefab address (address + kExtension) from the store and registers the
-    // prefab's builder under the address. A missing file is a FileNotFoundException, a file that does not
-    // read the FormatException of Parse; nothing is registered then.
+    // prefab's builder under the address, whose builds load the weapon sprites from the current engine's
+    // store. A missing file, or a weapon sprite the store lacks, is a FileNotFoundException, a file that does
+    // not read the FormatException of Parse; nothing is registered then.
     static void Register(const eng::AssetStore& store, const std::string& address);
 };
 

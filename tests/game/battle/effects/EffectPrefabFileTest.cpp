@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,13 +15,18 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/effects/EffectPrefabHolder.h"
 #include "game/battle/effects/EffectRoot.h"
 #include "game/battle/effects/EffectStage.h"
 #include "game/battle/effects/EffectTrack.h"
+#include "game/battle/effects/EffectWeaponSprite.h"
 #include "game/battle/units/BattleSpriteRenderer.h"
 #include "game/state/owned/EffectObjectInfo.h"
 #include "game/system/assets/FileNotFoundException.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -98,6 +105,9 @@ TEST_F(EffectPrefabFileTest, ABadLineIsRefusedNamingTheFileAndLine) {
         {"object a\ntrack a kind=1 loop loop\n", "fx:2:"},
         {"effect\neffect\n", "fx:2:"},
         {"object a position=1,2\n", "fx:1:"},
+        {"object a weapon-sprites=\n", "fx:1:"},
+        {"object a weapon-sprites=forge/tongs,,forge/hammer\n", "fx:1:"},
+        {"object a holder=1\n", "fx:1:"},
         {"object a\ntrack a kind=sparkle\n", "fx:2:"},
         {"object a\ntrack a kind=2 flash-color=1,1,1\n", "fx:2:"},
         {"object a\ntrack a kind=8 gradient=0:1:1:1\n", "fx:2:"},
@@ -267,6 +277,96 @@ TEST_F(EffectPrefabFileTest, TheObjectAndSignalPlayersValuesAreReadAndTheirObjec
     EXPECT_EQ(tracks[1]->settings.pathFollowObject->name(), "a");
     EXPECT_EQ(tracks[3]->settings.createObj.get(), tracks[0]->settings.moveObject.get());
     EXPECT_EQ(tracks[4]->settings.followExisting.get(), tracks[0]->settings.moveObject.get());
+}
+
+TEST_F(EffectPrefabFileTest, AnObjectCarriesTheWeaponSpritePartOrThePrefabHolder) {
+    const EffectPrefabFile::Description description = EffectPrefabFile::Parse(
+        "object blade weapon-sprites=forge/tongs,forge/hammer\nobject mould parent=blade holder\n", "fx");
+    ASSERT_EQ(description.objects.size(), 2u);
+    EXPECT_EQ(description.objects[0].weaponSprites,
+              (std::vector<std::string>{"forge/tongs", "forge/hammer"}));
+    EXPECT_FALSE(description.objects[0].holder);
+    EXPECT_TRUE(description.objects[1].weaponSprites.empty());
+    EXPECT_TRUE(description.objects[1].holder);
+
+    // The weapon part draws on a renderer of its own object, its sprites in the file's order from the source.
+    eng::Sprite* tongs = eng::Sprite::Create("tongs");
+    eng::Sprite* hammer = eng::Sprite::Create("hammer");
+    eng::GameObject* root = eng::GameObject::Create("fx");
+    std::vector<std::string> asked;
+    EffectPrefabFile::Build(description, root, [&](const std::string& address) {
+        asked.push_back(address);
+        return address == "forge/tongs" ? tongs : hammer;
+    });
+    EXPECT_EQ(asked, description.objects[0].weaponSprites);
+    auto* weapon = root->GetComponentInChildren<game::EffectWeaponSprite>(true);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->gameObject()->name(), "blade");
+    ASSERT_EQ(weapon->sprites.size(), 2u);
+    EXPECT_EQ(weapon->sprites[0].get(), tongs);
+    EXPECT_EQ(weapon->sprites[1].get(), hammer);
+    ASSERT_NE(weapon->renderer.get(), nullptr);
+    EXPECT_EQ(weapon->renderer.get(), weapon->gameObject()->GetComponent<eng::SpriteRenderer>());
+    weapon->ShowSprite(1);
+    EXPECT_EQ(weapon->renderer->sprite(), hammer);
+    auto* holder = root->GetComponentInChildren<game::EffectPrefabHolder>(true);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->gameObject()->name(), "mould");
+    EXPECT_EQ(holder->gameObject()->GetComponent<game::EffectWeaponSprite>(), nullptr);
+
+    // Without a source the part keeps a place for each sprite, none filled.
+    eng::GameObject* bare = eng::GameObject::Create("bare");
+    EffectPrefabFile::Build(description, bare);
+    auto* empty = bare->GetComponentInChildren<game::EffectWeaponSprite>(true);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_EQ(empty->sprites.size(), 2u);
+    EXPECT_EQ(empty->sprites[0].get(), nullptr);
+}
+
+TEST_F(EffectPrefabFileTest, TheSampleForgeEffectLoadsItsWeaponSpritesFromTheStore) {
+    const std::string address = "battle/effects/forge_strike";
+    EffectPrefabFile::Register(engine().assets(), address);
+    eng::GameObject* prefab = engine().assets().LoadPrefab(address);
+    ASSERT_NE(prefab, nullptr);
+    auto* weapon = prefab->GetComponentInChildren<game::EffectWeaponSprite>(true);
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_EQ(weapon->sprites.size(), 2u);
+    EXPECT_EQ(weapon->sprites[0].get(), engine().assets().LoadSprite("battle/effects/forge/tongs"));
+    EXPECT_EQ(weapon->sprites[1].get(), engine().assets().LoadSprite("battle/effects/forge/hammer"));
+    EXPECT_NE(weapon->sprites[1].get(), nullptr);
+    EXPECT_NE(prefab->GetComponentInChildren<game::EffectPrefabHolder>(true), nullptr);
+}
+
+// A data folder of its own, whose one effect file names a weapon sprite the folder lacks.
+struct SpriteFolder {
+    SpriteFolder() {
+        std::filesystem::create_directories(folder.Path() / "fx");
+        std::ofstream(folder.Path() / "fx" / "strike.effect.txt")
+            << "effect\nobject hand\nobject blade parent=hand weapon-sprites=fx/knife,fx/lost\n";
+        std::ofstream(folder.Path() / "fx" / "knife.sprite.json")
+            << R"({"x": 0, "y": 0, "width": 8, "height": 8})";
+    }
+    eng::EngineConfig Config() const {
+        eng::EngineConfig config = testing_support::DefaultTestConfig();
+        config.dataRoot = folder.Path();
+        return config;
+    }
+    testing_support::TempFolder folder{"kestrel-effect-sprites"};
+};
+
+class EffectPrefabFileMissingSpriteTest : protected SpriteFolder, public EngineTest {
+protected:
+    EffectPrefabFileMissingSpriteTest() : EngineTest(Config()) {}
+};
+
+TEST_F(EffectPrefabFileMissingSpriteTest, AMissingWeaponSpriteRefusesTheFileNamingItsLineAndTheSprite) {
+    try {
+        EffectPrefabFile::Register(engine().assets(), "fx/strike");
+        ADD_FAILURE() << "registered with a missing sprite";
+    } catch (const game::FileNotFoundException& error) {
+        EXPECT_EQ(std::string(error.what()), "fx/strike.effect.txt:3: no weapon sprite fx/lost.sprite.json");
+    }
+    EXPECT_FALSE(eng::PrefabCatalog::Contains("fx/strike"));
 }
 
 TEST_F(EffectPrefabFileTest, ARegisteredEffectPlaysOnTheStageAsACopy) {
