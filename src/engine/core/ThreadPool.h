@@ -23,7 +23,9 @@ bool WaitForWorkers(double seconds);
 // Work handed off the main thread. By default (tests) the job runs at once, inline on the calling thread,
 // and its task is complete when Run returns. With EngineConfig::workerThreads above 0 the job runs on one
 // of the engine's worker threads and its task completes there. A job touches only its own data and
-// read-only data, and its results reach game state only through the main thread.
+// read-only data, and its results reach game state only through the main thread. It resolves no Ref (a
+// Ref's lookup reads the engine's object table, which the main thread grows as it makes objects): the
+// caller resolves what the job reads and hands it the plain pointer.
 //
 // The game sees the same whichever way the job runs and whenever a worker ends it, so nothing the game
 // does depends on the machine's load:

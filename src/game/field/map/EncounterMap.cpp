@@ -152,16 +152,15 @@ std::optional<EncounterAreaEntry> EncounterMap::GetEncounterAt(const eng::Vector
     return entry;
 }
 
-void EncounterMap::FillAreaEntry(std::int32_t areaId,
+void EncounterMap::FillAreaEntry(const MasterData* data, std::int32_t areaId,
                                  const std::vector<std::pair<std::int32_t, std::int32_t>>& zoneGroups,
                                  EncounterAreaSet& set) {
     set.areaId = areaId;
     set.groups = std::make_shared<std::map<std::int32_t, EncounterGroupPtr>>();
     for (const auto& [zone, groupId] : zoneGroups) {
         EncounterGroupPtr group;
-        if (const EncounterGroupRecord* row = MasterData::HasInstance()
-                                                  ? MasterData::Instance()->Get<EncounterGroupRecord>(groupId)
-                                                  : nullptr)
+        if (const EncounterGroupRecord* row =
+                data != nullptr ? data->Get<EncounterGroupRecord>(groupId) : nullptr)
             group = EncounterGroup::Build(*row);
         (*set.groups)[zone] = group;
     }

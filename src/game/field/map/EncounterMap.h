@@ -18,6 +18,7 @@ namespace game {
 class EncounterGroupRecord;
 
 class FormationRecord;
+class MasterData;
 
 // One encounter group row: its id and the formation and rate (in thousandths) of each of its 16 slots.
 // Rolls run from 1 to 1000: the slots with a rate above 0 take the rolls up to their running sum in slot
@@ -146,8 +147,9 @@ public:
         return grid != nullptr ? grid->GetCellValue(position) : 0;
     }
     // The set of one area: its id and, for each (zone value, group id) pair in order, the group of that id
-    // (null when the group table lacks it; a later pair of a zone value replaces an earlier one).
-    static void FillAreaEntry(std::int32_t areaId,
+    // in the master data given (null when its group table lacks it or there is none; a later pair of a zone
+    // value replaces an earlier one). It reads only what it is handed, so a worker thread may call it.
+    static void FillAreaEntry(const MasterData* data, std::int32_t areaId,
                               const std::vector<std::pair<std::int32_t, std::int32_t>>& zoneGroups,
                               EncounterAreaSet& set);
     void Release() override { Dispose(); }

@@ -35,6 +35,7 @@ class FieldEffectRenderActor;
 class FieldActorViewPool;
 class FieldCharacterObject;
 struct FieldGraphic;
+class MasterData;
 class MasterRecord;
 class MapObjectLayer;
 class MovingActorData;
@@ -361,9 +362,10 @@ public:
     void ComputeVariantTable(std::int32_t mapId);
     // The encounter groups of each cell of the record (null where its palette or the cell's value has none)
     // and the palette entries at the record's palette positions; the grid takes the record's size and the
-    // origin (0, 0). Nothing for no record.
+    // origin (0, 0). Nothing for no record. The groups come from the master data given (none without it):
+    // the encounter grid job runs it on a worker thread, which must not resolve the engine's references.
     static void BuildCellEncounterTable(
-        EncounterGrid& grid, const MapPartRecord* record,
+        EncounterGrid& grid, const MapPartRecord* record, const MasterData* data,
         const std::function<void(std::shared_ptr<std::vector<std::shared_ptr<EncounterGroup>>>,
                                  std::shared_ptr<std::vector<EncounterAreaSet>>)>& store);
     // The tile groups of the view: for every layer of its extra part and each drawing layer (sorting layers 9

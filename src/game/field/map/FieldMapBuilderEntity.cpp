@@ -263,7 +263,7 @@ void FieldMapBuilder::BuildMapObjects(const std::string& mapName) {
 }
 
 void FieldMapBuilder::BuildCellEncounterTable(
-    EncounterGrid& grid, const MapPartRecord* record,
+    EncounterGrid& grid, const MapPartRecord* record, const MasterData* data,
     const std::function<void(std::shared_ptr<std::vector<std::shared_ptr<EncounterGroup>>>,
                              std::shared_ptr<std::vector<EncounterAreaSet>>)>& store) {
     if (record == nullptr)
@@ -281,7 +281,7 @@ void FieldMapBuilder::BuildCellEncounterTable(
                          [id](const FieldMapSeams::PaletteRow& row) { return row.first == id; });
         if (palette == palettes.end())
             continue;
-        EncounterMap::FillAreaEntry(palette->first, palette->second, (*entries)[i]);
+        EncounterMap::FillAreaEntry(data, palette->first, palette->second, (*entries)[i]);
         byPalette[palette->first] = &(*entries)[i];
     }
     const std::int32_t width = std::max(record->width, 0);
@@ -513,8 +513,11 @@ eng::Task<FieldMapBuilder::StoreStep> FieldMapBuilder::StartCellTablesJob(
 eng::Task<FieldMapBuilder::StoreStep> FieldMapBuilder::StartEncounterGridJob(
     const std::shared_ptr<FieldEntity>& map) {
     const std::shared_ptr<FieldMapView> view = map->GetMapView();
-    // The encounter grid is made off the main thread from the remap part and the encounter records.
-    return eng::ThreadPool::Run([view, map]() -> StoreStep {
+    // The encounter grid is made off the main thread from the remap part and the encounter records. The
+    // master data is looked up here, on the main thread: resolving an engine reference reads the engine's
+    // object table, which the main thread grows as it makes objects meanwhile.
+    const MasterData* data = MasterData::HasInstance() ? MasterData::Instance().get() : nullptr;
+    return eng::ThreadPool::Run([view, map, data]() -> StoreStep {
         if (!view->remap.has_value())
             return nullptr;
         auto grid = std::make_shared<EncounterGrid>();
@@ -523,12 +526,12 @@ eng::Task<FieldMapBuilder::StoreStep> FieldMapBuilder::StartEncounterGridJob(
             grid->SetCellValues(std::make_shared<std::vector<std::int32_t>>(remap->layers.front().data));
             grid->SetSize(view->area.width, view->area.height);
         }
-        BuildCellEncounterTable(*grid, view->record.get(), [&grid](auto groups, auto areas) {
+        BuildCellEncounterTable(*grid, view->record.get(), data, [&grid](auto groups, auto areas) {
             grid->SetDefaults(std::move(groups), std::move(areas));
         });
         for (const auto& entry : view->recordsByKey) {
             const auto& key = entry.first;
-            BuildCellEncounterTable(*grid, entry.second.get(), [&grid, &key](auto groups, auto areas) {
+            BuildCellEncounterTable(*grid, entry.second.get(), data, [&grid, &key](auto groups, auto areas) {
                 grid->AddVariantGroups(key, std::move(groups));
                 grid->AddVariantAreas(key, std::move(areas));
             });

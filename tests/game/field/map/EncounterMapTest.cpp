@@ -109,7 +109,7 @@ TEST_F(EncounterTableTest, EachCellTakesTheGroupOfItsPaletteForItsZoneValue) {
     game::MapPartRecord record{2, 2, {1, 1, 2, 5}, {1, 2, 5}};
     std::shared_ptr<EncounterGrid::Groups> groups;
     std::shared_ptr<EncounterGrid::AreaSets> areas;
-    game::FieldMapBuilder::BuildCellEncounterTable(grid, &record, [&](auto g, auto a) {
+    game::FieldMapBuilder::BuildCellEncounterTable(grid, &record, data, [&](auto g, auto a) {
         groups = std::move(g);
         areas = std::move(a);
     });
@@ -125,7 +125,21 @@ TEST_F(EncounterTableTest, EachCellTakesTheGroupOfItsPaletteForItsZoneValue) {
     ASSERT_EQ(areas->size(), 3u);
     EXPECT_EQ((*areas)[2].groups, nullptr) << "an empty entry at the missing palette's position";
     EXPECT_EQ(grid.layerColumns, 2);
-    game::FieldMapBuilder::BuildCellEncounterTable(grid, nullptr, [&](auto, auto) { FAIL(); });
+    game::FieldMapBuilder::BuildCellEncounterTable(grid, nullptr, data, [&](auto, auto) { FAIL(); });
+
+    // The table reads its groups from the master data it is handed, never from the engine's instance: the
+    // map's encounter job builds it on a worker thread, where resolving an engine reference races with the
+    // main thread growing the engine's object table. Without master data every cell's group is null.
+    game::FieldMapBuilder::BuildCellEncounterTable(grid, &record, nullptr, [&](auto g, auto a) {
+        groups = std::move(g);
+        areas = std::move(a);
+    });
+    ASSERT_EQ(groups->size(), 4u);
+    for (const auto& group : *groups)
+        EXPECT_EQ(group, nullptr) << "the loaded instance is not asked";
+    ASSERT_EQ(areas->size(), 3u);
+    ASSERT_NE((*areas)[0].groups, nullptr);
+    EXPECT_EQ((*areas)[0].groups->at(1), nullptr);
 }
 
 }  // namespace
