@@ -263,6 +263,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kOrchardStages, &OrchardStages()},
                  std::pair{kBrookStages, &BrookStages()},
                  std::pair{kCartwrightStages, &CartwrightStages()},
+                 std::pair{kTollgateStages, &TollgateStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -231,6 +231,9 @@ public:
     // The cartwright on Mistwood Road past the gate: her apprentice's tricks on the button-driven battle
     // windows, the direction entry, a spoke loosed at a foe picked at random and the three reels.
     static constexpr std::string_view kCartwrightStages = "cartwright-windows";
+    // The old tollgate on the Lantern Shrine's first floor: the key-driven target selector with the party on
+    // both sides of the foes (one member, a side, one foe, both foes, across and back) and its random pick.
+    static constexpr std::string_view kTollgateStages = "tollgate-targets";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
     // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
@@ -660,6 +663,7 @@ private:
     static const std::vector<RoadStage>& GauntletKeyStages();
     static const std::vector<RoadStage>& GauntletPointerStages();
     static const std::vector<RoadStage>& CartwrightStages();
+    static const std::vector<RoadStage>& TollgateStages();
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
@@ -1353,6 +1357,28 @@ private:
     std::optional<std::string> CartwrightReelsStopped();
     std::optional<std::string> CartwrightWheelDecided();
     std::optional<std::string> CartwrightWon();
+    // The tollgate's bout (TollgatePlaythrough.cpp): started from its event with Wilda in Dorn's place and
+    // the party on both sides of the bar, her command list, her Toll Song's selector moved over the members,
+    // to her side, back, across to a foe, to the other and to both, across to a side's first member and given
+    // up, then sung at both foes; her Lucky Toll's random pick spinning, slowing and striking the unit it
+    // stopped on; and the bout won with the return event's line on the field.
+    std::optional<std::string> TollgateMet();
+    std::optional<std::string> TollgateCommands();
+    std::optional<std::string> TollgateSongMember();
+    std::optional<std::string> TollgateSongNext();
+    std::optional<std::string> TollgateSongSide();
+    std::optional<std::string> TollgateSongBack();
+    std::optional<std::string> TollgateSongFoe();
+    std::optional<std::string> TollgateSongNextFoe();
+    std::optional<std::string> TollgateSongBothFoes();
+    std::optional<std::string> TollgateSongAcross();
+    std::optional<std::string> TollgateSongCancelled();
+    std::optional<std::string> TollgateSongSung();
+    std::optional<std::string> TollgateCommandsAgain();
+    std::optional<std::string> TollgateCoinSpinning();
+    std::optional<std::string> TollgateCoinStopping();
+    std::optional<std::string> TollgateCoinPaid();
+    std::optional<std::string> TollgateWon();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
     // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the
