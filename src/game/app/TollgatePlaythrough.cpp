@@ -15,6 +15,7 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
+#include "game/data/master/MasterRecord.h"
 #include "game/menu/lists/BattleCommandMenu.h"
 #include "game/menu/lists/BattleMenuRoot.h"
 #include "game/menu/lists/BattleTargetSelector.h"
