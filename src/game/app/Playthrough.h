@@ -1378,6 +1378,9 @@ private:
     std::optional<std::string> TollgateCoinSpinning();
     std::optional<std::string> TollgateCoinStopping();
     std::optional<std::string> TollgateCoinPaid();
+    std::optional<std::string> TollgateCommandsThird();
+    std::optional<std::string> TollgateSongKeeper();
+    std::optional<std::string> TollgateSongKeeperSung();
     std::optional<std::string> TollgateWon();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the

@@ -190,6 +190,15 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TollgateStages() {
             &Playthrough::TollgateCoinStopping);
         add("tollgate-coin-paid", "the toll paid", "the unit it stopped on struck by the toll", 1800,
             &Playthrough::TollgateCoinPaid);
+        add("tollgate-wilda-third", "Wilda's third turn",
+            "the members' Attacks ordered and Wilda's command list a third time", 3600,
+            &Playthrough::TollgateCommandsThird);
+        add("tollgate-song-keeper", "the song on the keeper",
+            "the Toll Song again and the key toward the foes: one foe, the Toll Keeper", 600,
+            &Playthrough::TollgateSongKeeper);
+        add("tollgate-song-keeper-sung", "the song sung at the keeper",
+            "decide: the song ordered at the keeper alone and sung", 1800,
+            &Playthrough::TollgateSongKeeperSung);
         made.push_back(
             {{"tollgate-won", "the bar lifted", kSideFightWonWaitsFor, 5400}, &Playthrough::TollgateWon});
         return made;
@@ -384,6 +393,32 @@ std::optional<std::string> Playthrough::TollgateCoinPaid() {
         return std::nullopt;
     return fmt::format("the log: \"{}\"; the toll struck {} (it had {} HP)", ordered,
                        TollgateUnit(tollgatePicked), tollgatePickedHp);
+}
+
+std::optional<std::string> Playthrough::TollgateCommandsThird() {
+    if (TollgateMenuIn(BattleCommandMenu::kCommand) == nullptr)
+        return std::nullopt;
+    tollgateFoeHpAtOrder = TollgateFoeHp();
+    return fmt::format("Wilda's command list a third time; the foes: {}",
+                       TollgateUnits(BattleManager::Instance().GetEnemyUnits()));
+}
+
+std::optional<std::string> Playthrough::TollgateSongKeeper() {
+    const BattleTargetSelector* selector = TollgateSelectorIn(kTollgateSong, kTollgateOneFoe);
+    const BattleUnit* foe = selector != nullptr ? TollgateOne(selector->GetEnemyTargets()) : nullptr;
+    if (foe == nullptr || foe != SideFoe(kTollgateFormation, kTollgateKeeperKey))
+        return std::nullopt;
+    return fmt::format("the selector in state {} (one foe): {}", kTollgateOneFoe, TollgateTaken(*selector));
+}
+
+std::optional<std::string> Playthrough::TollgateSongKeeperSung() {
+    const std::string ordered = fmt::format("orders command {} on 1 target", kTollgateSong);
+    const BattleUnit* keeper = SideFoe(kTollgateFormation, kTollgateKeeperKey);
+    const std::vector<std::int32_t> now = TollgateFoeHp();
+    if (!Seen(ordered) || keeper == nullptr || keeper->GetParameters() == nullptr || now.empty() ||
+        tollgateFoeHpAtOrder.empty() || now[0] >= tollgateFoeHpAtOrder[0])
+        return std::nullopt;
+    return fmt::format("the log: \"{}\"; the keeper struck: {}", ordered, TollgateUnit(keeper));
 }
 
 std::optional<std::string> Playthrough::TollgateWon() {

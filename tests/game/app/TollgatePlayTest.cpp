@@ -31,38 +31,43 @@ TEST(TollgatePlayTest, TheSelectorCrossesBothSidesOfTheBarAndTheTollPicksAUnitAt
         "[General] Event 'shrine_tollgate' started",
         "Party: Wilda the Minstrel (character 14) joins",
         "Event: a fixed battle with formation 1754 starts at tile (10, 3)",
-        "stage 9 of 25, the tollgate: ",
+        "stage 9 of 28, the tollgate: ",
         "opening kind 5: Toll Keeper (80/80 HP), Toll Crow (50/50 HP); side 1: Ada, Brann; side 0: Cela, "
         "Wilda",
-        "stage 10 of 25, Wilda's commands: ",
-        "stage 11 of 25, the song on one member: ",
+        "stage 10 of 28, Wilda's commands: ",
+        "stage 11 of 28, the song on one member: ",
         "selector in state 8 (one member, the party on both sides): members Ada (side 1, ",
-        "stage 12 of 25, the next member: ",
+        "stage 12 of 28, the next member: ",
         "to Brann (side 1, ",
-        "stage 13 of 25, her whole side: ",
+        "stage 13 of 28, her whole side: ",
         "selector in state 9 (one side of the party): members Ada (side 1, ",
-        "stage 14 of 25, one member again: ",
-        "stage 15 of 25, across to a foe: ",
+        "stage 14 of 28, one member again: ",
+        "stage 15 of 28, across to a foe: ",
         "selector in state 10 (one foe): members none; foes Toll Keeper (",
-        "stage 16 of 25, the other foe: ",
+        "stage 16 of 28, the other foe: ",
         "to Toll Crow (",
-        "stage 17 of 25, both foes: ",
+        "stage 17 of 28, both foes: ",
         "selector in state 11 (all foes): members none; foes Toll Keeper (",
-        "stage 18 of 25, across to a side's first member: ",
+        "stage 18 of 28, across to a side's first member: ",
         "selector in state 8 on side 0's first member: members Cela (side 0, ",
-        "stage 19 of 25, the song given up: ",
+        "stage 19 of 28, the song given up: ",
         "Battle: Wilda the Minstrel orders command 1754 on 2 targets",
-        "stage 20 of 25, the song sung at both foes: ",
-        "stage 21 of 25, Wilda's next turn: ",
-        "stage 22 of 25, the toll's spin: ",
+        "stage 20 of 28, the song sung at both foes: ",
+        "stage 21 of 28, Wilda's next turn: ",
+        "stage 22 of 28, the toll's spin: ",
         "selector in state 6 (the random pick spinning) over 6 units",
-        "stage 23 of 25, the spin slowing: ",
+        "stage 23 of 28, the spin slowing: ",
         "Battle: Wilda the Minstrel orders command 1755 on 1 target",
-        "stage 24 of 25, the toll paid: ",
+        "stage 24 of 28, the toll paid: ",
+        "stage 25 of 28, Wilda's third turn: ",
+        "stage 26 of 28, the song on the keeper: ",
+        "selector in state 10 (one foe): members none; foes Toll Keeper (",
+        "Battle: Wilda the Minstrel orders command 1754 on 1 target",
+        "stage 27 of 28, the song sung at the keeper: ",
         "[General] Event 'shrine_tollgate_won' started",
         "[General] Message field.tollgate.paid: ",
-        "stage 25 of 25, the bar lifted: ",
-        "kestrel: playthrough: 25 of 25 stages reached",
+        "stage 28 of 28, the bar lifted: ",
+        "kestrel: playthrough: 28 of 28 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder)) << printed;
 
@@ -78,8 +83,9 @@ TEST(TollgatePlayTest, TheSelectorCrossesBothSidesOfTheBarAndTheTollPicksAUnitAt
         std::regex_search(printed, stop, std::regex(R"(its stop drawn at place \d: ([A-Za-z ]+) \()")))
         << printed;
     EXPECT_NE(printed.find("the toll struck " + stop[1].str() + " ("), std::string::npos) << printed;
-    // Each selector opening was answered: the song ordered once, the toll once; nothing threw.
-    EXPECT_EQ(play_script::CountOf(printed, "Battle: Wilda the Minstrel orders command 1754"), 1u);
+    // Each selector opening was answered: the song ordered twice (both foes, then the keeper), the toll once;
+    // nothing threw.
+    EXPECT_EQ(play_script::CountOf(printed, "Battle: Wilda the Minstrel orders command 1754"), 2u);
     EXPECT_EQ(play_script::CountOf(printed, "Battle: Wilda the Minstrel orders command 1755"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
