@@ -267,6 +267,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kCartwrightStages, &CartwrightStages()},
                  std::pair{kKiteStages, &KiteStages()},
                  std::pair{kForgeStages, &ForgeStages()},
+                 std::pair{kTollgateStages, &TollgateStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -240,6 +240,9 @@ public:
     // The forge in Emberford: the smith's apprentice Kit in a trial bout at the anvil, his hammer chain
     // showing the striking hammer on its effect and his mould cast holding a copy of the dummy's figure.
     static constexpr std::string_view kForgeStages = "forge-strikes";
+    // The old tollgate on the Lantern Shrine's first floor: the key-driven target selector with the party on
+    // both sides of the foes (one member, a side, one foe, both foes, across and back) and its random pick.
+    static constexpr std::string_view kTollgateStages = "tollgate-targets";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
     // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
@@ -675,6 +678,7 @@ private:
     static const std::vector<RoadStage>& CartwrightStages();
     static const std::vector<RoadStage>& KiteStages();
     static const std::vector<RoadStage>& ForgeStages();
+    static const std::vector<RoadStage>& TollgateStages();
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
@@ -1398,6 +1402,31 @@ private:
     std::optional<std::string> ForgeMoulded();
     std::optional<std::string> ForgeWon();
     std::optional<std::string> ForgeDone();
+    // The tollgate's bout (TollgatePlaythrough.cpp): started from its event with Wilda in Dorn's place and
+    // the party on both sides of the bar, her command list, her Toll Song's selector moved over the members,
+    // to her side, back, across to a foe, to the other and to both, across to a side's first member and given
+    // up, then sung at both foes; her Lucky Toll's random pick spinning, slowing and striking the unit it
+    // stopped on; and the bout won with the return event's line on the field.
+    std::optional<std::string> TollgateMet();
+    std::optional<std::string> TollgateCommands();
+    std::optional<std::string> TollgateSongMember();
+    std::optional<std::string> TollgateSongNext();
+    std::optional<std::string> TollgateSongSide();
+    std::optional<std::string> TollgateSongBack();
+    std::optional<std::string> TollgateSongFoe();
+    std::optional<std::string> TollgateSongNextFoe();
+    std::optional<std::string> TollgateSongBothFoes();
+    std::optional<std::string> TollgateSongAcross();
+    std::optional<std::string> TollgateSongCancelled();
+    std::optional<std::string> TollgateSongSung();
+    std::optional<std::string> TollgateCommandsAgain();
+    std::optional<std::string> TollgateCoinSpinning();
+    std::optional<std::string> TollgateCoinStopping();
+    std::optional<std::string> TollgateCoinPaid();
+    std::optional<std::string> TollgateCommandsThird();
+    std::optional<std::string> TollgateSongKeeper();
+    std::optional<std::string> TollgateSongKeeperSung();
+    std::optional<std::string> TollgateWon();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
     // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the

@@ -98,9 +98,10 @@ bool Unselectable(const BattleUnit* unit) {
     });
 }
 
-// The side flag of a unit in the two-sided layouts (0 or 1; anything else names no side).
+// The side flag of a unit in the two-sided layouts (0 or 1; anything else names no side): the side of the
+// field the battle's layout stood it on, not the team it fights for (every member is of the party's team).
 std::int32_t SideOf(const BattleUnit* unit) {
-    return unit != nullptr ? unit->GetSideKind() : -1;
+    return unit != nullptr ? unit->placedSide : -1;
 }
 
 // The position of the first candidate standing on the side, or -1.

@@ -395,11 +395,11 @@ TEST_F(BattleTargetSelectorTest, TheRandomPickOverNoCandidateRefusesTheDecide) {
 
 namespace {
 
-// The two-sided layouts: each unit stands on side 0 or side 1.
+// The two-sided layouts: each unit stands on side 0 or side 1, as the battle's layout places it.
 class TwoSidedSelectorTest : public BattleTargetSelectorTest {
 protected:
     TestUnit* OnSide(TestUnit* unit, std::int32_t side) {
-        unit->SetSideKind(side);
+        unit->placedSide = side;
         return unit;
     }
     std::size_t Shown(const std::vector<eng::Ref<game::MenuCursor>>& cursors) const {
@@ -429,6 +429,43 @@ TEST_F(TwoSidedSelectorTest, ThePartyMembersSideDecidesWhichButtonLeadsToTheEnem
         EXPECT_EQ(selector->CurrentState(), c.state) << "side " << c.side;
         selector->Reset();
     }
+}
+
+TEST_F(TwoSidedSelectorTest, TheSideIsWhereTheLayoutStoodTheMemberNotTheTeamItFightsFor) {
+    // The sides layout stands the first two members on side 1 and the later ones on side 0; every member
+    // stays of the party's team.
+    const SelectorUnits party{OnSide(Member(0), 1), OnSide(Member(1), 1), OnSide(Member(2), 0),
+                              OnSide(Member(3), 0)};
+    for (const game::BattleUnit* unit : party)
+        ASSERT_EQ(unit->GetSideKind(), game::BattleUnit::kPartySide);
+    const SelectorUnits foes{Foe(0), Foe(1)};
+    Open(6, 1, party[0], party, foes, 5);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 8);
+    Step(15);
+    // On side 1 the key away from the foes is left: the whole side, the two members standing on it.
+    Tap(KeyCode::LeftArrow);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 9);
+    EXPECT_EQ(selector->GetPartyTargets(), (SelectorUnits{party[0], party[1]}));
+    Tap(KeyCode::X);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 8);
+    // Toward the foes is right, and from all the foes right crosses to side 0's first member.
+    Tap(KeyCode::RightArrow);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 10);
+    Tap(KeyCode::Z);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 11);
+    Tap(KeyCode::RightArrow);
+    Step();
+    ASSERT_EQ(selector->CurrentState(), 8);
+    EXPECT_EQ(selector->GetPartyTargets(), (SelectorUnits{party[2]}));
+    Tap(KeyCode::Return);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].units, (SelectorUnits{party[2]}));
+    EXPECT_EQ(reports[0].code, 1);
 }
 
 TEST_F(TwoSidedSelectorTest, FromThePartyLeftAndRightLeadToTheEnemiesOfSideOneAndSideZero) {
