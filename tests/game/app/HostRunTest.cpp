@@ -186,7 +186,7 @@ TEST_F(HostRunTest, AMissingTableFileAndADuplicateIdAreWarnedAboutByName) {
         << Printed();
     EXPECT_EQ(
         Lines(err,
-              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 14)"),
+              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 16)"),
         1u)
         << err.str();
 }
@@ -441,6 +441,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "gauntlet-pointer, shrine-tinker, shrine-keeper, shrine-chorus, shrine-trickster, omen-trial, "
          "blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, sundial-field, troupe, spar, "
          "apiary-effects, falconer-rules, cairn-sequences, hall, mpath-item-detail, mpath-trial-prompt, "
+         "menu-paths-ledger, "
          "hall-evening, item-screens, party-screens, partymenu-items, partymenu-pointer-magic, "
          "partymenu-pointer-items, partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, "
          "pathfinder, pathfinder-sight, timekeeper, revel, fieldfx-lamplit, fieldfx-hud, field-paths, "
