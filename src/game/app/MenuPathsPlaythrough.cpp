@@ -5,6 +5,7 @@
 // back, and the menu closed. The traveller's trial's entry prompt on keys (`stages mpath-trial-prompt`): the
 // trial stone on Mistwood Road opens its entry list, decide asks about its entry and the question's No brings
 // the list back, and cancel ends the prompt with no member sent. Each stage with its detector.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +17,17 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/app/Playthrough.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/ItemUsePromptView.h"
+#include "game/menu/owned/ItemMenuScreen.h"
+#include "game/menu/owned/ItemTargetPicker.h"
+#include "game/menu/owned/MenuHelpWindow.h"
+#include "game/menu/owned/OwnedItemListPanel.h"
 #include "game/menu/save/ItemUseScreen.h"
 #include "game/menu/save/ItemUseScreenView.h"
+#include "game/state/owned/OwnedCharacter.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/ui/widgets/MenuCursor.h"
 
 namespace game {
@@ -80,6 +88,50 @@ std::string MenuPathsDescribePrompt(const ItemUsePromptScreen& screen) {
         screen.entries().size(), index,
         inside ? screen.entries()[static_cast<std::size_t>(index)].name : std::string("none"),
         screen.detailMode() ? "on" : "off", label != nullptr ? label->text() : std::string());
+}
+
+// The healers' ledger: its lectern on the shrine's first floor at (3, 2), met from (3, 3) facing up; its leaf
+// (a learning item teaching ability 5, Mend, to Ada) and its seal (an item whose use names no target).
+constexpr std::int32_t kMenuPathsShrineMap = 3;
+constexpr std::int32_t kMenuPathsLedgerX = 3;
+constexpr std::int32_t kMenuPathsLedgerY = 3;
+constexpr std::int32_t kMenuPathsLeaf = 1794;
+constexpr std::int32_t kMenuPathsSeal = 1795;
+constexpr std::int32_t kMenuPathsMend = 5;
+constexpr const char* kMenuPathsLedgerGivenKey = "field.ledger.given";
+constexpr const char* kMenuPathsLedgerEnded = "Event 'shrine_ledger' ended";
+
+// The field menu's item page while it is shown in that state, or null.
+const owned::ItemMenuScreen* MenuPathsItemPage(int state) {
+    const owned::ItemMenuScreen* screen = eng::FindObjectOfType<owned::ItemMenuScreen>();
+    if (screen == nullptr || !screen->gameObject()->activeSelf() || screen->state() != state ||
+        !screen->itemList)
+        return nullptr;
+    return screen;
+}
+
+// The id of the item page's row under the list's cursor (0 for none).
+std::int32_t MenuPathsCursorItem(const owned::ItemMenuScreen& screen) {
+    const auto& rows = screen.itemList->rows();
+    const std::int32_t index = screen.itemList->cursorIndex();
+    return index >= 0 && index < static_cast<std::int32_t>(rows.size())
+               ? rows[static_cast<std::size_t>(index)].id
+               : 0;
+}
+
+// Whether the party member on slot 0 (Ada) knows the ability.
+bool MenuPathsLeaderKnows(std::int32_t abilityId) {
+    const auto leader = UserDataManager::Instance().GetPartyCharacterAt(0);
+    return leader != nullptr &&
+           std::any_of(leader->Pairs().begin(), leader->Pairs().end(), [abilityId](const auto& entry) {
+               return entry != nullptr && entry->GetData().FirstId == abilityId;
+           });
+}
+
+// The owned count of the item among the counts by item id.
+std::int32_t MenuPathsCount(const std::map<std::int32_t, std::int32_t>& counts, std::int32_t id) {
+    const auto found = counts.find(id);
+    return found != counts.end() ? found->second : 0;
 }
 
 }  // namespace
@@ -191,6 +243,97 @@ std::optional<std::string> Playthrough::MenuPathsDetailShown() {
 
 std::optional<std::string> Playthrough::MenuPathsDetailHidden() {
     return MenuPathsItemUseText(false);
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsLedgerStages() {
+    // The walk into the shrine as omen_trial.txt takes it, up to the ledger's lectern, then the item page.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = ShrineWalkStages();
+        const std::vector<RoadStage> own = {
+            {{"ledger", "the healers' ledger", "the walk up to the ledger's lectern, facing it from (3, 3)",
+              900},
+             &Playthrough::MenuPathsLedgerReached},
+            {{"ledger-given", "the leaf and the seal",
+              "decide at the lectern: its leaf and seal go into the bag", 900},
+             &Playthrough::MenuPathsLedgerGiven},
+            {{"ledger-leaf", "the leaf chosen",
+              "the menu, its item page's use list and the cursor on the leaf", 900},
+             &Playthrough::MenuPathsLedgerLeafChosen},
+            {{"ledger-read", "the leaf read", "decide to read the leaf: Ada learns Mend", 600},
+             &Playthrough::MenuPathsLedgerLeafRead},
+            {{"ledger-picker", "the seal's picker",
+              "the cursor on the seal and decide to open the target picker", 600},
+             &Playthrough::MenuPathsLedgerSealPicker},
+            {{"ledger-sealed", "the seal pressed",
+              "decide on Ada to press the seal, whose use names no target", 600},
+             &Playthrough::MenuPathsLedgerSealed},
+            {{"ledger-closed", "the menu closed", "the menu key to close the menu", 600},
+             &Playthrough::MenuPathsLedgerClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuPathsLedgerReached() {
+    return SpotReached(kMenuPathsShrineMap, kMenuPathsLedgerX, kMenuPathsLedgerY, kMenuPathsFacingUp);
+}
+
+std::optional<std::string> Playthrough::MenuPathsLedgerGiven() {
+    const std::map<std::int32_t, Item> items = Items();
+    const std::string shown = ShownText(kMenuPathsLedgerGivenKey);
+    if (shown.empty() || !Seen(kMenuPathsLedgerEnded) || MenuPathsCount(ItemCounts(), kMenuPathsLeaf) != 1 ||
+        MenuPathsCount(ItemCounts(), kMenuPathsSeal) != 1)
+        return std::nullopt;
+    return fmt::format("\"{}\"; Ada {} Mend; {}", shown,
+                       MenuPathsLeaderKnows(kMenuPathsMend) ? "knows" : "lacks", DescribeItems(items));
+}
+
+std::optional<std::string> Playthrough::MenuPathsLedgerLeafChosen() {
+    const owned::ItemMenuScreen* screen = MenuPathsItemPage(owned::ItemMenuScreen::kUseList);
+    if (screen == nullptr || MenuPathsCursorItem(*screen) != kMenuPathsLeaf)
+        return std::nullopt;
+    return fmt::format("the use list of {} rows, the cursor on row {} ({})", screen->itemList->rows().size(),
+                       screen->itemList->cursorIndex(), Items().at(kMenuPathsLeaf).name);
+}
+
+std::optional<std::string> Playthrough::MenuPathsLedgerLeafRead() {
+    const owned::ItemMenuScreen* screen = MenuPathsItemPage(owned::ItemMenuScreen::kUseList);
+    const owned::MenuHelpWindow* help = screen != nullptr ? screen->helpWindow.get() : nullptr;
+    const std::map<std::int32_t, Item> items = Items();
+    // The leaf is used up, Ada knows Mend and the learning's message stands pinned in the help window.
+    if (help == nullptr || !help->pinned() || help->text().empty() || !MenuPathsLeaderKnows(kMenuPathsMend) ||
+        MenuPathsCount(ItemCounts(), kMenuPathsLeaf) != 0)
+        return std::nullopt;
+    return fmt::format("the help window pinned to \"{}\"; Ada knows Mend; the leaf used up, {}", help->text(),
+                       DescribeItems(items));
+}
+
+std::optional<std::string> Playthrough::MenuPathsLedgerSealPicker() {
+    const owned::ItemMenuScreen* screen = MenuPathsItemPage(owned::ItemMenuScreen::kPicker);
+    if (screen == nullptr || !screen->picker || screen->picker->itemId() != kMenuPathsSeal ||
+        screen->picker->state() != owned::ItemTargetPicker::kChooseOne)
+        return std::nullopt;
+    return fmt::format("the seal's target picker on one of {} members, the cursor on member {}",
+                       screen->picker->selectableCount(), screen->picker->cursorIndex());
+}
+
+std::optional<std::string> Playthrough::MenuPathsLedgerSealed() {
+    const owned::ItemMenuScreen* screen = MenuPathsItemPage(owned::ItemMenuScreen::kPicker);
+    // The seal's use names no target: it is used up and the picker closes at once, the field told of the
+    // seal's value; what follows is the field's, and the item page stays where it was.
+    if (screen == nullptr || !screen->picker || screen->picker->state() != owned::ItemTargetPicker::kClosed ||
+        MenuPathsCount(ItemCounts(), kMenuPathsSeal) != 0 || MenuClosed())
+        return std::nullopt;
+    return "the seal pressed on Ada and used up, the picker closed, the menu still open; " +
+           DescribeItems(Items());
+}
+
+std::optional<std::string> Playthrough::MenuPathsLedgerClosed() {
+    if (!MenuClosed() || !Seen("Menu: closed"))
+        return std::nullopt;
+    return "the menu closed by the menu key; " + Describe(Spot());
 }
 
 }  // namespace game

@@ -210,6 +210,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kHallStages, &HallStages()},
                  std::pair{kMenuPathsItemDetailStages, &MenuPathsItemDetailStages()},
                  std::pair{kMenuPathsTrialPromptStages, &MenuPathsTrialPromptStages()},
+                 std::pair{kMenuPathsLedgerStages, &MenuPathsLedgerStages()},
                  std::pair{kHallEveningStages, &HallEveningStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},

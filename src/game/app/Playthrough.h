@@ -306,6 +306,9 @@ public:
     // The traveller's trial's entry prompt on keys: the question about its entry declined and the prompt
     // ended with no member sent.
     static constexpr std::string_view kMenuPathsTrialPromptStages = "mpath-trial-prompt";
+    // The healers' ledger in the shrine on keys: its leaf read from the item page teaches Ada Mend, and its
+    // seal pressed on a member from the item page's target picker is used up without a target.
+    static constexpr std::string_view kMenuPathsLedgerStages = "menu-paths-ledger";
     // The adventurers' hall's evening roll: the last hirelings sign on beside the keeper's roll book, wait in
     // reserve or take Ada's place, and leave for the night, the party as it came at the end.
     static constexpr std::string_view kHallEveningStages = "hall-evening";
@@ -700,6 +703,7 @@ private:
     static const std::vector<RoadStage>& HallStages();
     static const std::vector<RoadStage>& MenuPathsItemDetailStages();
     static const std::vector<RoadStage>& MenuPathsTrialPromptStages();
+    static const std::vector<RoadStage>& MenuPathsLedgerStages();
     static const std::vector<RoadStage>& HallEveningStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
@@ -1556,6 +1560,16 @@ private:
     std::optional<std::string> MenuPathsTrialAsked();
     std::optional<std::string> MenuPathsTrialDeclined();
     std::optional<std::string> MenuPathsTrialEnded();
+    // The healers' ledger (the same file): the lectern reached, its leaf and seal given, the leaf chosen on
+    // the use list and read (Ada learns Mend, the learning's message pinned in the help window), the seal's
+    // target picker, the seal pressed (used up, the picker closed) and the menu closed by its key.
+    std::optional<std::string> MenuPathsLedgerReached();
+    std::optional<std::string> MenuPathsLedgerGiven();
+    std::optional<std::string> MenuPathsLedgerLeafChosen();
+    std::optional<std::string> MenuPathsLedgerLeafRead();
+    std::optional<std::string> MenuPathsLedgerSealPicker();
+    std::optional<std::string> MenuPathsLedgerSealed();
+    std::optional<std::string> MenuPathsLedgerClosed();
     // The tinsmith's yard (TinsmithPlaythrough.cpp): the party in front of him with his yard's pieces built
     // and the lamp's post armed, his first line, the lamp lit and its post triggered, the talk over.
     std::optional<std::string> TinsmithAtYard();

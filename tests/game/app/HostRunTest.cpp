@@ -187,7 +187,7 @@ TEST_F(HostRunTest, AMissingTableFileAndADuplicateIdAreWarnedAboutByName) {
         << Printed();
     EXPECT_EQ(
         Lines(err,
-              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 14)"),
+              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 16)"),
         1u)
         << err.str();
 }
@@ -442,17 +442,17 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "gauntlet-keys, gauntlet-pointer, shrine-tinker, shrine-keeper, shrine-chorus, shrine-trickster, "
          "omen-trial, blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, sundial-field, "
          "troupe, spar, apiary-effects, falconer-rules, cairn-sequences, pawnbroker-effects, hall, "
-         "mpath-item-detail, mpath-trial-prompt, hall-evening, item-screens, party-screens, partymenu-items, "
-         "partymenu-pointer-magic, partymenu-pointer-items, partymenu-pointer-rename, touch-menu-swipe, "
-         "siege-road, warband, pathfinder, pathfinder-sight, timekeeper, revel, fieldfx-lamplit, "
-         "fieldfx-hud, field-paths, muster, quarry-commands, tannery-battle, devtools-system, "
-         "devtools-party, devtools-battle, rules, titlemenu-settings, titlemenu-grouped, titlemenu-shop, "
-         "uiman-music, uiman-walkers, menusys-options, menusys-load, menusys-viewer, partyscr-split, "
-         "partyscr-options, partyscr-rename, partyscr-rows, partyscr-commands, partyscr-detail, pscr3-keys, "
-         "pscr3-pointer, menus3-display, menus3-return, battle-rules, archive, menuwin-pad-view, "
-         "ptrmenu-link, ptrmenu-quit, ptrmenu-picker, mframe-memory, mframe-almanac, sys-title-sequence, "
-         "ambush, orchard-learning, brook-conditions, cartwright-windows, kite-flights, forge-strikes, "
-         "tollgate-targets)"},
+         "mpath-item-detail, mpath-trial-prompt, menu-paths-ledger, hall-evening, item-screens, "
+         "party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
+         "partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, "
+         "timekeeper, revel, fieldfx-lamplit, fieldfx-hud, field-paths, muster, quarry-commands, "
+         "tannery-battle, devtools-system, devtools-party, devtools-battle, rules, titlemenu-settings, "
+         "titlemenu-grouped, titlemenu-shop, uiman-music, uiman-walkers, menusys-options, menusys-load, "
+         "menusys-viewer, partyscr-split, partyscr-options, partyscr-rename, partyscr-rows, "
+         "partyscr-commands, partyscr-detail, pscr3-keys, pscr3-pointer, menus3-display, menus3-return, "
+         "battle-rules, archive, menuwin-pad-view, ptrmenu-link, ptrmenu-quit, ptrmenu-picker, "
+         "mframe-memory, mframe-almanac, sys-title-sequence, ambush, orchard-learning, brook-conditions, "
+         "cartwright-windows, kite-flights, forge-strikes, tollgate-targets)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
         {script, "stages lantern-road\ntap Return battle+5\n",
          "input script line 2: 'battle' is not a stage of the stage list 'lantern-road' (boot, title, "

@@ -1,6 +1,9 @@
 // The menus' smaller paths by the mouse (`mpath_item_detail.txt`, `stages mpath-item-detail`): the member
 // page's item use screen opened on its list, its detail toggle turning the first row's text from the Herb
-// Tonic's name to its description and back, the menu closed with nothing used.
+// Tonic's name to its description and back, the menu closed with nothing used. The trial's entry prompt
+// declined on keys (`mpath_trial_prompt.txt`). The healers' ledger on keys (`menu_paths_ledger.txt`): its
+// leaf read from the use list teaches Ada Mend with the learning's message pinned, and its seal pressed
+// through the target picker is used up without a target.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -63,6 +66,38 @@ TEST(MenuPathsPlayTest, TheTrialPromptsQuestionDeclinedAndThePromptEndedStartNoB
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder)) << printed;
     // No member was sent: the trial's battle never started.
     EXPECT_EQ(printed.find("BattleModeAdapter: spawner"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
+}
+
+TEST(MenuPathsPlayTest, TheLedgersLeafTeachesMendAndItsSealIsUsedWithoutATarget) {
+    int status = 0;
+    const std::string printed = MenuPathsPlayPrinted("menu_paths_ledger.txt", status);
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    const auto printedInOrder = {
+        "kestrel: stage 9 of 15, the healers' ledger: ",
+        "map 3 (lantern_shrine_1f) at tile (3, 3) facing 1",
+        "[General] Event 'shrine_ledger' started",
+        "kestrel: stage 10 of 15, the leaf and the seal: ",
+        "Ada lacks Mend; items: Herb Tonic x8, Bronze Sword x1, Hunting Knife x1, Copper Ring x1, Ledger "
+        "Leaf x1, "
+        "Ledger Seal x1",
+        "kestrel: stage 11 of 15, the leaf chosen: ",
+        "the use list of 3 rows, the cursor on row 1 (Ledger Leaf)",
+        // The learning item's use: the lesson given and its message pinned, the leaf used up.
+        "kestrel: stage 12 of 15, the leaf read: ",
+        "the help window pinned to \"Ada reads the leaf and learns Mend.\"; Ada knows Mend; the leaf used up",
+        "kestrel: stage 13 of 15, the seal's picker: ",
+        "the seal's target picker on one of 4 members, the cursor on member 0",
+        // The use without a target: the seal used up and the picker closed at once.
+        "kestrel: stage 14 of 15, the seal pressed: ",
+        "the seal pressed on Ada and used up, the picker closed, the menu still open; items: Herb Tonic x8, "
+        "Bronze Sword x1, Hunting Knife x1, Copper Ring x1",
+        "[General] Menu: closed",
+        "kestrel: stage 15 of 15, the menu closed: ",
+        "kestrel: playthrough: 15 of 15 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder)) << printed;
+    EXPECT_EQ(play_script::CountOf(printed, "[General] Menu: closed"), 1u) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 

@@ -58,9 +58,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 65u)
         << "six battles, the solo trial's, the fifty-four side fights', the mended doll's, the siege's "
            "reserves', the muster's pikes' and the omen seer's";
-    EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 12u)
-        << "the four items, the herbalist's basket's three, the mender's three and the apiary's two honey "
-           "pots";
+    EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 14u)
+        << "the four items, the herbalist's basket's three, the mender's three, the apiary's two honey pots "
+           "and the ledger's leaf and seal";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 17u)
         << "the six of the shops and the start, the armoury's four lent weapons, the augury stone's raven "
            "blade, the orchard keeper's charm and hook, the falconer's mantle and hood, the knucklebone "
