@@ -262,6 +262,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kAmbushStages, &AmbushStages()},
                  std::pair{kOrchardStages, &OrchardStages()},
                  std::pair{kBrookStages, &BrookStages()},
+                 std::pair{kPageantStages, &PageantStages()},
                  std::pair{kCartwrightStages, &CartwrightStages()},
              }) {
             Course road{{name, {}}, {}};
