@@ -2,7 +2,8 @@
 // into the shrine, then the Lantern Pageant, a fight staged like a play by the shrine's players. Its battle
 // event starts the players' slot scripts (the lead gives his cue), has the prompter look whether the players
 // are still at their lines (the slot scripts still running), passes the lead's cue on to the jester and, once
-// the understudy has fallen, hands the lead the understudy's part; while the pageant master stands, the
+// the understudy has fallen, hands the lead the understudy's part (the tumbler caps the cue with his three
+// tumbling follow-ups first). The second act, at the next talk, is the pageant master's: while he stands, the
 // Lantern Dancer who falls rises again for an encore. The players' cues and parts are their script values:
 // the lead's 8 (his cue) and 9 (the understudy's part taken up), the jester's 9 (the cue taken), the dancer's
 // 9 (the encore given).
@@ -24,14 +25,23 @@ namespace game {
 
 namespace {
 
-// The pageant's formation (the understudy on slot 1, the lead on slot 2, the jester on slot 3), the players'
-// name keys, the event that starts it, its map and its return's line.
+// The first act's formation (the understudy, the lead, the jester and the tumbler on slots 1 to 4), the
+// second act's (the dancer, the master and the shadow player on slots 1 to 3), the players' name keys, the
+// event that starts the acts, their map and the lines of the interval, the second act's start and the bow.
 constexpr std::int32_t kPageantFormation = 1568;
+constexpr std::int32_t kPageantFinaleFormation = 1569;
+constexpr const char* kPageantIntervalKey = "field.pageant.interval";
+constexpr const char* kPageantFinaleKey = "field.pageant.finale";
 constexpr const char* kPageantLeadKey = "enemy.pageant.lead";
 constexpr const char* kPageantUnderstudyKey = "enemy.pageant.understudy";
 constexpr const char* kPageantJesterKey = "enemy.pageant.jester";
 constexpr const char* kPageantMasterKey = "enemy.pageant.master";
 constexpr const char* kPageantDancerKey = "enemy.pageant.dancer";
+constexpr const char* kPageantTumblerKey = "enemy.pageant.tumbler";
+constexpr const char* kPageantFlourishKey = "battle.pageant.flourish";
+// The tumbler's mark of his flourish (his script value 9) and his three follow-ups.
+constexpr std::int32_t kPageantFlourishValue = 9;
+constexpr std::int32_t kPageantFollowUps[] = {1056, 733, 1155};
 constexpr const char* kPageantEventStarted = "Event 'shrine_pageant' started";
 constexpr const char* kPageantShrineMap = "lantern_shrine_1f";
 constexpr const char* kPageantBowsKey = "field.pageant.bows";
@@ -52,6 +62,10 @@ constexpr std::int32_t kPageantEncoreValue = 9;
 
 const BattleUnit* PageantPlayer(const char* key) {
     return Playthrough::SideFoe(kPageantFormation, key);
+}
+
+const BattleUnit* PageantFinalePlayer(const char* key) {
+    return Playthrough::SideFoe(kPageantFinaleFormation, key);
 }
 
 std::int32_t PageantValue(const BattleUnit& unit, std::int32_t index) {
@@ -94,11 +108,22 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PageantStages() {
                          "at 1), with its line",
                          1800},
                         &Playthrough::PageantCued});
+        made.push_back({{"pageant-flourish", "the tumbler's flourish",
+                         "the tumbler's follow-ups (RunFollowUpTrigger: Cartwheel 1056, Handspring 733 and "
+                         "Flourish 1155) played on himself and his script value 9 cleared, with the line",
+                         1800},
+                        &Playthrough::PageantFlourished});
         made.push_back({{"pageant-part", "the understudy's part",
                          "the understudy fallen and its part handed to the lead (LinkTriadFlags: the lead's "
                          "script value 9 at 1)",
                          5400},
                         &Playthrough::PageantParted});
+        made.push_back({{"pageant-interval", "the interval", kSideFightWonWaitsFor, 5400},
+                        &Playthrough::PageantInterval});
+        made.push_back(
+            {{"pageant-finale", "the second act",
+              "the pageant's event, its map flag set, to start the second act (formation 1569)", 1800},
+             &Playthrough::PageantFinaleMet});
         made.push_back({{"pageant-encore", "the dancer's encore",
                          "the Lantern Dancer fallen and risen again at full HP while the pageant master "
                          "stands (RunRevivalPairA: local 1 at 2, the dancer's script value 9 at 1)",
@@ -143,6 +168,22 @@ std::optional<std::string> Playthrough::PageantCued() {
                        kPageantTakenValue, ShownText(kPageantCueKey));
 }
 
+std::optional<std::string> Playthrough::PageantFlourished() {
+    const BattleUnit* tumbler = PageantPlayer(kPageantTumblerKey);
+    if (tumbler == nullptr || ShownText(kPageantFlourishKey).empty() ||
+        PageantValue(*tumbler, kPageantFlourishValue) != 0)
+        return std::nullopt;
+    for (const std::int32_t command : kPageantFollowUps)
+        if (!Seen(fmt::format("a foe plays command {} ", command)))
+            return std::nullopt;
+    return fmt::format(
+        "the tumbler caps the cue with his flourish (commands {}, {} and {} played, his script value {} at "
+        "0): "
+        "\"{}\"",
+        kPageantFollowUps[0], kPageantFollowUps[1], kPageantFollowUps[2], kPageantFlourishValue,
+        ShownText(kPageantFlourishKey));
+}
+
 std::optional<std::string> Playthrough::PageantParted() {
     const BattleUnit* understudy = PageantPlayer(kPageantUnderstudyKey);
     const BattleUnit* lead = PageantPlayer(kPageantLeadKey);
@@ -154,11 +195,25 @@ std::optional<std::string> Playthrough::PageantParted() {
         PageantHp(*understudy), kPageantPartValue);
 }
 
+std::optional<std::string> Playthrough::PageantInterval() {
+    return SideFightWon(kPageantShrineMap, kPageantIntervalKey);
+}
+
+std::optional<std::string> Playthrough::PageantFinaleMet() {
+    const BattleUnit* master = PageantFinalePlayer(kPageantMasterKey);
+    const BattleUnit* dancer = PageantFinalePlayer(kPageantDancerKey);
+    if (master == nullptr || dancer == nullptr || ShownText(kPageantFinaleKey).empty())
+        return std::nullopt;
+    return fmt::format("in the second act's battle with formation {}: {}, {}: \"{}\"",
+                       kPageantFinaleFormation, PageantHp(*dancer), PageantHp(*master),
+                       ShownText(kPageantFinaleKey));
+}
+
 std::optional<std::string> Playthrough::PageantEncored() {
-    const BattleUnit* master = PageantPlayer(kPageantMasterKey);
-    const BattleUnit* dancer = PageantPlayer(kPageantDancerKey);
-    if (master == nullptr || dancer == nullptr || PageantFallen(*master) || PageantFallen(*dancer) ||
-        PageantValue(*dancer, kPageantEncoreValue) != 1 ||
+    const BattleUnit* master = PageantFinalePlayer(kPageantMasterKey);
+    const BattleUnit* dancer = PageantFinalePlayer(kPageantDancerKey);
+    if (master == nullptr || dancer == nullptr || master->GetParameters()->GetCurrentHp() <= 0 ||
+        PageantFallen(*dancer) || PageantValue(*dancer, kPageantEncoreValue) != 1 ||
         ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kPageantEncoreLocal) != 2)
         return std::nullopt;
     const BattleUnitStatus& status = *dancer->GetParameters();
