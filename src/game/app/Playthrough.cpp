@@ -265,6 +265,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kAmbushStages, &AmbushStages()},
                  std::pair{kOrchardStages, &OrchardStages()},
                  std::pair{kBrookStages, &BrookStages()},
+                 std::pair{kPageantStages, &PageantStages()},
                  std::pair{kCartwrightStages, &CartwrightStages()},
                  std::pair{kKiteStages, &KiteStages()},
                  std::pair{kForgeStages, &ForgeStages()},

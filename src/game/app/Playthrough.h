@@ -454,6 +454,9 @@ public:
     // The brook spring on the Lantern Shrine's first floor: the Brook Spirit's battle, whose keeping carries
     // a member through a knock-out and whose current and ebb have a weak member drink from the brook.
     static constexpr std::string_view kBrookStages = "brook-conditions";
+    // The pageant on the Lantern Shrine's first floor: the players' two acts staged like a play, whose battle
+    // events pass their cues and parts on and give a fallen dancer an encore.
+    static constexpr std::string_view kPageantStages = "pageant-story";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -766,6 +769,7 @@ private:
     static const std::vector<RoadStage>& AmbushStages();
     static const std::vector<RoadStage>& OrchardStages();
     static const std::vector<RoadStage>& BrookStages();
+    static const std::vector<RoadStage>& PageantStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -1899,6 +1903,20 @@ private:
     std::optional<std::string> BrookCleared();
     std::optional<std::string> BrookLetGo();
     std::optional<std::string> BrookWon();
+    // The pageant's battle (PageantPlaythrough.cpp): started from its event, the prompter's look with the
+    // players' slot scripts still running and the lead's cue given, the cue passed to the jester, the
+    // tumbler's flourish, the understudy's part handed to the lead once it has fallen, the first act won with
+    // the interval's line, the second act started, the fallen dancer's encore, and the second act won with
+    // the return event's line on the field.
+    std::optional<std::string> PageantMet();
+    std::optional<std::string> PageantMarked();
+    std::optional<std::string> PageantCued();
+    std::optional<std::string> PageantFlourished();
+    std::optional<std::string> PageantParted();
+    std::optional<std::string> PageantInterval();
+    std::optional<std::string> PageantFinaleMet();
+    std::optional<std::string> PageantEncored();
+    std::optional<std::string> PageantWon();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);

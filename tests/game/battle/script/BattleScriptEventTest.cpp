@@ -152,9 +152,9 @@ TEST_F(BattleScriptEventTest, AFollowUpTriggerFromTheBattleEventIsServedBeforeAW
 }
 
 TEST_F(BattleScriptEventTest, AMissingCommandRecordStopsTheBattleEventNamingTheId) {
+    // The drums' order 5 (local 3) queues commands 1119 and 1120, which no record of the sample holds.
     PutRecord<game::EnemyRecord>({{0, 296}});
     auto status = std::make_unique<game::BattleUnitStatus>();
-    status->SetScriptValue(9, 1);
     game::EnemyBattleUnit foe(data->Get<game::EnemyRecord>(296), std::move(status));
     foe.SetSlotIndex(3);
     Battle().GetRoster().AddEnemyUnit(&foe);
@@ -166,12 +166,13 @@ TEST_F(BattleScriptEventTest, AMissingCommandRecordStopsTheBattleEventNamingTheI
         void OnWarning(const game::ScriptWarningException&) override {}
         std::string problem;
     } listener;
-    const std::string script = R"({"Title": "a follow-up", "Instructions": [
-        {"Label": "", "Command": "RunSharedCommand", "ContextKind": 1, "Operands": {"Texts": ["RunFollowUpTrigger"]}},
+    const std::string script = R"({"Title": "a pattern", "LocalNames": ["a", "b", "c", "order"],
+        "LocalValues": [0, 0, 0, 5], "Instructions": [
+        {"Label": "", "Command": "RunSharedCommand", "ContextKind": 1, "Operands": {"Texts": ["QueuePatternActions"]}},
         {"Label": "", "Command": "End", "ContextKind": 1}]})";
     ASSERT_TRUE(events->StartEvent(script, &listener, false));
     Frames(2);
-    EXPECT_NE(listener.problem.find("1056"), std::string::npos) << listener.problem;
+    EXPECT_NE(listener.problem.find("1119"), std::string::npos) << listener.problem;
     EXPECT_TRUE(Battle().GetActionQueue().IsEmpty());
     EXPECT_FALSE(events->IsRunning());
     Battle().GetRoster().Clear();
