@@ -438,7 +438,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "battle-windows-sides, "
          "keybattle-lists, keybattle-sides, targets-road, pointer-mender, screens-targets, screens-gale-hud, "
          "screens-key-pages, puppet-master, options-pages, options-tabs, equip-header, mirror-juggler, "
-         "clockwork-sentry, ember-alchemist, shrine-tumbler, knucklebone-dice, gauntlet-keys, "
+         "clockwork-sentry, ember-alchemist, shrine-tumbler, knucklebone-dice, herbalist-bonus, gauntlet-keys, "
          "gauntlet-pointer, shrine-tinker, shrine-keeper, shrine-chorus, shrine-trickster, omen-trial, "
          "blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, sundial-field, troupe, spar, "
          "apiary-effects, falconer-rules, cairn-sequences, hall, mpath-item-detail, mpath-trial-prompt, "
