@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "game/app/Playthrough.h"
+#include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/ParameterKind.h"
