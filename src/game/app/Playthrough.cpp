@@ -187,6 +187,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kAlchemistStages, &AlchemistStages()},
                  std::pair{kTumblerStages, &TumblerStages()},
                  std::pair{kKnuckleboneStages, &KnuckleboneStages()},
+                 std::pair{kHerbalistStages, &HerbalistStages()},
                  std::pair{kGauntletKeyStages, &GauntletKeyStages()},
                  std::pair{kGauntletPointerStages, &GauntletPointerStages()},
                  std::pair{kTinkerStages, &TinkerStages()},

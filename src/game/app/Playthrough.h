@@ -225,6 +225,9 @@ public:
     static constexpr std::string_view kTumblerStages = "shrine-tumbler";
     // The knucklebone player on the Lantern Shrine's first floor: his lent dice rolled on his rival.
     static constexpr std::string_view kKnuckleboneStages = "knucklebone-dice";
+    // The herbalist on the Lantern Shrine's first floor: the heartwort she teaches Tam, whose maximum HP
+    // grows.
+    static constexpr std::string_view kHerbalistStages = "herbalist-bonus";
     // The gauntlet bell on the Lantern Shrine's first floor, on the key-driven battle menu: its tolls hush
     // the party while a spell's and an Attack's targets are picked, which takes the menu back to the
     // commands.
@@ -679,6 +682,7 @@ private:
     static const std::vector<RoadStage>& AlchemistStages();
     static const std::vector<RoadStage>& TumblerStages();
     static const std::vector<RoadStage>& KnuckleboneStages();
+    static const std::vector<RoadStage>& HerbalistStages();
     static const std::vector<RoadStage>& GauntletKeyStages();
     static const std::vector<RoadStage>& GauntletPointerStages();
     static const std::vector<RoadStage>& CartwrightStages();
@@ -1356,6 +1360,11 @@ private:
     std::optional<std::string> KnuckleboneMet();
     std::optional<std::string> KnuckleboneRolled();
     std::optional<std::string> KnuckleboneWon();
+    // The herbalist's kettle (HerbalistPlaythrough.cpp): Tam joined in Dorn's place, her maximum HP before
+    // the herbalist teaches her Heartwort and after (a quarter more), and Tam gone with Dorn back.
+    std::optional<std::string> HerbalistMet();
+    std::optional<std::string> HerbalistTaught();
+    std::optional<std::string> HerbalistDone();
     // The gauntlet bell's battle (BattleWindows2Playthrough.cpp): started from the bell's event, a lull
     // between its tolls with a member's command list open, a spell's and Attack's targets being picked, each
     // sealed by the next toll's hush back to the command list, and the battle won.
