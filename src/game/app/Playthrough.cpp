@@ -204,6 +204,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSparStages, &SparStages()},
                  std::pair{kApiaryStages, &ApiaryStages()},
                  std::pair{kFalconerStages, &FalconerStages()},
+                 std::pair{kFerryStages, &FerryStages()},
                  std::pair{kCairnStages, &CairnStages()},
                  std::pair{kHallStages, &HallStages()},
                  std::pair{kMenuPathsItemDetailStages, &MenuPathsItemDetailStages()},
