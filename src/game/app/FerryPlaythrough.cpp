@@ -13,8 +13,11 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleConditionManager.h"
+#include "game/battle/core/BattleEffectRegistry.h"
 #include "game/battle/core/BattleManager.h"
 #include "game/battle/core/BattleSystemBase.h"
+#include "game/battle/core/BattleWideEffect.h"
+#include "game/battle/time/BattleWideEffects.h"
 #include "game/battle/units/ConditionBehaviour501.h"
 #include "game/battle/units/ConditionBehaviour515.h"
 #include "game/state/owned/BattleUnit.h"
@@ -45,6 +48,9 @@ constexpr const char* kFerryThrower = "Brann";
 // The tie the rope lays on the raft and the hold the knot lays on the thrower.
 constexpr std::int32_t kFerryTie = ConditionBehaviour515::kConditionId;
 constexpr std::int32_t kFerryHold = ConditionBehaviour501::kConditionId;
+// The raft's mist shrouds (the barrier of the named effect the abilities' text names), first and again.
+constexpr std::int32_t kFerryShroud = 1513;
+constexpr std::int32_t kFerryShroudAgain = 1514;
 // A gauge the hold's end started again from empty (of 100) still stands below this.
 constexpr float kFerryFreshGauge = 25.0f;
 
@@ -71,6 +77,13 @@ float FerryGauge(const BattleUnit& unit) {
     return system == nullptr ? -1.0f : system->GetGauge(unit);
 }
 
+// The barrier standing over the raft, or null.
+const BarrierEffect* FerryBarrier(const BattleUnit& raft) {
+    const auto* barrier = dynamic_cast<const BarrierEffect*>(
+        BattleManager::Instance().GetEffectRegistry().Find(BarrierEffect::kId));
+    return barrier != nullptr && barrier->bound == raft.GetParameters() ? barrier : nullptr;
+}
+
 bool FerryHolds(const BattleUnit& unit, std::int32_t conditionId) {
     return BattleConditionManager::HasBehaviour(unit, conditionId) ||
            BattleUtility::UnitHasConditionId(*unit.GetParameters(), conditionId);
@@ -94,8 +107,14 @@ const std::vector<Playthrough::RoadStage>& Playthrough::FerryStages() {
             "the ferryman's event to give his rope and knot and start the Loose Raft's fight (formation "
             "1511)",
             1800, &Playthrough::FerryMet);
+        add("ferry-shrouded", "the mist shroud",
+            "the raft's Mist Shroud (ability 1513) to raise the barrier (battle-wide effect 1) over it", 1800,
+            &Playthrough::FerryShrouded);
         add("ferry-turn1", "Brann's first turn", "the battle menu open for Brann", 3600,
             &Playthrough::FerryThrowerTurn);
+        add("ferry-reshrouded", "the shroud again",
+            "the raft's second shroud (ability 1514) to put a new barrier in the first one's place", 1800,
+            &Playthrough::FerryReshrouded);
         add("ferry-moored", "the raft tied",
             "the Mooring Rope to tie the raft to Brann (condition 515 on the raft: still, busy, linked to "
             "him)",
@@ -128,6 +147,26 @@ std::optional<std::string> Playthrough::FerryMet() {
     return fmt::format("in the battle with formation {} from the ferryman's event: {} at {}; {}",
                        kFerryFormation, FixedText::OfKey(kFerryRaftKey), FerryHp(*raft),
                        DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::FerryShrouded() {
+    const BattleUnit* raft = FerryRaft();
+    const BarrierEffect* barrier = raft == nullptr ? nullptr : FerryBarrier(*raft);
+    if (barrier == nullptr || !Seen(FoePlayed(kFerryShroud, "AttackTask")))
+        return std::nullopt;
+    return fmt::format("the mist shrouds {}: the barrier (battle-wide effect {}) stands over it, holding {}",
+                       SideUnitName(*raft), BarrierEffect::kId, barrier->capacity);
+}
+
+std::optional<std::string> Playthrough::FerryReshrouded() {
+    const BattleUnit* raft = FerryRaft();
+    const BarrierEffect* barrier = raft == nullptr ? nullptr : FerryBarrier(*raft);
+    if (barrier == nullptr || !Seen(FoePlayed(kFerryShroudAgain, "AttackTask")))
+        return std::nullopt;
+    return fmt::format(
+        "the mist gathers afresh over {}: the first barrier ended and a new one (battle-wide "
+        "effect {}) stands in its place, holding {}",
+        SideUnitName(*raft), BarrierEffect::kId, barrier->capacity);
 }
 
 std::optional<std::string> Playthrough::FerryTurnOf(const std::string& member) {

@@ -1555,12 +1555,15 @@ private:
     std::optional<std::string> FalconerPage();
     std::optional<std::string> FalconerCalls();
     std::optional<std::string> FalconerDone();
-    // The ferry landing (FerryPlaythrough.cpp): the spot before the ferryman, the raft's fight, a member's
-    // turns, the rope thrown (the raft tied to the thrower and still), the knot tied (the tie recorded on the
-    // holder's character), the knot slipped (the raft loose: its gauge from empty, the tie gone) and the
-    // fight won with the return event's line on the field.
+    // The ferry landing (FerryPlaythrough.cpp): the spot before the ferryman, the raft's fight, its mist's
+    // barrier raised and raised again in the first one's place, a member's turns, the rope thrown (the raft
+    // tied to the thrower and still), the knot tied (the tie recorded on the holder's character), the knot
+    // slipped (the raft loose: its gauge from empty, the tie gone) and the fight won with the return event's
+    // line on the field.
     std::optional<std::string> FerryReached();
     std::optional<std::string> FerryMet();
+    std::optional<std::string> FerryShrouded();
+    std::optional<std::string> FerryReshrouded();
     std::optional<std::string> FerryTurnOf(const std::string& member);
     std::optional<std::string> FerryThrowerTurn();
     std::optional<std::string> FerryMoored();
