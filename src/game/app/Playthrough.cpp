@@ -206,6 +206,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSparStages, &SparStages()},
                  std::pair{kApiaryStages, &ApiaryStages()},
                  std::pair{kFalconerStages, &FalconerStages()},
+                 std::pair{kFerryStages, &FerryStages()},
                  std::pair{kCairnStages, &CairnStages()},
                  std::pair{kPawnbrokerStages, &PawnbrokerStages()},
                  std::pair{kHallStages, &HallStages()},

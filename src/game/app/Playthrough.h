@@ -294,6 +294,10 @@ public:
     // shows her commands as the command rules judge them (a paired equipment command, an item-linked one, a
     // special effect one) and her hawk calls' entries in the compact list.
     static constexpr std::string_view kFalconerStages = "falconer-rules";
+    // The ferry landing on Mistwood Road past the gate: the ferryman's loose raft, which the party ties to a
+    // member with his rope (the raft lies still), then holds fast with his knot, which records the tie on the
+    // member and, as it slips, frees the raft again.
+    static constexpr std::string_view kFerryStages = "ferry-links";
     // The cairn wardens in Emberford: the fight with the cairn's guard and watcher stones, the watcher's
     // guarded flag following the guard.
     static constexpr std::string_view kCairnStages = "cairn-sequences";
@@ -705,6 +709,7 @@ private:
     static const std::vector<RoadStage>& SparStages();
     static const std::vector<RoadStage>& ApiaryStages();
     static const std::vector<RoadStage>& FalconerStages();
+    static const std::vector<RoadStage>& FerryStages();
     static const std::vector<RoadStage>& CairnStages();
     static const std::vector<RoadStage>& PawnbrokerStages();
     static const std::vector<RoadStage>& HallStages();
@@ -1651,6 +1656,21 @@ private:
     std::optional<std::string> FalconerPage();
     std::optional<std::string> FalconerCalls();
     std::optional<std::string> FalconerDone();
+    // The ferry landing (FerryPlaythrough.cpp): the spot before the ferryman, the raft's fight, its mist's
+    // barrier raised and raised again in the first one's place, a member's turns, the rope thrown (the raft
+    // tied to the thrower and still), the knot tied (the tie recorded on the holder's character), the knot
+    // slipped (the raft loose: its gauge from empty, the tie gone) and the fight won with the return event's
+    // line on the field.
+    std::optional<std::string> FerryReached();
+    std::optional<std::string> FerryMet();
+    std::optional<std::string> FerryShrouded();
+    std::optional<std::string> FerryReshrouded();
+    std::optional<std::string> FerryTurnOf(const std::string& member);
+    std::optional<std::string> FerryThrowerTurn();
+    std::optional<std::string> FerryMoored();
+    std::optional<std::string> FerryRopeFast();
+    std::optional<std::string> FerrySlipped();
+    std::optional<std::string> FerryWon();
     // The cairn wardens' battle (CairnPlaythrough.cpp): the party at the cairn, the wardens' battle with
     // the watcher's guarded flag 0 while the guard stands, the guard beaten and the flag turned to 1, and the
     // battle won with the return event's line on the field.

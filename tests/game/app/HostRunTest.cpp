@@ -187,7 +187,7 @@ TEST_F(HostRunTest, AMissingTableFileAndADuplicateIdAreWarnedAboutByName) {
         << Printed();
     EXPECT_EQ(
         Lines(err,
-              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 16)"),
+              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 18)"),
         1u)
         << err.str();
 }
@@ -441,9 +441,9 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, shrine-tumbler, knucklebone-dice, "
          "herbalist-bonus, gauntlet-keys, gauntlet-pointer, shrine-tinker, shrine-keeper, shrine-chorus, "
          "shrine-trickster, omen-trial, blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, "
-         "sundial-field, troupe, spar, apiary-effects, falconer-rules, cairn-sequences, pawnbroker-effects, "
-         "hall, mpath-item-detail, mpath-trial-prompt, menu-paths-ledger, hall-evening, item-screens, "
-         "party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
+         "sundial-field, troupe, spar, apiary-effects, falconer-rules, ferry-links, cairn-sequences, "
+         "pawnbroker-effects, hall, mpath-item-detail, mpath-trial-prompt, menu-paths-ledger, hall-evening, "
+         "item-screens, party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
          "partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, "
          "timekeeper, revel, fieldfx-lamplit, fieldfx-hud, field-paths, muster, quarry-commands, "
          "tannery-battle, devtools-system, devtools-party, devtools-battle, rules, titlemenu-settings, "

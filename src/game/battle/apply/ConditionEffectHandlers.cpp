@@ -262,6 +262,12 @@ void ConditionEffectHandler::Apply() {
         BattleUnit* actorUnit = BattleUtility::FindUnitOfParameter(GetActor());
         if (targetUnit != nullptr)
             targetUnit->SetLinkedUnit(actorUnit);
+        // The actor keeps the unit it linked, the first one first: the link condition it may take (501)
+        // reads its linked units there.
+        if (targetUnit != nullptr && actorUnit != nullptr && targetUnit != actorUnit &&
+            std::find(actorUnit->auxObjectA.begin(), actorUnit->auxObjectA.end(), targetUnit) ==
+                actorUnit->auxObjectA.end())
+            actorUnit->auxObjectA.push_back(targetUnit);
     }
     // A party character takes the build variant's version of the condition.
     if (dynamic_cast<const PartyMemberStatus*>(target) != nullptr)

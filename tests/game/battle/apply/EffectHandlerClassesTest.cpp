@@ -196,6 +196,31 @@ TEST_F(EffectHandlerClassesTest, AConditionLandsWithoutARollForB1AndAGuardOrAHel
     EXPECT_EQ(missing->Result().GetKind(), BasicActionResult::Miss) << "no such record";
 }
 
+// The link (record 706, condition 515) ties its target to the actor, and the actor keeps the unit it tied as
+// its first linked unit, where its own link condition (501) looks for it: once, however often it ties it
+// again, and never itself.
+TEST_F(EffectHandlerClassesTest, ALinkTiesTheTargetToTheActorAndTheActorKeepsTheTiedUnit) {
+    game::BattleUnit& actor = *party[0];
+    game::BattleUnit& tied = *foes[0];
+    auto link = Handler<game::ConditionEffectHandler>(706, 1, 0);
+    ASSERT_EQ(link->Result().GetKind(), BasicActionResult::Hit);
+    link->Apply();
+    EXPECT_EQ(tied.GetLinkedUnit(), &actor);
+    EXPECT_EQ(actor.auxObjectA, (std::vector<game::BattleUnit*>{&tied}));
+
+    rat->Conditions().clear();
+    auto again = Handler<game::ConditionEffectHandler>(706, 1, 0);
+    again->Apply();
+    EXPECT_EQ(actor.auxObjectA, (std::vector<game::BattleUnit*>{&tied})) << "the same unit is kept once";
+
+    auto self = std::make_unique<game::ConditionEffectHandler>();
+    self->SetParameters(706, 1, 0);
+    self->Setup(ada, ada, nullptr, nullptr);
+    self->Apply();
+    EXPECT_EQ(actor.auxObjectA, (std::vector<game::BattleUnit*>{&tied}))
+        << "a unit tied to itself keeps nothing";
+}
+
 // The hub's condition rules: poison (record 2) may not be inflicted, and a knock-out turns into a recovery.
 class HubConditionRules final : public game::ConditionRuleProvider {
 public:
