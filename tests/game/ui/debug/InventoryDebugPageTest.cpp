@@ -102,8 +102,12 @@ TEST_F(InventoryAddTest, AddingKindOneTwiceLeavesEveryItemAtTheCapAndNoLeavesEve
                                                            {540, 99},
                                                            {541, 99},
                                                            {542, 99},
+                                                           {1511, 99},
+                                                           {1512, 99},
                                                            {1560, 99},
-                                                           {1561, 99}}));
+                                                           {1561, 99},
+                                                           {1794, 99},
+                                                           {1795, 99}}));
 }
 
 TEST_F(InventoryDebugPageTest, RemovingKindTwoFirstTakesThePiecesOffThenKeepsOnlyTheEmptyItems) {
