@@ -23,7 +23,6 @@
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/assets/AssetLoader.h"
-#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 
@@ -128,10 +127,7 @@ std::optional<std::string> Playthrough::ForgeMet() {
 std::optional<std::string> Playthrough::ForgeTurn() {
     // The battle menu ready with Kit's commands: his turn has come.
     const BattleUnit* kit = ForgeApprentice();
-    if (kit == nullptr || !MenuWindowHost::HasInstance())
-        return std::nullopt;
-    MenuWindowHost& host = *MenuWindowHost::Instance();
-    if (!host.IsReady() || host.GetCurrentView() != kit)
+    if (!CommandMenuOpenFor(kit))
         return std::nullopt;
     return fmt::format("the command menu open for {}", DescribeForgeUnit(*kit));
 }

@@ -119,6 +119,32 @@ bool HoldsPledge(const BattleUnit& unit) {
     return status != nullptr && BattleUtility::HasCondition(status->GetConditions(), kPledgedCondition);
 }
 
+// A coin fling's share of each member: twice the coins paid, split over the party (0 for no party).
+template <class M>
+std::int32_t FlingShare(std::int32_t cost, const std::vector<M>& party) {
+    return party.empty() ? 0 : cost * 2 / static_cast<std::int32_t>(party.size());
+}
+
+// Each member standing before a fling and down by exactly the share after it, as "name was -> hp/max HP";
+// empty when the party changed or a member standing then lost another amount.
+template <class M>
+std::vector<std::string> StruckByShare(const std::vector<M>& before, const std::vector<M>& now,
+                                       std::int32_t share) {
+    std::vector<std::string> struck;
+    if (now.size() != before.size())
+        return struck;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const M& was = before[index];
+        const M& member = now[index];
+        if (was.hp == 0)
+            continue;
+        if (member.hp != std::max(0, was.hp - share))
+            return {};
+        struck.push_back(fmt::format("{} {} -> {}/{} HP", member.name, was.hp, member.hp, member.maxHp));
+    }
+    return struck;
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::PawnbrokerStages() {
@@ -202,19 +228,8 @@ std::optional<std::string> Playthrough::PawnbrokerCoinsFlung() {
     if (HoardLeft(*guardian) != kPawnHoard - cost)
         return std::nullopt;
     const std::vector<Member> party = Party();
-    if (party.size() != pawnbrokerPartyBefore_.size() || party.empty())
-        return std::nullopt;
-    const std::int32_t share = cost * 2 / static_cast<std::int32_t>(party.size());
-    std::vector<std::string> struck;
-    for (std::size_t index = 0; index < party.size(); ++index) {
-        const Member& was = pawnbrokerPartyBefore_[index];
-        const Member& member = party[index];
-        if (was.hp == 0)
-            continue;
-        if (member.hp != std::max(0, was.hp - share))
-            return std::nullopt;
-        struck.push_back(fmt::format("{} {} -> {}/{} HP", member.name, was.hp, member.hp, member.maxHp));
-    }
+    const std::int32_t share = FlingShare(cost, party);
+    const std::vector<std::string> struck = StruckByShare(pawnbrokerPartyBefore_, party, share);
     if (struck.empty())
         return std::nullopt;
     return fmt::format(
@@ -264,19 +279,8 @@ std::optional<std::string> Playthrough::PawnbrokerChangeFlung() {
     if (HoardLeft(*guardian) != pawnbrokerHoardBefore_ - cost)
         return std::nullopt;
     const std::vector<Member> party = Party();
-    if (party.size() != pawnbrokerPartyBefore_.size() || party.empty())
-        return std::nullopt;
-    const std::int32_t share = cost * 2 / static_cast<std::int32_t>(party.size());
-    std::vector<std::string> struck;
-    for (std::size_t index = 0; index < party.size(); ++index) {
-        const Member& was = pawnbrokerPartyBefore_[index];
-        const Member& member = party[index];
-        if (was.hp == 0)
-            continue;
-        if (member.hp != std::max(0, was.hp - share))
-            return std::nullopt;
-        struck.push_back(fmt::format("{} {} -> {}/{} HP", member.name, was.hp, member.hp, member.maxHp));
-    }
+    const std::int32_t share = FlingShare(cost, party);
+    const std::vector<std::string> struck = StruckByShare(pawnbrokerPartyBefore_, party, share);
     if (struck.empty())
         return std::nullopt;
     return fmt::format(

@@ -521,6 +521,8 @@ public:
     // A side fight's foe (the side stage lists' file-local probes ask it): the enemy unit whose display name
     // is `nameKey` in the battle with `formation`, or null outside that battle.
     static BattleUnit* SideFoe(std::int32_t formation, std::string_view nameKey);
+    // Whether the battle menu is ready with `unit`'s commands (its turn has come); false for no unit.
+    static bool CommandMenuOpenFor(const BattleUnit* unit);
     // A battle unit as the side stages' lines name it: a member by its character's name, a foe by its
     // display name's text (the key itself where the text has none).
     static std::string SideUnitName(const BattleUnit& unit);

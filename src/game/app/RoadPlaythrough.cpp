@@ -847,6 +847,13 @@ BattleUnit* Playthrough::SideFoe(std::int32_t formation, std::string_view nameKe
     return nullptr;
 }
 
+bool Playthrough::CommandMenuOpenFor(const BattleUnit* unit) {
+    if (unit == nullptr || !MenuWindowHost::HasInstance())
+        return false;
+    const MenuWindowHost& host = *MenuWindowHost::Instance();
+    return host.IsReady() && host.GetCurrentView() == unit;
+}
+
 std::string Playthrough::SideUnitName(const BattleUnit& unit) {
     if (unit.IsPartyUnit())
         return BattleCommandFlow::DescribeUnit(&unit);

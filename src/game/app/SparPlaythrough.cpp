@@ -16,7 +16,6 @@
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/OwnedCharacter.h"
-#include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
 
@@ -122,10 +121,7 @@ std::optional<std::string> Playthrough::SparMet() {
 std::optional<std::string> Playthrough::SparTurn() {
     // The battle menu ready with Garrick's commands: his turn has come.
     const BattleUnit* guest = SparGuest();
-    if (guest == nullptr || !MenuWindowHost::HasInstance())
-        return std::nullopt;
-    MenuWindowHost& host = *MenuWindowHost::Instance();
-    if (!host.IsReady() || host.GetCurrentView() != guest)
+    if (!CommandMenuOpenFor(guest))
         return std::nullopt;
     return fmt::format("the command menu open for {}", DescribeSparUnit(*guest));
 }
