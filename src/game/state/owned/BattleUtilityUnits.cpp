@@ -525,7 +525,9 @@ bool BattleUtility::CanRunCommandAction(const BattleAction& action, bool askVari
         const OwnedItem* item = action.GetFirstItem();
         if (item == nullptr)
             return false;
-        if (item->GetCount() < 1)
+        // The copy the order reserved was taken off the count when the command was chosen: it is still
+        // the actor's to use.
+        if (item->GetCount() + (action.itemReserved ? 1 : 0) < 1)
             return flags[4];
     }
     if (!askVariant)

@@ -115,6 +115,34 @@ TEST_F(BattleUtilityTest,
     EXPECT_FALSE(BattleUtility::IsSideSwapped(&foe)) << "both 12 and 630";
 }
 
+TEST_F(BattleUtilityTest, AThrowOfTheLastHeldCopyRunsWhileItsOrderHoldsTheReservedCopy) {
+    // A kind-609 command (a thrown item) needs a copy of its item: the copy its order reserved when the
+    // command was chosen was taken off the count then, and still counts as the actor's.
+    BattleUtilityTestUnit member(true);
+    const auto throwAbility = master_test::MakeRecord<game::AbilityRecord>({{0, 7}, {4, 609}});
+    const auto use = master_test::MakeRecord<game::ItemRecord>({{0, 30}});
+    const auto content = master_test::MakeRecord<game::ContentRecord>({{0, 30}, {2, 1}});
+    // {count left in the bag, reserved by the order, runs}
+    const std::vector<std::tuple<std::int32_t, bool, bool>> cases{
+        {1, false, true}, {0, true, true}, {0, false, false}, {1, true, true}};
+    for (const auto& [count, reserved, runs] : cases) {
+        game::BattleAction action;
+        action.actor = &member;
+        action.commandSource = 1;
+        action.commands->push_back(throwAbility.get());
+        action.usedItems->push_back(std::make_shared<game::OwnedItem>(content.get(), use.get(), count));
+        action.itemReserved = reserved;
+        EXPECT_EQ(BattleUtility::CanRunAction(action, false), runs)
+            << count << " left, reserved " << reserved;
+    }
+    game::BattleAction bare;
+    bare.actor = &member;
+    bare.commandSource = 1;
+    bare.commands->push_back(throwAbility.get());
+    bare.itemReserved = true;
+    EXPECT_FALSE(BattleUtility::CanRunAction(bare, false)) << "a throw without its item";
+}
+
 TEST_F(BattleUtilityTest, TheBasicAttackIsMenuCommand1WithItsAbilityOnTheOneTarget) {
     BattleUtilityTestUnit foe(false);
     BattleUtilityTestUnit member(true);
