@@ -272,6 +272,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kKiteStages, &KiteStages()},
                  std::pair{kForgeStages, &ForgeStages()},
                  std::pair{kTollgateStages, &TollgateStages()},
+                 std::pair{kCrossroadsStages, &CrossroadsStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -246,6 +246,9 @@ public:
     // The old tollgate on the Lantern Shrine's first floor: the key-driven target selector with the party on
     // both sides of the foes (one member, a side, one foe, both foes, across and back) and its random pick.
     static constexpr std::string_view kTollgateStages = "tollgate-targets";
+    // The crossroads ambush on the Lantern Shrine's first floor: the key-driven target selector with the foes
+    // on both sides of the party (one member, one foe of each side, back, a foe's whole side).
+    static constexpr std::string_view kCrossroadsStages = "crossroads-targets";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
     // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
@@ -695,6 +698,7 @@ private:
     static const std::vector<RoadStage>& KiteStages();
     static const std::vector<RoadStage>& ForgeStages();
     static const std::vector<RoadStage>& TollgateStages();
+    static const std::vector<RoadStage>& CrossroadsStages();
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
@@ -1451,6 +1455,19 @@ private:
     std::optional<std::string> TollgateSongKeeper();
     std::optional<std::string> TollgateSongKeeperSung();
     std::optional<std::string> TollgateWon();
+    // The crossroads ambush (CrossroadsPlaythrough.cpp): started from its event with Tessa in Dorn's place
+    // and the foes on both sides of the party, her command list, her Spear Sweep's selector on one member,
+    // across to the foe of one side, back to the member, across to the foe of the other side, to that foe's
+    // whole side and swept there; and the fight won with the return event's line on the field.
+    std::optional<std::string> CrossroadsMet();
+    std::optional<std::string> CrossroadsCommands();
+    std::optional<std::string> CrossroadsSweepMember();
+    std::optional<std::string> CrossroadsSweepFoe();
+    std::optional<std::string> CrossroadsSweepBack();
+    std::optional<std::string> CrossroadsSweepOtherFoe();
+    std::optional<std::string> CrossroadsSweepFoeSide();
+    std::optional<std::string> CrossroadsSwept();
+    std::optional<std::string> CrossroadsWon();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
     // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the

@@ -90,9 +90,9 @@ TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
         << out.str();
     EXPECT_EQ(Lines(out, "[General] Start-up: title music 69 playing"), 1u);
     // The asset path table is built from the loaded master data: the sample's four party looks, the road
-    // watch's scout's, the sparring master's hand's the forge's apprentice's and the tollgate's
-    // guest's among them.
-    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (12 pairs)"), 1u) << out.str();
+    // watch's scout's, the sparring master's hand's, the forge's apprentice's and the tollgate's and the
+    // crossroads' guests' among them.
+    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (13 pairs)"), 1u) << out.str();
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << "ordinary progress is no error";
     // Reading the slots back for the slot list once warned about every saved command.
     EXPECT_EQ(err.str(), "") << "a good run has nothing to warn about";
@@ -452,7 +452,8 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "partyscr-commands, partyscr-detail, pscr3-keys, pscr3-pointer, menus3-display, menus3-return, "
          "battle-rules, archive, menuwin-pad-view, ptrmenu-link, ptrmenu-quit, ptrmenu-picker, "
          "mframe-memory, mframe-almanac, sys-title-sequence, ambush, orchard-learning, brook-conditions, "
-         "pageant-story, cartwright-windows, kite-flights, forge-strikes, tollgate-targets)"},
+         "pageant-story, cartwright-windows, kite-flights, forge-strikes, tollgate-targets, "
+         "crossroads-targets)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
         {script, "stages lantern-road\ntap Return battle+5\n",
          "input script line 2: 'battle' is not a stage of the stage list 'lantern-road' (boot, title, "

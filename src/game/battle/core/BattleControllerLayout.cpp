@@ -155,6 +155,9 @@ void BattleController::ArrangeSurrounded() {
     eng::Transform* thirdSide = AnchorChild(anchorC);
     const float width = BattleCameraWidth();
     const float groupOffset = width * 0.6f - width * 0.5f;
+    // Each foe carries the side it stands on, which the target selector turns its left and right buttons
+    // by: side 1 for the mirrored group at the second anchor, side 0 for the group at the third (as the
+    // mirrored and the plain group of the two-sides opening).
     for (BattleUnit* foe : battle.GetEnemyUnits()) {
         if (foe == nullptr)
             continue;
@@ -163,10 +166,12 @@ void BattleController::ArrangeSurrounded() {
             position.x += groupOffset;
             Place(*foe, secondSide, position);
             foe->placementA = kFirstAnchorMark;
+            foe->placedSide = 1;
             SetMirrored(*foe, true);
         } else {
             Place(*foe, thirdSide, position);
             foe->placementA = kSecondAnchorMark;
+            foe->placedSide = 0;
             SetMirrored(*foe, false);
         }
     }

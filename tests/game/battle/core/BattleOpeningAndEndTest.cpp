@@ -272,13 +272,17 @@ TEST_F(BattleOpeningAndEndTest, TheSurroundedOpeningSplitsThePartyAndTheFoesOver
         }
     EXPECT_EQ(placed, party.size()) << "every member's saved row is the front";
 
-    // Slot 1 (odd) stands with the second anchor, mirrored; slot 2 with the third.
+    // Slot 1 (odd) stands with the second anchor, mirrored, on side 1; slot 2 with the third, on side 0:
+    // the target selector's left and right buttons go by these sides, so both must be written (a foe
+    // left on side 0 wherever it stood made the second group unreachable by the buttons).
     ASSERT_EQ(foes.size(), 2u);
     EXPECT_EQ(ViewOf(*foes[0])->parent(), anchorChildren[1]);
     EXPECT_EQ(foes[0]->placementA, 0);
+    EXPECT_EQ(foes[0]->placedSide, 1);
     EXPECT_TRUE(foes[0]->spriteMirrored);
     EXPECT_EQ(ViewOf(*foes[1])->parent(), anchorChildren[2]);
     EXPECT_EQ(foes[1]->placementA, 1);
+    EXPECT_EQ(foes[1]->placedSide, 0);
     EXPECT_FALSE(foes[1]->spriteMirrored);
     EXPECT_EQ(anchorChildren[1]->localScale().x, -1.0f);
     EXPECT_EQ(anchorChildren[2]->localScale().x, 1.0f);
