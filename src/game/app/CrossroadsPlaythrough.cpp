@@ -46,57 +46,25 @@ constexpr const char* kCrossroadsShrineName = "lantern_shrine_1f";
 constexpr const char* kCrossroadsAmbushKey = "field.crossroads.ambush";
 constexpr const char* kCrossroadsClearedKey = "field.crossroads.cleared";
 
-bool InCrossroadsFight() {
-    return BattleManager::Instance().GetFormationId() == kCrossroadsFormation &&
-           !BattleManager::Instance().GetPartyUnits().empty();
-}
-
 // The key-driven battle menu while it runs for Tessa in `state`, or null.
 const BattleCommandMenu* CrossroadsMenuIn(std::int32_t state) {
-    if (!InCrossroadsFight() || !MenuWindowHost::HasInstance())
-        return nullptr;
-    const auto* root = dynamic_cast<lists::BattleMenuRoot*>(MenuWindowHost::Instance()->GetController());
-    const BattleCommandMenu* menu = root != nullptr ? root->commandMenu() : nullptr;
-    if (menu == nullptr || menu->CurrentState() != state || menu->actor() == nullptr ||
-        menu->actor()->GetCharacter() == nullptr ||
-        menu->actor()->GetCharacter()->GetCharacterId() != kCrossroadsTessa)
-        return nullptr;
-    return menu;
+    return Playthrough::GuestMenuIn(kCrossroadsFormation, kCrossroadsTessa, state);
 }
 
 // Tessa's Spear Sweep selector in `selectorState`, or null.
 const BattleTargetSelector* CrossroadsSelectorIn(std::int32_t selectorState) {
-    const BattleCommandMenu* menu = CrossroadsMenuIn(BattleCommandMenu::kCommandTargets);
-    if (menu == nullptr || !menu->targetSelector)
-        return nullptr;
-    const BattleTargetSelector& selector = *menu->targetSelector;
-    if (selector.CurrentState() != selectorState || selector.command == nullptr ||
-        selector.command->GetId() != kCrossroadsSweep)
-        return nullptr;
-    return &selector;
+    return Playthrough::GuestSelectorIn(kCrossroadsFormation, kCrossroadsTessa, kCrossroadsSweep,
+                                        selectorState);
 }
 
 // A unit with the side it stands on and its HP: "Crossroads Brigand (side 1, 80/80 HP)".
 std::string CrossroadsUnit(const BattleUnit* unit) {
-    if (unit == nullptr)
-        return "nobody";
-    const BattleUnitStatus* status = unit->GetParameters();
-    return fmt::format("{} (side {}, {}/{} HP)", Playthrough::SideUnitName(*unit), unit->placedSide,
-                       status != nullptr ? status->GetCurrentHp() : 0,
-                       status != nullptr ? status->GetMaxHp() : 0);
-}
-
-std::string CrossroadsUnits(const std::vector<BattleUnit*>& units) {
-    std::string text;
-    for (const BattleUnit* unit : units)
-        text += (text.empty() ? "" : ", ") + CrossroadsUnit(unit);
-    return text.empty() ? std::string("none") : text;
+    return Playthrough::SidedUnitText(unit, true);
 }
 
 // What the selector takes: "members ...; foes ...".
 std::string CrossroadsTaken(const BattleTargetSelector& selector) {
-    return fmt::format("members {}; foes {}", CrossroadsUnits(selector.GetPartyTargets()),
-                       CrossroadsUnits(selector.GetEnemyTargets()));
+    return Playthrough::SelectorTakes(selector, true);
 }
 
 const BattleUnit* CrossroadsOne(const std::vector<BattleUnit*>& units) {
@@ -107,14 +75,6 @@ const BattleUnit* CrossroadsOne(const std::vector<BattleUnit*>& units) {
 const BattleUnit* crossroadsFirstFoe = nullptr;
 std::int32_t crossroadsSweptSide = -1;
 std::vector<std::int32_t> crossroadsHpAtSweep;
-
-std::vector<std::int32_t> CrossroadsFoeHp() {
-    std::vector<std::int32_t> hp;
-    for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
-        hp.push_back(
-            unit != nullptr && unit->GetParameters() != nullptr ? unit->GetParameters()->GetCurrentHp() : 0);
-    return hp;
-}
 
 }  // namespace
 
@@ -229,7 +189,7 @@ std::optional<std::string> Playthrough::CrossroadsSweepFoeSide() {
         if (unit == nullptr || unit->placedSide != side)
             return std::nullopt;
     crossroadsSweptSide = side;
-    crossroadsHpAtSweep = CrossroadsFoeHp();
+    crossroadsHpAtSweep = Playthrough::FoeHpNow();
     return fmt::format("the selector in state {} (a foe's whole side, side {}): {}", kCrossroadsFoeSide, side,
                        CrossroadsTaken(*selector));
 }
@@ -241,14 +201,15 @@ std::optional<std::string> Playthrough::CrossroadsSwept() {
         return std::nullopt;
     // Every foe of the swept side has lost HP since the side was chosen.
     const auto foes = BattleManager::Instance().GetEnemyUnits();
-    const std::vector<std::int32_t> now = CrossroadsFoeHp();
+    const std::vector<std::int32_t> now = Playthrough::FoeHpNow();
     if (now.size() != crossroadsHpAtSweep.size())
         return std::nullopt;
     for (std::size_t i = 0; i < foes.size(); ++i)
         if (foes[i] != nullptr && foes[i]->placedSide == crossroadsSweptSide &&
             now[i] >= crossroadsHpAtSweep[i])
             return std::nullopt;
-    return fmt::format("the log: \"{}\", \"{}\"; the foes: {}", ordered, played, CrossroadsUnits(foes));
+    return fmt::format("the log: \"{}\", \"{}\"; the foes: {}", ordered, played,
+                       Playthrough::SidedUnitsText(foes, true));
 }
 
 std::optional<std::string> Playthrough::CrossroadsWon() {

@@ -35,6 +35,10 @@ struct SaveSlotRecord;
 namespace options {
 class MenuOptionsScreen;
 }
+namespace lists {
+class BattleCommandMenu;
+class BattleTargetSelector;
+}  // namespace lists
 
 // The host's side of the sample game's scripted playthrough. The game is played only through the input
 // script; after every frame the host runs, the playthrough looks at the game (its state and its own log
@@ -526,6 +530,23 @@ public:
     static BattleUnit* SideFoe(std::int32_t formation, std::string_view nameKey);
     // Whether the battle menu is ready with `unit`'s commands (its turn has come); false for no unit.
     static bool CommandMenuOpenFor(const BattleUnit* unit);
+    // The key-driven battle menu while it runs in `state` for the member of character `character` in the
+    // battle with `formation`, or null.
+    static const lists::BattleCommandMenu* GuestMenuIn(std::int32_t formation, std::int32_t character,
+                                                       std::int32_t state);
+    // That member's target selector for `command` in `selectorState`, or null.
+    static const lists::BattleTargetSelector* GuestSelectorIn(std::int32_t formation, std::int32_t character,
+                                                              std::int32_t command,
+                                                              std::int32_t selectorState);
+    // A unit with its HP and the side it stands on, "Ada (side 1, 120/120 HP)"; a foe's side only with
+    // `foeSides` ("Toll Crow (50/50 HP)" without); "nobody" for no unit.
+    static std::string SidedUnitText(const BattleUnit* unit, bool foeSides);
+    // SidedUnitText of each unit joined by commas; "none" for no units.
+    static std::string SidedUnitsText(const std::vector<BattleUnit*>& units, bool foeSides);
+    // What a target selector takes: "members ...; foes ..." (SidedUnitsText of each side).
+    static std::string SelectorTakes(const lists::BattleTargetSelector& selector, bool foeSides);
+    // The battle's foes' HP in their order (0 for a unit without figures).
+    static std::vector<std::int32_t> FoeHpNow();
     // A battle unit as the side stages' lines name it: a member by its character's name, a foe by its
     // display name's text (the key itself where the text has none).
     static std::string SideUnitName(const BattleUnit& unit);

@@ -53,59 +53,27 @@ constexpr const char* kTollgateShrineName = "lantern_shrine_1f";
 constexpr const char* kTollgateCallKey = "field.tollgate.call";
 constexpr const char* kTollgatePaidKey = "field.tollgate.paid";
 
-bool InTollgateBout() {
-    return BattleManager::Instance().GetFormationId() == kTollgateFormation &&
-           !BattleManager::Instance().GetPartyUnits().empty();
-}
-
 // The key-driven battle menu while it runs for Wilda in `state`, or null.
 const BattleCommandMenu* TollgateMenuIn(std::int32_t state) {
-    if (!InTollgateBout() || !MenuWindowHost::HasInstance())
-        return nullptr;
-    const auto* root = dynamic_cast<lists::BattleMenuRoot*>(MenuWindowHost::Instance()->GetController());
-    const BattleCommandMenu* menu = root != nullptr ? root->commandMenu() : nullptr;
-    if (menu == nullptr || menu->CurrentState() != state || menu->actor() == nullptr ||
-        menu->actor()->GetCharacter() == nullptr ||
-        menu->actor()->GetCharacter()->GetCharacterId() != kTollgateWilda)
-        return nullptr;
-    return menu;
+    return Playthrough::GuestMenuIn(kTollgateFormation, kTollgateWilda, state);
 }
 
 // Wilda's target selector for `command` in `selectorState`, or null.
 const BattleTargetSelector* TollgateSelectorIn(std::int32_t command, std::int32_t selectorState) {
-    const BattleCommandMenu* menu = TollgateMenuIn(BattleCommandMenu::kCommandTargets);
-    if (menu == nullptr || !menu->targetSelector)
-        return nullptr;
-    const BattleTargetSelector& selector = *menu->targetSelector;
-    if (selector.CurrentState() != selectorState || selector.command == nullptr ||
-        selector.command->GetId() != command)
-        return nullptr;
-    return &selector;
+    return Playthrough::GuestSelectorIn(kTollgateFormation, kTollgateWilda, command, selectorState);
 }
 
 // A unit with its HP and, for a member, the side it stands on: "Ada (side 1, 120/120 HP)".
 std::string TollgateUnit(const BattleUnit* unit) {
-    if (unit == nullptr)
-        return "nobody";
-    const BattleUnitStatus* status = unit->GetParameters();
-    const std::string hp = fmt::format("{}/{} HP", status != nullptr ? status->GetCurrentHp() : 0,
-                                       status != nullptr ? status->GetMaxHp() : 0);
-    if (!unit->IsPartyUnit())
-        return fmt::format("{} ({})", Playthrough::SideUnitName(*unit), hp);
-    return fmt::format("{} (side {}, {})", Playthrough::SideUnitName(*unit), unit->placedSide, hp);
+    return Playthrough::SidedUnitText(unit, false);
 }
 
 std::string TollgateUnits(const std::vector<BattleUnit*>& units) {
-    std::string text;
-    for (const BattleUnit* unit : units)
-        text += (text.empty() ? "" : ", ") + TollgateUnit(unit);
-    return text.empty() ? std::string("none") : text;
+    return Playthrough::SidedUnitsText(units, false);
 }
 
-// What the selector takes: "members ...; foes ...".
 std::string TollgateTaken(const BattleTargetSelector& selector) {
-    return fmt::format("members {}; foes {}", TollgateUnits(selector.GetPartyTargets()),
-                       TollgateUnits(selector.GetEnemyTargets()));
+    return Playthrough::SelectorTakes(selector, false);
 }
 
 // The one unit the selector takes on a side (the first of the list), or null.
@@ -134,15 +102,65 @@ std::vector<std::int32_t> tollgateFoeHpAtOrder;
 const BattleUnit* tollgatePicked = nullptr;
 std::int32_t tollgatePickedHp = 0;
 
-std::vector<std::int32_t> TollgateFoeHp() {
+}  // namespace
+
+const BattleCommandMenu* Playthrough::GuestMenuIn(std::int32_t formation, std::int32_t character,
+                                                  std::int32_t state) {
+    const BattleManager& battle = BattleManager::Instance();
+    if (battle.GetFormationId() != formation || battle.GetPartyUnits().empty() ||
+        !MenuWindowHost::HasInstance())
+        return nullptr;
+    const auto* root = dynamic_cast<lists::BattleMenuRoot*>(MenuWindowHost::Instance()->GetController());
+    const BattleCommandMenu* menu = root != nullptr ? root->commandMenu() : nullptr;
+    if (menu == nullptr || menu->CurrentState() != state || menu->actor() == nullptr ||
+        menu->actor()->GetCharacter() == nullptr ||
+        menu->actor()->GetCharacter()->GetCharacterId() != character)
+        return nullptr;
+    return menu;
+}
+
+const BattleTargetSelector* Playthrough::GuestSelectorIn(std::int32_t formation, std::int32_t character,
+                                                         std::int32_t command, std::int32_t selectorState) {
+    const BattleCommandMenu* menu = GuestMenuIn(formation, character, BattleCommandMenu::kCommandTargets);
+    if (menu == nullptr || !menu->targetSelector)
+        return nullptr;
+    const BattleTargetSelector& selector = *menu->targetSelector;
+    if (selector.CurrentState() != selectorState || selector.command == nullptr ||
+        selector.command->GetId() != command)
+        return nullptr;
+    return &selector;
+}
+
+std::string Playthrough::SidedUnitText(const BattleUnit* unit, bool foeSides) {
+    if (unit == nullptr)
+        return "nobody";
+    const BattleUnitStatus* status = unit->GetParameters();
+    const std::string hp = fmt::format("{}/{} HP", status != nullptr ? status->GetCurrentHp() : 0,
+                                       status != nullptr ? status->GetMaxHp() : 0);
+    if (!unit->IsPartyUnit() && !foeSides)
+        return fmt::format("{} ({})", SideUnitName(*unit), hp);
+    return fmt::format("{} (side {}, {})", SideUnitName(*unit), unit->placedSide, hp);
+}
+
+std::string Playthrough::SidedUnitsText(const std::vector<BattleUnit*>& units, bool foeSides) {
+    std::string text;
+    for (const BattleUnit* unit : units)
+        text += (text.empty() ? "" : ", ") + SidedUnitText(unit, foeSides);
+    return text.empty() ? std::string("none") : text;
+}
+
+std::string Playthrough::SelectorTakes(const BattleTargetSelector& selector, bool foeSides) {
+    return fmt::format("members {}; foes {}", SidedUnitsText(selector.GetPartyTargets(), foeSides),
+                       SidedUnitsText(selector.GetEnemyTargets(), foeSides));
+}
+
+std::vector<std::int32_t> Playthrough::FoeHpNow() {
     std::vector<std::int32_t> hp;
     for (const BattleUnit* unit : BattleManager::Instance().GetEnemyUnits())
         hp.push_back(
             unit != nullptr && unit->GetParameters() != nullptr ? unit->GetParameters()->GetCurrentHp() : 0);
     return hp;
 }
-
-}  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::TollgateStages() {
     // A new game out to the shrine as shrine_vigil.txt walks it, then the tollgate's bout.
@@ -339,7 +357,7 @@ std::optional<std::string> Playthrough::TollgateSongCancelled() {
     const BattleCommandMenu* menu = TollgateMenuIn(BattleCommandMenu::kCommand);
     if (menu == nullptr || !menu->targetSelector || menu->targetSelector->CurrentState() != 0)
         return std::nullopt;
-    tollgateFoeHpAtOrder = TollgateFoeHp();
+    tollgateFoeHpAtOrder = Playthrough::FoeHpNow();
     return fmt::format(
         "the selector given up and at rest (state 0), Wilda's command list open again; the foes: {}",
         TollgateUnits(BattleManager::Instance().GetEnemyUnits()));
@@ -350,7 +368,7 @@ std::optional<std::string> Playthrough::TollgateSongSung() {
     if (!Seen(ordered))
         return std::nullopt;
     // The song has struck both foes once their HP has fallen below what they had when it was given up.
-    const std::vector<std::int32_t> now = TollgateFoeHp();
+    const std::vector<std::int32_t> now = Playthrough::FoeHpNow();
     if (now.size() != 2 || tollgateFoeHpAtOrder.size() != 2 || now[0] >= tollgateFoeHpAtOrder[0] ||
         now[1] >= tollgateFoeHpAtOrder[1])
         return std::nullopt;
@@ -398,7 +416,7 @@ std::optional<std::string> Playthrough::TollgateCoinPaid() {
 std::optional<std::string> Playthrough::TollgateCommandsThird() {
     if (TollgateMenuIn(BattleCommandMenu::kCommand) == nullptr)
         return std::nullopt;
-    tollgateFoeHpAtOrder = TollgateFoeHp();
+    tollgateFoeHpAtOrder = Playthrough::FoeHpNow();
     return fmt::format("Wilda's command list a third time; the foes: {}",
                        TollgateUnits(BattleManager::Instance().GetEnemyUnits()));
 }
@@ -414,7 +432,7 @@ std::optional<std::string> Playthrough::TollgateSongKeeper() {
 std::optional<std::string> Playthrough::TollgateSongKeeperSung() {
     const std::string ordered = fmt::format("orders command {} on 1 target", kTollgateSong);
     const BattleUnit* keeper = SideFoe(kTollgateFormation, kTollgateKeeperKey);
-    const std::vector<std::int32_t> now = TollgateFoeHp();
+    const std::vector<std::int32_t> now = Playthrough::FoeHpNow();
     if (!Seen(ordered) || keeper == nullptr || keeper->GetParameters() == nullptr || now.empty() ||
         tollgateFoeHpAtOrder.empty() || now[0] >= tollgateFoeHpAtOrder[0])
         return std::nullopt;
