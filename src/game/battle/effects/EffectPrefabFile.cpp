@@ -45,6 +45,19 @@ struct Statement {
     std::set<std::string> flags;
 };
 
+// The comma-separated items of a setting's value, empty ones kept ("a,,b" is three items, "" one).
+std::vector<std::string> CommaItems(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t end = text.find(',', begin);
+        items.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+        if (end == std::string::npos)
+            return items;
+        begin = end + 1;
+    }
+}
+
 class LineReader {
 public:
     LineReader(const std::string& file, std::size_t line) : file_(file), line_(line) {}
@@ -141,10 +154,7 @@ public:
     eng::Gradient Gradient(const std::string& text) const {
         std::vector<eng::GradientColorKey> colours;
         std::vector<eng::GradientAlphaKey> alphas;
-        std::size_t begin = 0;
-        while (true) {
-            const std::size_t end = text.find(',', begin);
-            const std::string key = text.substr(begin, end == std::string::npos ? end : end - begin);
+        for (const std::string& key : CommaItems(text)) {
             const std::vector<float> values = Floats("gradient", key, ':');
             if (values.size() != 5)
                 Fail(fmt::format("gradient key '{}' is not t:r:g:b:a", key));
@@ -152,10 +162,8 @@ public:
                 Fail("gradient keys must have rising times");
             colours.push_back({{values[1], values[2], values[3], 1.0f}, values[0]});
             alphas.push_back({values[4], values[0]});
-            if (end == std::string::npos)
-                return eng::Gradient(std::move(colours), std::move(alphas));
-            begin = end + 1;
         }
+        return eng::Gradient(std::move(colours), std::move(alphas));
     }
 
     // Keys t:v give straight segments (each key's slopes are those of its segments); t:v:in:out are taken as
@@ -163,10 +171,7 @@ public:
     eng::AnimationCurve Curve(const std::string& text) const {
         std::vector<eng::Keyframe> keys;
         std::vector<bool> straight;
-        std::size_t begin = 0;
-        while (begin <= text.size()) {
-            const std::size_t end = text.find(',', begin);
-            const std::string key = text.substr(begin, end == std::string::npos ? end : end - begin);
+        for (const std::string& key : CommaItems(text)) {
             const std::vector<float> values = Floats("curve", key, ':');
             if (values.size() == 2) {
                 keys.push_back({values[0], values[1], 0.0f, 0.0f});
@@ -179,9 +184,6 @@ public:
             }
             if (keys.size() > 1 && keys.back().time <= keys[keys.size() - 2].time)
                 Fail("curve keys must have rising times");
-            if (end == std::string::npos)
-                break;
-            begin = end + 1;
         }
         for (std::size_t i = 0; i < keys.size(); ++i) {
             if (!straight[i])
@@ -236,18 +238,10 @@ EffectPrefabFile::Object ReadObject(const LineReader& reader, const Statement& s
     if (const std::string* hit = setting("hit"))
         object.hit = reader.Float("hit", *hit);
     if (const std::string* sprites = setting("weapon-sprites")) {
-        std::size_t begin = 0;
-        while (true) {
-            const std::size_t end = sprites->find(',', begin);
-            std::string address =
-                sprites->substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        object.weaponSprites = CommaItems(*sprites);
+        for (const std::string& address : object.weaponSprites)
             if (address.empty())
                 reader.Fail(fmt::format("weapon-sprites '{}' names an empty sprite", *sprites));
-            object.weaponSprites.push_back(std::move(address));
-            if (end == std::string::npos)
-                break;
-            begin = end + 1;
-        }
     }
     object.holder = statement.flags.contains("holder");
     return object;
