@@ -3,7 +3,8 @@
 // landing, and the fight with his loose raft: Brann throws the ferryman's rope over the raft, which ties
 // it to him (the raft holds the tie and lies still), then ties the ferryman's knot, which records the tie on
 // his character; as the knot slips the raft is loose again (its gauge from empty, the tie off it and off his
-// character), and the party brings it to the bank.
+// character), and the party brings it to the bank. The ferry's song (`stages ferry-song`): the same walk to
+// the raft's fight, whose preparation has the field's preload set load the music the raft's area names.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,11 +21,17 @@
 #include "game/battle/time/BattleWideEffects.h"
 #include "game/battle/units/ConditionBehaviour501.h"
 #include "game/battle/units/ConditionBehaviour515.h"
+#include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
+#include "game/field/map/FieldPreloadSet.h"
+#include "game/field/map/FieldSpriteEffectManager.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/owned/BattleUtility.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/system/messages/FixedText.h"
+#include "game/system/sound/AssetRequestBatch.h"
+#include "game/system/sound/SoundEntry.h"
 #include "game/ui/managers/MenuWindowHost.h"
 
 namespace game {
@@ -53,6 +60,9 @@ constexpr std::int32_t kFerryShroud = 1513;
 constexpr std::int32_t kFerryShroudAgain = 1514;
 // A gauge the hold's end started again from empty (of 100) still stands below this.
 constexpr float kFerryFreshGauge = 25.0f;
+// The raft's area (its table50 row) and the music the row names.
+constexpr std::int32_t kFerryRaftArea = 2;
+constexpr std::int32_t kFerrySong = 71;
 
 BattleUnit* FerryRaft() {
     return Playthrough::SideFoe(kFerryFormation, kFerryRaftKey);
@@ -87,6 +97,13 @@ const BarrierEffect* FerryBarrier(const BattleUnit& raft) {
 bool FerryHolds(const BattleUnit& unit, std::int32_t conditionId) {
     return BattleConditionManager::HasBehaviour(unit, conditionId) ||
            BattleUtility::UnitHasConditionId(*unit.GetParameters(), conditionId);
+}
+
+// The raft's music as the sound entries hold it: loaded, or none when no entry of it is active.
+bool FerrySongLoaded() {
+    const std::shared_ptr<SoundEntry> entry =
+        SoundEntry::FindActive(SoundEntry::MakeKey(SoundKind::Music, kFerrySong));
+    return entry != nullptr && entry->IsLoaded();
 }
 
 }  // namespace
@@ -131,6 +148,21 @@ const std::vector<Playthrough::RoadStage>& Playthrough::FerryStages() {
             "record of it",
             3600, &Playthrough::FerrySlipped);
         add("ferry-won", "the raft moored", kSideFightWonWaitsFor.data(), 9000, &Playthrough::FerryWon);
+        return made;
+    }();
+    return stages;
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::FerrySongStages() {
+    // The ferry landing's walk and the raft's fight, then the music its preparation preloaded.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesWithoutErrands("mistwood");
+        AppendRowsNamed(made, FerryStages(), {"ferry-spot", "ferry"});
+        made.push_back({{"ferry-song", "the raft's song",
+                         "the battle's preparation to have the field's preload set load the music of the "
+                         "raft's area",
+                         1800},
+                        &Playthrough::FerrySongPreloaded});
         return made;
     }();
     return stages;
@@ -231,6 +263,25 @@ std::optional<std::string> Playthrough::FerrySlipped() {
         "the knot slipped (condition {} off {}): {} is loose again, its tie (condition {}) off, "
         "not busy, its gauge started again from empty ({:.2f}); {}'s character records no tie",
         kFerryHold, kFerryThrower, SideUnitName(*raft), kFerryTie, gauge, kFerryThrower);
+}
+
+std::optional<std::string> Playthrough::FerrySongPreloaded() {
+    const Table50Record* area = RecordLookup::Find<Table50Record>(kFerryRaftArea);
+    if (FerryRaft() == nullptr || area == nullptr || area->GetInt("musicId") != kFerrySong)
+        return std::nullopt;
+    const std::shared_ptr<FieldPreloadSet>& preload = FieldSpriteEffectManager::Instance()->GetPreloadSet();
+    if (preload == nullptr || preload->soundEntries.empty() || !FerrySongLoaded())
+        return std::nullopt;
+    std::size_t done = 0;
+    for (const std::shared_ptr<AssetRequestBatch>& entry : preload->soundEntries)
+        if (entry != nullptr && entry->done)
+            ++done;
+    if (done != preload->soundEntries.size())
+        return std::nullopt;
+    return fmt::format(
+        "in the raft's battle: its area (table50 row {}, '{}') names music {}; the field's preload set holds "
+        "{} sound load{}, each done, and music {} is loaded",
+        kFerryRaftArea, area->GetString(0), kFerrySong, done, done == 1 ? "" : "s", kFerrySong);
 }
 
 std::optional<std::string> Playthrough::FerryWon() {

@@ -305,6 +305,9 @@ public:
     // member with his rope (the raft lies still), then holds fast with his knot, which records the tie on the
     // member and, as it slips, frees the raft again.
     static constexpr std::string_view kFerryStages = "ferry-links";
+    // The ferry landing's walk and the raft's fight, whose preparation has the field's preload set load the
+    // music the raft's area names.
+    static constexpr std::string_view kFerrySongStages = "ferry-song";
     // The cairn wardens in Emberford: the fight with the cairn's guard and watcher stones, the watcher's
     // guarded flag following the guard.
     static constexpr std::string_view kCairnStages = "cairn-sequences";
@@ -737,6 +740,7 @@ private:
     static const std::vector<RoadStage>& ApiaryStages();
     static const std::vector<RoadStage>& FalconerStages();
     static const std::vector<RoadStage>& FerryStages();
+    static const std::vector<RoadStage>& FerrySongStages();
     static const std::vector<RoadStage>& CairnStages();
     static const std::vector<RoadStage>& PawnbrokerStages();
     static const std::vector<RoadStage>& HallStages();
@@ -1711,6 +1715,8 @@ private:
     std::optional<std::string> FerryRopeFast();
     std::optional<std::string> FerrySlipped();
     std::optional<std::string> FerryWon();
+    // The ferry's song: the raft's fight, its area's music loaded by the field's preload set.
+    std::optional<std::string> FerrySongPreloaded();
     // The cairn wardens' battle (CairnPlaythrough.cpp): the party at the cairn, the wardens' battle with
     // the watcher's guarded flag 0 while the guard stands, the guard beaten and the flag turned to 1, and the
     // battle won with the return event's line on the field.
