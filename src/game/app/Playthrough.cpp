@@ -232,6 +232,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kFieldPathsStages, &FieldPathsStages()},
                  std::pair{kMusterStages, &MusterStages()},
                  std::pair{kQuarryStages, &QuarryStages()},
+                 std::pair{kPiperStages, &PiperStages()},
                  std::pair{kTanneryStages, &TanneryStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},

@@ -362,6 +362,9 @@ public:
     // The old quarry on Mistwood Road: the Rubble Golem's fight, whose moves are played by the stance, the
     // sledge, the spray and the panel-hiding blast tasks.
     static constexpr std::string_view kQuarryStages = "quarry-commands";
+    // The reed piper's nook on Mistwood Road: a member Called by the piper's note (the mist answers every
+    // blow at them), and the piper's dart at that member turned aside while the call holds.
+    static constexpr std::string_view kPiperStages = "piper-calls";
     // Greta's tannery in Emberford: a bout opened with the party on both sides of the foe, in which the
     // battle event brings two hands in, takes one out of the battle and dismisses Dorn from the party.
     static constexpr std::string_view kTanneryStages = "tannery-battle";
@@ -773,6 +776,7 @@ private:
     static const std::vector<RoadStage>& FieldHudStages();
     static const std::vector<RoadStage>& MusterStages();
     static const std::vector<RoadStage>& QuarryStages();
+    static const std::vector<RoadStage>& PiperStages();
     static const std::vector<RoadStage>& TanneryStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
@@ -1156,6 +1160,16 @@ private:
     std::optional<std::string> QuarryGravel();
     std::optional<std::string> QuarryBlast();
     std::optional<std::string> QuarryWon();
+    // The reed piper's fight (PiperPlaythrough.cpp): the walk to the reeds, the fight started from the nook's
+    // event, a member Called (condition 623), the piper's Reed Dart at the Called member missed while the
+    // call holds, a later dart landing once the call has worn off, and the battle won with the return event's
+    // line on the field.
+    std::optional<std::string> PiperReached();
+    std::optional<std::string> PiperMet();
+    std::optional<std::string> PiperCalled();
+    std::optional<std::string> PiperDartTurned();
+    std::optional<std::string> PiperDartStruck();
+    std::optional<std::string> PiperWon();
     // Greta's tannery (TanneryPlaythrough.cpp): the tanner reached, the bout opened on both sides, Mossa
     // brought in, Wynn taken out, Rook joined to the party, Corwin joined in Wynn's place, Dorn dismissed,
     // and the bout won with her thanks (the new boy's name entry is read by the hall's evening stages).
