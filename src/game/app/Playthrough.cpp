@@ -273,6 +273,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kForgeStages, &ForgeStages()},
                  std::pair{kTollgateStages, &TollgateStages()},
                  std::pair{kCrossroadsStages, &CrossroadsStages()},
+                 std::pair{kRingWalkStages, &RingWalkStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
