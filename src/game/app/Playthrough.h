@@ -1503,6 +1503,11 @@ private:
     std::optional<std::string> RingWalkBack();
     std::optional<std::string> RingWalkRound();
     std::optional<std::string> RingWalkLeft();
+    // The player standing still on the ring walk's row at column x facing `facing`, with `seams` seams
+    // counted across x by the renderer: the stage line; none before, and a stop with `failure` (unless it
+    // is empty) when the player stands there with another count.
+    std::optional<std::string> RingWalkStanding(std::int32_t x, std::int32_t facing, std::int32_t seams,
+                                                std::string_view failure);
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
     // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the

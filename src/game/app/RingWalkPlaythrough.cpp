@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -38,20 +39,16 @@ constexpr std::int32_t kRingWalkUp = 1;
 constexpr std::int32_t kRingWalkRight = 2;
 constexpr std::int32_t kRingWalkLeft = 8;
 
-const FieldMapController* RingWalkField() {
-    return FieldCapture::Instance().GetMapController();
-}
-
 // The flat map view's layer renderer, or null off the field.
 const MapLayerRenderer* RingWalkRenderer() {
-    const FieldMapController* field = RingWalkField();
+    const FieldMapController* field = FieldCapture::Instance().GetMapController();
     const MapViewLayer* view = field != nullptr ? field->GetFlatMapView() : nullptr;
     return view != nullptr ? view->GetLayerRenderer() : nullptr;
 }
 
 // Whether the player stands still (no step under way), so the window has followed the last step.
 bool RingWalkPlayerStill() {
-    const FieldMapController* field = RingWalkField();
+    const FieldMapController* field = FieldCapture::Instance().GetMapController();
     const FieldActor* player = field != nullptr ? field->GetPlayer() : nullptr;
     return player != nullptr && !player->IsMoving();
 }
@@ -131,40 +128,33 @@ std::optional<std::string> Playthrough::RingWalkEntered() {
     return fmt::format("{}; {}", *spot, DescribeRingWalkRenderer());
 }
 
-std::optional<std::string> Playthrough::RingWalkWest() {
-    const std::optional<std::string> spot =
-        SpotReached(kRingWalkMap, kRingWalkWestX, kRingWalkRow, kRingWalkLeft);
+std::optional<std::string> Playthrough::RingWalkStanding(std::int32_t x, std::int32_t facing,
+                                                         std::int32_t seams, std::string_view failure) {
+    const std::optional<std::string> spot = SpotReached(kRingWalkMap, x, kRingWalkRow, facing);
     if (!spot || !RingWalkPlayerStill())
         return std::nullopt;
-    if (RingWalkCrossings() != -1) {
-        Stop(fmt::format(
-            "failed: over the west edge the layer renderer has not counted one seam westwards ({})",
-            DescribeRingWalkRenderer()));
+    if (RingWalkCrossings() != seams) {
+        if (!failure.empty())
+            Stop(fmt::format("failed: {} ({})", failure, DescribeRingWalkRenderer()));
         return std::nullopt;
     }
     return fmt::format("{}; {}", *spot, DescribeRingWalkRenderer());
+}
+
+std::optional<std::string> Playthrough::RingWalkWest() {
+    return RingWalkStanding(kRingWalkWestX, kRingWalkLeft, -1,
+                            "over the west edge the layer renderer has not counted one seam westwards");
 }
 
 std::optional<std::string> Playthrough::RingWalkBack() {
-    const std::optional<std::string> spot =
-        SpotReached(kRingWalkMap, kRingWalkDoorX, kRingWalkRow, kRingWalkRight);
-    if (!spot || !RingWalkPlayerStill())
-        return std::nullopt;
-    if (RingWalkCrossings() != 0) {
-        Stop(fmt::format("failed: back over the west edge the layer renderer's seams do not cancel out ({})",
-                         DescribeRingWalkRenderer()));
-        return std::nullopt;
-    }
-    return fmt::format("{}; {}", *spot, DescribeRingWalkRenderer());
+    return RingWalkStanding(kRingWalkDoorX, kRingWalkRight, 0,
+                            "back over the west edge the layer renderer's seams do not cancel out");
 }
 
 std::optional<std::string> Playthrough::RingWalkRound() {
-    // The same tile and facing as the stage before: the seam the renderer counts eastwards tells them apart.
-    const std::optional<std::string> spot =
-        SpotReached(kRingWalkMap, kRingWalkDoorX, kRingWalkRow, kRingWalkRight);
-    if (!spot || !RingWalkPlayerStill() || RingWalkCrossings() != 1)
-        return std::nullopt;
-    return fmt::format("{}; {}", *spot, DescribeRingWalkRenderer());
+    // The same tile and facing as the stage before, which counted no seam: the player stands there again
+    // once the renderer has counted the seam eastwards.
+    return RingWalkStanding(kRingWalkDoorX, kRingWalkRight, 1, "");
 }
 
 std::optional<std::string> Playthrough::RingWalkLeft() {
