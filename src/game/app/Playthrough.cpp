@@ -275,6 +275,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTollgateStages, &TollgateStages()},
                  std::pair{kCrossroadsStages, &CrossroadsStages()},
                  std::pair{kFerrySongStages, &FerrySongStages()},
+                 std::pair{kRingWalkStages, &RingWalkStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

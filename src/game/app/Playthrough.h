@@ -253,6 +253,9 @@ public:
     // The crossroads ambush on the Lantern Shrine's first floor: the key-driven target selector with the foes
     // on both sides of the party (one member, one foe of each side, back, a foe's whole side).
     static constexpr std::string_view kCrossroadsStages = "crossroads-targets";
+    // The ring walk beside the Lantern Shrine's lower hall, a cloister whose ends meet: over its west edge
+    // and back, once round it over its east edge, and out again, the map layer renderer following the loop.
+    static constexpr std::string_view kRingWalkStages = "ring-walk";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
     // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
@@ -726,6 +729,7 @@ private:
     static const std::vector<RoadStage>& ForgeStages();
     static const std::vector<RoadStage>& TollgateStages();
     static const std::vector<RoadStage>& CrossroadsStages();
+    static const std::vector<RoadStage>& RingWalkStages();
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
@@ -845,6 +849,8 @@ private:
 
     // Whether the game wrote a line holding `text` since the frame the stage before was reached.
     bool Seen(const std::string& text) const;
+    // Whether the field has entered the map of that id since the stage before (its "entered map" line).
+    bool MapEnteredSeen(std::int32_t map) const;
     void Reach(std::size_t stage, std::int64_t frame, const std::string& facts);
     // Keeps what the stage waited for next compares with.
     void Remember();
@@ -1507,6 +1513,19 @@ private:
     std::optional<std::string> CrossroadsSweepFoeSide();
     std::optional<std::string> CrossroadsSwept();
     std::optional<std::string> CrossroadsWon();
+    // The ring walk (RingWalkPlaythrough.cpp): entered through the lower hall's west door, the player
+    // standing over its west edge, back over it, once round over its east edge, and back in the lower hall;
+    // each with the flat map view's layer renderer's window and the loop's crossings it counted.
+    std::optional<std::string> RingWalkEntered();
+    std::optional<std::string> RingWalkWest();
+    std::optional<std::string> RingWalkBack();
+    std::optional<std::string> RingWalkRound();
+    std::optional<std::string> RingWalkLeft();
+    // The player standing still on the ring walk's row at column x facing `facing`, with `seams` seams
+    // counted across x by the renderer: the stage line; none before, and a stop with `failure` (unless it
+    // is empty) when the player stands there with another count.
+    std::optional<std::string> RingWalkStanding(std::int32_t x, std::int32_t facing, std::int32_t seams,
+                                                std::string_view failure);
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
     // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the

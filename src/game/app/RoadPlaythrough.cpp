@@ -637,7 +637,7 @@ std::optional<std::string> Playthrough::EncounterWon() {
 std::optional<std::string> Playthrough::ShrineEntered() {
     const std::optional<FieldSpot> spot = Spot();
     if (!spot || spot->mapName != kShrineMapName || spot->x != kShrineEntryX || spot->y != kShrineEntryY ||
-        !Seen(fmt::format("{} {} ({})", kMapEntered, spot->map, kShrineMapName)))
+        !MapEnteredSeen(spot->map))
         return std::nullopt;
     return fmt::format("through the road's east exit: {}; {}", Describe(spot), DescribeBelongings());
 }
@@ -705,7 +705,7 @@ std::optional<std::string> Playthrough::ShrineChestOpened() {
 
 std::optional<std::string> Playthrough::RoadReentered() {
     const std::optional<FieldSpot> spot = Spot();
-    if (!spot || spot->map != kRoadMap || !Seen(fmt::format("{} {} ", kMapEntered, kRoadMap)))
+    if (!spot || spot->map != kRoadMap || !MapEnteredSeen(kRoadMap))
         return std::nullopt;
     return fmt::format("out of the shrine through its stairs: {}; {}", Describe(spot),
                        DescribeParty(Party()));
@@ -826,6 +826,10 @@ MapObjectComponent* Playthrough::MapPiece(std::string_view mapName, std::int32_t
         if (piece && piece->record != nullptr && piece->record->objectId == objectId)
             return piece.get();
     return nullptr;
+}
+
+bool Playthrough::MapEnteredSeen(std::int32_t map) const {
+    return Seen(fmt::format("{} {} ", kMapEntered, map));
 }
 
 std::optional<std::string> Playthrough::SpotReached(std::int32_t map, std::int32_t x, std::int32_t y,
@@ -986,7 +990,7 @@ std::optional<std::string> Playthrough::LanternLit() {
 
 std::optional<std::string> Playthrough::HomeReached() {
     const std::optional<FieldSpot> spot = Spot();
-    if (!spot || spot->map != 1 || !Seen("Field: entered map 1 "))
+    if (!spot || spot->map != 1 || !MapEnteredSeen(1))
         return std::nullopt;
     return fmt::format("{} (where the road's west door leads); {}; {}", Describe(spot),
                        FlagText(kLanternFlag), DescribeParty(Party()));

@@ -156,6 +156,9 @@ public:
     std::int32_t GetMapHeight() const { return mapHeight_; }
     bool LoopsX() const { return loopX_; }
     bool LoopsY() const { return loopY_; }
+    // The tracker that keeps the window offset continuous across a looping map's seam (null on a map that
+    // does not loop).
+    const WrapTracker* GetLoopWrapper() const { return loopWrapper_.has_value() ? &*loopWrapper_ : nullptr; }
     std::int32_t GetCenterColumn() const { return windowCenterColumn_; }
     std::int32_t GetCenterRow() const { return windowCenterRow_; }
     const std::vector<eng::Vector3>& GetVertices() const { return vertices_; }
