@@ -213,6 +213,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuPathsItemDetailStages, &MenuPathsItemDetailStages()},
                  std::pair{kMenuPathsTrialPromptStages, &MenuPathsTrialPromptStages()},
                  std::pair{kMenuPathsLedgerStages, &MenuPathsLedgerStages()},
+                 std::pair{kMenuPathsLeafMemberStages, &MenuPathsLeafMemberStages()},
                  std::pair{kHallEveningStages, &HallEveningStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},

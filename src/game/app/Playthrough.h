@@ -323,6 +323,9 @@ public:
     // The healers' ledger in the shrine on keys: its leaf read from the item page teaches Ada Mend, and its
     // seal pressed on a member from the item page's target picker is used up without a target.
     static constexpr std::string_view kMenuPathsLedgerStages = "menu-paths-ledger";
+    // The healers' ledger's leaf chosen by the mouse on the member page's item use screen and refused for
+    // Ada: that page asks the variant whether a learning item serves one member.
+    static constexpr std::string_view kMenuPathsLeafMemberStages = "ledger-leaf-member";
     // The adventurers' hall's evening roll: the last hirelings sign on beside the keeper's roll book, wait in
     // reserve or take Ada's place, and leave for the night, the party as it came at the end.
     static constexpr std::string_view kHallEveningStages = "hall-evening";
@@ -743,6 +746,7 @@ private:
     static const std::vector<RoadStage>& MenuPathsItemDetailStages();
     static const std::vector<RoadStage>& MenuPathsTrialPromptStages();
     static const std::vector<RoadStage>& MenuPathsLedgerStages();
+    static const std::vector<RoadStage>& MenuPathsLeafMemberStages();
     static const std::vector<RoadStage>& HallEveningStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
@@ -1628,6 +1632,11 @@ private:
     std::optional<std::string> MenuPathsLedgerSealPicker();
     std::optional<std::string> MenuPathsLedgerSealed();
     std::optional<std::string> MenuPathsLedgerClosed();
+    // The ledger's leaf on the member page (the same file): the leaf under the item use list's cursor, its
+    // target side and its refusal for Ada.
+    std::optional<std::string> MenuPathsLeafMemberList();
+    std::optional<std::string> MenuPathsLeafMemberTargets();
+    std::optional<std::string> MenuPathsLeafMemberRefused();
     // The tinsmith's yard (TinsmithPlaythrough.cpp): the party in front of him with his yard's pieces built
     // and the lamp's post armed, his first line, the lamp lit and its post triggered, the talk over.
     std::optional<std::string> TinsmithAtYard();
