@@ -177,6 +177,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPointerMenderStages, &PointerMenderStages()},
                  std::pair{kBattleScreensStages, &BattleScreensStages()},
                  std::pair{kBattleScreensGaleStages, &BattleScreensGaleStages()},
+                 std::pair{kBattleScreensGaleNamesStages, &BattleScreensGaleNamesStages()},
                  std::pair{kBattleScreensPagesStages, &BattleScreensPagesStages()},
                  std::pair{kPuppetStages, &PuppetStages()},
                  std::pair{kMenusStages, &MenusStages()},

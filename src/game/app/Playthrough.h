@@ -207,6 +207,9 @@ public:
     // The Gale Drummer's battle on the pointer interface: the Hourglass Beat's time limit shown in the HUD
     // party panel's second gauge while it holds.
     static constexpr std::string_view kBattleScreensGaleStages = "screens-gale-hud";
+    // The Gale Drummer's battle on the pointer interface: a member holding a beat's condition taken as an
+    // item's target, the target window's name slot showing the condition beside the member's name.
+    static constexpr std::string_view kBattleScreensGaleNamesStages = "screens-gale-names";
     // The mender's practice bout on the key-driven battle menu: a member's spell list moved through by the
     // page keys and by clicks on its rows.
     static constexpr std::string_view kBattleScreensPagesStages = "screens-key-pages";
@@ -780,6 +783,7 @@ private:
     static const std::vector<RoadStage>& PointerMenderStages();
     static const std::vector<RoadStage>& BattleScreensStages();
     static const std::vector<RoadStage>& BattleScreensGaleStages();
+    static const std::vector<RoadStage>& BattleScreensGaleNamesStages();
     static const std::vector<RoadStage>& BattleScreensPagesStages();
     static const std::vector<RoadStage>& RulesStages();
     static const std::vector<RoadStage>& UiManMusicStages();
@@ -2169,6 +2173,13 @@ private:
     std::optional<std::string> ScreensSpellFoe();
     std::optional<std::string> ScreensSpellOrdered();
     std::optional<std::string> ScreensHudTimer();
+    // The drummer's battle with a beat's condition on the name list (BattleScreensPlaythrough.cpp): a
+    // member's command list while a member holds a condition the name list shows, the entry list, the target
+    // window on one member with that condition beside the holder's name, and the command list again.
+    std::optional<std::string> ScreensGaleHeld();
+    std::optional<std::string> ScreensGaleItems();
+    std::optional<std::string> ScreensGaleNamed();
+    std::optional<std::string> ScreensGaleBack();
     std::optional<std::string> ScreensPagesCommands();
     std::optional<std::string> ScreensPagesFirstRow();
     std::optional<std::string> ScreensPagesSecondRow();
