@@ -20,12 +20,8 @@ TEST(LedgerLeafMemberPlayTest, TheMemberPagesItemUseRefusesTheLeafForAdaAndKeeps
     testing_support::TempFolder temp{"kestrel-ledger-leaf-member"};
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(play_script::Play("shrine_door_give_up.txt", temp.Path() / "saves", out, err),
-              game::HostRun::kSucceeded)
-        << out.str() << err.str();
-    out.str("");
-    err.str("");
-    const int status = play_script::Play("ledger_leaf_member.txt", temp.Path() / "saves", out, err);
+    const int status = play_script::PlayAfter("shrine_door_give_up.txt", "ledger_leaf_member.txt",
+                                              temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     const auto printedInOrder = {
