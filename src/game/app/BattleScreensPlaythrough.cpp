@@ -6,9 +6,11 @@
 // fallen member by the button over him, the balm ordered on every member and the chime on every unit by the
 // group entry, the flash ordered on all the foes by the group entry, a spell ordered on one foe by its name
 // slot, and the bout won. And the Gale Drummer's battle on the pointer interface (`stages screens-gale-hud`),
-// its Hourglass Beat's time limit shown by the HUD's party panel in the member's second gauge while it holds.
-// And the mender's bout on the key-driven menu (`stages screens-key-pages`), a spell list moved through by
-// the page keys and by clicks on its rows.
+// its Hourglass Beat's time limit shown by the HUD's party panel in the member's second gauge while it holds;
+// and the same battle as far as a beat's condition on a member (`stages screens-gale-names`), an item taken
+// to the target window on one member there, the holder's name slot showing the condition beside the name. And
+// the mender's bout on the key-driven menu (`stages screens-key-pages`), a spell list moved through by the
+// page keys and by clicks on its rows.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,9 +19,11 @@
 #include <fmt/format.h>
 
 #include "game/app/Playthrough.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/battle/windows/BattleCommandWindow.h"
 #include "game/battle/windows/BattleTargetWindow.h"
 #include "game/battle/windows/PartyStatusPanel.h"
+#include "game/data/master/ConditionRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
 #include "game/menu/lists/BattleCommandMenu.h"
@@ -52,6 +56,13 @@ std::string screensPagesActor;
 
 // The member whose party panel row the HUD turned to its second gauge (the time limit's).
 std::string screensTimedMember;
+
+// The condition column the target window's name list reads: 0 and 4 keep a condition off it.
+constexpr int kScreensNameListColumn = 2;
+constexpr std::int32_t kScreensNameListHidden = 4;
+
+// The member holding a condition the name list shows when the item's target window opens.
+std::string screensNamedMember;
 
 // The key-driven battle menu while the battle menu host runs it, or null.
 lists::BattleCommandMenu* ScreensKeyMenu() {
@@ -231,6 +242,78 @@ std::optional<std::string> Playthrough::ScreensHudTimer() {
         "the HUD's party panel showed {}'s time limit in the row's second gauge, and took it away "
         "once the limit had run out",
         screensTimedMember);
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::BattleScreensGaleNamesStages() {
+    // The drummer's battle as its own play has it, on the pointer interface, as far as the battle; then an
+    // item taken to a member while one holds a beat's condition, and back to the command list.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        AppendRowsNamed(made, GaleStages(), {"gale-spot", "gale"});
+        const auto add = [&made](const char* name, const char* title, const char* what, int frames,
+                                 Observer seen) {
+            made.push_back({{name, title, what, frames}, seen});
+        };
+        add("gn-held", "a beat's condition held",
+            "a member's command list while a member holds a condition the target name list shows", 3600,
+            &Playthrough::ScreensGaleHeld);
+        add("gn-items", "the entry list", "Item to open the member's entry list", 600,
+            &Playthrough::ScreensGaleItems);
+        add("gn-named", "the condition beside a name",
+            "the confirm button to take the first item to the target window on one member, the holder's "
+            "name slot showing the condition",
+            600, &Playthrough::ScreensGaleNamed);
+        add("gn-back", "the command list again",
+            "Back twice, from the target window to the entry list and to the command list", 600,
+            &Playthrough::ScreensGaleBack);
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::ScreensGaleHeld() {
+    const std::optional<std::string> shown = PointerHudWindowIn(BattleCommandWindow::kCommandList, "");
+    if (!shown)
+        return std::nullopt;
+    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
+        const BattleUnitStatus* status = unit != nullptr ? unit->GetParameters() : nullptr;
+        if (status == nullptr)
+            continue;
+        for (const ConditionRecord* condition : status->Conditions())
+            if (const std::int32_t column = MasterRecord::IntOrZero(condition, kScreensNameListColumn);
+                column != 0 && column != kScreensNameListHidden) {
+                screensNamedMember = SideUnitNameOrNobody(unit);
+                return fmt::format("{}; {} holds condition record {}", *shown, screensNamedMember,
+                                   condition->GetId());
+            }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::ScreensGaleItems() {
+    return PointerHudWindowIn(BattleCommandWindow::kEntryList, "");
+}
+
+std::optional<std::string> Playthrough::ScreensGaleNamed() {
+    const std::optional<std::string> shown =
+        PointerHudTargetsIn(BattleCommandWindow::kEntryTarget, "", TargetMode::OnePartyMember, "");
+    if (!shown)
+        return std::nullopt;
+    const BattleTargetWindow& targets = *PointerHudCommandWindow()->targetWindow;
+    for (const TargetNameSlot& slot : targets.nameSlots())
+        if (slot.shown && slot.shortNameShown && !slot.shownConditions.empty() &&
+            SideUnitNameOrNobody(slot.unit) == screensNamedMember) {
+            std::string records;
+            for (const ConditionRecord* condition : slot.shownConditions)
+                records += (records.empty() ? "" : ", ") + std::to_string(condition->GetId());
+            return fmt::format("{}; {}'s name slot in the condition layout, showing condition record {}",
+                               *shown, screensNamedMember, records);
+        }
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::ScreensGaleBack() {
+    return PointerHudWindowIn(BattleCommandWindow::kCommandList, "");
 }
 
 const std::vector<Playthrough::RoadStage>& Playthrough::BattleScreensPagesStages() {

@@ -134,6 +134,25 @@ std::int32_t MenuPathsCount(const std::map<std::int32_t, std::int32_t>& counts, 
     return found != counts.end() ? found->second : 0;
 }
 
+// The member page's item use screen while it is open, on its target side when `targets`, else on its item
+// list, or null.
+const ItemUseScreen* MenuPathsItemUseOn(bool targets) {
+    const ItemUseScreen* screen = eng::FindObjectOfType<ItemUseScreen>();
+    if (screen == nullptr || !screen->gameObject()->activeInHierarchy() || !screen->IsOpen() ||
+        screen->targetMode() != targets || screen->itemCursor() == nullptr ||
+        screen->targetCursor() == nullptr)
+        return nullptr;
+    return screen;
+}
+
+// The id of the item use screen's row under its item cursor (0 for none).
+std::int32_t MenuPathsItemUseCursorItem(const ItemUseScreen& screen) {
+    const std::int32_t index = screen.itemCursor()->Index();
+    return index >= 0 && static_cast<std::size_t>(index) < screen.entries().size()
+               ? screen.entries()[static_cast<std::size_t>(index)].masterId
+               : 0;
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsTrialPromptStages() {
@@ -334,6 +353,68 @@ std::optional<std::string> Playthrough::MenuPathsLedgerClosed() {
     if (!MenuClosed() || !Seen("Menu: closed"))
         return std::nullopt;
     return "the menu closed by the menu key; " + Describe(Spot());
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsLeafMemberStages() {
+    // The save at the shrine's entrance loaded on the pointer interface, the walk up to the ledger's lectern,
+    // then the member page's item use screen.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("title");
+        const std::vector<RoadStage> own = {
+            {{"leaf-member-field", "the shrine loaded",
+              "the title's Load and the newest slot to bring back the shrine's entrance at (8, 4)", 1800},
+             &Playthrough::ResultsSaveField},
+            {{"leaf-member-ledger", "the healers' ledger",
+              "the walk up to the ledger's lectern, facing it from (3, 3)", 900},
+             &Playthrough::MenuPathsLedgerReached},
+            {{"leaf-member-given", "the leaf and the seal",
+              "decide at the lectern: its leaf and seal go into the bag", 900},
+             &Playthrough::MenuPathsLedgerGiven},
+            {{"leaf-member-list", "the leaf on the item use list",
+              "the menu, Members, the page's Items button and a click on the leaf's row", 900},
+             &Playthrough::MenuPathsLeafMemberList},
+            {{"leaf-member-targets", "the leaf's target side",
+              "a second click on the leaf's row to choose it: the target side, its cursor on Ada", 600},
+             &Playthrough::MenuPathsLeafMemberTargets},
+            {{"leaf-member-refused", "the leaf refused for Ada",
+              "two clicks on Ada's row: the member page does not teach from a learning item", 600},
+             &Playthrough::MenuPathsLeafMemberRefused},
+            {{"leaf-member-closed", "the menu closed",
+              "the back button back to the list, out of the screen and out of the menu", 900},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafMemberList() {
+    const ItemUseScreen* screen = MenuPathsItemUseOn(false);
+    if (screen == nullptr || MenuPathsItemUseCursorItem(*screen) != kMenuPathsLeaf)
+        return std::nullopt;
+    return fmt::format("the item use screen's list of {} items, the cursor on row {} ({})",
+                       screen->entries().size(), screen->itemCursor()->Index(),
+                       Items().at(kMenuPathsLeaf).name);
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafMemberTargets() {
+    const ItemUseScreen* screen = MenuPathsItemUseOn(true);
+    if (screen == nullptr || !screen->chosenItem().has_value() ||
+        screen->chosenItem()->masterId != kMenuPathsLeaf)
+        return std::nullopt;
+    return fmt::format("the target side for the {}, the cursor on member {}", screen->chosenItem()->name,
+                       screen->targetCursor()->Index());
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafMemberRefused() {
+    const ItemUseScreen* screen = MenuPathsItemUseOn(true);
+    // Whether a learning item serves one member is the variant's question, which the sample's rules answer
+    // no: the leaf stays in the bag and Ada does not learn Mend from this page.
+    if (screen == nullptr || !Seen("Item: Ledger Leaf refused for Ada") ||
+        MenuPathsLeaderKnows(kMenuPathsMend) || MenuPathsCount(ItemCounts(), kMenuPathsLeaf) != 1)
+        return std::nullopt;
+    return "the leaf refused for Ada, the target side kept; Ada lacks Mend; " + DescribeItems(Items());
 }
 
 }  // namespace game

@@ -207,6 +207,9 @@ public:
     // The Gale Drummer's battle on the pointer interface: the Hourglass Beat's time limit shown in the HUD
     // party panel's second gauge while it holds.
     static constexpr std::string_view kBattleScreensGaleStages = "screens-gale-hud";
+    // The Gale Drummer's battle on the pointer interface: a member holding a beat's condition taken as an
+    // item's target, the target window's name slot showing the condition beside the member's name.
+    static constexpr std::string_view kBattleScreensGaleNamesStages = "screens-gale-names";
     // The mender's practice bout on the key-driven battle menu: a member's spell list moved through by the
     // page keys and by clicks on its rows.
     static constexpr std::string_view kBattleScreensPagesStages = "screens-key-pages";
@@ -329,6 +332,9 @@ public:
     // The healers' ledger in the shrine on keys: its leaf read from the item page teaches Ada Mend, and its
     // seal pressed on a member from the item page's target picker is used up without a target.
     static constexpr std::string_view kMenuPathsLedgerStages = "menu-paths-ledger";
+    // The healers' ledger's leaf chosen by the mouse on the member page's item use screen and refused for
+    // Ada: that page asks the variant whether a learning item serves one member.
+    static constexpr std::string_view kMenuPathsLeafMemberStages = "ledger-leaf-member";
     // The adventurers' hall's evening roll: the last hirelings sign on beside the keeper's roll book, wait in
     // reserve or take Ada's place, and leave for the night, the party as it came at the end.
     static constexpr std::string_view kHallEveningStages = "hall-evening";
@@ -754,6 +760,7 @@ private:
     static const std::vector<RoadStage>& MenuPathsItemDetailStages();
     static const std::vector<RoadStage>& MenuPathsTrialPromptStages();
     static const std::vector<RoadStage>& MenuPathsLedgerStages();
+    static const std::vector<RoadStage>& MenuPathsLeafMemberStages();
     static const std::vector<RoadStage>& HallEveningStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
@@ -788,6 +795,7 @@ private:
     static const std::vector<RoadStage>& PointerMenderStages();
     static const std::vector<RoadStage>& BattleScreensStages();
     static const std::vector<RoadStage>& BattleScreensGaleStages();
+    static const std::vector<RoadStage>& BattleScreensGaleNamesStages();
     static const std::vector<RoadStage>& BattleScreensPagesStages();
     static const std::vector<RoadStage>& RulesStages();
     static const std::vector<RoadStage>& UiManMusicStages();
@@ -1665,6 +1673,11 @@ private:
     std::optional<std::string> MenuPathsLedgerSealPicker();
     std::optional<std::string> MenuPathsLedgerSealed();
     std::optional<std::string> MenuPathsLedgerClosed();
+    // The ledger's leaf on the member page (the same file): the leaf under the item use list's cursor, its
+    // target side and its refusal for Ada.
+    std::optional<std::string> MenuPathsLeafMemberList();
+    std::optional<std::string> MenuPathsLeafMemberTargets();
+    std::optional<std::string> MenuPathsLeafMemberRefused();
     // The tinsmith's yard (TinsmithPlaythrough.cpp): the party in front of him with his yard's pieces built
     // and the lamp's post armed, his first line, the lamp lit and its post triggered, the talk over.
     std::optional<std::string> TinsmithAtYard();
@@ -2199,6 +2212,13 @@ private:
     std::optional<std::string> ScreensSpellFoe();
     std::optional<std::string> ScreensSpellOrdered();
     std::optional<std::string> ScreensHudTimer();
+    // The drummer's battle with a beat's condition on the name list (BattleScreensPlaythrough.cpp): a
+    // member's command list while a member holds a condition the name list shows, the entry list, the target
+    // window on one member with that condition beside the holder's name, and the command list again.
+    std::optional<std::string> ScreensGaleHeld();
+    std::optional<std::string> ScreensGaleItems();
+    std::optional<std::string> ScreensGaleNamed();
+    std::optional<std::string> ScreensGaleBack();
     std::optional<std::string> ScreensPagesCommands();
     std::optional<std::string> ScreensPagesFirstRow();
     std::optional<std::string> ScreensPagesSecondRow();

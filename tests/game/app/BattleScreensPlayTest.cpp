@@ -5,7 +5,8 @@
 // Mending Chime on every unit by the group entry, the flash ordered on all the foes by the group entry, a
 // spell ordered on its foe by the foe's name slot, and the bout won. And the Gale Drummer's battle on the
 // same windows (`screens_gale_hud.txt`, `stages screens-gale-hud`): the Hourglass Beat's time limit in the
-// HUD party panel's second gauge.
+// HUD party panel's second gauge; and as far as a beat's condition on a member (`screens_gale_names.txt`,
+// `stages screens-gale-names`): the holder's name slot in an item's target window shows the condition.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -173,6 +174,34 @@ TEST(BattleScreensPlayTest, ThePageKeysAndThePointerMoveThroughTheKeyMenusSpellL
         " 0 exceptions",
     };
     EXPECT_TRUE(play_script::InOrder(printed, printedInOrder));
+}
+
+TEST(BattleScreensPlayTest, AMembersNameSlotShowsTheBeatsConditionItHoldsInAnItemsTargetWindow) {
+    testing_support::TempFolder temp{"kestrel-screens-gale-names"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = play_script::Play("screens_gale_names.txt", temp.Path(), out, err);
+    const std::string printed = out.str() + err.str();
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    // The mark held on Brann's turn; his Item and the tonic's target window on one member, where his own
+    // name slot carries the mark (the window's cursor on Ada); Back twice leaves nothing ordered.
+    const auto printedInOrder = {
+        "stage 6 of 10, the Gale Drummer: ",
+        "stage 7 of 10, a beat's condition held: ",
+        "Brann's command window in state 1; Brann holds condition record 740",
+        "stage 8 of 10, the entry list: ",
+        "Brann's command window in state 2",
+        "stage 9 of 10, the condition beside a name: ",
+        "Brann's command window in state 3, its target window on one member: members Ada; foes none; Brann's "
+        "name slot in the condition layout, showing condition record 740",
+        "stage 10 of 10, the command list again: ",
+        "Brann's command window in state 1",
+        "playthrough: 10 of 10 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder)) << printed;
+    const std::string afterHeld = printed.substr(printed.find("a beat's condition held: "));
+    EXPECT_EQ(play_script::CountOf(afterHeld, "Battle: Brann orders"), 0u) << printed;
+    EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
 }  // namespace

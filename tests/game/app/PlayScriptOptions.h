@@ -123,6 +123,20 @@ inline int Play(const std::string& name, const std::filesystem::path& saves, std
     return status;
 }
 
+// Plays `before` on the save folder and then `name` on what it left there (a script's play-after line), the
+// second's output in `out` and `err`; when `before` fails, its status and its output.
+inline int PlayAfter(const std::string& before, const std::string& name, const std::filesystem::path& saves,
+                     std::ostream& out, std::ostream& err) {
+    std::ostringstream beforeOut;
+    std::ostringstream beforeErr;
+    if (const int status = Play(before, saves, beforeOut, beforeErr); status != game::HostRun::kSucceeded) {
+        out << beforeOut.str();
+        err << beforeErr.str();
+        return status;
+    }
+    return Play(name, saves, out, err);
+}
+
 // Sets what the host sets before start-up: the scripted play's set clock, the environment, the platform, the
 // interface family and the developer switch. Call it with the test's engine running, before the boot.
 inline void Apply(const PlayScript& script) {

@@ -20,12 +20,8 @@ TEST(ResultSaveLeavePlayTest, TheLeaveQuestionsNoKeepsTheSlotListAndItsYesEndsTh
     testing_support::TempFolder temp{"kestrel-results-save-leave"};
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(play_script::Play("shrine_door_give_up.txt", temp.Path() / "saves", out, err),
-              game::HostRun::kSucceeded)
-        << out.str() << err.str();
-    out.str("");
-    err.str("");
-    const int status = play_script::Play("results_save_leave.txt", temp.Path() / "saves", out, err);
+    const int status = play_script::PlayAfter("shrine_door_give_up.txt", "results_save_leave.txt",
+                                              temp.Path() / "saves", out, err);
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     const auto printedInOrder = {

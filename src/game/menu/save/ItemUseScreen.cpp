@@ -15,6 +15,7 @@
 #include "game/core/MessageKeys.h"
 #include "game/core/UiColorTable.h"
 #include "game/core/UiExtensions.h"
+#include "game/core/log/Log.h"
 #include "game/menu/items/ItemListRow.h"
 #include "game/menu/save/ItemUseScreenView.h"
 #include "game/menu/save/PartyTargetRow.h"
@@ -479,6 +480,9 @@ void ItemUseScreen::DecideTarget(std::int32_t index) {
     const std::optional<ItemRowRecord>& item = currentEntry();
     if (member == nullptr || !item.has_value() || !PartyRules::IsUsableOn(item->masterId, member->GetId())) {
         // Nothing the item would do to this member: the player picks again.
+        if (member != nullptr && item.has_value())
+            Log::Instance().Write(LogLevel::General,
+                                  "Item: " + item->name + " refused for " + member->GetName());
         PlaySe(kRefusedSe);
         return;
     }
