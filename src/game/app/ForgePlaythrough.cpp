@@ -116,10 +116,7 @@ std::optional<std::string> Playthrough::ForgeMet() {
 
 std::optional<std::string> Playthrough::ForgeTurn() {
     // The battle menu ready with Kit's commands: his turn has come.
-    const BattleUnit* kit = ForgeApprentice();
-    if (!CommandMenuOpenFor(kit))
-        return std::nullopt;
-    return fmt::format("the command menu open for {}", UnitAtHp(*kit));
+    return GuestTurnCome(kForgeApprentice);
 }
 
 std::optional<std::string> Playthrough::ForgeChained() {

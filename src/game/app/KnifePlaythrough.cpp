@@ -78,10 +78,7 @@ std::optional<std::string> Playthrough::KnifeMet() {
 }
 
 std::optional<std::string> Playthrough::KnifeTurn() {
-    const BattleUnit* guest = PartyUnitOf(kKnifeGuest);
-    if (!CommandMenuOpenFor(guest))
-        return std::nullopt;
-    return fmt::format("the command menu open for {}", UnitAtHp(*guest));
+    return GuestTurnCome(kKnifeGuest);
 }
 
 std::optional<std::string> Playthrough::KnifeThrown() {

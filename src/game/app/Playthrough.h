@@ -536,6 +536,9 @@ public:
     std::optional<std::string> FriendsBackAfter(std::string_view returnEnded, std::string_view guest) const;
     // The party unit of character number `character` in the running battle, or null.
     static const BattleUnit* PartyUnitOf(std::int32_t character);
+    // A guest's turn come: the battle menu ready with the commands of character `character`'s unit, "the
+    // command menu open for " and UnitAtHp of it.
+    static std::optional<std::string> GuestTurnCome(std::int32_t character);
     // A unit with its HP, "Garrick at 160/160 HP" (SideUnitName for the name).
     static std::string UnitAtHp(const BattleUnit& unit);
     // The numbers shown over `foe` after the log line `played` (a " plays command " line), up to the next

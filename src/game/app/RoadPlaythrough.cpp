@@ -869,6 +869,13 @@ const BattleUnit* Playthrough::PartyUnitOf(std::int32_t character) {
     return nullptr;
 }
 
+std::optional<std::string> Playthrough::GuestTurnCome(std::int32_t character) {
+    const BattleUnit* guest = PartyUnitOf(character);
+    if (!CommandMenuOpenFor(guest))
+        return std::nullopt;
+    return fmt::format("the command menu open for {}", UnitAtHp(*guest));
+}
+
 std::string Playthrough::UnitAtHp(const BattleUnit& unit) {
     const BattleUnitStatus& status = *unit.GetParameters();
     return fmt::format("{} at {}/{} HP", SideUnitName(unit), status.GetCurrentHp(), status.GetMaxHp());

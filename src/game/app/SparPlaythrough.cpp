@@ -110,10 +110,7 @@ std::optional<std::string> Playthrough::SparMet() {
 
 std::optional<std::string> Playthrough::SparTurn() {
     // The battle menu ready with Garrick's commands: his turn has come.
-    const BattleUnit* guest = SparGuest();
-    if (!CommandMenuOpenFor(guest))
-        return std::nullopt;
-    return fmt::format("the command menu open for {}", UnitAtHp(*guest));
+    return GuestTurnCome(kSparGuest);
 }
 
 std::optional<std::string> Playthrough::SparOrdered(std::int32_t command, const char* task) {
