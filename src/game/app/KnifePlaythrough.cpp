@@ -102,7 +102,11 @@ std::optional<std::string> Playthrough::KnifeWon() {
 }
 
 std::optional<std::string> Playthrough::KnifeDone() {
-    return FriendsBackAfter(kKnifeReturnEnded, "Brisk");
+    // The bag as the bout left it: whether the throw spent the lent knife shows in it.
+    const std::optional<std::string> back = FriendsBackAfter(kKnifeReturnEnded, "Brisk");
+    if (!back)
+        return std::nullopt;
+    return fmt::format("{}; {}", *back, DescribeItems(Items()));
 }
 
 }  // namespace game

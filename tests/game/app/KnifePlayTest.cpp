@@ -3,7 +3,7 @@
 // sparring post (formation 1602) alone; the player picks his Throw Knife (command 1934, an item command of
 // the Knife Throw ability, kind 609), the knife from the list it opens and the post, and the task factory
 // gives the order with its knife the thrown-object task, whose blow lands on the post. The bout won, Brisk
-// goes and the four friends are back in their order.
+// goes and the four friends are back in their order, the knife spent.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -52,6 +52,12 @@ TEST(KnifePlayTest, BrisksThrowingKnifeIsThrownThroughTheThrownObjectTask) {
     EXPECT_EQ(printed.find("plays command 1605 through NoticeTask"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("Brisk the Scout plays command 0 through ItemCommandTask"), std::string::npos)
         << printed;
+    // The throw spent the lent knife: the bag the bout left holds none.
+    const std::size_t back = printed.find("kestrel: stage 10 of 10, the friends back: ");
+    ASSERT_NE(back, std::string::npos) << printed;
+    const std::string backLine = printed.substr(back, printed.find('\n', back) - back);
+    EXPECT_NE(backLine.find("; items: "), std::string::npos) << backLine;
+    EXPECT_EQ(backLine.find("Throwing Knife"), std::string::npos) << backLine;
 }
 
 }  // namespace
