@@ -50,17 +50,7 @@ constexpr std::int32_t kForgeFacingLeft = 8;
 
 // Kit's unit in the running battle, or null.
 const BattleUnit* ForgeApprentice() {
-    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && unit->GetCharacter() != nullptr &&
-            unit->GetCharacter()->GetCharacterId() == kForgeApprentice)
-            return unit;
-    return nullptr;
-}
-
-std::string DescribeForgeUnit(const BattleUnit& unit) {
-    const BattleUnitStatus& status = *unit.GetParameters();
-    return fmt::format("{} at {}/{} HP", Playthrough::SideUnitName(unit), status.GetCurrentHp(),
-                       status.GetMaxHp());
+    return Playthrough::PartyUnitOf(kForgeApprentice);
 }
 
 // The battle's loaded effect of the name, or null while it is not loaded (asked quietly, as a stage is asked
@@ -121,15 +111,12 @@ std::optional<std::string> Playthrough::ForgeMet() {
     if (dummy == nullptr || kit == nullptr || !Seen(kForgeEventStarted))
         return std::nullopt;
     return fmt::format("in the bout with formation {} from her event: {}; {}", kForgeFormation,
-                       DescribeForgeUnit(*dummy), DescribeParty(Party()));
+                       UnitAtHp(*dummy), DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::ForgeTurn() {
     // The battle menu ready with Kit's commands: his turn has come.
-    const BattleUnit* kit = ForgeApprentice();
-    if (!CommandMenuOpenFor(kit))
-        return std::nullopt;
-    return fmt::format("the command menu open for {}", DescribeForgeUnit(*kit));
+    return GuestTurnCome(kForgeApprentice);
 }
 
 std::optional<std::string> Playthrough::ForgeChained() {
@@ -154,7 +141,7 @@ std::optional<std::string> Playthrough::ForgeChained() {
         "command {} through ChainStrikeTask; its effect's {} shows weapon sprite {} ('{}') of "
         "{}, {}; {}",
         kForgeChain, weapon->gameObject()->name(), index, shown->name(), weapon->sprites.size(),
-        weapon->gameObject()->activeSelf() ? "shown" : "hidden", DescribeForgeUnit(*dummy));
+        weapon->gameObject()->activeSelf() ? "shown" : "hidden", UnitAtHp(*dummy));
 }
 
 std::optional<std::string> Playthrough::ForgeMoulded() {
@@ -172,7 +159,7 @@ std::optional<std::string> Playthrough::ForgeMoulded() {
     if (held == nullptr)
         return std::nullopt;
     return fmt::format("command {} through Command611Task; its effect's {} holds '{}'; {}", kForgeMould,
-                       holder->gameObject()->name(), held->name(), DescribeForgeUnit(*dummy));
+                       holder->gameObject()->name(), held->name(), UnitAtHp(*dummy));
 }
 
 std::optional<std::string> Playthrough::ForgeWon() {
@@ -180,16 +167,7 @@ std::optional<std::string> Playthrough::ForgeWon() {
 }
 
 std::optional<std::string> Playthrough::ForgeDone() {
-    if (!Seen(kForgeReturnEnded))
-        return std::nullopt;
-    const std::vector<Member> party = Party();
-    std::vector<std::string> names;
-    for (const Member& member : party)
-        names.push_back(member.name);
-    // The bout leaves nothing behind: the party is the four friends, in their order, and Kit is gone.
-    if (names != std::vector<std::string>{"Ada", "Brann", "Cela", "Dorn"})
-        return std::nullopt;
-    return fmt::format("Kit gone; {}", DescribeParty(party));
+    return FriendsBackAfter(kForgeReturnEnded, "Kit");
 }
 
 }  // namespace game

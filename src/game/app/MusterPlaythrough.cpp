@@ -57,11 +57,7 @@ constexpr const char* kMusterDismissedKey = "field.muster.dismissed";
 
 // The party unit of the character number in the running battle, or null.
 const BattleUnit* MusterMember(std::int32_t number) {
-    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && unit->GetCharacter() != nullptr &&
-            unit->GetCharacter()->GetCharacterId() == number)
-            return unit;
-    return nullptr;
+    return Playthrough::PartyUnitOf(number);
 }
 
 // The foes of the running battle with the name key.

@@ -205,6 +205,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kSundialStages, &SundialStages()},
                  std::pair{kTroupeStages, &TroupeStages()},
                  std::pair{kSparStages, &SparStages()},
+                 std::pair{kKnifeStages, &KnifeStages()},
                  std::pair{kApiaryStages, &ApiaryStages()},
                  std::pair{kFalconerStages, &FalconerStages()},
                  std::pair{kFerryStages, &FerryStages()},

@@ -299,6 +299,9 @@ public:
     // The sparring master in Emberford: his practice bout, in which Garrick fights for the party alone and
     // the player orders his chain strike, rally strike and combo, and an order the bout refuses.
     static constexpr std::string_view kSparStages = "spar";
+    // The knife thrower in Emberford: her bout at the sparring post, in which Brisk fights for the party
+    // alone and throws the hunting knife she lends him.
+    static constexpr std::string_view kKnifeStages = "knife-throw";
     // The apiary in Emberford: the Hive Queen's swarm, whose workings queue follow-up strikes and draw
     // commands from the hive's weighted rows, and the hive's honey, which has a member do again what a friend
     // has just done.
@@ -543,6 +546,19 @@ public:
     // A side fight's foe (the side stage lists' file-local probes ask it): the enemy unit whose display name
     // is `nameKey` in the battle with `formation`, or null outside that battle.
     static BattleUnit* SideFoe(std::int32_t formation, std::string_view nameKey);
+    // A guest's bout over: once the log holds `returnEnded` (its return event's end) and the party is the
+    // four friends again, in their order, "`guest` gone; " and the party.
+    std::optional<std::string> FriendsBackAfter(std::string_view returnEnded, std::string_view guest) const;
+    // The party unit of character number `character` in the running battle, or null.
+    static const BattleUnit* PartyUnitOf(std::int32_t character);
+    // A guest's turn come: the battle menu ready with the commands of character `character`'s unit, "the
+    // command menu open for " and UnitAtHp of it.
+    static std::optional<std::string> GuestTurnCome(std::int32_t character);
+    // A unit with its HP, "Garrick at 160/160 HP" (SideUnitName for the name).
+    static std::string UnitAtHp(const BattleUnit& unit);
+    // The numbers shown over `foe` after the log line `played` (a " plays command " line), up to the next
+    // action's line: the blows that one action landed on it.
+    std::vector<std::string> BlowsOnAfter(const BattleUnit& foe, const std::string& played) const;
     // Whether the battle menu is ready with `unit`'s commands (its turn has come); false for no unit.
     static bool CommandMenuOpenFor(const BattleUnit* unit);
     // The key-driven battle menu while it runs in `state` for the member of character `character` in the
@@ -750,6 +766,7 @@ private:
     static const std::vector<RoadStage>& SundialStages();
     static const std::vector<RoadStage>& TroupeStages();
     static const std::vector<RoadStage>& SparStages();
+    static const std::vector<RoadStage>& KnifeStages();
     static const std::vector<RoadStage>& ApiaryStages();
     static const std::vector<RoadStage>& FalconerStages();
     static const std::vector<RoadStage>& FerryStages();
@@ -1710,6 +1727,14 @@ private:
     std::optional<std::string> SparRefused();
     std::optional<std::string> SparWon();
     std::optional<std::string> SparDone();
+    // The knife thrower's bout (KnifePlaythrough.cpp): the party at her mark, the bout with Brisk alone, his
+    // thrown knife, and her praise after it.
+    std::optional<std::string> KnifeReached();
+    std::optional<std::string> KnifeMet();
+    std::optional<std::string> KnifeTurn();
+    std::optional<std::string> KnifeThrown();
+    std::optional<std::string> KnifeWon();
+    std::optional<std::string> KnifeDone();
     // The apiary's battle (ApiaryPlaythrough.cpp): the party at the hives, the swarm's battle with the two
     // honey pots given, the queen's Swarm Call followed up by three strikes, a member's command menu open on
     // each of the turns the play orders, the Echo Honey and the Royal Jelly each having its taster do again

@@ -851,6 +851,55 @@ BattleUnit* Playthrough::SideFoe(std::int32_t formation, std::string_view nameKe
     return nullptr;
 }
 
+std::optional<std::string> Playthrough::FriendsBackAfter(std::string_view returnEnded,
+                                                         std::string_view guest) const {
+    if (!Seen(std::string(returnEnded)))
+        return std::nullopt;
+    const std::vector<Member> party = Party();
+    std::vector<std::string> names;
+    for (const Member& member : party)
+        names.push_back(member.name);
+    // The bout leaves nothing behind: the party is the four friends, in their order, and the guest is gone.
+    if (names != std::vector<std::string>{"Ada", "Brann", "Cela", "Dorn"})
+        return std::nullopt;
+    return fmt::format("{} gone; {}", guest, DescribeParty(party));
+}
+
+const BattleUnit* Playthrough::PartyUnitOf(std::int32_t character) {
+    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
+        if (unit != nullptr && unit->GetCharacter() != nullptr &&
+            unit->GetCharacter()->GetCharacterId() == character)
+            return unit;
+    return nullptr;
+}
+
+std::optional<std::string> Playthrough::GuestTurnCome(std::int32_t character) {
+    const BattleUnit* guest = PartyUnitOf(character);
+    if (!CommandMenuOpenFor(guest))
+        return std::nullopt;
+    return fmt::format("the command menu open for {}", UnitAtHp(*guest));
+}
+
+std::string Playthrough::UnitAtHp(const BattleUnit& unit) {
+    const BattleUnitStatus& status = *unit.GetParameters();
+    return fmt::format("{} at {}/{} HP", SideUnitName(unit), status.GetCurrentHp(), status.GetMaxHp());
+}
+
+std::vector<std::string> Playthrough::BlowsOnAfter(const BattleUnit& foe, const std::string& played) const {
+    const std::string over = " over " + SideUnitName(foe) + " at ";
+    constexpr std::string_view kShows = "the number popup shows ";
+    std::vector<std::string> blows;
+    for (const std::string& line : LinesAfter(played)) {
+        if (line.find(" plays command ") != std::string::npos)
+            break;
+        const std::size_t shows = line.find(kShows);
+        const std::size_t at = line.find(over);
+        if (shows != std::string::npos && at != std::string::npos)
+            blows.push_back(line.substr(shows + kShows.size(), at - shows - kShows.size()));
+    }
+    return blows;
+}
+
 bool Playthrough::CommandMenuOpenFor(const BattleUnit* unit) {
     if (unit == nullptr || !MenuWindowHost::HasInstance())
         return false;

@@ -45,17 +45,7 @@ constexpr std::int32_t kSparFacingLeft = 8;
 
 // Garrick's unit in the running battle, or null.
 const BattleUnit* SparGuest() {
-    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && unit->GetCharacter() != nullptr &&
-            unit->GetCharacter()->GetCharacterId() == kSparGuest)
-            return unit;
-    return nullptr;
-}
-
-std::string DescribeSparUnit(const BattleUnit& unit) {
-    const BattleUnitStatus& status = *unit.GetParameters();
-    return fmt::format("{} at {}/{} HP", Playthrough::SideUnitName(unit), status.GetCurrentHp(),
-                       status.GetMaxHp());
+    return Playthrough::PartyUnitOf(kSparGuest);
 }
 
 }  // namespace
@@ -115,15 +105,12 @@ std::optional<std::string> Playthrough::SparMet() {
     if (post == nullptr || guest == nullptr || !Seen(kSparEventStarted))
         return std::nullopt;
     return fmt::format("in the bout with formation {} from his event: {}; {}", kSparFormation,
-                       DescribeSparUnit(*post), DescribeParty(Party()));
+                       UnitAtHp(*post), DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::SparTurn() {
     // The battle menu ready with Garrick's commands: his turn has come.
-    const BattleUnit* guest = SparGuest();
-    if (!CommandMenuOpenFor(guest))
-        return std::nullopt;
-    return fmt::format("the command menu open for {}", DescribeSparUnit(*guest));
+    return GuestTurnCome(kSparGuest);
 }
 
 std::optional<std::string> Playthrough::SparOrdered(std::int32_t command, const char* task) {
@@ -136,20 +123,11 @@ std::optional<std::string> Playthrough::SparOrdered(std::int32_t command, const 
     if (!Seen(played))
         return std::nullopt;
     // The blows that landed on the post before the next action: the numbers shown over it.
-    const std::string over = " over " + SideUnitName(*post) + " at ";
-    std::vector<std::string> blows;
-    for (const std::string& line : LinesAfter(played)) {
-        if (line.find(" plays command ") != std::string::npos)
-            break;
-        const std::size_t shows = line.find("the number popup shows ");
-        const std::size_t at = line.find(over);
-        if (shows != std::string::npos && at != std::string::npos)
-            blows.push_back(line.substr(shows + 23, at - shows - 23));
-    }
+    const std::vector<std::string> blows = BlowsOnAfter(*post, played);
     if (blows.empty())
         return std::nullopt;
     return fmt::format("command {} through {}, the post struck ({}); {}", command, task, Joined(blows),
-                       DescribeSparUnit(*post));
+                       UnitAtHp(*post));
 }
 
 std::optional<std::string> Playthrough::SparChained() {
@@ -185,16 +163,7 @@ std::optional<std::string> Playthrough::SparWon() {
 }
 
 std::optional<std::string> Playthrough::SparDone() {
-    if (!Seen(kSparReturnEnded))
-        return std::nullopt;
-    const std::vector<Member> party = Party();
-    std::vector<std::string> names;
-    for (const Member& member : party)
-        names.push_back(member.name);
-    // The bout leaves nothing behind: the party is the four friends, in their order, and Garrick is gone.
-    if (names != std::vector<std::string>{"Ada", "Brann", "Cela", "Dorn"})
-        return std::nullopt;
-    return fmt::format("Garrick gone; {}", DescribeParty(party));
+    return FriendsBackAfter(kSparReturnEnded, "Garrick");
 }
 
 }  // namespace game

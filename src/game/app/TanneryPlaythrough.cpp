@@ -69,11 +69,7 @@ bool InTanneryBout() {
 
 // The party unit of the character number in the running battle, or null.
 const BattleUnit* TanneryMember(std::int32_t number) {
-    for (const BattleUnit* unit : BattleManager::Instance().GetPartyUnits())
-        if (unit != nullptr && unit->GetCharacter() != nullptr &&
-            unit->GetCharacter()->GetCharacterId() == number)
-            return unit;
-    return nullptr;
+    return Playthrough::PartyUnitOf(number);
 }
 
 BattleUnitView* TanneryView(const BattleUnit& unit) {

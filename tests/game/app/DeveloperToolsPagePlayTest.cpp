@@ -27,7 +27,7 @@ TEST_F(DeveloperToolsPagePlayTest, TheKeysRunTheToolsPageRows) {
     EXPECT_NE(printed.find("battle log 3 lines"), std::string::npos) << printed;
     // One button per sample command that uses an ability; the dialog opens with its twenty choices a tab.
     EXPECT_NE(
-        printed.find("kestrel: developer tools: command list 28 buttons; choice dialog shown, 20 and 20 "
+        printed.find("kestrel: developer tools: command list 29 buttons; choice dialog shown, 20 and 20 "
                      "choices, tabs usable; question \"Clear the battle log?\""),
         std::string::npos)
         << printed;

@@ -92,7 +92,7 @@ TEST_F(HostRunTest, ASampleRunLabelsLinesByWhatTheyAreAndSucceeds) {
     // The asset path table is built from the loaded master data: the sample's four party looks, the road
     // watch's scout's, the sparring master's hand's, the forge's apprentice's and the tollgate's and the
     // crossroads' guests' among them.
-    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (13 pairs)"), 1u) << out.str();
+    EXPECT_EQ(Lines(out, "[General] Start-up: asset path table built (14 pairs)"), 1u) << out.str();
     EXPECT_EQ(Printed().find("[Error]"), std::string::npos) << "ordinary progress is no error";
     // Reading the slots back for the slot list once warned about every saved command.
     EXPECT_EQ(err.str(), "") << "a good run has nothing to warn about";
@@ -187,7 +187,7 @@ TEST_F(HostRunTest, AMissingTableFileAndADuplicateIdAreWarnedAboutByName) {
         << Printed();
     EXPECT_EQ(
         Lines(err,
-              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 18)"),
+              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 19)"),
         1u)
         << err.str();
 }
@@ -442,8 +442,9 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, shrine-tumbler, knucklebone-dice, "
          "herbalist-bonus, gauntlet-keys, gauntlet-pointer, shrine-tinker, shrine-keeper, shrine-chorus, "
          "shrine-trickster, omen-trial, blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, "
-         "sundial-field, troupe, spar, apiary-effects, falconer-rules, ferry-links, cairn-sequences, "
-         "pawnbroker-effects, hall, mpath-item-detail, mpath-trial-prompt, menu-paths-ledger, "
+         "sundial-field, troupe, spar, knife-throw, apiary-effects, falconer-rules, ferry-links, "
+         "cairn-sequences, pawnbroker-effects, hall, mpath-item-detail, mpath-trial-prompt, "
+         "menu-paths-ledger, "
          "ledger-leaf-member, hall-evening, "
          "item-screens, party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
          "partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, "

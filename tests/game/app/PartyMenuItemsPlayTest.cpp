@@ -26,14 +26,16 @@ TEST(PartyMenuItemsPlayTest, TheDetailViewThePickerOnTheWholePartyAndTheEmptyKey
         "kestrel: stage 5 of 13, the bag stocked: ",
         "the bag holds Lantern Charm x99 and Mender's Balm x99",
         "kestrel: stage 6 of 13, the use list: ",
-        "Mender's Balm, Tinker's Flash, Mending Chime, Lantern Charm), the cursor on row 0 (Herb Tonic)",
+        "Mender's Balm, Tinker's Flash, Mending Chime, Throwing Knife, Lantern Charm), the cursor on row 0 "
+        "(Herb "
+        "Tonic)",
         "kestrel: stage 7 of 13, the list paged: ",
-        "the page key moved the cursor to the last row, 16 (Lantern Charm)",
+        "the page key and a step right moved the cursor to the last row, 17 (Lantern Charm)",
         "kestrel: stage 8 of 13, the charm's detail: ",
         "the detail view shows the Lantern Charm: 0 page(s), 0 of member cards, the no-member message "
         "shown",
         "kestrel: stage 9 of 13, the list again: ",
-        "the list's cursor still on row 16 (Lantern Charm)",
+        "the list's cursor still on row 17 (Lantern Charm)",
         "kestrel: stage 10 of 13, the balm on everyone: ",
         "the Mender's Balm's picker chooses all 4 members at once",
         "[General] Item: Mender's Balm would change nothing on Ada, Brann, Cela, Dorn; refused",

@@ -352,7 +352,7 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 70u)
+    EXPECT_EQ(town->GetChildren()->size(), 71u)
         << "the elder, two villagers, the four chests, the entrance, the exit, a wander area, a route, "
            "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
            "notice board, the well, the frog, the fountain, the rain barrel, the watch post, the shop "
@@ -366,7 +366,8 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
            "tinsmith, his lamp's post, its glow, his sign and his rack, the troupe's wagon, the sparring "
            "master's post, the hall's keeper and her roll book, the almanac, the leaf heap, the orchard "
            "gate, "
-           "the sundial and its gnomon, the apiary, the tanner, the cairn, the pawnbroker and the forge; "
+           "the sundial and its gnomon, the apiary, the tanner, the cairn, the pawnbroker, the forge and the "
+           "knife thrower; "
            "the map's "
            "area "
            "object "
@@ -379,7 +380,7 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     for (const auto& component : *town->GetChildren())
         if (component->GetComponent<game::MapObjectInteraction>() != nullptr)
             interactive.push_back(component->record->objectId);
-    EXPECT_EQ(interactive, (std::vector<std::int32_t>{28, 50, 51, 55, 100, 70, 65, 131, 165, 166, 168}));
+    EXPECT_EQ(interactive, (std::vector<std::int32_t>{28, 50, 51, 55, 100, 70, 65, 131, 165, 166, 168, 182}));
     const auto villager = std::find_if(town->GetChildren()->begin(), town->GetChildren()->end(),
                                        [](const auto& component) { return component->dataType == 6; });
     ASSERT_NE(villager, town->GetChildren()->end());

@@ -95,10 +95,10 @@ TEST_F(DebugRecordMenuTest, ListsEachCommandWithItsAbilityAndHandsThePairToTheCa
     // The sample's commands 1 to 9, 11, the falconer's four (1522 to 1525), the forge apprentice's Hammer
     // Chain and Mould Cast (1528, 1529), the cartwright's apprentice's Loose Spoke and Wheel of Fortune
     // (1543, 1544), the sparring hand's four (1602 to 1605), the duelist's dazed turn (1700), the tollgate's
-    // Toll Song and Lucky Toll (1754, 1755), the orchard's Prune (1791), the crossroads' Spear Sweep (1950)
-    // and the knucklebone throw (1969) use abilities; 10, 12, 13, the falconer's Hawk Calls (1526) and the
-    // apprentice's Cadence (1542) none.
-    ASSERT_EQ(menu->Populate(), 28);
+    // Toll Song and Lucky Toll (1754, 1755), the orchard's Prune (1791), the crossroads' Spear Sweep (1950),
+    // the knucklebone throw (1969) and Brisk's Throw Knife (1934) use abilities; 10, 12, 13, the falconer's
+    // Hawk Calls (1526) and the apprentice's Cadence (1542) none.
+    ASSERT_EQ(menu->Populate(), 29);
     eng::Transform* list = menu->buttonList->transform();
     EXPECT_EQ(list->GetChild(0)->gameObject()->GetComponent<eng::Text>()->text(), "Slash / ability.slash");
     list->GetChild(9)->gameObject()->GetComponent<eng::Button>()->onClick.Invoke();

@@ -107,7 +107,8 @@ TEST_F(InventoryAddTest, AddingKindOneTwiceLeavesEveryItemAtTheCapAndNoLeavesEve
                                                            {1560, 99},
                                                            {1561, 99},
                                                            {1794, 99},
-                                                           {1795, 99}}));
+                                                           {1795, 99},
+                                                           {1934, 99}}));
 }
 
 TEST_F(InventoryDebugPageTest, RemovingKindTwoFirstTakesThePiecesOffThenKeepsOnlyTheEmptyItems) {
