@@ -1,0 +1,111 @@
+// Wynn the minstrel on the Lantern Shrine's first floor (a script with the line `stages minstrel-ballads`):
+// the stages of a new game out to the shrine's first floor, then the walk along row 5 and down to the
+// minstrel by the east wall. At his first talk he sings with the party in Dorn's place. Wynn is the special
+// member, whose command page offers a category only when the command's list of entries for him holds any: his
+// Arts (the arts of the members standing in the formation) and his Ballads (the songs of those who carry the
+// Ballads) are offered, his Magic, whose list holds nothing for him, is held back; Ada's page beside his
+// shows her Arts as the command rules judge them. At his second talk he goes back to the hall and Dorn comes
+// back.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "game/app/Playthrough.h"
+#include "game/menu/party/MemberCommandScreen.h"
+
+namespace game {
+
+namespace {
+
+// The shrine's first floor, and the tile above Wynn (at (11, 7)), facing down.
+constexpr std::int32_t kMinstrelShrineMap = 3;
+constexpr std::int32_t kMinstrelStandX = 11;
+constexpr std::int32_t kMinstrelStandY = 6;
+constexpr std::int32_t kMinstrelFacingDown = 4;
+// His event and its two lines.
+constexpr const char* kMinstrelEventEnded = "Event 'shrine_minstrel' ended";
+constexpr const char* kMinstrelGreetKey = "field.minstrel.greet";
+constexpr const char* kMinstrelFarewellKey = "field.minstrel.farewell";
+// The party's names with Wynn in Dorn's place, and as it came.
+constexpr const char* kMinstrelLeader = "Ada";
+constexpr const char* kMinstrelGuest = "Wynn the Minstrel";
+const std::vector<std::string> kMinstrelParty{"Ada", "Brann", "Cela", kMinstrelGuest};
+const std::vector<std::string> kMinstrelHomeParty{"Ada", "Brann", "Cela", "Dorn"};
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MinstrelStages() {
+    // A new game out to the shrine as the shrine's side plays walk it, then the minstrel and his page.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = ShrineWalkStages();
+        made.push_back({{"minstrel", "the minstrel",
+                         "the walk along row 5 and down to Wynn, facing him from (11, 6)", 1800},
+                        &Playthrough::MinstrelReached});
+        made.push_back({{"minstrel-joined", "Wynn joins",
+                         "his first talk: Wynn sings with the party in Dorn's place", 1800},
+                        &Playthrough::MinstrelJoined});
+        made.push_back(
+            {{"minstrel-leader-page", "Ada's command page",
+              "the member command page on Ada: her commands as the command rules judge them", 1800},
+             &Playthrough::MinstrelLeaderPage});
+        made.push_back(
+            {{"minstrel-page", "his command page",
+              "the previous member, Wynn: his commands offered only where their lists for him hold "
+              "entries",
+              600},
+             &Playthrough::MinstrelPage});
+        made.push_back({{"minstrel-closed", "the menu closed", "cancel and the menu key", 600},
+                        &Playthrough::MenusItemClosed});
+        made.push_back({{"minstrel-done", "Wynn's farewell",
+                         "his second talk: Wynn back to the hall, Dorn in the party again", 1800},
+                        &Playthrough::MinstrelDone});
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MinstrelReached() {
+    return SpotReached(kMinstrelShrineMap, kMinstrelStandX, kMinstrelStandY, kMinstrelFacingDown);
+}
+
+std::optional<std::string> Playthrough::MinstrelJoined() {
+    const std::vector<Member> party = Party();
+    const std::string greet = ShownText(kMinstrelGreetKey);
+    if (greet.empty() || !Seen(kMinstrelEventEnded) || PartyNames(party) != kMinstrelParty)
+        return std::nullopt;
+    return fmt::format("\"{}\"; {}", greet, DescribeParty(party));
+}
+
+std::optional<std::string> Playthrough::MinstrelPageOf(const char* member) {
+    const MemberCommandScreen* screen = MemberCommandPageIn(MemberCommandScreen::kCommands, member);
+    if (screen == nullptr)
+        return std::nullopt;
+    const std::vector<std::string> rows = CommandPageRows(*screen);
+    if (rows.empty())
+        return std::nullopt;
+    return fmt::format("the command page on {}: {}", member, fmt::join(rows, ", "));
+}
+
+std::optional<std::string> Playthrough::MinstrelLeaderPage() {
+    return MinstrelPageOf(kMinstrelLeader);
+}
+
+std::optional<std::string> Playthrough::MinstrelPage() {
+    return MinstrelPageOf(kMinstrelGuest);
+}
+
+std::optional<std::string> Playthrough::MinstrelDone() {
+    const std::string farewell = ShownText(kMinstrelFarewellKey);
+    if (farewell.empty() || !Seen(kMinstrelEventEnded))
+        return std::nullopt;
+    const std::vector<Member> party = Party();
+    if (PartyNames(party) != kMinstrelHomeParty)
+        return std::nullopt;
+    return fmt::format("\"{}\"; Wynn gone; {}", farewell, DescribeParty(party));
+}
+
+}  // namespace game
