@@ -104,13 +104,11 @@ std::optional<std::string> Playthrough::FalconerReached() {
 }
 
 std::optional<std::string> Playthrough::FalconerJoined() {
-    const std::vector<Member> party = Party();
-    const std::string greet = ShownText(kFalconerGreetKey);
-    if (greet.empty() || !Seen(kFalconerEventEnded))
+    const std::optional<std::string> greet =
+        TalkLineWithParty(kFalconerEventEnded, kFalconerGreetKey, {"Ada", "Brann", "Cela", kFalconerGuest});
+    if (!greet)
         return std::nullopt;
-    if (PartyNames(party) != std::vector<std::string>{"Ada", "Brann", "Cela", kFalconerGuest})
-        return std::nullopt;
-    return fmt::format("\"{}\"; {}", greet, DescribeParty(party));
+    return fmt::format("\"{}\"; {}", *greet, DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::FalconerPageShown(bool mantled) {
@@ -161,13 +159,12 @@ std::optional<std::string> Playthrough::FalconerCalls() {
 }
 
 std::optional<std::string> Playthrough::FalconerDone() {
-    const std::string farewell = ShownText(kFalconerFarewellKey);
-    if (farewell.empty() || !Seen(kFalconerEventEnded))
+    const std::optional<std::string> farewell =
+        TalkLineWithParty(kFalconerEventEnded, kFalconerFarewellKey, {"Ada", "Brann", "Cela", "Dorn"});
+    if (!farewell)
         return std::nullopt;
-    const std::vector<Member> party = Party();
-    if (PartyNames(party) != std::vector<std::string>{"Ada", "Brann", "Cela", "Dorn"})
-        return std::nullopt;
-    return fmt::format("\"{}\"; Iola gone; {}; {}", farewell, DescribeParty(party), DescribeItems(Items()));
+    return fmt::format("\"{}\"; Iola gone; {}; {}", *farewell, DescribeParty(Party()),
+                       DescribeItems(Items()));
 }
 
 }  // namespace game

@@ -73,11 +73,11 @@ std::optional<std::string> Playthrough::MinstrelReached() {
 }
 
 std::optional<std::string> Playthrough::MinstrelJoined() {
-    const std::vector<Member> party = Party();
-    const std::string greet = ShownText(kMinstrelGreetKey);
-    if (greet.empty() || !Seen(kMinstrelEventEnded) || PartyNames(party) != kMinstrelParty)
+    const std::optional<std::string> greet =
+        TalkLineWithParty(kMinstrelEventEnded, kMinstrelGreetKey, kMinstrelParty);
+    if (!greet)
         return std::nullopt;
-    return fmt::format("\"{}\"; {}", greet, DescribeParty(party));
+    return fmt::format("\"{}\"; {}", *greet, DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::MinstrelPageOf(const char* member) {
@@ -99,13 +99,11 @@ std::optional<std::string> Playthrough::MinstrelPage() {
 }
 
 std::optional<std::string> Playthrough::MinstrelDone() {
-    const std::string farewell = ShownText(kMinstrelFarewellKey);
-    if (farewell.empty() || !Seen(kMinstrelEventEnded))
+    const std::optional<std::string> farewell =
+        TalkLineWithParty(kMinstrelEventEnded, kMinstrelFarewellKey, kMinstrelHomeParty);
+    if (!farewell)
         return std::nullopt;
-    const std::vector<Member> party = Party();
-    if (PartyNames(party) != kMinstrelHomeParty)
-        return std::nullopt;
-    return fmt::format("\"{}\"; Wynn gone; {}", farewell, DescribeParty(party));
+    return fmt::format("\"{}\"; Wynn gone; {}", *farewell, DescribeParty(Party()));
 }
 
 }  // namespace game

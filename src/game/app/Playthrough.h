@@ -896,6 +896,10 @@ private:
     std::optional<std::string> TitleAfterEnding();
     // The text of the last message of `key` shown since the stage before ("" when none was).
     std::string ShownText(const std::string& key) const;
+    // A guest's talk gone by: the text of `key` (ShownText) once it has shown, the log holds `eventEnded` and
+    // the party's names are `names` in that order; none before.
+    std::optional<std::string> TalkLineWithParty(const std::string& eventEnded, const std::string& key,
+                                                 const std::vector<std::string>& names) const;
     // The log lines since the stage before that follow the first line holding `played` (the lines holding it
     // again left out).
     std::vector<std::string> LinesAfter(const std::string& played) const;
