@@ -6,6 +6,7 @@
 // Ballads) are offered, his Magic, whose list holds nothing for him, is held back; Ada's page beside his
 // shows her Arts as the command rules judge them. At his second talk he goes back to the hall and Dorn comes
 // back.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@
 #include <fmt/ranges.h>
 
 #include "game/app/Playthrough.h"
+#include "game/data/master/IdPairRecord.h"
+#include "game/data/master/MasterRecord.h"
+#include "game/menu/party/CommandEntryList.h"
 #include "game/menu/party/MemberCommandScreen.h"
 
 namespace game {
@@ -35,6 +39,8 @@ constexpr const char* kMinstrelLeader = "Ada";
 constexpr const char* kMinstrelGuest = "Wynn the Minstrel";
 const std::vector<std::string> kMinstrelParty{"Ada", "Brann", "Cela", kMinstrelGuest};
 const std::vector<std::string> kMinstrelHomeParty{"Ada", "Brann", "Cela", "Dorn"};
+// His Ballads, the command whose entries are his songs.
+constexpr std::int32_t kMinstrelBallads = 1571;
 
 }  // namespace
 
@@ -58,7 +64,11 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MinstrelStages() {
               "entries",
               600},
              &Playthrough::MinstrelPage});
-        made.push_back({{"minstrel-closed", "the menu closed", "cancel and the menu key", 600},
+        made.push_back(
+            {{"minstrel-songs", "his ballads",
+              "two rows down to his Ballads (command 1571) and decide: its entries, his songs", 600},
+             &Playthrough::MinstrelSongs});
+        made.push_back({{"minstrel-closed", "the menu closed", "cancel twice and the menu key", 600},
                         &Playthrough::MenusItemClosed});
         made.push_back({{"minstrel-done", "Wynn's farewell",
                          "his second talk: Wynn back to the hall, Dorn in the party again", 1800},
@@ -96,6 +106,24 @@ std::optional<std::string> Playthrough::MinstrelLeaderPage() {
 
 std::optional<std::string> Playthrough::MinstrelPage() {
     return MinstrelPageOf(kMinstrelGuest);
+}
+
+std::optional<std::string> Playthrough::MinstrelSongs() {
+    const MemberCommandScreen* screen = MemberCommandPageIn(MemberCommandScreen::kEntries, kMinstrelGuest);
+    const CommandEntryList* list = screen != nullptr ? screen->entryList.get() : nullptr;
+    if (list == nullptr)
+        return std::nullopt;
+    const std::vector<CommandEntry>& commands = screen->commandEntries();
+    const auto index = static_cast<std::size_t>(screen->currentCommandIndex());
+    if (index >= commands.size() || commands[index].record == nullptr ||
+        commands[index].record->GetId() != kMinstrelBallads || list->entries.empty())
+        return std::nullopt;
+    std::vector<std::string> songs;
+    for (const auto& entry : list->entries)
+        if (entry != nullptr && entry->GetFirst() != nullptr)
+            songs.push_back(fmt::format("ability {}{}", entry->GetFirst()->GetId(),
+                                        list->IsUsable(entry) ? "" : " (greyed)"));
+    return fmt::format("command {} lists {}", kMinstrelBallads, fmt::join(songs, ", "));
 }
 
 std::optional<std::string> Playthrough::MinstrelDone() {

@@ -1509,6 +1509,7 @@ private:
     std::optional<std::string> MinstrelPageOf(const char* member);
     std::optional<std::string> MinstrelLeaderPage();
     std::optional<std::string> MinstrelPage();
+    std::optional<std::string> MinstrelSongs();
     std::optional<std::string> MinstrelDone();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
