@@ -4,8 +4,8 @@
 // member, whose command page offers a category only when the command's list of entries for him holds any: his
 // Arts (the arts of the members standing in the formation) and his Ballads (the songs of those who carry the
 // Ballads) are offered, his Magic, whose list holds nothing for him, is held back; Ada's page beside his
-// shows her Arts as the command rules judge them. At his second talk he goes back to the hall and Dorn comes
-// back.
+// shows her Arts as the command rules judge them, and his Ballads decided list his songs. At his second talk
+// he goes back to the hall and Dorn comes back.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
