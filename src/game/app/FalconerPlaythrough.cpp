@@ -21,9 +21,7 @@
 #include "game/data/master/ContentRecord.h"
 #include "game/data/master/IdPairRecord.h"
 #include "game/data/master/MasterRecord.h"
-#include "game/menu/party/CommandRowView.h"
 #include "game/menu/party/CompactEntryListPanel.h"
-#include "game/menu/party/MemberCommandMenu.h"
 #include "game/menu/party/MemberCommandScreen.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/OwnedItem.h"
@@ -62,32 +60,6 @@ std::optional<bool> FalconerWearsMantle() {
                worn->second->GetItemRecord()->GetId() == kFalconerMantle;
     }
     return std::nullopt;
-}
-
-// The party's names in their order (of the stage lists' member list).
-template <class Members>
-std::vector<std::string> FalconerPartyNames(const Members& party) {
-    std::vector<std::string> names;
-    for (const auto& member : party)
-        names.push_back(member.name);
-    return names;
-}
-
-// The command page's rows as shown: each command row's id and whether it is offered (enabled) or held back.
-std::vector<std::string> FalconerRows(const MemberCommandScreen& screen) {
-    std::vector<std::string> rows;
-    const MemberCommandMenu* menu = screen.commandMenu.get();
-    const std::vector<CommandEntry>& entries = screen.commandEntries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].kind != CommandEntry::kCommand || entries[i].record == nullptr)
-            continue;
-        const CommandRowView* row = menu != nullptr && i < menu->rows.size() ? menu->rows[i].get() : nullptr;
-        if (row == nullptr)
-            continue;
-        rows.push_back(fmt::format("command {} {}", entries[i].record->GetId(),
-                                   row->enabled() ? "offered" : "held back"));
-    }
-    return rows;
 }
 
 }  // namespace
@@ -132,20 +104,18 @@ std::optional<std::string> Playthrough::FalconerReached() {
 }
 
 std::optional<std::string> Playthrough::FalconerJoined() {
-    const std::vector<Member> party = Party();
-    const std::string greet = ShownText(kFalconerGreetKey);
-    if (greet.empty() || !Seen(kFalconerEventEnded))
+    const std::optional<std::string> greet =
+        TalkLineWithParty(kFalconerEventEnded, kFalconerGreetKey, {"Ada", "Brann", "Cela", kFalconerGuest});
+    if (!greet)
         return std::nullopt;
-    if (FalconerPartyNames(party) != std::vector<std::string>{"Ada", "Brann", "Cela", kFalconerGuest})
-        return std::nullopt;
-    return fmt::format("\"{}\"; {}", greet, DescribeParty(party));
+    return fmt::format("\"{}\"; {}", *greet, DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::FalconerPageShown(bool mantled) {
     const MemberCommandScreen* screen = MemberCommandPageIn(MemberCommandScreen::kCommands, kFalconerGuest);
     if (screen == nullptr || FalconerWearsMantle() != mantled)
         return std::nullopt;
-    const std::vector<std::string> rows = FalconerRows(*screen);
+    const std::vector<std::string> rows = CommandPageRows(*screen);
     if (rows.empty())
         return std::nullopt;
     return fmt::format("the command page on {} {} the mantle: {}", kFalconerGuest, mantled ? "in" : "without",
@@ -189,13 +159,12 @@ std::optional<std::string> Playthrough::FalconerCalls() {
 }
 
 std::optional<std::string> Playthrough::FalconerDone() {
-    const std::string farewell = ShownText(kFalconerFarewellKey);
-    if (farewell.empty() || !Seen(kFalconerEventEnded))
+    const std::optional<std::string> farewell =
+        TalkLineWithParty(kFalconerEventEnded, kFalconerFarewellKey, {"Ada", "Brann", "Cela", "Dorn"});
+    if (!farewell)
         return std::nullopt;
-    const std::vector<Member> party = Party();
-    if (FalconerPartyNames(party) != std::vector<std::string>{"Ada", "Brann", "Cela", "Dorn"})
-        return std::nullopt;
-    return fmt::format("\"{}\"; Iola gone; {}; {}", farewell, DescribeParty(party), DescribeItems(Items()));
+    return fmt::format("\"{}\"; Iola gone; {}; {}", *farewell, DescribeParty(Party()),
+                       DescribeItems(Items()));
 }
 
 }  // namespace game

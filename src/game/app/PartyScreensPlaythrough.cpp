@@ -13,6 +13,7 @@
 // cancel, and a command's entries. The pointer-driven member detail page (`stages partyscr-detail`): opened
 // from the member page on Ada, its arrows stepping to Brann and back and, from the first member, round to
 // the last, then closed by the back button onto the member page on the member it stepped to.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,10 +31,12 @@
 #include "game/menu/grids/MenuTopPanel.h"
 #include "game/menu/owned/PartySplitScreen.h"
 #include "game/menu/party/CharacterStatusPanel.h"
+#include "game/menu/party/CommandRowView.h"
 #include "game/menu/party/KindAssignScreen.h"
 #include "game/menu/party/KindEntryRow.h"
 #include "game/menu/party/KindListScreen.h"
 #include "game/menu/party/MemberCategoryScreen.h"
+#include "game/menu/party/MemberCommandMenu.h"
 #include "game/menu/party/MemberCommandScreen.h"
 #include "game/menu/party/MemberDetailScreen.h"
 #include "game/menu/party/MemberDetailView.h"
@@ -604,6 +607,22 @@ const MemberCommandScreen* Playthrough::MemberCommandPageIn(std::int32_t state, 
         return nullptr;
     const auto shown = screen->GetCharacterAt(screen->memberPosition);
     return shown != nullptr && shown->GetName() == member ? screen : nullptr;
+}
+
+std::vector<std::string> Playthrough::CommandPageRows(const MemberCommandScreen& screen) {
+    std::vector<std::string> rows;
+    const MemberCommandMenu* menu = screen.commandMenu.get();
+    const std::vector<CommandEntry>& entries = screen.commandEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].kind != CommandEntry::kCommand || entries[i].record == nullptr)
+            continue;
+        const CommandRowView* row = menu != nullptr && i < menu->rows.size() ? menu->rows[i].get() : nullptr;
+        if (row == nullptr)
+            continue;
+        rows.push_back(fmt::format("command {} {}", entries[i].record->GetId(),
+                                   row->enabled() ? "offered" : "held back"));
+    }
+    return rows;
 }
 
 const MemberCategoryScreen* Playthrough::MemberCategoryPageIn(std::int32_t state, const std::string& member) {

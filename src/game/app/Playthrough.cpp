@@ -279,6 +279,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kCrossroadsStages, &CrossroadsStages()},
                  std::pair{kFerrySongStages, &FerrySongStages()},
                  std::pair{kRingWalkStages, &RingWalkStages()},
+                 std::pair{kMinstrelStages, &MinstrelStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {
@@ -473,6 +474,13 @@ std::string Playthrough::DescribeParty(const std::vector<Member>& party) {
     for (const Member& member : party)
         members.push_back(fmt::format("{} {}/{} HP", member.name, member.hp, member.maxHp));
     return "party: " + Joined(members);
+}
+
+std::vector<std::string> Playthrough::PartyNames(const std::vector<Member>& party) {
+    std::vector<std::string> names;
+    for (const Member& member : party)
+        names.push_back(member.name);
+    return names;
 }
 
 std::map<std::int32_t, Playthrough::Item> Playthrough::Items() {

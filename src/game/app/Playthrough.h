@@ -259,6 +259,9 @@ public:
     // The ring walk beside the Lantern Shrine's lower hall, a cloister whose ends meet: over its west edge
     // and back, once round it over its east edge, and out again, the map layer renderer following the loop.
     static constexpr std::string_view kRingWalkStages = "ring-walk";
+    // Wynn the minstrel on the Lantern Shrine's first floor: the special member in Dorn's place, his member
+    // command page offering the commands whose lists of entries for him hold any.
+    static constexpr std::string_view kMinstrelStages = "minstrel-ballads";
     // The Shrine Tinker on the Lantern Shrine's first floor: her contraptions tried out on the party.
     static constexpr std::string_view kTinkerStages = "shrine-tinker";
     // The shrine keeper's evening rites on the Lantern Shrine's first floor: her words shown and put away,
@@ -593,6 +596,9 @@ public:
     static bool IsStandingUnit(const BattleUnit* unit);
     // The key-driven member command page while it shows that member (by name) in that state, or null.
     static const MemberCommandScreen* MemberCommandPageIn(std::int32_t state, const std::string& member);
+    // That page's command rows as shown: "command <id> offered" for an enabled row, "command <id> held back"
+    // for another, in the page's order (the option row left out).
+    static std::vector<std::string> CommandPageRows(const MemberCommandScreen& screen);
     // The pointer-driven member page while it shows that member (by name) in that state, or null.
     static const MemberCategoryScreen* MemberCategoryPageIn(std::int32_t state, const std::string& member);
     // The pointer-driven HUD's command window while the battle menu host runs that HUD, or null.
@@ -752,6 +758,7 @@ private:
     static const std::vector<RoadStage>& TollgateStages();
     static const std::vector<RoadStage>& CrossroadsStages();
     static const std::vector<RoadStage>& RingWalkStages();
+    static const std::vector<RoadStage>& MinstrelStages();
     static const std::vector<RoadStage>& TinkerStages();
     static const std::vector<RoadStage>& KeeperStages();
     static const std::vector<RoadStage>& ChorusStages();
@@ -850,6 +857,8 @@ private:
     static std::string Describe(const std::optional<FieldSpot>& spot);
     static std::vector<Member> Party();
     static std::string DescribeParty(const std::vector<Member>& party);
+    // The members' names in the party's order.
+    static std::vector<std::string> PartyNames(const std::vector<Member>& party);
     static std::map<std::int32_t, Item> Items();
     // The owned count of each item id, without the names Items() reads.
     static std::map<std::int32_t, std::int32_t> ItemCounts();
@@ -926,6 +935,10 @@ private:
     std::optional<std::string> TitleAfterEnding();
     // The text of the last message of `key` shown since the stage before ("" when none was).
     std::string ShownText(const std::string& key) const;
+    // A guest's talk gone by: the text of `key` (ShownText) once it has shown, the log holds `eventEnded` and
+    // the party's names are `names` in that order; none before.
+    std::optional<std::string> TalkLineWithParty(const std::string& eventEnded, const std::string& key,
+                                                 const std::vector<std::string>& names) const;
     // The log lines since the stage before that follow the first line holding `played` (the lines holding it
     // again left out).
     std::vector<std::string> LinesAfter(const std::string& played) const;
@@ -1551,6 +1564,15 @@ private:
     // is empty) when the player stands there with another count.
     std::optional<std::string> RingWalkStanding(std::int32_t x, std::int32_t facing, std::int32_t seams,
                                                 std::string_view failure);
+    // The minstrel (MinstrelPlaythrough.cpp): the spot, Wynn in Dorn's place, Ada's command page and his,
+    // whose rows the special member's entry lists offer or hold back, and the party as it came.
+    std::optional<std::string> MinstrelReached();
+    std::optional<std::string> MinstrelJoined();
+    std::optional<std::string> MinstrelPageOf(const char* member);
+    std::optional<std::string> MinstrelLeaderPage();
+    std::optional<std::string> MinstrelPage();
+    std::optional<std::string> MinstrelSongs();
+    std::optional<std::string> MinstrelDone();
     // The Shrine Tinker's battle (TinkerPlaythrough.cpp): started from her event, her Oil Jinx on a member
     // drawn at random, her Cog Siphon's blow shared between her and her Cogwork, her Soot Valve blinding the
     // oiled, her Clank Burst poisoning a member, and the battle won with the return event's line on the

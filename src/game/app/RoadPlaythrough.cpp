@@ -790,6 +790,15 @@ std::string Playthrough::ShownText(const std::string& key) const {
     return text;
 }
 
+std::optional<std::string> Playthrough::TalkLineWithParty(const std::string& eventEnded,
+                                                          const std::string& key,
+                                                          const std::vector<std::string>& names) const {
+    const std::string text = ShownText(key);
+    if (text.empty() || !Seen(eventEnded) || PartyNames(Party()) != names)
+        return std::nullopt;
+    return text;
+}
+
 std::vector<std::string> Playthrough::LinesAfter(const std::string& played) const {
     std::vector<std::string> after;
     bool seen = false;
