@@ -275,6 +275,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kCartwrightStages, &CartwrightStages()},
                  std::pair{kKiteStages, &KiteStages()},
                  std::pair{kForgeStages, &ForgeStages()},
+                 std::pair{kLanternsStages, &LanternsStages()},
                  std::pair{kTollgateStages, &TollgateStages()},
                  std::pair{kCrossroadsStages, &CrossroadsStages()},
                  std::pair{kFerrySongStages, &FerrySongStages()},

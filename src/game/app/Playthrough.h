@@ -250,6 +250,9 @@ public:
     // The forge in Emberford: the smith's apprentice Kit in a trial bout at the anvil, his hammer chain
     // showing the striking hammer on its effect and his mould cast holding a copy of the dummy's figure.
     static constexpr std::string_view kForgeStages = "forge-strikes";
+    // The lantern-maker in Emberford: five bouts with the straw dummy, each entered by one of his lanterns,
+    // a battle entry effect of its own kind (animator, signal, particle, actor copy and linked actor).
+    static constexpr std::string_view kLanternsStages = "battle-lanterns";
     // The old tollgate on the Lantern Shrine's first floor: the key-driven target selector with the party on
     // both sides of the foes (one member, a side, one foe, both foes, across and back) and its random pick.
     static constexpr std::string_view kTollgateStages = "tollgate-targets";
@@ -755,6 +758,7 @@ private:
     static const std::vector<RoadStage>& CartwrightStages();
     static const std::vector<RoadStage>& KiteStages();
     static const std::vector<RoadStage>& ForgeStages();
+    static const std::vector<RoadStage>& LanternsStages();
     static const std::vector<RoadStage>& TollgateStages();
     static const std::vector<RoadStage>& CrossroadsStages();
     static const std::vector<RoadStage>& RingWalkStages();
@@ -1513,6 +1517,17 @@ private:
     std::optional<std::string> ForgeMoulded();
     std::optional<std::string> ForgeWon();
     std::optional<std::string> ForgeDone();
+    // The lantern-maker's bouts (LanternsPlaythrough.cpp): the party at his stall, the entry effect of each
+    // bout as the field's effect director holds it once the event that starts the bout has run, and his last
+    // line after the fifth.
+    std::optional<std::string> LanternsReached();
+    bool LanternStarted(const char* event) const;
+    std::optional<std::string> LanternsVeil();
+    std::optional<std::string> LanternsChime();
+    std::optional<std::string> LanternsSparks();
+    std::optional<std::string> LanternsMirror();
+    std::optional<std::string> LanternsShadow();
+    std::optional<std::string> LanternsDone();
     // The tollgate's bout (TollgatePlaythrough.cpp): started from its event with Wilda in Dorn's place and
     // the party on both sides of the bar, her command list, her Toll Song's selector moved over the members,
     // to her side, back, across to a foe, to the other and to both, across to a side's first member and given

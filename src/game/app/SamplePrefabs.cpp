@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,8 @@
 #include "game/battle/units/UnitCountdownDigits.h"
 #include "game/core/log/Log.h"
 #include "game/core/sprites/SpriteClip.h"
+#include "game/field/actors/ActorCopyEffect.h"
+#include "game/field/actors/AnimatorEffect.h"
 #include "game/field/actors/FieldActorCopy.h"
 #include "game/field/actors/FieldActorMarker.h"
 #include "game/field/actors/FieldActorView.h"
@@ -72,6 +75,9 @@
 #include "game/field/actors/FieldEffectDirector.h"
 #include "game/field/actors/FieldFilterPrefabs.h"
 #include "game/field/actors/FieldPlayerActor.h"
+#include "game/field/actors/LinkedActorEffect.h"
+#include "game/field/actors/ParticleEffect.h"
+#include "game/field/actors/SignalEffect.h"
 #include "game/field/actors/SpriteEffect.h"
 #include "game/field/map/FieldMapBuilder.h"
 #include "game/field/map/FieldProxyActor.h"
@@ -832,6 +838,23 @@ void SamplePrefabs::RegisterParts() {
     }
 }
 
+eng::PrefabCatalog::Builder SamplePrefabs::EntryEffectBuilderOf(const std::string& name) {
+    // The short entry shows its animation once and hides; the veil shows no sprite, only its animator runs;
+    // the chime can signal the battle it waits for; the sparks shrink and fade what they work on; the mirror
+    // holds a copy of the leader's figure; the shadow a copy of the actor linked to it.
+    static const std::pair<std::string_view, void (*)(eng::GameObject*)> kKinds[] = {
+        {FieldEffectDirector::kShortEntryName, &OnceSpriteEffect::BuildPrefab},
+        {kVeilEntryName, &AnimatorEffect::BuildPrefab},
+        {kChimeEntryName, &SignalEffect::BuildPrefab},
+        {kSparksEntryName, &ParticleEffect::BuildPrefab},
+        {kMirrorEntryName, &ActorCopyEffect::BuildPrefab},
+        {kShadowEntryName, &LinkedActorEffect::BuildPrefab}};
+    for (const auto& [kind, builder] : kKinds)
+        if (name == kind)
+            return builder;
+    return &SpriteEffect::BuildPrefab;
+}
+
 void SamplePrefabs::RegisterField() {
     const ObjectRegistry& registry = ObjectRegistry::Instance();
     if (!registry.HasStore())
@@ -863,15 +886,13 @@ void SamplePrefabs::RegisterField() {
             if (!address.empty() && !eng::PrefabCatalog::Contains(address))
                 eng::PrefabCatalog::Register(address, filterBuilders[role]);
         }
-    // The entry effects: a sprite effect each; the short entry shows its animation once and hides.
+    // The entry effects: each of its kind by its name, a plain sprite effect for any other name.
     for (const std::string& name : registry.GetAllInGroup(FieldEffect::GetGroupName())) {
         const std::string address = registry.GetAddress(FieldEffect::GetGroupName(), name);
         if (address.empty() || eng::PrefabCatalog::Contains(address) || store.Exists(address) ||
             store.Exists(address + ".json"))
             continue;
-        eng::PrefabCatalog::Register(address, name == FieldEffectDirector::kShortEntryName
-                                                  ? &OnceSpriteEffect::BuildPrefab
-                                                  : &SpriteEffect::BuildPrefab);
+        eng::PrefabCatalog::Register(address, EntryEffectBuilderOf(name));
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/assets/PrefabCatalog.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -38,6 +40,16 @@ public:
     // roles, an actor view, and a map object for the marker and each map object type (type 5's with a
     // sprite renderer, so that the common characters can share its material).
     static void RegisterField();
+    // The sample's battle entry effects of their own kinds (the field effect group's names).
+    static constexpr const char* kVeilEntryName = "entry_veil";
+    static constexpr const char* kChimeEntryName = "entry_chime";
+    static constexpr const char* kSparksEntryName = "entry_sparks";
+    static constexpr const char* kMirrorEntryName = "entry_mirror";
+    static constexpr const char* kShadowEntryName = "entry_shadow";
+    // The builder of the entry effect of the name: the short entry's once effect, the veil's animator effect,
+    // the chime's signal effect, the sparks' particle effect, the mirror's actor copy effect, the shadow's
+    // linked actor effect, and a plain sprite effect for any other name.
+    static eng::PrefabCatalog::Builder EntryEffectBuilderOf(const std::string& name);
     // The builders of the battle's prefabs the object spawner loads (every group whose name starts with
     // "battle_"), unless one is registered already or a data file is stored there: the party and enemy unit
     // views with their body renderer, the marker, and a plain object for the stages, the cursor and the

@@ -9,6 +9,7 @@
 #include "game/core/log/Log.h"
 #include "game/data/master/FormationRecord.h"
 #include "game/data/master/RecordLookup.h"
+#include "game/data/master/TableRecords.h"
 #include "game/event/interpreter/EventCommandSeams.h"
 #include "game/event/interpreter/FlowScriptCommands.h"
 #include "game/event/interpreter/ScriptContext.h"
@@ -38,6 +39,36 @@ struct FixedBattleOrder {
     std::string returnEvent;
 };
 
+// The battle's formation record, the field that starts it and the event manager that keeps its return event
+// (null when the order names none), each refused as a ScriptException naming the command.
+struct BattleStart {
+    const FormationRecord* formation = nullptr;
+    FieldEventHost* host = nullptr;
+    IFieldEventManager* manager = nullptr;
+};
+
+BattleStart RequireBattleStart(const char* command, std::int32_t formationId,
+                               const std::string& returnEvent) {
+    BattleStart start;
+    start.formation = RecordLookup::Find<FormationRecord>(formationId);
+    if (start.formation == nullptr)
+        throw ScriptException(fmt::format("{}: the formation {} has no record", command, formationId));
+    start.host = EventCommandSeams::Current().FieldHost();
+    if (start.host == nullptr)
+        throw ScriptException(fmt::format("{}: no field starts the battle", command));
+    if (!returnEvent.empty()) {
+        start.manager = FieldEventSeams::Current().manager;
+        if (start.manager == nullptr)
+            throw ScriptException(
+                fmt::format("{}: no event manager keeps the battle's return event", command));
+        if (start.manager->HasPendingEvent())
+            throw ScriptException(
+                fmt::format("{}: an event is already waiting; the return event '{}' cannot wait beside it",
+                            command, returnEvent));
+    }
+    return start;
+}
+
 }  // namespace
 
 std::int32_t FixedBattleCommands::StartFixedBattle(ScriptContext& context) {
@@ -48,33 +79,52 @@ std::int32_t FixedBattleCommands::StartFixedBattle(ScriptContext& context) {
             read.returnEvent = operands.Text(0);
         return read;
     });
-    const FormationRecord* formation = RecordLookup::Find<FormationRecord>(order.formationId);
-    if (formation == nullptr)
-        throw ScriptException(
-            fmt::format("StartFixedBattle: the formation {} has no record", order.formationId));
-    FieldEventHost* host = EventCommandSeams::Current().FieldHost();
-    if (host == nullptr)
-        throw ScriptException("StartFixedBattle: no field starts the battle");
-    IFieldEventManager* manager = FieldEventSeams::Current().manager;
-    if (!order.returnEvent.empty()) {
-        if (manager == nullptr)
-            throw ScriptException("StartFixedBattle: no event manager keeps the battle's return event");
-        if (manager->HasPendingEvent())
-            throw ScriptException(fmt::format(
-                "StartFixedBattle: an event is already waiting; the return event '{}' cannot wait beside it",
-                order.returnEvent));
-    }
-    const std::int32_t background = order.background != 0 ? order.background : formation->GetBackgroundId();
-    if (!host->StartEncounterAt(order.formationId, order.tileX, order.tileY, background))
+    const BattleStart start = RequireBattleStart("StartFixedBattle", order.formationId, order.returnEvent);
+    const std::int32_t background =
+        order.background != 0 ? order.background : start.formation->GetBackgroundId();
+    if (!start.host->StartEncounterAt(order.formationId, order.tileX, order.tileY, background))
         throw ScriptException(
             fmt::format("StartFixedBattle: the battle with formation {} does not start", order.formationId));
     // Only a battle that starts leaves its return event and its mark.
-    if (!order.returnEvent.empty())
-        manager->SetPendingEvent(order.returnEvent);
+    if (start.manager != nullptr)
+        start.manager->SetPendingEvent(order.returnEvent);
     NoteFixedBattleStarted();
     Log::Instance().Write(LogLevel::General,
                           fmt::format("Event: a fixed battle with formation {} starts at tile ({}, {})",
                                       order.formationId, order.tileX, order.tileY));
+    return 0;
+}
+
+std::int32_t FixedBattleCommands::StartEncounterBattle(ScriptContext& context) {
+    struct EncounterOrder {
+        std::int32_t formationId = 0;
+        std::int32_t transitionId = 0;
+        std::int32_t background = 0;
+        bool takesActor = false;
+        std::string returnEvent;
+    };
+    const EncounterOrder order = GuardScriptCommand(context, "StartEncounterBattle", [&context] {
+        const ScriptOperands& operands = context.GetInstructionOperands();
+        EncounterOrder read{operands.Int(0), operands.Int(1), operands.Int(2), operands.Int(3) != 0, {}};
+        if (!operands.Texts.empty())
+            read.returnEvent = operands.Text(0);
+        return read;
+    });
+    const BattleStart start =
+        RequireBattleStart("StartEncounterBattle", order.formationId, order.returnEvent);
+    if (RecordLookup::Find<Table55Record>(order.transitionId) == nullptr)
+        throw ScriptException(
+            fmt::format("StartEncounterBattle: the transition {} has no record", order.transitionId));
+    const std::int32_t background =
+        order.background != 0 ? order.background : start.formation->GetBackgroundId();
+    start.host->StartEncounter(order.formationId, order.takesActor, background, order.transitionId, 0);
+    if (start.manager != nullptr)
+        start.manager->SetPendingEvent(order.returnEvent);
+    NoteFixedBattleStarted();
+    Log::Instance().Write(
+        LogLevel::General,
+        fmt::format("Event: an encounter battle with formation {} starts with transition {}",
+                    order.formationId, order.transitionId));
     return 0;
 }
 

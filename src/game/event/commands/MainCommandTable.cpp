@@ -257,6 +257,7 @@ void AddGeneralCommands(EventScriptCommands::CommandTable& table) {
 void AddFixedBattleCommands(EventScriptCommands::CommandTable& table) {
     using FB = FixedBattleCommands;
     Add(table, FB::kStartFixedBattle, &FB::StartFixedBattle);
+    Add(table, FB::kStartEncounterBattle, &FB::StartEncounterBattle);
     Add(table, FB::kJumpIfFixedBattleWon, &FB::JumpIfFixedBattleWon);
 }
 

@@ -6,6 +6,10 @@
 
 namespace game {
 
+void ActorCopyEffect::BuildPrefab(eng::GameObject* root) {
+    AddPrefabParts<ActorCopyEffect>(root)->copyContainer = AddPrefabChild(root, "CopyContainer")->transform();
+}
+
 void ActorCopyEffect::Setup(eng::GameObject* owner) {
     SpriteEffect::Setup(owner);
     eng::GameObject* copy = copyObject.get();

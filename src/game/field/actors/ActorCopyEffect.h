@@ -21,6 +21,10 @@ public:
     static constexpr const char* kValueC = "_CopyWidth";
     static constexpr const char* kValueD = "_CopyOffset";
 
+    // An actor copy effect prefab: the sprite effect's parts and a child "CopyContainer", the copy container;
+    // no template material (a target keeps drawing with its own).
+    static void BuildPrefab(eng::GameObject* root);
+
     // Setup as the sprite effect; a present copy object goes under the container (origin, scale one) and is
     // shown; the container's objects go on the effect layer.
     void Setup(eng::GameObject* owner) override;

@@ -22,6 +22,12 @@ void SetSpriteFilter(FieldActor* actor, eng::FilterMode mode) {
 
 }  // namespace
 
+void LinkedActorEffect::BuildPrefab(eng::GameObject* root) {
+    LinkedActorEffect* effect = AddPrefabParts<LinkedActorEffect>(root);
+    AddParticleParts(root, *effect);
+    effect->copyContainer = AddPrefabChild(root, "CopyContainer")->transform();
+}
+
 void LinkedActorEffect::Setup(eng::GameObject* owner) {
     ParticleEffect::Setup(owner);
     eng::GameObject* copy = copyObject.get();

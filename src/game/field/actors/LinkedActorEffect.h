@@ -14,6 +14,9 @@ namespace game {
 // its target as the particle effect does.
 class LinkedActorEffect : public ParticleEffect {
 public:
+    // A linked actor effect prefab: the particle effect's parts and a child "CopyContainer", the copy
+    // container; the linked actor is not a prefab's part (none until it is set).
+    static void BuildPrefab(eng::GameObject* root);
     // Setup as the actor copy effect: a present copy object under the container, the container on the
     // effect layer.
     void Setup(eng::GameObject* owner) override;

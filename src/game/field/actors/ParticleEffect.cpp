@@ -1,9 +1,23 @@
 #include "game/field/actors/ParticleEffect.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/field/actors/EffectTarget.h"
 
 namespace game {
+
+void ParticleEffect::BuildPrefab(eng::GameObject* root) {
+    AddParticleParts(root, *AddPrefabParts<ParticleEffect>(root));
+}
+
+void ParticleEffect::AddParticleParts(eng::GameObject* root, ParticleEffect& effect) {
+    effect.secondRenderer = AddPrefabChild(root, "Echo")->AddComponent<eng::SpriteRenderer>();
+    eng::GameObject* sparks = AddPrefabChild(root, "Sparks");
+    sparks->AddComponent<eng::ParticleSystem>();
+    effect.particleObjects.emplace_back(sparks);
+    effect.scale = kPrefabScale;
+    effect.alpha = kPrefabAlpha;
+}
 
 void ParticleEffect::SetTexture(eng::Texture* texture) {
     FieldEffect::SetTexture(texture);

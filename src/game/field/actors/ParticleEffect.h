@@ -15,6 +15,12 @@ namespace game {
 // alpha, then waits for the state's end.
 class ParticleEffect : public SpriteEffect {
 public:
+    // How far the prefab's effect shrinks and fades its target.
+    static constexpr float kPrefabScale = 0.5f;
+    static constexpr float kPrefabAlpha = 0.5f;
+
+    // A particle effect prefab: the sprite effect's parts, then the particle effect's own (AddParticleParts).
+    static void BuildPrefab(eng::GameObject* root);
     // Base, then every particle object takes the texture as its shape, the animator off and the particles
     // hidden.
     void SetTexture(eng::Texture* texture) override;
@@ -34,6 +40,10 @@ public:
     std::string TypeName() const override { return "ParticleEffect"; }
 
 protected:
+    // The particle effect's own prefab parts on the built effect's root: a child "Echo" whose sprite renderer
+    // is the second renderer, a child "Sparks" with a particle system as the one particle object, and the
+    // prefab's scale and alpha.
+    static void AddParticleParts(eng::GameObject* root, ParticleEffect& effect);
     // The target's object shrunk and faded (shared with the linked actor effect).
     void ShrinkAndFade(EffectTarget* target) const;
     void SetParticlesActive(bool active);

@@ -4,6 +4,10 @@
 
 namespace game {
 
+void SignalEffect::BuildPrefab(eng::GameObject* root) {
+    AddPrefabParts<SignalEffect>(root);
+}
+
 void SignalEffect::Setup(eng::GameObject* owner) {
     SpriteEffect::Setup(owner);
     signalRequested_ = false;

@@ -15,6 +15,10 @@ public:
     static constexpr const char* kValueX = "_EffectX";
     static constexpr const char* kValueY = "_EffectY";
 
+    // A signal effect prefab: an animator with the default state (not looping), a sprite renderer and the
+    // effect.
+    static void BuildPrefab(eng::GameObject* root);
+
     void Setup(eng::GameObject* owner) override;
     // With a target and a pending request: the target's signal (true, true) once; then the state check.
     bool IsDone(EffectTarget* target) override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "game/system/input/UiFader.h"
 
@@ -20,11 +21,13 @@ void SpriteEffect::Setup(eng::GameObject* owner) {
 }
 
 void SpriteEffect::BuildPrefab(eng::GameObject* root) {
-    auto* animator = root->AddComponent<eng::Animator>();
-    animator->DefineState(kDefaultStateName, false);
-    auto* effect = root->AddComponent<SpriteEffect>();
-    effect->animator = animator;
-    effect->spriteRenderer = root->AddComponent<eng::SpriteRenderer>();
+    AddPrefabParts<SpriteEffect>(root);
+}
+
+eng::GameObject* SpriteEffect::AddPrefabChild(eng::GameObject* root, const char* name) {
+    eng::GameObject* child = eng::GameObject::Create(name);
+    child->transform()->SetParent(root->transform(), false);
+    return child;
 }
 
 void SpriteEffect::Show() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/actors/FieldEffect.h"
@@ -20,6 +22,20 @@ public:
     // A plain sprite effect prefab: an animator with the default state (not looping), a sprite renderer and
     // the effect (the sample's entry effects).
     static void BuildPrefab(eng::GameObject* root);
+    // The parts every sprite effect prefab starts with: an animator with the default state (not looping), the
+    // effect of class T on it and, unless withRenderer is false, a sprite renderer; answers the effect.
+    template <class T>
+    static T* AddPrefabParts(eng::GameObject* root, bool withRenderer = true) {
+        auto* states = root->AddComponent<eng::Animator>();
+        states->DefineState(kDefaultStateName, false);
+        auto* effect = root->AddComponent<T>();
+        effect->animator = states;
+        if (withRenderer)
+            effect->spriteRenderer = root->AddComponent<eng::SpriteRenderer>();
+        return effect;
+    }
+    // A new child of the prefab's root, of the name.
+    static eng::GameObject* AddPrefabChild(eng::GameObject* root, const char* name);
 
     void SetTexture(eng::Texture* texture) override;
     void Setup(eng::GameObject* owner) override;

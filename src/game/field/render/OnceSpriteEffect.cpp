@@ -7,11 +7,7 @@
 namespace game {
 
 void OnceSpriteEffect::BuildPrefab(eng::GameObject* root) {
-    auto* animator = root->AddComponent<eng::Animator>();
-    animator->DefineState(kDefaultStateName, false);
-    auto* effect = root->AddComponent<OnceSpriteEffect>();
-    effect->animator = animator;
-    effect->spriteRenderer = root->AddComponent<eng::SpriteRenderer>();
+    AddPrefabParts<OnceSpriteEffect>(root);
 }
 
 void OnceSpriteEffect::Show() {

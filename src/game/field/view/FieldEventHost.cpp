@@ -231,7 +231,8 @@ bool FieldEventHost::StartScriptEvent(const std::string& name, IEventListener* l
     if (!name.empty()) {
         if (mapQueries_ != nullptr)
             text = mapQueries_->GetScriptText(name);
-        if (manager != nullptr)
+        // A running event refuses the start: the name stays the running event's.
+        if (manager != nullptr && !manager->IsEventRunning())
             manager->SetCurrentEventName(name);
     }
     return manager != nullptr && manager->StartEvent(text, listener, true);

@@ -1,6 +1,6 @@
-// The story battle commands of the main table: StartFixedBattle refuses a battle it cannot start before
-// anything changes and leaves its return event waiting; JumpIfFixedBattleWon jumps only when a victory was
-// counted after the battle began, and answers once.
+// The story battle commands of the main table: StartFixedBattle and StartEncounterBattle refuse a battle they
+// cannot start before anything changes and leave their return event waiting; JumpIfFixedBattleWon jumps only
+// when a victory was counted after the battle began, and answers once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -46,6 +46,12 @@ protected:
         return fmt::format(
             R"({{"Command": "StartFixedBattle", "ContextKind": 1, "Operands": {{"Ints": [{}, 3, 4, 0], "Texts": ["{}"]}}}})",
             formation, returnEvent);
+    }
+    static std::string Encounter(std::int32_t formation, std::int32_t transition,
+                                 const std::string& returnEvent) {
+        return fmt::format(
+            R"({{"Command": "StartEncounterBattle", "ContextKind": 1, "Operands": {{"Ints": [{}, {}, 0, 1], "Texts": ["{}"]}}}})",
+            formation, transition, returnEvent);
     }
     // The return event's test: the flag is set only past the jump.
     void RunWonCheck() {
@@ -110,6 +116,35 @@ TEST_F(FixedBattleCommandsTest, TheReturnEventJumpsOnlyAfterAVictoryCountedSince
     user.SetVictoryCount(user.GetVictoryCount() + 1);
     RunWonCheck();
     EXPECT_FALSE(Won());
+}
+
+TEST_F(FixedBattleCommandsTest, AnEncounterBattleNeedsItsTransitionsRecordAndCountsForTheReturnEvent) {
+    struct Case {
+        const char* what;
+        std::int32_t formation;
+        std::int32_t transition;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"no formation record", 999, 1, "StartEncounterBattle: the formation 999 has no record"},
+        {"no transition record", 1, 999, "StartEncounterBattle: the transition 999 has no record"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.what);
+        RunProgram(Encounter(item.formation, item.transition, "after_battle"));
+        EXPECT_NE(Error().find(item.message), std::string::npos) << Error();
+        EXPECT_FALSE(manager->HasPendingEvent()) << "the return event is not left waiting";
+    }
+
+    // With both records the battle begins, its return event waits and a victory counted since is its win.
+    RunProgram(Encounter(1, 1, "after_battle"));
+    EXPECT_EQ(Error(), "");
+    EXPECT_EQ(manager->GetPendingEvent(), "after_battle");
+    manager->ClearPendingEvent();
+    game::UserDataManager& user = game::UserDataManager::Instance();
+    user.SetVictoryCount(user.GetVictoryCount() + 1);
+    RunWonCheck();
+    EXPECT_TRUE(Won());
 }
 
 }  // namespace

@@ -426,6 +426,17 @@ TEST_F(FieldEventHostTest, TheScriptEventsNameBecomesTheManagersCurrentEventName
     EXPECT_EQ(events.starts, (std::vector<std::string>{"elder script", "<pending>"}));
 }
 
+TEST_F(FieldEventHostTest, AScriptEventAskedForWhileAnotherRunsLeavesTheRunningEventsName) {
+    // The manager refuses a start while an event runs; the running event keeps its name (its end and a save
+    // made meanwhile name it).
+    events.running = true;
+    host.StartScriptEvent("wick", nullptr);
+    EXPECT_TRUE(events.names.empty());
+    events.running = false;
+    EXPECT_TRUE(host.StartScriptEvent("wick", nullptr));
+    EXPECT_EQ(events.names, (std::vector<std::string>{"wick"}));
+}
+
 using field_step_test::RecordingMoveSequencer;
 
 TEST_F(FieldEventHostTest, MoveRequestsGoToTheSequencerTheHostMadeAndNowhereWithoutOne) {
