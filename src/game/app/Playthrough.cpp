@@ -83,7 +83,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "Continue prompt: ", "Continue: ",
                                     // The walking field's keys that no screen answers yet, which the
                                     // lamplighter's stages read.
-                                    "has no screen, so its key does nothing"};
+                                    "has no screen, so its key does nothing",
+                                    // The location service's requests, which the pilgrims' register's
+                                    // stages read.
+                                    "Location service: "};
 
 }  // namespace
 
@@ -281,6 +284,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kFerrySongStages, &FerrySongStages()},
                  std::pair{kRingWalkStages, &RingWalkStages()},
                  std::pair{kMinstrelStages, &MinstrelStages()},
+                 std::pair{kRegisterStages, &RegisterStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

@@ -323,6 +323,9 @@ public:
     // The ferry landing's walk and the raft's fight, whose preparation has the field's preload set load the
     // music the raft's area names.
     static constexpr std::string_view kFerrySongStages = "ferry-song";
+    // The pilgrims' register on the Lantern Shrine's first floor: the scribe's entry of the party's visit
+    // sent on through the location service.
+    static constexpr std::string_view kRegisterStages = "pilgrims-register";
     // The cairn wardens in Emberford: the fight with the cairn's guard and watcher stones, the watcher's
     // guarded flag following the guard.
     static constexpr std::string_view kCairnStages = "cairn-sequences";
@@ -782,6 +785,7 @@ private:
     static const std::vector<RoadStage>& FalconerStages();
     static const std::vector<RoadStage>& FerryStages();
     static const std::vector<RoadStage>& FerrySongStages();
+    static const std::vector<RoadStage>& RegisterStages();
     static const std::vector<RoadStage>& CairnStages();
     static const std::vector<RoadStage>& PawnbrokerStages();
     static const std::vector<RoadStage>& HallStages();
@@ -1825,6 +1829,10 @@ private:
     std::optional<std::string> FerryWon();
     // The ferry's song: the raft's fight, its area's music loaded by the field's preload set.
     std::optional<std::string> FerrySongPreloaded();
+    // The pilgrims' register (RegisterPlaythrough.cpp): the scribe's greeting, then the entry sent on
+    // through the location service with the places the field keeps and the entry's numbers.
+    std::optional<std::string> RegisterGreeted();
+    std::optional<std::string> RegisterSent();
     // The cairn wardens' battle (CairnPlaythrough.cpp): the party at the cairn, the wardens' battle with
     // the watcher's guarded flag 0 while the guard stands, the guard beaten and the flag turned to 1, and the
     // battle won with the return event's line on the field.
