@@ -130,8 +130,8 @@ struct Playthrough::MarshNotes {
         float tintAmount = 0.0f;
         // The soaking gone from the party by the frame the drying ended.
         bool dampLifted = false;
-        // The beckoning's marker answers a command record of any kind.
-        bool acceptsAny = false;
+        // The beckoning held as its own marker behaviour (condition 431's class).
+        bool beckonMarker = false;
         // The murk's second modifier table: its size while it held.
         std::size_t murkTable = 0;
         bool murkBuilt = false;
@@ -185,8 +185,8 @@ struct Playthrough::MarshNotes {
                 note.highest = note.floated ? std::max(note.highest, y) : y;
                 note.floated = true;
             }
-        } else if (auto* beckon = dynamic_cast<ConditionBehaviour431*>(&behaviour)) {
-            note.acceptsAny = beckon->AcceptsCommand(nullptr, true) && beckon->AcceptsCommand(nullptr, false);
+        } else if (dynamic_cast<ConditionBehaviour431*>(&behaviour) != nullptr) {
+            note.beckonMarker = true;
         } else if (auto* watch = dynamic_cast<ConditionBehaviour424*>(&behaviour)) {
             note.watched = true;
             note.switched = note.switched || watch->IsSwitched();
@@ -439,10 +439,10 @@ std::optional<std::string> Playthrough::MarshDried() {
 
 std::optional<std::string> Playthrough::MarshBeckoned() {
     const MarshNotes::Held* note = Marsh().Over(kMarshBeckon, true);
-    if (note == nullptr || !note->acceptsAny)
+    if (note == nullptr || !note->beckonMarker)
         return std::nullopt;
     return fmt::format(
-        "Beckoning marked {} (condition {}), a marker that answers every command record, for {} frames",
+        "Beckoning marked {} (condition {}, held by its own marker behaviour) for {} frames",
         note->name, kMarshBeckon, note->ended - note->began);
 }
 

@@ -4,7 +4,7 @@
 // clock through the battle's refresh passes, the sucking mire holds a member busy, the float bobs a
 // member's view, the glimmer shows its effect, the lull holds a member's motion, the sway sets its motion
 // value, the fen-hush gives the wisp its tint back, the drying's end lifts the soaking from the party, the
-// beckoning answers every command, the murk builds its table, the fen-watch stays unswitched above low HP,
+// beckoning holds as its own marker, the murk builds its table, the fen-watch stays unswitched above low HP,
 // the call leaves without a partner, the pair leaves once idle and the wisp's veil shows its mark with its
 // staged look made ready; the battle won brings the return line.
 #include <gtest/gtest.h>
