@@ -441,9 +441,8 @@ std::optional<std::string> Playthrough::MarshBeckoned() {
     const MarshNotes::Held* note = Marsh().Over(kMarshBeckon, true);
     if (note == nullptr || !note->beckonMarker)
         return std::nullopt;
-    return fmt::format(
-        "Beckoning marked {} (condition {}, held by its own marker behaviour) for {} frames",
-        note->name, kMarshBeckon, note->ended - note->began);
+    return fmt::format("Beckoning marked {} (condition {}, held by its own marker behaviour) for {} frames",
+                       note->name, kMarshBeckon, note->ended - note->began);
 }
 
 std::optional<std::string> Playthrough::MarshMurked() {
