@@ -29,9 +29,9 @@ constexpr const char* kStorageEventEnded = "Event 'emberford_storage' ended";
 // The carter's parcels and how many he gives.
 constexpr std::int32_t kCarterParcel = 135;
 constexpr std::int32_t kCarterParcels = 3;
-// Emberford; the tile left of the carter (at (21, 13)) facing right, and the storage chest's own tile (14, 15)
-// facing down: the chest, a map object without a figure, lets the party onto its tile, and its talk starts
-// there.
+// Emberford; the tile left of the carter (at (21, 13)) facing right, and the storage chest's own tile (14,
+// 15) facing down: the chest, a map object without a figure, lets the party onto its tile, and its talk
+// starts there.
 constexpr std::int32_t kCarterTownMap = 1;
 constexpr std::int32_t kCarterStandX = 20;
 constexpr std::int32_t kCarterStandY = 13;
@@ -85,8 +85,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CarterStages() {
     // A new game in Emberford as the playthrough starts it, then the carter and the storage.
     static const std::vector<RoadStage> stages = [] {
         std::vector<RoadStage> made = RoadStagesThrough("opening");
-        made.push_back({{"carter", "the carter", "the walk to the carter's cart, facing him at (21, 13)", 1800},
-                        &Playthrough::CarterReached});
+        made.push_back(
+            {{"carter", "the carter", "the walk to the carter's cart, facing him at (21, 13)", 1800},
+             &Playthrough::CarterReached});
         made.push_back({{"carter-given", "the sealed parcels",
                          "the carter's event to give three Sealed Parcels (item 135) and end", 1800},
                         &Playthrough::CarterGiven});
@@ -106,8 +107,9 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CarterStages() {
         made.push_back({{"carter-stored", "the parcels stored",
                          "the count decided: two parcels in storage, one carried", 1800},
                         &Playthrough::CarterParcelsStored});
-        made.push_back({{"carter-closed", "the storage closed", "the storage closed and its event over", 1800},
-                        &Playthrough::CarterStorageClosed});
+        made.push_back(
+            {{"carter-closed", "the storage closed", "the storage closed and its event over", 1800},
+             &Playthrough::CarterStorageClosed});
         return made;
     }();
     return stages;
@@ -121,8 +123,8 @@ std::optional<std::string> Playthrough::CarterGiven() {
     if (!Seen(kCarterEventStarted) || !Seen(kCarterEventEnded) || ShownText(kCarterGivenKey).empty() ||
         ParcelsCarried() != kCarterParcels)
         return std::nullopt;
-    return fmt::format("{} Sealed Parcels (item {}) carried, none stored; \"{}\"", ParcelsCarried(), kCarterParcel,
-                       ShownText(kCarterGivenKey));
+    return fmt::format("{} Sealed Parcels (item {}) carried, none stored; \"{}\"", ParcelsCarried(),
+                       kCarterParcel, ShownText(kCarterGivenKey));
 }
 
 std::optional<std::string> Playthrough::CarterChestReached() {
@@ -177,14 +179,15 @@ std::optional<std::string> Playthrough::CarterParcelsStored() {
     const TransferCountPopup* popup = screen->view->countPopup.get();
     if (eng::Alive(popup) && popup->IsOpen())
         return std::nullopt;
-    return fmt::format("the popup closed, the deposit list again: {} parcels stored, {} carried", ParcelsStored(),
-                       ParcelsCarried());
+    return fmt::format("the popup closed, the deposit list again: {} parcels stored, {} carried",
+                       ParcelsStored(), ParcelsCarried());
 }
 
 std::optional<std::string> Playthrough::CarterStorageClosed() {
     if (!Seen(kStorageEventEnded) || CarterStorage() != nullptr)
         return std::nullopt;
-    return fmt::format("{} parcels stored, {} carried; {}", ParcelsStored(), ParcelsCarried(), Describe(Spot()));
+    return fmt::format("{} parcels stored, {} carried; {}", ParcelsStored(), ParcelsCarried(),
+                       Describe(Spot()));
 }
 
 }  // namespace game

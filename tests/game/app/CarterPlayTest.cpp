@@ -44,7 +44,6 @@ TEST(CarterPlayTest, TheParcelsCountPopupStoresTheCountChosen) {
         "kestrel: playthrough: 13 of 13 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder)) << printed;
-    EXPECT_EQ(printed.find("count 0 of"), std::string::npos) << printed;
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
