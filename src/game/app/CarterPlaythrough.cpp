@@ -74,9 +74,13 @@ const TransferCountPopup* CarterPopup() {
     return eng::Alive(popup) && popup->IsOpen() ? popup : nullptr;
 }
 
-std::string DescribeCarterPopup(const TransferCountPopup& popup) {
-    return fmt::format("the count popup open: count {} of at most {}, {} carried", popup.count, popup.maximum,
-                       popup.held());
+// The popup's count, maximum and held amount while it shows `count`, or nothing.
+std::optional<std::string> CarterPopupAt(std::int32_t count) {
+    const TransferCountPopup* popup = CarterPopup();
+    if (popup == nullptr || popup->count != count)
+        return std::nullopt;
+    return fmt::format("the count popup open: count {} of at most {}, {} carried", popup->count,
+                       popup->maximum, popup->held());
 }
 
 }  // namespace
@@ -153,23 +157,17 @@ std::optional<std::string> Playthrough::CarterDepositListed() {
 
 std::optional<std::string> Playthrough::CarterCountOpened() {
     const TransferCountPopup* popup = CarterPopup();
-    if (popup == nullptr || popup->count != kCarterParcels || popup->maximum != kCarterParcels)
+    if (popup == nullptr || popup->maximum != kCarterParcels)
         return std::nullopt;
-    return DescribeCarterPopup(*popup);
+    return CarterPopupAt(kCarterParcels);
 }
 
 std::optional<std::string> Playthrough::CarterCountLowered() {
-    const TransferCountPopup* popup = CarterPopup();
-    if (popup == nullptr || popup->count != 1)
-        return std::nullopt;
-    return DescribeCarterPopup(*popup);
+    return CarterPopupAt(1);
 }
 
 std::optional<std::string> Playthrough::CarterCountRaised() {
-    const TransferCountPopup* popup = CarterPopup();
-    if (popup == nullptr || popup->count != 2)
-        return std::nullopt;
-    return DescribeCarterPopup(*popup);
+    return CarterPopupAt(2);
 }
 
 std::optional<std::string> Playthrough::CarterParcelsStored() {

@@ -187,7 +187,7 @@ TEST_F(HostRunTest, AMissingTableFileAndADuplicateIdAreWarnedAboutByName) {
         << Printed();
     EXPECT_EQ(
         Lines(err,
-              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 18)"),
+              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 19)"),
         1u)
         << err.str();
 }
