@@ -4,6 +4,7 @@
 // the count popup: the count starts at the most that may move, steps down to its floor and up again, and the
 // chosen count goes into storage.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ constexpr const char* kStorageEventEnded = "Event 'emberford_storage' ended";
 constexpr std::int32_t kCarterParcel = 135;
 constexpr std::int32_t kCarterParcels = 3;
 // Emberford; the tile left of the carter (at (21, 13)) facing right, and the storage chest's own tile (14,
-// 15) facing down: the chest, a map object without a figure, lets the party onto its tile, and its talk
+// 15) facing down: the chest does not block its tile, so the tap down takes the party onto it, and its talk
 // starts there.
 constexpr std::int32_t kCarterTownMap = 1;
 constexpr std::int32_t kCarterStandX = 20;
