@@ -75,7 +75,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PartyMenuStages() {
             {{"use-list", "the use list", "the item page's use list with its cursor on a row", 600},
              &Playthrough::PartyMenuUseList},
             {{"list-paged", "the list paged",
-              "the page key and a step right to move the cursor to the list's last row", 600},
+              "the page key to move the cursor to the list's last row", 600},
              &Playthrough::PartyMenuListPaged},
             {{"charm-detail", "the charm's detail", "the Lantern Charm's row to open its detail view", 900},
              &Playthrough::PartyMenuCharmDetail},
@@ -125,7 +125,7 @@ std::optional<std::string> Playthrough::PartyMenuListPaged() {
     if (row == nullptr || row->id != kPartyMenuCharm ||
         screen->itemList->cursorIndex() + 1 != static_cast<std::int32_t>(screen->itemList->rows().size()))
         return std::nullopt;
-    return fmt::format("the page key and a step right moved the cursor to the last row, {} ({})",
+    return fmt::format("the page key moved the cursor to the last row, {} ({})",
                        screen->itemList->cursorIndex(), row->name);
 }
 

@@ -192,6 +192,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kTumblerStages, &TumblerStages()},
                  std::pair{kKnuckleboneStages, &KnuckleboneStages()},
                  std::pair{kHerbalistStages, &HerbalistStages()},
+                 std::pair{kCarterStages, &CarterStages()},
                  std::pair{kGauntletKeyStages, &GauntletKeyStages()},
                  std::pair{kGauntletPointerStages, &GauntletPointerStages()},
                  std::pair{kTinkerStages, &TinkerStages()},

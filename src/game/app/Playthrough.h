@@ -235,6 +235,8 @@ public:
     // The herbalist on the Lantern Shrine's first floor: the heartwort she teaches Tam, whose maximum HP
     // grows.
     static constexpr std::string_view kHerbalistStages = "herbalist-bonus";
+    // Odo the carter in Emberford: his sealed parcels, the one item the storage moves, put in it by count.
+    static constexpr std::string_view kCarterStages = "carter-storage";
     // The gauntlet bell on the Lantern Shrine's first floor, on the key-driven battle menu: its tolls hush
     // the party while a spell's and an Attack's targets are picked, which takes the menu back to the
     // commands.
@@ -756,6 +758,7 @@ private:
     static const std::vector<RoadStage>& TumblerStages();
     static const std::vector<RoadStage>& KnuckleboneStages();
     static const std::vector<RoadStage>& HerbalistStages();
+    static const std::vector<RoadStage>& CarterStages();
     static const std::vector<RoadStage>& GauntletKeyStages();
     static const std::vector<RoadStage>& GauntletPointerStages();
     static const std::vector<RoadStage>& CartwrightStages();
@@ -1467,6 +1470,18 @@ private:
     std::optional<std::string> HerbalistMet();
     std::optional<std::string> HerbalistTaught();
     std::optional<std::string> HerbalistDone();
+    // The carter's parcels (CarterPlaythrough.cpp): the party facing the carter, his three parcels carried,
+    // the party facing the storage chest, the deposit list with the parcels movable, the count popup opened
+    // at its maximum, stepped down to 1 and up to 2, the two parcels stored, and the storage closed.
+    std::optional<std::string> CarterReached();
+    std::optional<std::string> CarterGiven();
+    std::optional<std::string> CarterChestReached();
+    std::optional<std::string> CarterDepositListed();
+    std::optional<std::string> CarterCountOpened();
+    std::optional<std::string> CarterCountLowered();
+    std::optional<std::string> CarterCountRaised();
+    std::optional<std::string> CarterParcelsStored();
+    std::optional<std::string> CarterStorageClosed();
     // The gauntlet bell's battle (BattleWindows2Playthrough.cpp): started from the bell's event, a lull
     // between its tolls with a member's command list open, a spell's and Attack's targets being picked, each
     // sealed by the next toll's hush back to the command list, and the battle won.

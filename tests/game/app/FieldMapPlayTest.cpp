@@ -376,7 +376,7 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
     // sprites, the town crier, the bellows' keeper, the mender, the chronicler, the Thornback's bramble
     // patch, the duelist, the surveyor, the glassblower, the wayfarer, the storyteller, the blade dancer, the
     // archivist, the weapon rack, the herald, the tinsmith, the hall's keeper and her roll book, the orchard
-    // gate, the sundial, the apiary, the tanner, the cairn, the pawnbroker, the forge and the lantern-maker
+    // gate, the sundial, the apiary, the tanner, the cairn, the pawnbroker, the forge, the lantern-maker and the carter
     // take the default character 1 and show none.
     EXPECT_EQ(characters,
               (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,

@@ -1,9 +1,10 @@
 // The item storage screen over the booted sample, opened through its host on the UI scene's managers after
 // the title's New Game and the opening: the command menu comes up with the deposit list already filled
-// behind it; deposit lists the party's items, where the sample's storage rule refuses every item (drawn
-// disabled, nothing moves); withdraw over an empty storage shows its note and stays on the command menu;
-// close ends the visit; Emberford's storage event opens it the same way and waits until it closes. Under a
-// rule that lets the sample's items be stored, the count popup moves a Herb Tonic into storage and back.
+// behind it; deposit lists the party's items, where the sample's storage rule refuses every one of them
+// (drawn disabled, nothing moves: it lets only the carter's Sealed Parcel, item 135, move); withdraw over an
+// empty storage shows its note and stays on the command menu; close ends the visit; Emberford's storage event
+// opens it the same way and waits until it closes. Under a rule that lets the sample's items be stored, the
+// count popup moves a Herb Tonic into storage and back.
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@ TEST(PartyMenuItemsPlayTest, TheDetailViewThePickerOnTheWholePartyAndTheEmptyKey
         "(Herb "
         "Tonic)",
         "kestrel: stage 7 of 13, the list paged: ",
-        "the page key and a step right moved the cursor to the last row, 17 (Lantern Charm)",
+        "the page key moved the cursor to the last row, 18 (Lantern Charm)",
         "kestrel: stage 8 of 13, the charm's detail: ",
         "the detail view shows the Lantern Charm: 0 page(s), 0 of member cards, the no-member message "
         "shown",

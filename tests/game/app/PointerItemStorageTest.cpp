@@ -1,6 +1,6 @@
 // The pointer item storage screen over the booted sample, after the title's New Game and the opening, under a
-// storage rule of the test's own that lets every item move (the sample's rule refuses them all): the tabs,
-// the rows, the quantity popup (a recording one), a move and its save, a move the rules refuse, the
+// storage rule of the test's own that lets every item move (the sample's rule lets only item 135 move): the
+// tabs, the rows, the quantity popup (a recording one), a move and its save, a move the rules refuse, the
 // description toggle and the member rows.
 
 #include <gtest/gtest.h>

@@ -10,7 +10,8 @@
 
 namespace boot_test {
 
-// The sample's menu entries, with a storage rule that lets every item move (the sample's refuses them all).
+// The sample's menu entries, with a storage rule that lets every item move (the sample's lets only item 135
+// move).
 class StorableEntries final : public game::MenuEntryProvider {
 public:
     std::int32_t VariantId() const override { return game::GameBuildVariant::kVariantId; }

@@ -184,12 +184,12 @@ TEST_F(ViewerPlayTest, TheItemListOverTheTitleMovesToARowDecidesItAndGoesBack) {
     const std::string printed = out.str();
     ExpectInOrder(printed,
                   {"kestrel: viewer items: opened over the title after 302 frames",
-                   "Viewer items: 17 rows, cursor 1 on \"Mana Draught\", description \"Restores 30 MP to one "
+                   "Viewer items: 18 rows, cursor 1 on \"Mana Draught\", description \"Restores 30 MP to one "
                    "ally.\", state 2, decided none, back 0 time(s); sounds 2",
                    "cursor 1 on \"Mana Draught\", description \"Restores 30 MP to one ally.\", state 2, "
                    "decided Mana Draught, back 0 time(s); sounds 2",
                    "state 3, decided Mana Draught, back 1 time(s); sounds 902",
-                   "kestrel: viewer items: 17 rows, cursor 1 on \"Mana Draught\""});
+                   "kestrel: viewer items: 18 rows, cursor 1 on \"Mana Draught\""});
     EXPECT_EQ(printed.find("[Error]"), std::string::npos) << printed;
     EXPECT_NE(printed.find(" 0 exceptions"), std::string::npos) << printed;
 }

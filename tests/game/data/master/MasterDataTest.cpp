@@ -59,9 +59,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 70u)
         << "six battles, the solo trial's, the fifty-nine side fights', the mended doll's, the siege's "
            "reserves', the muster's pikes' and the omen seer's";
-    EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 17u)
+    EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 18u)
         << "the four items, the herbalist's basket's three, the mender's three, the apiary's two honey pots, "
-           "the ferryman's rope and knot, the ledger's leaf and seal and the knife thrower's knife";
+           "the ferryman's rope and knot, the ledger's leaf and seal, the knife thrower's knife and the carter's parcel";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 17u)
         << "the six of the shops and the start, the armoury's four lent weapons, the augury stone's raven "
            "blade, the orchard keeper's charm and hook, the falconer's mantle and hood, the knucklebone "

@@ -40,7 +40,7 @@ TEST_F(RecordGroupingTest, EqualKeysGroupInTableOrderWithOneNewGroupPerKey) {
     Groups groups;
     Group<ContentRecord>(groups);
     EXPECT_EQ(groups[1], (std::vector<std::int32_t>{1, 2, 3, 4, 100, 101, 102, 1511, 1512, 1560, 1561, 1794,
-                                                    1795, 540, 541, 542, 1934}));
+                                                    1795, 135, 540, 541, 542, 1934}));
     EXPECT_EQ(groups[2], (std::vector<std::int32_t>{11, 12, 13, 14, 15, 16, 1750, 1751, 1752, 1753, 213, 1791,
                                                     1792, 1522, 1523, 1969, 1528}));
     EXPECT_EQ(groups[6], (std::vector<std::int32_t>{61, 62}));

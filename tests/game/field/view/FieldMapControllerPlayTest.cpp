@@ -249,7 +249,7 @@ TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTow
                                         "storyteller, the blade dancer, the archivist, the weapon rack, the "
                                         "herald, the tinsmith, the hall's keeper and her roll book, the "
                                         "orchard gate, the sundial, the apiary, the tanner, the cairn, the "
-                                        "pawnbroker, the forge, the lantern-maker";
+                                        "pawnbroker, the forge, the lantern-maker, the carter";
     for (game::FieldProxyActor* villager : villagers)
         EXPECT_TRUE(controller.GetMoveManager()->HasBehaviour(villager)) << villager->gameObject()->name();
 

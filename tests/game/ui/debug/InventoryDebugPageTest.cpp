@@ -99,6 +99,7 @@ TEST_F(InventoryAddTest, AddingKindOneTwiceLeavesEveryItemAtTheCapAndNoLeavesEve
                                                            {100, 99},
                                                            {101, 99},
                                                            {102, 99},
+                                                           {135, 99},
                                                            {540, 99},
                                                            {541, 99},
                                                            {542, 99},
