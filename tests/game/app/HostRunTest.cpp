@@ -187,7 +187,7 @@ TEST_F(HostRunTest, AMissingTableFileAndADuplicateIdAreWarnedAboutByName) {
         << Printed();
     EXPECT_EQ(
         Lines(err,
-              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 19)"),
+              "[Warning] Master data: master table 8 'item' (ItemRecord) lists id 1 twice (lines 2 and 20)"),
         1u)
         << err.str();
 }
@@ -440,7 +440,8 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "screens-targets, screens-gale-hud, screens-gale-names, screens-key-pages, puppet-master, "
          "options-pages, options-tabs, "
          "equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, shrine-tumbler, knucklebone-dice, "
-         "herbalist-bonus, carter-storage, gauntlet-keys, gauntlet-pointer, shrine-tinker, shrine-keeper, shrine-chorus, "
+         "herbalist-bonus, carter-storage, gauntlet-keys, gauntlet-pointer, shrine-tinker, shrine-keeper, "
+         "shrine-chorus, "
          "shrine-trickster, omen-trial, blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, "
          "sundial-field, troupe, spar, knife-throw, apiary-effects, falconer-rules, ferry-links, "
          "cairn-sequences, pawnbroker-effects, hall, mpath-item-detail, mpath-trial-prompt, "

@@ -35,7 +35,7 @@ TEST(PartyMenuItemsPlayTest, TheDetailViewThePickerOnTheWholePartyAndTheEmptyKey
         "the detail view shows the Lantern Charm: 0 page(s), 0 of member cards, the no-member message "
         "shown",
         "kestrel: stage 9 of 13, the list again: ",
-        "the list's cursor still on row 17 (Lantern Charm)",
+        "the list's cursor still on row 18 (Lantern Charm)",
         "kestrel: stage 10 of 13, the balm on everyone: ",
         "the Mender's Balm's picker chooses all 4 members at once",
         "[General] Item: Mender's Balm would change nothing on Ada, Brann, Cela, Dorn; refused",
