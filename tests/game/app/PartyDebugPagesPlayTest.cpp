@@ -34,7 +34,8 @@ TEST_F(PartyDebugPagesPlayTest, TheKeysFillTheItemsAndTheMouseMovesAMemberAndAdd
         << printed;
     EXPECT_NE(
         printed.find(
-            "Copper Ring x1, Hedge Balm x99, Morning Dew x99, Ember Tea x99, Sealed Parcel x99, Mender's Balm x99, "
+            "Copper Ring x1, Hedge Balm x99, Morning Dew x99, Ember Tea x99, Sealed Parcel x99, Mender's "
+            "Balm x99, "
             "Tinker's Flash x99, Mending Chime x99, Mooring Rope x99, Ferryman's Knot x99, Echo "
             "Honey x99, Royal Jelly x99, Ledger Leaf x99, Ledger Seal x99, Throwing Knife x99; money 350"),
         std::string::npos)

@@ -61,7 +61,8 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "reserves', the muster's pikes' and the omen seer's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 18u)
         << "the four items, the herbalist's basket's three, the mender's three, the apiary's two honey pots, "
-           "the ferryman's rope and knot, the ledger's leaf and seal, the knife thrower's knife and the carter's parcel";
+           "the ferryman's rope and knot, the ledger's leaf and seal, the knife thrower's knife and the "
+           "carter's parcel";
     EXPECT_EQ(data->GetAll<game::EquipmentRecord>()->size(), 17u)
         << "the six of the shops and the start, the armoury's four lent weapons, the augury stone's raven "
            "blade, the orchard keeper's charm and hook, the falconer's mantle and hood, the knucklebone "
