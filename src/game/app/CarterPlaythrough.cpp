@@ -40,9 +40,11 @@ constexpr std::int32_t kCarterFacingRight = 2;
 constexpr std::int32_t kChestStandX = 14;
 constexpr std::int32_t kChestStandY = 15;
 constexpr std::int32_t kChestFacingDown = 4;
-// The storage screen's states: the deposit list and its count popup.
+// The storage screen's states: the deposit list and its count popup, the withdraw list and its own.
 constexpr std::int32_t kDepositListState = 4;
 constexpr std::int32_t kDepositCountState = 8;
+constexpr std::int32_t kWithdrawListState = 6;
+constexpr std::int32_t kWithdrawCountState = 10;
 
 std::int32_t ParcelCount(const std::vector<std::shared_ptr<OwnedItem>>& items) {
     std::int32_t count = 0;
@@ -66,22 +68,33 @@ ItemStorageScreen* CarterStorage() {
     return ItemStorageHost::Instance()->screen();
 }
 
-// The storage's count popup while it is open in the deposit's count state, or null.
-const TransferCountPopup* CarterPopup() {
+// The storage's count popup while it is open in the given count state (the deposit's or the withdrawal's),
+// or null.
+const TransferCountPopup* CarterPopup(std::int32_t countState = kDepositCountState) {
     const ItemStorageScreen* screen = CarterStorage();
-    if (screen == nullptr || screen->CurrentState() != kDepositCountState || !eng::Alive(screen->view.get()))
+    if (screen == nullptr || screen->CurrentState() != countState || !eng::Alive(screen->view.get()))
         return nullptr;
     const TransferCountPopup* popup = screen->view->countPopup.get();
     return eng::Alive(popup) && popup->IsOpen() ? popup : nullptr;
 }
 
-// The popup's count, maximum and held amount while it shows `count`, or nothing.
-std::optional<std::string> CarterPopupAt(std::int32_t count) {
-    const TransferCountPopup* popup = CarterPopup();
+// The popup's count, maximum and held amount while it shows `count` in the count state, or nothing. The
+// deposit's popup holds what the party carries, the withdrawal's what the storage keeps.
+std::optional<std::string> CarterPopupAt(std::int32_t count, std::int32_t countState = kDepositCountState) {
+    const TransferCountPopup* popup = CarterPopup(countState);
     if (popup == nullptr || popup->count != count)
         return std::nullopt;
-    return fmt::format("the count popup open: count {} of at most {}, {} carried", popup->count,
-                       popup->maximum, popup->held());
+    return fmt::format("the count popup open: count {} of at most {}, {} {}", popup->count, popup->maximum,
+                       popup->held(), countState == kDepositCountState ? "carried" : "stored");
+}
+
+// The storage's list in the state with its count popup closed, once `stored` parcels are in storage.
+bool CarterListWith(std::int32_t listState, std::int32_t stored) {
+    const ItemStorageScreen* screen = CarterStorage();
+    if (screen == nullptr || screen->CurrentState() != listState || ParcelsStored() != stored)
+        return false;
+    const TransferCountPopup* popup = screen->view->countPopup.get();
+    return !(eng::Alive(popup) && popup->IsOpen());
 }
 
 }  // namespace
@@ -115,6 +128,36 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CarterStages() {
         made.push_back(
             {{"carter-closed", "the storage closed", "the storage closed and its event over", 1800},
              &Playthrough::CarterStorageClosed});
+        return made;
+    }();
+    return stages;
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::CarterWithdrawStages() {
+    // The carter's stages as far as the parcels stored, then the withdrawal of one of them.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made;
+        for (const RoadStage& stage : CarterStages()) {
+            made.push_back(stage);
+            if (stage.stage.name == "carter-stored")
+                break;
+        }
+        made.push_back({{"carter-withdraw", "the withdraw list",
+                         "the storage's withdraw list with the two stored parcels' row", 1800},
+                        &Playthrough::CarterWithdrawListed});
+        made.push_back({{"carter-withdraw-count", "the withdraw count",
+                         "the stored parcels decided: the count popup at the most that may come out, two",
+                         1800},
+                        &Playthrough::CarterWithdrawCountOpened});
+        made.push_back({{"carter-withdraw-down", "the withdraw count lowered", "the count stepped down to 1",
+                         1800},
+                        &Playthrough::CarterWithdrawCountLowered});
+        made.push_back({{"carter-withdrawn", "the parcel withdrawn",
+                         "the count decided: one parcel back in the bag, one left in storage", 1800},
+                        &Playthrough::CarterParcelWithdrawn});
+        made.push_back({{"carter-withdraw-closed", "the storage closed again",
+                         "the storage closed and its event over, one parcel left in it", 1800},
+                        &Playthrough::CarterWithdrawClosed});
         return made;
     }();
     return stages;
@@ -172,11 +215,7 @@ std::optional<std::string> Playthrough::CarterCountRaised() {
 }
 
 std::optional<std::string> Playthrough::CarterParcelsStored() {
-    const ItemStorageScreen* screen = CarterStorage();
-    if (screen == nullptr || screen->CurrentState() != kDepositListState || ParcelsStored() == 0)
-        return std::nullopt;
-    const TransferCountPopup* popup = screen->view->countPopup.get();
-    if (eng::Alive(popup) && popup->IsOpen())
+    if (ParcelsStored() == 0 || !CarterListWith(kDepositListState, ParcelsStored()))
         return std::nullopt;
     return fmt::format("the popup closed, the deposit list again: {} parcels stored, {} carried",
                        ParcelsStored(), ParcelsCarried());
@@ -187,6 +226,44 @@ std::optional<std::string> Playthrough::CarterStorageClosed() {
         return std::nullopt;
     return fmt::format("{} parcels stored, {} carried; {}", ParcelsStored(), ParcelsCarried(),
                        Describe(Spot()));
+}
+
+std::optional<std::string> Playthrough::CarterWithdrawListed() {
+    ItemStorageScreen* screen = CarterStorage();
+    if (screen == nullptr || screen->CurrentState() != kWithdrawListState)
+        return std::nullopt;
+    std::vector<std::string> shown;
+    for (const ItemRowRecord& row : screen->rowsA())
+        shown.push_back(fmt::format("{} x{}{}", row.name, row.ownedCount,
+                                    ItemStorageScreen::CanMove(row, screen->rowsB()) ? "" : " (refused)"));
+    if (shown.empty())
+        return std::nullopt;
+    return fmt::format("the withdraw list of {} rows: {}; {} parcels stored, {} carried", shown.size(),
+                       Joined(shown), ParcelsStored(), ParcelsCarried());
+}
+
+std::optional<std::string> Playthrough::CarterWithdrawCountOpened() {
+    const TransferCountPopup* popup = CarterPopup(kWithdrawCountState);
+    if (popup == nullptr || popup->count != popup->maximum)
+        return std::nullopt;
+    return CarterPopupAt(popup->maximum, kWithdrawCountState);
+}
+
+std::optional<std::string> Playthrough::CarterWithdrawCountLowered() {
+    return CarterPopupAt(1, kWithdrawCountState);
+}
+
+std::optional<std::string> Playthrough::CarterParcelWithdrawn() {
+    if (!CarterListWith(kWithdrawListState, 1))
+        return std::nullopt;
+    return fmt::format("the popup closed, the withdraw list again: {} parcel stored, {} carried",
+                       ParcelsStored(), ParcelsCarried());
+}
+
+std::optional<std::string> Playthrough::CarterWithdrawClosed() {
+    if (!Seen(kStorageEventEnded) || CarterStorage() != nullptr)
+        return std::nullopt;
+    return fmt::format("{} parcel stored, {} carried; {}", ParcelsStored(), ParcelsCarried(), Describe(Spot()));
 }
 
 }  // namespace game

@@ -193,6 +193,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kKnuckleboneStages, &KnuckleboneStages()},
                  std::pair{kHerbalistStages, &HerbalistStages()},
                  std::pair{kCarterStages, &CarterStages()},
+                 std::pair{kCarterWithdrawStages, &CarterWithdrawStages()},
                  std::pair{kGauntletKeyStages, &GauntletKeyStages()},
                  std::pair{kGauntletPointerStages, &GauntletPointerStages()},
                  std::pair{kTinkerStages, &TinkerStages()},

@@ -237,6 +237,8 @@ public:
     static constexpr std::string_view kHerbalistStages = "herbalist-bonus";
     // Odo the carter in Emberford: his sealed parcels, the one item the storage moves, put in it by count.
     static constexpr std::string_view kCarterStages = "carter-storage";
+    // The same parcels stored, then one taken back out of the storage through its withdraw list's count.
+    static constexpr std::string_view kCarterWithdrawStages = "carter-withdraw";
     // The gauntlet bell on the Lantern Shrine's first floor, on the key-driven battle menu: its tolls hush
     // the party while a spell's and an Attack's targets are picked, which takes the menu back to the
     // commands.
@@ -759,6 +761,7 @@ private:
     static const std::vector<RoadStage>& KnuckleboneStages();
     static const std::vector<RoadStage>& HerbalistStages();
     static const std::vector<RoadStage>& CarterStages();
+    static const std::vector<RoadStage>& CarterWithdrawStages();
     static const std::vector<RoadStage>& GauntletKeyStages();
     static const std::vector<RoadStage>& GauntletPointerStages();
     static const std::vector<RoadStage>& CartwrightStages();
@@ -1482,6 +1485,14 @@ private:
     std::optional<std::string> CarterCountRaised();
     std::optional<std::string> CarterParcelsStored();
     std::optional<std::string> CarterStorageClosed();
+    // The parcels taken back (CarterPlaythrough.cpp): the withdraw list with the stored parcels, its count
+    // popup opened at the two stored and stepped down to 1, the one parcel carried again, and the storage
+    // closed with one parcel left in it.
+    std::optional<std::string> CarterWithdrawListed();
+    std::optional<std::string> CarterWithdrawCountOpened();
+    std::optional<std::string> CarterWithdrawCountLowered();
+    std::optional<std::string> CarterParcelWithdrawn();
+    std::optional<std::string> CarterWithdrawClosed();
     // The gauntlet bell's battle (BattleWindows2Playthrough.cpp): started from the bell's event, a lull
     // between its tolls with a member's command list open, a spell's and Attack's targets being picked, each
     // sealed by the next toll's hush back to the command list, and the battle won.

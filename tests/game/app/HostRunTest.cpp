@@ -440,7 +440,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "screens-targets, screens-gale-hud, screens-gale-names, screens-key-pages, puppet-master, "
          "options-pages, options-tabs, "
          "equip-header, mirror-juggler, clockwork-sentry, ember-alchemist, shrine-tumbler, knucklebone-dice, "
-         "herbalist-bonus, carter-storage, gauntlet-keys, gauntlet-pointer, shrine-tinker, shrine-keeper, "
+         "herbalist-bonus, carter-storage, carter-withdraw, gauntlet-keys, gauntlet-pointer, shrine-tinker, shrine-keeper, "
          "shrine-chorus, "
          "shrine-trickster, omen-trial, blade-dancer, mummers, armoury, wardens, herald-pageant, tinsmith, "
          "sundial-field, troupe, spar, knife-throw, apiary-effects, falconer-rules, ferry-links, "
