@@ -145,13 +145,13 @@ const std::vector<Playthrough::RoadStage>& Playthrough::CarterWithdrawStages() {
         made.push_back({{"carter-withdraw", "the withdraw list",
                          "the storage's withdraw list with the two stored parcels' row", 1800},
                         &Playthrough::CarterWithdrawListed});
-        made.push_back({{"carter-withdraw-count", "the withdraw count",
-                         "the stored parcels decided: the count popup at the most that may come out, two",
-                         1800},
-                        &Playthrough::CarterWithdrawCountOpened});
-        made.push_back({{"carter-withdraw-down", "the withdraw count lowered", "the count stepped down to 1",
-                         1800},
-                        &Playthrough::CarterWithdrawCountLowered});
+        made.push_back(
+            {{"carter-withdraw-count", "the withdraw count",
+              "the stored parcels decided: the count popup at the most that may come out, two", 1800},
+             &Playthrough::CarterWithdrawCountOpened});
+        made.push_back(
+            {{"carter-withdraw-down", "the withdraw count lowered", "the count stepped down to 1", 1800},
+             &Playthrough::CarterWithdrawCountLowered});
         made.push_back({{"carter-withdrawn", "the parcel withdrawn",
                          "the count decided: one parcel back in the bag, one left in storage", 1800},
                         &Playthrough::CarterParcelWithdrawn});
@@ -263,7 +263,8 @@ std::optional<std::string> Playthrough::CarterParcelWithdrawn() {
 std::optional<std::string> Playthrough::CarterWithdrawClosed() {
     if (!Seen(kStorageEventEnded) || CarterStorage() != nullptr)
         return std::nullopt;
-    return fmt::format("{} parcel stored, {} carried; {}", ParcelsStored(), ParcelsCarried(), Describe(Spot()));
+    return fmt::format("{} parcel stored, {} carried; {}", ParcelsStored(), ParcelsCarried(),
+                       Describe(Spot()));
 }
 
 }  // namespace game
