@@ -2,7 +2,10 @@
 // out onto Mistwood Road with the elder's blessing, then the keeper past the gate at (22, 1) and the road's
 // wall beacon above her at (22, 0), a still object whose trigger is a layer change. Her event acts on the
 // beacon: it plays its interaction and starts its trigger, which lifts it from the road's layer onto the
-// upper one. Each stage reads the beacon's layer and depth as the field holds them.
+// upper one. Each stage reads the beacon's layer and depth as the field holds them. Then the road's signal
+// board further east by the verge at (34, 2), a still object whose trigger is a message at its place with a
+// stand-in: while its message waits for the player, Brann's party actor stands in the player's place and the
+// player is faded out; once it is closed, the player shows again and the stand-in is faded out.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,8 +15,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/app/Playthrough.h"
+#include "game/field/actors/FieldActor.h"
 #include "game/field/view/FieldCapture.h"
 #include "game/field/view/FieldMapController.h"
+#include "game/ui/message/MessageWindowPresenter.h"
 
 namespace game {
 
@@ -33,6 +38,13 @@ constexpr const char* kBeaconStarted = "Event 'mistwood_beacon' started";
 constexpr const char* kBeaconEnded = "Event 'mistwood_beacon' ended";
 constexpr const char* kBeaconAskKey = "field.beacon.ask";
 constexpr const char* kBeaconLitKey = "field.beacon.lit";
+// The tile right of the signal board (at (34, 2)), facing left; the board's line and its stand-in, Brann's
+// party actor (the second present member's, -1002).
+constexpr std::int32_t kBoardStandX = 35;
+constexpr std::int32_t kBoardStandY = 2;
+constexpr std::int32_t kBoardFacingLeft = 8;
+constexpr const char* kBoardKey = "field.beacon.board";
+constexpr std::int32_t kBoardStandIn = -1002;
 
 // The beacon's engine layer and local depth, or none off the road.
 struct BeaconPlace {
@@ -46,6 +58,33 @@ std::optional<BeaconPlace> BeaconOnRoad() {
     if (beacon == nullptr)
         return std::nullopt;
     return BeaconPlace{beacon->layer(), beacon->transform()->localPosition().z};
+}
+
+// The stand-in and the player as the field holds them: each one's tile and fade value, or none off the road.
+struct BoardActors {
+    eng::Vector3 standInTile;
+    eng::Vector3 playerTile;
+    float standInFade = 0.0f;
+    float playerFade = 0.0f;
+};
+
+std::optional<BoardActors> BoardActorsOnRoad() {
+    const FieldMapController* field = FieldCapture::Instance().GetMapController();
+    const FieldActor* standIn = field != nullptr ? field->FindActor(kBoardStandIn) : nullptr;
+    const FieldActor* player = field != nullptr ? field->GetPlayer() : nullptr;
+    if (standIn == nullptr || player == nullptr)
+        return std::nullopt;
+    return BoardActors{field->WorldToTile(standIn->transform()->position()),
+                       field->WorldToTile(player->transform()->position()), standIn->GetFadeValue(),
+                       player->GetFadeValue()};
+}
+
+std::string DescribeBoardActors(const BoardActors& actors) {
+    return fmt::format(
+        "the stand-in (actor {}) at tile ({:.0f}, {:.0f}) with fade {:.1f}, the player at ({:.0f}, "
+        "{:.0f}) with fade {:.1f}",
+        kBoardStandIn, actors.standInTile.x, actors.standInTile.y, actors.standInFade, actors.playerTile.x,
+        actors.playerTile.y, actors.playerFade);
 }
 
 }  // namespace
@@ -67,6 +106,18 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BeaconStages() {
               "thanks at the event's end",
               900},
              &Playthrough::BeaconLit});
+        made.push_back({{"board-spot", "the signal board",
+                         "the walk along rows 3 and 1 to (35, 2), facing the signal board at (34, 2)", 900},
+                        &Playthrough::BoardReached});
+        made.push_back(
+            {{"board-read", "the board read out",
+              "the board's line waiting for the player, Brann's party actor (-1002) standing in the "
+              "player's place and the player faded out",
+              600},
+             &Playthrough::BoardRead});
+        made.push_back({{"board-closed", "the board's line closed",
+                         "the line closed: the player shown again and the stand-in faded out", 600},
+                        &Playthrough::BoardClosed});
         return made;
     }();
     return stages;
@@ -94,6 +145,27 @@ std::optional<std::string> Playthrough::BeaconLit() {
         "the wall beacon (map object {}) lifted by its layer trigger onto layer {} at depth {:.0f}: "
         "\"{}\"; {}",
         kBeaconObject, beacon->layer, beacon->depth, text, DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::BoardReached() {
+    return SpotReached(kBeaconRoadMap, kBoardStandX, kBoardStandY, kBoardFacingLeft);
+}
+
+std::optional<std::string> Playthrough::BoardRead() {
+    const std::optional<BoardActors> actors = BoardActorsOnRoad();
+    const std::string text = ShownText(kBoardKey);
+    if (!actors.has_value() || text.empty() || actors->standInFade < 1.0f || actors->playerFade > 0.0f ||
+        actors->standInTile != actors->playerTile)
+        return std::nullopt;
+    return fmt::format("\"{}\"; {}", text, DescribeBoardActors(*actors));
+}
+
+std::optional<std::string> Playthrough::BoardClosed() {
+    const std::optional<BoardActors> actors = BoardActorsOnRoad();
+    if (!actors.has_value() || MessageWindowPresenter::Instance().IsOpen() || actors->standInFade > 0.0f ||
+        actors->playerFade < 1.0f)
+        return std::nullopt;
+    return "the message window closed; " + DescribeBoardActors(*actors);
 }
 
 }  // namespace game

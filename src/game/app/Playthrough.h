@@ -1230,10 +1230,15 @@ private:
     std::optional<std::string> PiperDartStruck();
     std::optional<std::string> PiperWon();
     // The beacon keeper (BeaconPlaythrough.cpp): the walk to her, her event's ask with the wall beacon on the
-    // road's layer, and the beacon lifted onto the upper layer by its trigger with her thanks shown.
+    // road's layer, and the beacon lifted onto the upper layer by its trigger with her thanks shown; then the
+    // signal board reached, its line shown with Brann's party actor standing in the player's place, and
+    // closed.
     std::optional<std::string> BeaconReached();
     std::optional<std::string> BeaconAsked();
     std::optional<std::string> BeaconLit();
+    std::optional<std::string> BoardReached();
+    std::optional<std::string> BoardRead();
+    std::optional<std::string> BoardClosed();
     // Greta's tannery (TanneryPlaythrough.cpp): the tanner reached, the bout opened on both sides, Mossa
     // brought in, Wynn taken out, Rook joined to the party, Corwin joined in Wynn's place, Dorn dismissed,
     // and the bout won with her thanks (the new boy's name entry is read by the hall's evening stages).

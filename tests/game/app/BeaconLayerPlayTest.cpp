@@ -1,6 +1,8 @@
 // The beacon keeper on Mistwood Road (`beacon_layer.txt`, `stages beacon-layer`): her event acts on the
 // road's wall beacon, a still object whose trigger is a layer change; its interaction ends by starting that
-// trigger, which lifts the beacon from the road's layer onto the upper one, its depth with it.
+// trigger, which lifts the beacon from the road's layer onto the upper one, its depth with it. The road's
+// signal board, a still object whose trigger shows its line at its place, puts its stand-in (Brann's party
+// actor) in the player's place while the line waits, and the player back once it is closed.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -13,7 +15,7 @@
 
 namespace {
 
-TEST(BeaconLayerPlayTest, TheKeepersEventActsOnTheBeaconWhoseLayerTriggerLiftsItOntoTheUpperLayer) {
+TEST(BeaconLayerPlayTest, TheBeaconsLayerTriggerLiftsItAndTheBoardsLineHasBrannStandInForThePlayer) {
     testing_support::TempFolder temp{"kestrel-beacon-layer"};
     std::ostringstream out;
     std::ostringstream err;
@@ -21,18 +23,25 @@ TEST(BeaconLayerPlayTest, TheKeepersEventActsOnTheBeaconWhoseLayerTriggerLiftsIt
     const std::string printed = out.str() + err.str();
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     const auto printedInOrder = {
-        "kestrel: stage 6 of 9, Mistwood Road: ",
-        "kestrel: stage 7 of 9, the beacon keeper: ",
+        "kestrel: stage 6 of 12, Mistwood Road: ",
+        "kestrel: stage 7 of 12, the beacon keeper: ",
         "map 2 (mistwood_road) at tile (22, 2) facing 1",
         "[General] Event 'mistwood_beacon' started",
         "[General] Message field.beacon.ask: The beacon keeper holds out her taper.",
-        "kestrel: stage 8 of 9, the keeper's ask: ",
+        "kestrel: stage 8 of 12, the keeper's ask: ",
         "the wall beacon (map object 1799) on layer 9 at depth 349",
         "[General] Message field.beacon.lit: The beacon catches and burns high on the wall",
         "[General] Event 'mistwood_beacon' ended: end kind 0",
-        "kestrel: stage 9 of 9, the beacon lit: ",
+        "kestrel: stage 9 of 12, the beacon lit: ",
         "the wall beacon (map object 1799) lifted by its layer trigger onto layer 10 at depth 249",
-        "kestrel: playthrough: 9 of 9 stages reached",
+        "kestrel: stage 10 of 12, the signal board: ",
+        "map 2 (mistwood_road) at tile (35, 2) facing 8",
+        "[General] Message field.beacon.board: Brann steps up to the signal board",
+        "kestrel: stage 11 of 12, the board read out: ",
+        "the stand-in (actor -1002) at tile (35, 2) with fade 1.0, the player at (35, 2) with fade 0.0",
+        "kestrel: stage 12 of 12, the board's line closed: ",
+        "the stand-in (actor -1002) at tile (35, 2) with fade 0.0, the player at (35, 2) with fade 1.0",
+        "kestrel: playthrough: 12 of 12 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The beacon's own trigger runs from the keeper's event without starting a second event.
