@@ -3,7 +3,7 @@
 // wall beacon above her at (22, 0), a still object whose trigger is a layer change. Her event acts on the
 // beacon: it plays its interaction and starts its trigger, which lifts it from the road's layer onto the
 // upper one. Each stage reads the beacon's layer and depth as the field holds them. Then the road's signal
-// board further east by the verge at (34, 2), a still object whose trigger is a message at its place with a
+// board further east by the verge at (27, 2), a still object whose trigger is a message at its place with a
 // stand-in: while its message waits for the player, Brann's party actor stands in the player's place and the
 // player is faded out; once it is closed, the player shows again and the stand-in is faded out.
 #include <cstdint>
@@ -38,11 +38,11 @@ constexpr const char* kBeaconStarted = "Event 'mistwood_beacon' started";
 constexpr const char* kBeaconEnded = "Event 'mistwood_beacon' ended";
 constexpr const char* kBeaconAskKey = "field.beacon.ask";
 constexpr const char* kBeaconLitKey = "field.beacon.lit";
-// The tile right of the signal board (at (34, 2)), facing left; the board's line and its stand-in, Brann's
+// The tile left of the signal board (at (27, 2)), facing right; the board's line and its stand-in, Brann's
 // party actor (the second present member's, -1002).
-constexpr std::int32_t kBoardStandX = 35;
+constexpr std::int32_t kBoardStandX = 26;
 constexpr std::int32_t kBoardStandY = 2;
-constexpr std::int32_t kBoardFacingLeft = 8;
+constexpr std::int32_t kBoardFacingRight = 2;
 constexpr const char* kBoardKey = "field.beacon.board";
 constexpr std::int32_t kBoardStandIn = -1002;
 
@@ -107,7 +107,7 @@ const std::vector<Playthrough::RoadStage>& Playthrough::BeaconStages() {
               900},
              &Playthrough::BeaconLit});
         made.push_back({{"board-spot", "the signal board",
-                         "the walk along rows 3 and 1 to (35, 2), facing the signal board at (34, 2)", 900},
+                         "the walk along row 3 and up to (26, 2), facing the signal board at (27, 2)", 900},
                         &Playthrough::BoardReached});
         made.push_back(
             {{"board-read", "the board read out",
@@ -148,7 +148,7 @@ std::optional<std::string> Playthrough::BeaconLit() {
 }
 
 std::optional<std::string> Playthrough::BoardReached() {
-    return SpotReached(kBeaconRoadMap, kBoardStandX, kBoardStandY, kBoardFacingLeft);
+    return SpotReached(kBeaconRoadMap, kBoardStandX, kBoardStandY, kBoardFacingRight);
 }
 
 std::optional<std::string> Playthrough::BoardRead() {

@@ -35,12 +35,12 @@ TEST(BeaconLayerPlayTest, TheBeaconsLayerTriggerLiftsItAndTheBoardsLineHasBrannS
         "kestrel: stage 9 of 12, the beacon lit: ",
         "the wall beacon (map object 1799) lifted by its layer trigger onto layer 10 at depth 249",
         "kestrel: stage 10 of 12, the signal board: ",
-        "map 2 (mistwood_road) at tile (35, 2) facing 8",
+        "map 2 (mistwood_road) at tile (26, 2) facing 2",
         "[General] Message field.beacon.board: Brann steps up to the signal board",
         "kestrel: stage 11 of 12, the board read out: ",
-        "the stand-in (actor -1002) at tile (35, 2) with fade 1.0, the player at (35, 2) with fade 0.0",
+        "the stand-in (actor -1002) at tile (26, 2) with fade 1.0, the player at (26, 2) with fade 0.0",
         "kestrel: stage 12 of 12, the board's line closed: ",
-        "the stand-in (actor -1002) at tile (35, 2) with fade 0.0, the player at (35, 2) with fade 1.0",
+        "the stand-in (actor -1002) at tile (26, 2) with fade 0.0, the player at (26, 2) with fade 1.0",
         "kestrel: playthrough: 12 of 12 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
