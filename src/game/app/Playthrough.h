@@ -390,6 +390,9 @@ public:
     // The reed piper's nook on Mistwood Road: a member Called by the piper's note (the mist answers every
     // blow at them), and the piper's dart at that member turned aside while the call holds.
     static constexpr std::string_view kPiperStages = "piper-calls";
+    // The beacon keeper on Mistwood Road: her event acts on the road's wall beacon, whose layer trigger lifts
+    // it onto the upper layer.
+    static constexpr std::string_view kBeaconStages = "beacon-layer";
     // Greta's tannery in Emberford: a bout opened with the party on both sides of the foe, in which the
     // battle event brings two hands in, takes one out of the battle and dismisses Dorn from the party.
     static constexpr std::string_view kTanneryStages = "tannery-battle";
@@ -826,6 +829,7 @@ private:
     static const std::vector<RoadStage>& MusterStages();
     static const std::vector<RoadStage>& QuarryStages();
     static const std::vector<RoadStage>& PiperStages();
+    static const std::vector<RoadStage>& BeaconStages();
     static const std::vector<RoadStage>& TanneryStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
@@ -1228,6 +1232,16 @@ private:
     std::optional<std::string> PiperDartTurned();
     std::optional<std::string> PiperDartStruck();
     std::optional<std::string> PiperWon();
+    // The beacon keeper (BeaconPlaythrough.cpp): the walk to her, her event's ask with the wall beacon on the
+    // road's layer, and the beacon lifted onto the upper layer by its trigger with her thanks shown; then the
+    // signal board reached, its line shown with Brann's party actor standing in the player's place, and
+    // closed.
+    std::optional<std::string> BeaconReached();
+    std::optional<std::string> BeaconAsked();
+    std::optional<std::string> BeaconLit();
+    std::optional<std::string> BoardReached();
+    std::optional<std::string> BoardRead();
+    std::optional<std::string> BoardClosed();
     // Greta's tannery (TanneryPlaythrough.cpp): the tanner reached, the bout opened on both sides, Mossa
     // brought in, Wynn taken out, Rook joined to the party, Corwin joined in Wynn's place, Dorn dismissed,
     // and the bout won with her thanks (the new boy's name entry is read by the hall's evening stages).
