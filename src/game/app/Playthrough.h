@@ -500,6 +500,9 @@ public:
     // The pageant on the Lantern Shrine's first floor: the players' two acts staged like a play, whose battle
     // events pass their cues and parts on and give a fallen dancer an encore.
     static constexpr std::string_view kPageantStages = "pageant-story";
+    // The wickerwright's straw figures on Mistwood Road: a fight staged by its battle event, whose twins hand
+    // a weave over, whose giant takes his first shape and whose snagged sentry is stunned.
+    static constexpr std::string_view kWickerStages = "wicker-figures";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -861,6 +864,7 @@ private:
     static const std::vector<RoadStage>& OrchardStages();
     static const std::vector<RoadStage>& BrookStages();
     static const std::vector<RoadStage>& PageantStages();
+    static const std::vector<RoadStage>& WickerStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -2123,6 +2127,15 @@ private:
     std::optional<std::string> PageantFinaleMet();
     std::optional<std::string> PageantEncored();
     std::optional<std::string> PageantWon();
+    // The wickerwright's figures (WickerPlaythrough.cpp): the fight started from his event, the twins' weave
+    // handed over, the giant's first shape marked, the tally of the fight's actions, the figures on guard
+    // and the sentry stunned, and the fight won with the return event's line.
+    std::optional<std::string> WickerMet();
+    std::optional<std::string> WickerWoven();
+    std::optional<std::string> WickerGiantMarked();
+    std::optional<std::string> WickerStunned();
+    std::optional<std::string> WickerTallied();
+    std::optional<std::string> WickerWon();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);

@@ -1,0 +1,188 @@
+// The wickerwright's straw figures on Mistwood Road (a script with the line `stages wicker-figures`): a new
+// game out onto the road, then Osric's figures come alive, a fixed battle staged by its battle event. The
+// loose twin hands its weave over to its bound brother (the brother's link, condition 673, falls away and
+// he takes the loose twin's pattern, script value 3), the giant's first shape is marked (condition 669, his
+// script value 7 at 1), the figures' strain sets them all on guard (script value 5 at 1) and the snagged
+// sentry reels, stunned (condition 625, its snags, script value 2, counted off); the event also keeps a
+// tally of the fight's actions (local 2 the action history's length).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/app/Playthrough.h"
+#include "game/data/master/ConditionRecord.h"
+#include "game/state/owned/ActionHistory.h"
+#include "game/state/owned/BattleUnit.h"
+#include "game/state/owned/BattleUnitStatus.h"
+#include "game/state/owned/BattleUtility.h"
+#include "game/state/script/ScriptVariables.h"
+
+namespace game {
+
+namespace {
+
+// The figures' formation (the sentry, the bound and the loose twin on slots 1 to 3, the giant on slot 4),
+// their name keys, the event that starts the fight, its map and the lines of its beats.
+constexpr std::int32_t kWickerFormation = 1642;
+constexpr const char* kWickerSentryKey = "enemy.wicker.sentry";
+constexpr const char* kWickerBoundKey = "enemy.wicker.left_twin";
+constexpr const char* kWickerLooseKey = "enemy.wicker.right_twin";
+constexpr const char* kWickerGiantKey = "enemy.wicker.giant";
+constexpr const char* kWickerEventStarted = "Event 'mistwood_wicker' started";
+constexpr const char* kWickerMap = "mistwood_road";
+constexpr const char* kWickerWeaveKey = "battle.wicker.weave";
+constexpr const char* kWickerGiantLineKey = "battle.wicker.giant";
+constexpr const char* kWickerStunKey = "battle.wicker.stun";
+constexpr const char* kWickerBurntKey = "field.wicker.burnt";
+// The twins' link, the weave handed over (the loose twin's script value 9) and its pattern (script value 3,
+// 7 in the loose twin's slot script), with the command the hand-over plays.
+constexpr std::int32_t kWickerLink = 673;
+constexpr std::int32_t kWickerWeaveValue = 9;
+constexpr std::int32_t kWickerPatternValue = 3;
+constexpr std::int32_t kWickerPattern = 7;
+constexpr std::int32_t kWickerWeaveCommand = 1108;
+// The giant's mark and his stage (script value 7).
+constexpr std::int32_t kWickerGiantMark = 669;
+constexpr std::int32_t kWickerStageValue = 7;
+// The figures' guard mode (script value 5), the sentry's snags (value 2) and its stun (condition 625).
+constexpr std::int32_t kWickerModeValue = 5;
+constexpr std::int32_t kWickerSnagValue = 2;
+constexpr std::int32_t kWickerStun = 625;
+// The event's locals of the tally: 1 once a flagged item was used, 2 the action history's length read.
+constexpr std::int32_t kWickerFlaggedLocal = 1;
+constexpr std::int32_t kWickerTallyLocal = 2;
+
+const BattleUnit* WickerFigure(const char* key) {
+    return Playthrough::SideFoe(kWickerFormation, key);
+}
+
+std::int32_t WickerValue(const BattleUnit& unit, std::int32_t index) {
+    const BattleUnitStatus* status = unit.GetParameters();
+    return status == nullptr ? 0 : status->GetScriptValue(index);
+}
+
+bool WickerHolds(const BattleUnit& unit, std::int32_t conditionId) {
+    const BattleUnitStatus* status = unit.GetParameters();
+    return status != nullptr && BattleUtility::HasCondition(status->Conditions(), conditionId);
+}
+
+std::int32_t WickerLocal(std::int32_t index) {
+    return ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, index);
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::WickerStages() {
+    // A new game out onto Mistwood Road as the side plays west of the gate walk it, then the figures' fight.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = MistwoodWalkStages();
+        made.push_back({{"wicker", "the wickerwright's figures",
+                         "the wickerwright's event to start his figures' fight (formation 1642)", 1800},
+                        &Playthrough::WickerMet});
+        made.push_back({{"wicker-weave", "the twins' weave",
+                         "the loose twin's weave handed over (RunTwinBodyStep: Weave Over 1108 played, the "
+                         "bound twin's link 673 gone and its script value 3 at the loose twin's 7, the loose "
+                         "twin's script value 9 back at 0), with its line",
+                         1800},
+                        &Playthrough::WickerWoven});
+        made.push_back({{"wicker-giant", "the giant's first shape",
+                         "the giant's first shape marked (RunTwoStageBossSequence: condition 669 on him, his "
+                         "script value 7 at 1), with its line",
+                         1800},
+                        &Playthrough::WickerGiantMarked});
+        made.push_back(
+            {{"wicker-tally", "the tally of the fight",
+              "the tally (ScanActionHistoryForItemFlag: local 2 the action history's length, above 0, "
+              "local 1 at 0: no flagged item used)",
+              1800},
+             &Playthrough::WickerTallied});
+        made.push_back({{"wicker-stun", "the sentry stunned",
+                         "the figures on guard (RunGuardAndStunSequence: every figure's script value 5 at 1) "
+                         "and the snagged sentry stunned (condition 625, its script value 2 back at 0, held "
+                         "busy), with the line of alias BattleStunStart",
+                         1800},
+                        &Playthrough::WickerStunned});
+        made.push_back(
+            {{"wicker-won", "the straw gathered", kSideFightWonWaitsFor, 5400}, &Playthrough::WickerWon});
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::WickerMet() {
+    const BattleUnit* sentry = WickerFigure(kWickerSentryKey);
+    const BattleUnit* bound = WickerFigure(kWickerBoundKey);
+    const BattleUnit* loose = WickerFigure(kWickerLooseKey);
+    const BattleUnit* giant = WickerFigure(kWickerGiantKey);
+    if (sentry == nullptr || bound == nullptr || loose == nullptr || giant == nullptr ||
+        !Seen(kWickerEventStarted))
+        return std::nullopt;
+    return fmt::format("in the battle with formation {} from the wickerwright's event: {}, {}, {}, {}; {}",
+                       kWickerFormation, UnitAtHp(*sentry), UnitAtHp(*bound), UnitAtHp(*loose),
+                       UnitAtHp(*giant), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::WickerWoven() {
+    const BattleUnit* bound = WickerFigure(kWickerBoundKey);
+    const BattleUnit* loose = WickerFigure(kWickerLooseKey);
+    if (bound == nullptr || loose == nullptr || ShownText(kWickerWeaveKey).empty() ||
+        WickerHolds(*bound, kWickerLink) || WickerValue(*loose, kWickerWeaveValue) != 0 ||
+        WickerValue(*bound, kWickerPatternValue) != kWickerPattern ||
+        WickerValue(*loose, kWickerPatternValue) != kWickerPattern ||
+        !Seen(fmt::format("a foe plays command {} ", kWickerWeaveCommand)))
+        return std::nullopt;
+    return fmt::format(
+        "the loose twin hands its weave over (command {} played, its script value {} at 0): the bound twin "
+        "is free of the link {} and takes the pattern {} (script value {}): \"{}\"",
+        kWickerWeaveCommand, kWickerWeaveValue, kWickerLink, kWickerPattern, kWickerPatternValue,
+        ShownText(kWickerWeaveKey));
+}
+
+std::optional<std::string> Playthrough::WickerGiantMarked() {
+    const BattleUnit* giant = WickerFigure(kWickerGiantKey);
+    if (giant == nullptr || ShownText(kWickerGiantLineKey).empty() ||
+        !WickerHolds(*giant, kWickerGiantMark) || WickerValue(*giant, kWickerStageValue) != 1)
+        return std::nullopt;
+    return fmt::format(
+        "the giant's first shape stands ({}, condition {} on him, his script value {} at 1): \"{}\"",
+        UnitAtHp(*giant), kWickerGiantMark, kWickerStageValue, ShownText(kWickerGiantLineKey));
+}
+
+std::optional<std::string> Playthrough::WickerStunned() {
+    const BattleUnit* sentry = WickerFigure(kWickerSentryKey);
+    if (sentry == nullptr || ShownText(kWickerStunKey).empty() || !WickerHolds(*sentry, kWickerStun) ||
+        WickerValue(*sentry, kWickerSnagValue) != 0 || !sentry->IsBusy())
+        return std::nullopt;
+    for (const char* key : {kWickerSentryKey, kWickerBoundKey, kWickerLooseKey, kWickerGiantKey}) {
+        const BattleUnit* figure = WickerFigure(key);
+        if (figure == nullptr || WickerValue(*figure, kWickerModeValue) != 1)
+            return std::nullopt;
+    }
+    return fmt::format(
+        "every figure on guard (script value {} at 1); the sentry reels, stunned ({}, condition {}, its "
+        "snags, script value {}, at 0, held busy): \"{}\"",
+        kWickerModeValue, UnitAtHp(*sentry), kWickerStun, kWickerSnagValue, ShownText(kWickerStunKey));
+}
+
+std::optional<std::string> Playthrough::WickerTallied() {
+    if (WickerFigure(kWickerSentryKey) == nullptr)
+        return std::nullopt;
+    const auto history = ActionHistory::Entries();
+    const std::int32_t actions = history == nullptr ? 0 : static_cast<std::int32_t>(history->size());
+    const std::int32_t tally = WickerLocal(kWickerTallyLocal);
+    if (tally <= 0 || tally > actions || WickerLocal(kWickerFlaggedLocal) != 0)
+        return std::nullopt;
+    return fmt::format(
+        "the tally has read the fight's actions so far, {} (local {}), no flagged item among them "
+        "(local {} at 0)",
+        tally, kWickerTallyLocal, kWickerFlaggedLocal);
+}
+
+std::optional<std::string> Playthrough::WickerWon() {
+    return SideFightWon(kWickerMap, kWickerBurntKey);
+}
+
+}  // namespace game
