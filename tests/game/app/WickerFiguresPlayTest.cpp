@@ -31,7 +31,8 @@ TEST(WickerFiguresPlayTest, TheLooseTwinHandsItsWeaveOverTheGiantIsMarkedAndTheS
         "[General] Message field.wicker.wakes: Osric the wickerwright pulls the cloth off his straw figures.",
         "[General] Event: a fixed battle with formation 1642 starts at tile (12, 1)",
         "kestrel: stage 6 of 11, the wickerwright's figures: ",
-        "Wicker Sentry at 30/30 HP, Bound Wicker Twin at 24/24 HP, Loose Wicker Twin at 24/24 HP, Wicker Giant "
+        "Wicker Sentry at 30/30 HP, Bound Wicker Twin at 24/24 HP, Loose Wicker Twin at 24/24 HP, Wicker "
+        "Giant "
         "at 40/40 HP",
         "[General] Message battle.wicker.rise: The wickerwright's figures creak upright",
         "[General] Message battle.wicker.weave: The Loose Twin unpicks its weave",
@@ -42,7 +43,8 @@ TEST(WickerFiguresPlayTest, TheLooseTwinHandsItsWeaveOverTheGiantIsMarkedAndTheS
         "kestrel: stage 8 of 11, the giant's first shape: ",
         "(Wicker Giant at 40/40 HP, condition 669 on him, his script value 7 at 1)",
         "kestrel: stage 9 of 11, the tally of the fight: ",
-        "the tally has read the fight's actions so far, 1 (local 2), no flagged item among them (local 1 at 0)",
+        "the tally has read the fight's actions so far, 1 (local 2), no flagged item among them (local 1 at "
+        "0)",
         "[General] Message battle.wicker.stun: The Wicker Sentry's straw snags and it reels, dazed!",
         "kestrel: stage 10 of 11, the sentry stunned: ",
         "every figure on guard (script value 5 at 1); the sentry reels, stunned (Wicker Sentry at 30/30 HP, "
