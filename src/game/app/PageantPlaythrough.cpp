@@ -16,7 +16,6 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/IdBehaviourBase.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/script/ScriptVariables.h"
@@ -54,8 +53,6 @@ constexpr std::int32_t kPageantIdleLocal = 0;
 constexpr std::int32_t kPageantCueValue = 8;
 constexpr std::int32_t kPageantPartValue = 9;
 constexpr std::int32_t kPageantTakenValue = 9;
-// The knock-out's condition id.
-constexpr std::int32_t kPageantKnockOut = 5;
 // The encore's local (2 once the dancer has risen again) and the dancer's mark of it (its script value 9).
 constexpr std::int32_t kPageantEncoreLocal = 1;
 constexpr std::int32_t kPageantEncoreValue = 9;
@@ -71,16 +68,6 @@ const BattleUnit* PageantFinalePlayer(const char* key) {
 std::int32_t PageantValue(const BattleUnit& unit, std::int32_t index) {
     const BattleUnitStatus* status = unit.GetParameters();
     return status == nullptr ? 0 : status->GetScriptValue(index);
-}
-
-bool PageantFallen(const BattleUnit& unit) {
-    const BattleUnitStatus* status = unit.GetParameters();
-    if (status == nullptr)
-        return false;
-    for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (behaviour != nullptr && behaviour->GetConditionId() == kPageantKnockOut)
-            return status->GetCurrentHp() <= 0;
-    return false;
 }
 
 std::string PageantHp(const BattleUnit& unit) {
@@ -187,7 +174,7 @@ std::optional<std::string> Playthrough::PageantFlourished() {
 std::optional<std::string> Playthrough::PageantParted() {
     const BattleUnit* understudy = PageantPlayer(kPageantUnderstudyKey);
     const BattleUnit* lead = PageantPlayer(kPageantLeadKey);
-    if (understudy == nullptr || lead == nullptr || !PageantFallen(*understudy) ||
+    if (understudy == nullptr || lead == nullptr || !SideFoeFallen(*understudy) ||
         PageantValue(*lead, kPageantPartValue) != 1)
         return std::nullopt;
     return fmt::format(
@@ -213,7 +200,7 @@ std::optional<std::string> Playthrough::PageantEncored() {
     const BattleUnit* master = PageantFinalePlayer(kPageantMasterKey);
     const BattleUnit* dancer = PageantFinalePlayer(kPageantDancerKey);
     if (master == nullptr || dancer == nullptr || master->GetParameters()->GetCurrentHp() <= 0 ||
-        PageantFallen(*dancer) || PageantValue(*dancer, kPageantEncoreValue) != 1 ||
+        SideFoeFallen(*dancer) || PageantValue(*dancer, kPageantEncoreValue) != 1 ||
         ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kPageantEncoreLocal) != 2)
         return std::nullopt;
     const BattleUnitStatus& status = *dancer->GetParameters();

@@ -501,7 +501,8 @@ public:
     // events pass their cues and parts on and give a fallen dancer an encore.
     static constexpr std::string_view kPageantStages = "pageant-story";
     // The wickerwright's straw figures on Mistwood Road: a fight staged by its battle event, whose twins hand
-    // a weave over, whose giant takes his first shape and whose snagged sentry is stunned.
+    // a weave over, whose giant takes his first shape and whose snagged sentry is stunned, then his harvest
+    // show, whose fallen maiden rises again while the Harvest Queen stands.
     static constexpr std::string_view kWickerStages = "wicker-figures";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
@@ -560,6 +561,9 @@ public:
     // A side fight's foe (the side stage lists' file-local probes ask it): the enemy unit whose display name
     // is `nameKey` in the battle with `formation`, or null outside that battle.
     static BattleUnit* SideFoe(std::int32_t formation, std::string_view nameKey);
+    // Whether a side fight's foe has fallen: at 0 HP with the knock-out's behaviour (condition 5). A foe
+    // risen again at full HP keeps the behaviour for a while, so HP alone tells it has risen.
+    static bool SideFoeFallen(const BattleUnit& unit);
     // A guest's bout over: once the log holds `returnEnded` (its return event's end) and the party is the
     // four friends again, in their order, "`guest` gone; " and the party.
     std::optional<std::string> FriendsBackAfter(std::string_view returnEnded, std::string_view guest) const;
@@ -2136,6 +2140,13 @@ private:
     std::optional<std::string> WickerStunned();
     std::optional<std::string> WickerTallied();
     std::optional<std::string> WickerWon();
+    // The harvest show that follows: started from his event with his map flag set, the Barley Maiden down
+    // with her revival's timer running, risen again while the Harvest Queen stands, and the show ended
+    // without results with the return event's line on the field.
+    std::optional<std::string> HarvestMet();
+    std::optional<std::string> HarvestFallen();
+    std::optional<std::string> HarvestRisen();
+    std::optional<std::string> HarvestTimeCalled();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);

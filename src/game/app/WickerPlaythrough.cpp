@@ -4,7 +4,9 @@
 // he takes the loose twin's pattern, script value 3), the giant's first shape is marked (condition 669, his
 // script value 7 at 1), the figures' strain sets them all on guard (script value 5 at 1) and the snagged
 // sentry reels, stunned (condition 625, its snags, script value 2, counted off); the event also keeps a
-// tally of the fight's actions (local 2 the action history's length).
+// tally of the fight's actions (local 2 the action history's length). The figures beaten, the next talk
+// starts his harvest show: while the Harvest Queen stands, a fallen Barley Maiden rises again after 40 s of
+// battle time (her script value 9 at 1), and with that Osric calls time, the show ending without results.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "game/app/Playthrough.h"
+#include "game/battle/core/BattleManager.h"
 #include "game/data/master/ConditionRecord.h"
 #include "game/state/owned/ActionHistory.h"
 #include "game/state/owned/BattleUnit.h"
@@ -37,6 +40,19 @@ constexpr const char* kWickerWeaveKey = "battle.wicker.weave";
 constexpr const char* kWickerGiantLineKey = "battle.wicker.giant";
 constexpr const char* kWickerStunKey = "battle.wicker.stun";
 constexpr const char* kWickerBurntKey = "field.wicker.burnt";
+// The harvest show's formation (the Barley and the Wheat Maiden on slots 1 and 2, the Harvest Queen on slot
+// 3), their name keys and the lines of its start, its call of time and its return.
+constexpr std::int32_t kHarvestFormation = 1643;
+constexpr const char* kHarvestBarleyKey = "enemy.wicker.barley";
+constexpr const char* kHarvestWheatKey = "enemy.wicker.wheat";
+constexpr const char* kHarvestQueenKey = "enemy.wicker.queen";
+constexpr const char* kHarvestQueenLineKey = "field.wicker.queen";
+constexpr const char* kHarvestEncoreKey = "battle.wicker.encore";
+constexpr const char* kHarvestTimeKey = "field.wicker.time";
+// The Barley Maiden's revival local (1 while her timer runs, 2 once she has risen) and her mark of it (her
+// script value 9).
+constexpr std::int32_t kHarvestBarleyLocal = 1;
+constexpr std::int32_t kHarvestRisenValue = 9;
 // The twins' link, the weave handed over (the loose twin's script value 9) and its pattern (script value 3,
 // 7 in the loose twin's slot script), with the command the hand-over plays.
 constexpr std::int32_t kWickerLink = 673;
@@ -73,6 +89,10 @@ std::int32_t WickerLocal(std::int32_t index) {
     return ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, index);
 }
 
+const BattleUnit* HarvestFigure(const char* key) {
+    return Playthrough::SideFoe(kHarvestFormation, key);
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::WickerStages() {
@@ -107,6 +127,27 @@ const std::vector<Playthrough::RoadStage>& Playthrough::WickerStages() {
                         &Playthrough::WickerStunned});
         made.push_back(
             {{"wicker-won", "the straw gathered", kSideFightWonWaitsFor, 5400}, &Playthrough::WickerWon});
+        made.push_back({{"harvest", "the harvest show",
+                         "the wickerwright's event, his map flag set, to start his harvest show (formation "
+                         "1643)",
+                         1800},
+                        &Playthrough::HarvestMet});
+        made.push_back({{"harvest-fallen", "the Barley Maiden fallen",
+                         "the Barley Maiden knocked out while the Harvest Queen stands, her revival's timer "
+                         "running (RunRevivalPairB: local 1 at 1)",
+                         3600},
+                        &Playthrough::HarvestFallen});
+        made.push_back({{"harvest-risen", "the Barley Maiden risen",
+                         "the Barley Maiden up again at full HP 40 s of battle time later (local 1 at 2, her "
+                         "script value 9 at 1) while the Queen stands, and Osric's call of time",
+                         3600},
+                        &Playthrough::HarvestRisen});
+        made.push_back(
+            {{"harvest-time", "time called",
+              "the show ended without results (ForceOutcome4) and the return event's line shown on "
+              "the field",
+              1800},
+             &Playthrough::HarvestTimeCalled});
         return made;
     }();
     return stages;
@@ -183,6 +224,55 @@ std::optional<std::string> Playthrough::WickerTallied() {
 
 std::optional<std::string> Playthrough::WickerWon() {
     return SideFightWon(kWickerMap, kWickerBurntKey);
+}
+
+std::optional<std::string> Playthrough::HarvestMet() {
+    const BattleUnit* barley = HarvestFigure(kHarvestBarleyKey);
+    const BattleUnit* wheat = HarvestFigure(kHarvestWheatKey);
+    const BattleUnit* queen = HarvestFigure(kHarvestQueenKey);
+    if (barley == nullptr || wheat == nullptr || queen == nullptr || ShownText(kHarvestQueenLineKey).empty())
+        return std::nullopt;
+    return fmt::format("in the harvest show's battle with formation {}: {}, {}, {}: \"{}\"",
+                       kHarvestFormation, UnitAtHp(*barley), UnitAtHp(*wheat), UnitAtHp(*queen),
+                       ShownText(kHarvestQueenLineKey));
+}
+
+std::optional<std::string> Playthrough::HarvestFallen() {
+    const BattleUnit* barley = HarvestFigure(kHarvestBarleyKey);
+    const BattleUnit* queen = HarvestFigure(kHarvestQueenKey);
+    if (barley == nullptr || queen == nullptr || !SideFoeFallen(*barley) || SideFoeFallen(*queen) ||
+        WickerLocal(kHarvestBarleyLocal) != 1)
+        return std::nullopt;
+    return fmt::format(
+        "the Barley Maiden is down ({}) while {} stands: her revival's timer runs (local {} at 1)",
+        UnitAtHp(*barley), UnitAtHp(*queen), kHarvestBarleyLocal);
+}
+
+std::optional<std::string> Playthrough::HarvestRisen() {
+    const BattleUnit* barley = HarvestFigure(kHarvestBarleyKey);
+    const BattleUnit* queen = HarvestFigure(kHarvestQueenKey);
+    if (barley == nullptr || queen == nullptr || SideFoeFallen(*barley) || SideFoeFallen(*queen) ||
+        WickerValue(*barley, kHarvestRisenValue) != 1 || WickerLocal(kHarvestBarleyLocal) != 2 ||
+        ShownText(kHarvestEncoreKey).empty())
+        return std::nullopt;
+    const BattleUnitStatus& status = *barley->GetParameters();
+    if (status.GetCurrentHp() != status.GetMaxHp())
+        return std::nullopt;
+    return fmt::format(
+        "the Barley Maiden rises again ({}, her script value {} at 1, local {} at 2) while {} "
+        "stands: \"{}\"",
+        UnitAtHp(*barley), kHarvestRisenValue, kHarvestBarleyLocal, UnitAtHp(*queen),
+        ShownText(kHarvestEncoreKey));
+}
+
+std::optional<std::string> Playthrough::HarvestTimeCalled() {
+    const std::optional<FieldSpot> spot = Spot();
+    const std::string line = ShownText(kHarvestTimeKey);
+    if (!BattleManager::Instance().GetPartyUnits().empty() || !spot || spot->mapName != kWickerMap ||
+        line.empty())
+        return std::nullopt;
+    return fmt::format("the return event's line {} \"{}\"; {}; {}", kHarvestTimeKey, line, Describe(spot),
+                       DescribeParty(Party()));
 }
 
 }  // namespace game

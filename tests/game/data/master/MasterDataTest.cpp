@@ -36,9 +36,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 23u)
         << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand, "
            "the hall's hirelings and the sundial's gnomon";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 109u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 112u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' ninety-seven foes (the curio keeper, the tourney's champion, "
+           "sparring foe and the side fights' one hundred foes (the curio keeper, the tourney's champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
            "oracle, the marsh wisp, the gale drummer, the kiln sprite and the kiln cinder, the frost "
@@ -56,9 +56,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "guardian, "
            "the forge's scrap-iron dummy, the tollgate's keeper and crow, the pageant's seven players, the "
            "ferryman's loose raft, the crossroads' brigand and cutthroat, the reed piper and the "
-           "wickerwright's four straw figures)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 71u)
-        << "six battles, the solo trial's, the sixty side fights', the mended doll's, the siege's "
+           "wickerwright's four straw figures and his Harvest Queen and her two maidens)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 72u)
+        << "six battles, the solo trial's, the sixty-one side fights', the mended doll's, the siege's "
            "reserves', the muster's pikes' and the omen seer's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 18u)
         << "the four items, the herbalist's basket's three, the mender's three, the apiary's two honey pots, "
