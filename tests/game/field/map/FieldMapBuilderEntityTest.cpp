@@ -219,8 +219,8 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
            "Mirror Juggler, the siege camp, the pathfinder's sighting post, the warband's fire, the "
            "timekeeper, her five lamps and her dial stone, the lamplighter and her lantern, the muster "
            "camp, the revel master, his mat, his three lanterns and his banner, the quarry's foreman, the "
-           "cartwright, the falconer's perch, the kite flyers, Ferryman Abel's landing, the reed piper's nook "
-           "and the wickerwright";
+           "cartwright, the falconer's perch, the kite flyers, Ferryman Abel's landing, the reed piper's "
+           "nook and the wickerwright";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
     // The ferry landing is an event entry, no object: the areas its id list admits, the raft alone.

@@ -463,8 +463,8 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
            "Juggler, the siege camp, the pathfinder's sighting post, the warband's fire, the timekeeper, "
            "her five lamps and her dial stone, the lamplighter and her lantern, the muster camp, the "
            "revel master, his mat, his three lanterns and his banner, the quarry's foreman, the "
-           "cartwright, the falconer's perch, the kite flyers, Ferryman Abel's landing, the reed piper's nook "
-           "and the wickerwright";
+           "cartwright, the falconer's perch, the kite flyers, Ferryman Abel's landing, the reed piper's "
+           "nook and the wickerwright";
 }
 
 TEST_P(SampleMapLoadTest, MistwoodRoadsLayersCarryItsLayerPropertySets) {
