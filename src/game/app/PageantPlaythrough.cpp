@@ -65,11 +65,6 @@ const BattleUnit* PageantFinalePlayer(const char* key) {
     return Playthrough::SideFoe(kPageantFinaleFormation, key);
 }
 
-std::int32_t PageantValue(const BattleUnit& unit, std::int32_t index) {
-    const BattleUnitStatus* status = unit.GetParameters();
-    return status == nullptr ? 0 : status->GetScriptValue(index);
-}
-
 std::string PageantHp(const BattleUnit& unit) {
     const BattleUnitStatus& status = *unit.GetParameters();
     return fmt::format("{} at {}/{} HP", Playthrough::SideUnitName(unit), status.GetCurrentHp(),
@@ -137,7 +132,7 @@ std::optional<std::string> Playthrough::PageantMet() {
 std::optional<std::string> Playthrough::PageantMarked() {
     const BattleUnit* lead = PageantPlayer(kPageantLeadKey);
     if (lead == nullptr || ShownText(kPageantMarksKey).empty() ||
-        PageantValue(*lead, kPageantCueValue) != 1 ||
+        Playthrough::SideFoeValue(*lead, kPageantCueValue) != 1 ||
         ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kPageantIdleLocal) != 0)
         return std::nullopt;
     return fmt::format(
@@ -149,7 +144,7 @@ std::optional<std::string> Playthrough::PageantMarked() {
 std::optional<std::string> Playthrough::PageantCued() {
     const BattleUnit* jester = PageantPlayer(kPageantJesterKey);
     if (jester == nullptr || ShownText(kPageantCueKey).empty() ||
-        PageantValue(*jester, kPageantTakenValue) != 1)
+        Playthrough::SideFoeValue(*jester, kPageantTakenValue) != 1)
         return std::nullopt;
     return fmt::format("the jester takes the lead's cue (his script value {} at 1): \"{}\"",
                        kPageantTakenValue, ShownText(kPageantCueKey));
@@ -158,7 +153,7 @@ std::optional<std::string> Playthrough::PageantCued() {
 std::optional<std::string> Playthrough::PageantFlourished() {
     const BattleUnit* tumbler = PageantPlayer(kPageantTumblerKey);
     if (tumbler == nullptr || ShownText(kPageantFlourishKey).empty() ||
-        PageantValue(*tumbler, kPageantFlourishValue) != 0)
+        Playthrough::SideFoeValue(*tumbler, kPageantFlourishValue) != 0)
         return std::nullopt;
     for (const std::int32_t command : kPageantFollowUps)
         if (!Seen(fmt::format("a foe plays command {} ", command)))
@@ -175,7 +170,7 @@ std::optional<std::string> Playthrough::PageantParted() {
     const BattleUnit* understudy = PageantPlayer(kPageantUnderstudyKey);
     const BattleUnit* lead = PageantPlayer(kPageantLeadKey);
     if (understudy == nullptr || lead == nullptr || !SideFoeFallen(*understudy) ||
-        PageantValue(*lead, kPageantPartValue) != 1)
+        Playthrough::SideFoeValue(*lead, kPageantPartValue) != 1)
         return std::nullopt;
     return fmt::format(
         "the understudy has fallen ({}) and the lead takes up its part (his script value {} at 1)",
@@ -200,7 +195,7 @@ std::optional<std::string> Playthrough::PageantEncored() {
     const BattleUnit* master = PageantFinalePlayer(kPageantMasterKey);
     const BattleUnit* dancer = PageantFinalePlayer(kPageantDancerKey);
     if (master == nullptr || dancer == nullptr || master->GetParameters()->GetCurrentHp() <= 0 ||
-        SideFoeFallen(*dancer) || PageantValue(*dancer, kPageantEncoreValue) != 1 ||
+        SideFoeFallen(*dancer) || Playthrough::SideFoeValue(*dancer, kPageantEncoreValue) != 1 ||
         ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kPageantEncoreLocal) != 2)
         return std::nullopt;
     const BattleUnitStatus& status = *dancer->GetParameters();

@@ -564,6 +564,8 @@ public:
     // Whether a side fight's foe has fallen: at 0 HP with the knock-out's behaviour (condition 5). A foe
     // risen again at full HP keeps the behaviour for a while, so HP alone tells it has risen.
     static bool SideFoeFallen(const BattleUnit& unit);
+    // A side fight's foe's script value `index` (0 for a foe without a status).
+    static std::int32_t SideFoeValue(const BattleUnit& unit, std::int32_t index);
     // A guest's bout over: once the log holds `returnEnded` (its return event's end) and the party is the
     // four friends again, in their order, "`guest` gone; " and the party.
     std::optional<std::string> FriendsBackAfter(std::string_view returnEnded, std::string_view guest) const;

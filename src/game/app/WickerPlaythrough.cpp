@@ -75,11 +75,6 @@ const BattleUnit* WickerFigure(const char* key) {
     return Playthrough::SideFoe(kWickerFormation, key);
 }
 
-std::int32_t WickerValue(const BattleUnit& unit, std::int32_t index) {
-    const BattleUnitStatus* status = unit.GetParameters();
-    return status == nullptr ? 0 : status->GetScriptValue(index);
-}
-
 bool WickerHolds(const BattleUnit& unit, std::int32_t conditionId) {
     const BattleUnitStatus* status = unit.GetParameters();
     return status != nullptr && BattleUtility::HasCondition(status->Conditions(), conditionId);
@@ -170,9 +165,9 @@ std::optional<std::string> Playthrough::WickerWoven() {
     const BattleUnit* bound = WickerFigure(kWickerBoundKey);
     const BattleUnit* loose = WickerFigure(kWickerLooseKey);
     if (bound == nullptr || loose == nullptr || ShownText(kWickerWeaveKey).empty() ||
-        WickerHolds(*bound, kWickerLink) || WickerValue(*loose, kWickerWeaveValue) != 0 ||
-        WickerValue(*bound, kWickerPatternValue) != kWickerPattern ||
-        WickerValue(*loose, kWickerPatternValue) != kWickerPattern ||
+        WickerHolds(*bound, kWickerLink) || Playthrough::SideFoeValue(*loose, kWickerWeaveValue) != 0 ||
+        Playthrough::SideFoeValue(*bound, kWickerPatternValue) != kWickerPattern ||
+        Playthrough::SideFoeValue(*loose, kWickerPatternValue) != kWickerPattern ||
         !Seen(fmt::format("a foe plays command {} ", kWickerWeaveCommand)))
         return std::nullopt;
     return fmt::format(
@@ -185,7 +180,7 @@ std::optional<std::string> Playthrough::WickerWoven() {
 std::optional<std::string> Playthrough::WickerGiantMarked() {
     const BattleUnit* giant = WickerFigure(kWickerGiantKey);
     if (giant == nullptr || ShownText(kWickerGiantLineKey).empty() ||
-        !WickerHolds(*giant, kWickerGiantMark) || WickerValue(*giant, kWickerStageValue) != 1)
+        !WickerHolds(*giant, kWickerGiantMark) || Playthrough::SideFoeValue(*giant, kWickerStageValue) != 1)
         return std::nullopt;
     return fmt::format(
         "the giant's first shape stands ({}, condition {} on him, his script value {} at 1): \"{}\"",
@@ -195,11 +190,11 @@ std::optional<std::string> Playthrough::WickerGiantMarked() {
 std::optional<std::string> Playthrough::WickerStunned() {
     const BattleUnit* sentry = WickerFigure(kWickerSentryKey);
     if (sentry == nullptr || ShownText(kWickerStunKey).empty() || !WickerHolds(*sentry, kWickerStun) ||
-        WickerValue(*sentry, kWickerSnagValue) != 0 || !sentry->IsBusy())
+        Playthrough::SideFoeValue(*sentry, kWickerSnagValue) != 0 || !sentry->IsBusy())
         return std::nullopt;
     for (const char* key : {kWickerSentryKey, kWickerBoundKey, kWickerLooseKey, kWickerGiantKey}) {
         const BattleUnit* figure = WickerFigure(key);
-        if (figure == nullptr || WickerValue(*figure, kWickerModeValue) != 1)
+        if (figure == nullptr || Playthrough::SideFoeValue(*figure, kWickerModeValue) != 1)
             return std::nullopt;
     }
     return fmt::format(
@@ -252,8 +247,8 @@ std::optional<std::string> Playthrough::HarvestRisen() {
     const BattleUnit* barley = HarvestFigure(kHarvestBarleyKey);
     const BattleUnit* queen = HarvestFigure(kHarvestQueenKey);
     if (barley == nullptr || queen == nullptr || SideFoeFallen(*barley) || SideFoeFallen(*queen) ||
-        WickerValue(*barley, kHarvestRisenValue) != 1 || WickerLocal(kHarvestBarleyLocal) != 2 ||
-        ShownText(kHarvestEncoreKey).empty())
+        Playthrough::SideFoeValue(*barley, kHarvestRisenValue) != 1 ||
+        WickerLocal(kHarvestBarleyLocal) != 2 || ShownText(kHarvestEncoreKey).empty())
         return std::nullopt;
     const BattleUnitStatus& status = *barley->GetParameters();
     if (status.GetCurrentHp() != status.GetMaxHp())
