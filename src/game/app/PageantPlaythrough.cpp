@@ -16,7 +16,6 @@
 
 #include "game/app/Playthrough.h"
 #include "game/battle/core/BattleManager.h"
-#include "game/battle/core/IdBehaviourBase.h"
 #include "game/state/owned/BattleUnit.h"
 #include "game/state/owned/BattleUnitStatus.h"
 #include "game/state/script/ScriptVariables.h"
@@ -54,8 +53,6 @@ constexpr std::int32_t kPageantIdleLocal = 0;
 constexpr std::int32_t kPageantCueValue = 8;
 constexpr std::int32_t kPageantPartValue = 9;
 constexpr std::int32_t kPageantTakenValue = 9;
-// The knock-out's condition id.
-constexpr std::int32_t kPageantKnockOut = 5;
 // The encore's local (2 once the dancer has risen again) and the dancer's mark of it (its script value 9).
 constexpr std::int32_t kPageantEncoreLocal = 1;
 constexpr std::int32_t kPageantEncoreValue = 9;
@@ -66,21 +63,6 @@ const BattleUnit* PageantPlayer(const char* key) {
 
 const BattleUnit* PageantFinalePlayer(const char* key) {
     return Playthrough::SideFoe(kPageantFinaleFormation, key);
-}
-
-std::int32_t PageantValue(const BattleUnit& unit, std::int32_t index) {
-    const BattleUnitStatus* status = unit.GetParameters();
-    return status == nullptr ? 0 : status->GetScriptValue(index);
-}
-
-bool PageantFallen(const BattleUnit& unit) {
-    const BattleUnitStatus* status = unit.GetParameters();
-    if (status == nullptr)
-        return false;
-    for (const auto& behaviour : unit.GetConditionBehaviours())
-        if (behaviour != nullptr && behaviour->GetConditionId() == kPageantKnockOut)
-            return status->GetCurrentHp() <= 0;
-    return false;
 }
 
 std::string PageantHp(const BattleUnit& unit) {
@@ -150,7 +132,7 @@ std::optional<std::string> Playthrough::PageantMet() {
 std::optional<std::string> Playthrough::PageantMarked() {
     const BattleUnit* lead = PageantPlayer(kPageantLeadKey);
     if (lead == nullptr || ShownText(kPageantMarksKey).empty() ||
-        PageantValue(*lead, kPageantCueValue) != 1 ||
+        Playthrough::SideFoeValue(*lead, kPageantCueValue) != 1 ||
         ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kPageantIdleLocal) != 0)
         return std::nullopt;
     return fmt::format(
@@ -162,7 +144,7 @@ std::optional<std::string> Playthrough::PageantMarked() {
 std::optional<std::string> Playthrough::PageantCued() {
     const BattleUnit* jester = PageantPlayer(kPageantJesterKey);
     if (jester == nullptr || ShownText(kPageantCueKey).empty() ||
-        PageantValue(*jester, kPageantTakenValue) != 1)
+        Playthrough::SideFoeValue(*jester, kPageantTakenValue) != 1)
         return std::nullopt;
     return fmt::format("the jester takes the lead's cue (his script value {} at 1): \"{}\"",
                        kPageantTakenValue, ShownText(kPageantCueKey));
@@ -171,7 +153,7 @@ std::optional<std::string> Playthrough::PageantCued() {
 std::optional<std::string> Playthrough::PageantFlourished() {
     const BattleUnit* tumbler = PageantPlayer(kPageantTumblerKey);
     if (tumbler == nullptr || ShownText(kPageantFlourishKey).empty() ||
-        PageantValue(*tumbler, kPageantFlourishValue) != 0)
+        Playthrough::SideFoeValue(*tumbler, kPageantFlourishValue) != 0)
         return std::nullopt;
     for (const std::int32_t command : kPageantFollowUps)
         if (!Seen(fmt::format("a foe plays command {} ", command)))
@@ -187,8 +169,8 @@ std::optional<std::string> Playthrough::PageantFlourished() {
 std::optional<std::string> Playthrough::PageantParted() {
     const BattleUnit* understudy = PageantPlayer(kPageantUnderstudyKey);
     const BattleUnit* lead = PageantPlayer(kPageantLeadKey);
-    if (understudy == nullptr || lead == nullptr || !PageantFallen(*understudy) ||
-        PageantValue(*lead, kPageantPartValue) != 1)
+    if (understudy == nullptr || lead == nullptr || !SideFoeFallen(*understudy) ||
+        Playthrough::SideFoeValue(*lead, kPageantPartValue) != 1)
         return std::nullopt;
     return fmt::format(
         "the understudy has fallen ({}) and the lead takes up its part (his script value {} at 1)",
@@ -213,7 +195,7 @@ std::optional<std::string> Playthrough::PageantEncored() {
     const BattleUnit* master = PageantFinalePlayer(kPageantMasterKey);
     const BattleUnit* dancer = PageantFinalePlayer(kPageantDancerKey);
     if (master == nullptr || dancer == nullptr || master->GetParameters()->GetCurrentHp() <= 0 ||
-        PageantFallen(*dancer) || PageantValue(*dancer, kPageantEncoreValue) != 1 ||
+        SideFoeFallen(*dancer) || Playthrough::SideFoeValue(*dancer, kPageantEncoreValue) != 1 ||
         ScriptVariables::Instance().Get(ScriptVariableKind::VLocal, kPageantEncoreLocal) != 2)
         return std::nullopt;
     const BattleUnitStatus& status = *dancer->GetParameters();

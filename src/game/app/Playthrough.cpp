@@ -278,6 +278,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kOrchardStages, &OrchardStages()},
                  std::pair{kBrookStages, &BrookStages()},
                  std::pair{kPageantStages, &PageantStages()},
+                 std::pair{kWickerStages, &WickerStages()},
                  std::pair{kCartwrightStages, &CartwrightStages()},
                  std::pair{kKiteStages, &KiteStages()},
                  std::pair{kForgeStages, &ForgeStages()},

@@ -505,6 +505,10 @@ public:
     // The pageant on the Lantern Shrine's first floor: the players' two acts staged like a play, whose battle
     // events pass their cues and parts on and give a fallen dancer an encore.
     static constexpr std::string_view kPageantStages = "pageant-story";
+    // The wickerwright's straw figures on Mistwood Road: a fight staged by its battle event, whose twins hand
+    // a weave over, whose giant takes his first shape and whose snagged sentry is stunned, then his harvest
+    // show, whose fallen maiden rises again while the Harvest Queen stands.
+    static constexpr std::string_view kWickerStages = "wicker-figures";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -562,6 +566,11 @@ public:
     // A side fight's foe (the side stage lists' file-local probes ask it): the enemy unit whose display name
     // is `nameKey` in the battle with `formation`, or null outside that battle.
     static BattleUnit* SideFoe(std::int32_t formation, std::string_view nameKey);
+    // Whether a side fight's foe has fallen: at 0 HP with the knock-out's behaviour (condition 5). A foe
+    // risen again at full HP keeps the behaviour for a while, so HP alone tells it has risen.
+    static bool SideFoeFallen(const BattleUnit& unit);
+    // A side fight's foe's script value `index` (0 for a foe without a status).
+    static std::int32_t SideFoeValue(const BattleUnit& unit, std::int32_t index);
     // A guest's bout over: once the log holds `returnEnded` (its return event's end) and the party is the
     // four friends again, in their order, "`guest` gone; " and the party.
     std::optional<std::string> FriendsBackAfter(std::string_view returnEnded, std::string_view guest) const;
@@ -868,6 +877,7 @@ private:
     static const std::vector<RoadStage>& OrchardStages();
     static const std::vector<RoadStage>& BrookStages();
     static const std::vector<RoadStage>& PageantStages();
+    static const std::vector<RoadStage>& WickerStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -2148,6 +2158,22 @@ private:
     std::optional<std::string> PageantFinaleMet();
     std::optional<std::string> PageantEncored();
     std::optional<std::string> PageantWon();
+    // The wickerwright's figures (WickerPlaythrough.cpp): the fight started from his event, the twins' weave
+    // handed over, the giant's first shape marked, the tally of the fight's actions, the figures on guard
+    // and the sentry stunned, and the fight won with the return event's line.
+    std::optional<std::string> WickerMet();
+    std::optional<std::string> WickerWoven();
+    std::optional<std::string> WickerGiantMarked();
+    std::optional<std::string> WickerStunned();
+    std::optional<std::string> WickerTallied();
+    std::optional<std::string> WickerWon();
+    // The harvest show that follows: started from his event with his map flag set, the Barley Maiden down
+    // with her revival's timer running, risen again while the Harvest Queen stands, and the show ended
+    // without results with the return event's line on the field.
+    std::optional<std::string> HarvestMet();
+    std::optional<std::string> HarvestFallen();
+    std::optional<std::string> HarvestRisen();
+    std::optional<std::string> HarvestTimeCalled();
     // The guides of one shelf read in order since the stage before, each page shown and the guide closed,
     // and the line that follows the shelf: the stage's facts, or none while the shelf is not done.
     std::optional<std::string> ArchiveShelfRead(const std::vector<std::int32_t>& guides, const char* nextKey);

@@ -860,6 +860,22 @@ BattleUnit* Playthrough::SideFoe(std::int32_t formation, std::string_view nameKe
     return nullptr;
 }
 
+std::int32_t Playthrough::SideFoeValue(const BattleUnit& unit, std::int32_t index) {
+    const BattleUnitStatus* status = unit.GetParameters();
+    return status == nullptr ? 0 : status->GetScriptValue(index);
+}
+
+bool Playthrough::SideFoeFallen(const BattleUnit& unit) {
+    constexpr std::int32_t kKnockOut = 5;
+    const BattleUnitStatus* status = unit.GetParameters();
+    if (status == nullptr || status->GetCurrentHp() > 0)
+        return false;
+    for (const auto& behaviour : unit.GetConditionBehaviours())
+        if (behaviour != nullptr && behaviour->GetConditionId() == kKnockOut)
+            return true;
+    return false;
+}
+
 std::optional<std::string> Playthrough::FriendsBackAfter(std::string_view returnEnded,
                                                          std::string_view guest) const {
     if (!Seen(std::string(returnEnded)))

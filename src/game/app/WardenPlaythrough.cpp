@@ -80,11 +80,6 @@ bool TwinWardenGuarded(const BattleUnit& unit) {
     return status != nullptr && BattleUtility::HasCondition(status->Conditions(), kTwinWardenGuard);
 }
 
-std::int32_t TwinWardenValue(const BattleUnit& unit, std::int32_t index) {
-    const BattleUnitStatus* status = unit.GetParameters();
-    return status == nullptr ? 0 : status->GetScriptValue(index);
-}
-
 // Both wardens in the trial with the guard on each as asked, or false.
 bool TwinWardenGuardsAre(bool elder, bool younger) {
     const BattleUnit* first = TwinWardenElder();
@@ -166,8 +161,8 @@ std::optional<std::string> Playthrough::WardensGuardsRaised() {
         return std::nullopt;
     const BattleUnit& elder = *TwinWardenElder();
     const BattleUnit& younger = *TwinWardenYounger();
-    if (TwinWardenValue(elder, kTwinWardenGuardMark) != 1 ||
-        TwinWardenValue(younger, kTwinWardenGuardMark) != 1)
+    if (Playthrough::SideFoeValue(elder, kTwinWardenGuardMark) != 1 ||
+        Playthrough::SideFoeValue(younger, kTwinWardenGuardMark) != 1)
         return std::nullopt;
     return fmt::format("{}; script value {} marked on both; the queue's normal actions held: {}",
                        TwinWardenGuards(), kTwinWardenGuardMark,
@@ -178,7 +173,7 @@ std::optional<std::string> Playthrough::WardensElderForward() {
     if (!SiegeShown(kTwinWardenWatchKey) || !TwinWardenGuardsAre(false, true))
         return std::nullopt;
     const BattleUnit& younger = *TwinWardenYounger();
-    if (TwinWardenValue(younger, kTwinWardenWatchValue) != kTwinWardenWatch ||
+    if (Playthrough::SideFoeValue(younger, kTwinWardenWatchValue) != kTwinWardenWatch ||
         TwinWardenLocal(kTwinWardenSlotLocal) != 0)
         return std::nullopt;
     return fmt::format(
@@ -214,7 +209,7 @@ std::optional<std::string> Playthrough::WardensSandRunOut() {
     const BattleUnit* younger = TwinWardenYounger();
     if (elder == nullptr || younger == nullptr || !SiegeShown(kTwinWardenSandKey) ||
         elder->GetParameters()->GetCurrentHp() <= 0 ||
-        TwinWardenValue(*younger, kTwinWardenWatchValue) != 0 ||
+        Playthrough::SideFoeValue(*younger, kTwinWardenWatchValue) != 0 ||
         TwinWardenLocal(kTwinWardenSlotLocal) != kTwinWardenSandRunOut ||
         TwinWardenLocal(kTwinWardenStepLocal) != 0)
         return std::nullopt;
@@ -228,7 +223,7 @@ std::optional<std::string> Playthrough::WardensSandRunOut() {
 std::optional<std::string> Playthrough::WardensGuardPassed() {
     if (!SiegeShown(kTwinWardenPassKey) || !TwinWardenGuardsAre(true, false))
         return std::nullopt;
-    if (TwinWardenValue(*TwinWardenElder(), kTwinWardenSignalValue) != 0 ||
+    if (Playthrough::SideFoeValue(*TwinWardenElder(), kTwinWardenSignalValue) != 0 ||
         TwinWardenLocal(kTwinWardenSlotLocal) != 0)
         return std::nullopt;
     return fmt::format("{}; the elder's signal (script value {}) answered and cleared", TwinWardenGuards(),
@@ -239,8 +234,8 @@ std::optional<std::string> Playthrough::WardensDowned() {
     const BattleUnit* elder = TwinWardenElder();
     const BattleUnit* younger = TwinWardenYounger();
     if (elder == nullptr || younger == nullptr || !SiegeShown(kTwinWardenFallKey) ||
-        TwinWardenValue(*elder, kTwinWardenPhaseValue) != kTwinWardenPhaseDone ||
-        TwinWardenValue(*younger, kTwinWardenPhaseValue) != kTwinWardenPhaseDone)
+        Playthrough::SideFoeValue(*elder, kTwinWardenPhaseValue) != kTwinWardenPhaseDone ||
+        Playthrough::SideFoeValue(*younger, kTwinWardenPhaseValue) != kTwinWardenPhaseDone)
         return std::nullopt;
     std::vector<std::string> played;
     for (const char* command : kTwinWardenDownedCommands) {

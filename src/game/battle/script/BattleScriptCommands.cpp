@@ -1170,6 +1170,8 @@ void BattleScriptCommands::ApplyGuardGroupRules(const std::vector<BattleUnitStat
 void BattleScriptCommands::ShowTimedAliasMessage(const std::string& aliasKey) {
     const std::string key = MessageTable::Instance()->GetAlias(aliasKey);
     MessageWindowPresenter::Instance().Show(key, 1, 1, true, 0, true, 4, 0.0f);
+    // Logged as every message the window shows is.
+    MessageWindowPresenter::Instance().LogShown();
     if (EventManager::HasInstance())
         EventManager::Instance()->AddTimer(1.5, [] { MessageWindowPresenter::Instance().Close(); });
 }

@@ -798,9 +798,12 @@ TEST_F(GuardAndStunEventTest, TheBattleEventStunsAndRevivesFoe289WhileTheSlotScr
     EXPECT_EQ(Value(stunned, 3), 2) << "the group rules ran from the event";
     EXPECT_FALSE(game::BattleUtility::HasCondition(stunned.GetParameters()->Conditions(), 625));
 
-    // The battle core raised the counter to 4: the event's next pass stuns.
+    // The battle core raised the counter to 4: the event's next pass stuns, and its line is logged as every
+    // message the window shows is.
+    const std::size_t shown = console().Count(eng::LogType::Error, "Message ");
     SetValue(stunned, 2, 4);
     Frames(1);
+    EXPECT_EQ(console().Count(eng::LogType::Error, "Message "), shown + 1) << "the stun's line";
     EXPECT_TRUE(game::BattleUtility::HasCondition(stunned.GetParameters()->Conditions(), 625));
     EXPECT_EQ(Value(stunned, 2), 0);
     EXPECT_TRUE(stunned.IsBusy());
@@ -813,6 +816,7 @@ TEST_F(GuardAndStunEventTest, TheBattleEventStunsAndRevivesFoe289WhileTheSlotScr
         ++frames;
     }
     EXPECT_EQ(Value(stunned, 10), 1) << "recovered";
+    EXPECT_EQ(console().Count(eng::LogType::Error, "Message "), shown + 2) << "the recovery's line";
     EXPECT_GE(frames, 29);
     EXPECT_LE(frames, 31);
     EXPECT_FALSE(game::BattleUtility::HasCondition(stunned.GetParameters()->Conditions(), 625));
