@@ -1,0 +1,263 @@
+// The chorus-master on the Lantern Shrine's first floor (a script with the line `stages shrine-choir`): the
+// stages of a new game out to the shrine's first floor, then Hesper's rehearsal of the lantern hymn (map
+// object 1953 at tile (1, 7), met from (1, 6)). Her welcome plays the lantern's swell; three of the road's
+// folk try the first notes in the party's places and step back, the rest of the feast's choir waits in
+// reserve; under her lantern (the spotlight) each voice sings the verses and the refrain on the shrine's two
+// channels (the performances); a hush of the map integer's milliseconds, a pilgrim's rumour, the procession
+// in the order the stash holds, and the party as it came. Every stage reads what her commands changed: the
+// party's places and rows, the spotlight's and the channels' performers, the performances' lines, the screen
+// fade, the map integers and the location's leader slot.
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/app/HallRoll.h"
+#include "game/app/Playthrough.h"
+#include "game/event/interpreter/CharacterScriptHelper.h"
+#include "game/state/field/FieldLocationState.h"
+#include "game/state/script/ScriptVariables.h"
+#include "game/system/messages/MessageTable.h"
+#include "game/system/providers/ProviderFacadeA.h"
+#include "game/system/providers/ProviderFacadeB.h"
+#include "game/system/sound/SoundManager.h"
+#include "game/ui/message/MessageWindowPresenter.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kChoirStarted = "Event 'shrine_choir' started";
+constexpr const char* kChoirEnded = "Event 'shrine_choir' ended";
+// The lantern's swell her welcome plays once on the second music channel.
+constexpr std::int32_t kSwellChannel = 1;
+constexpr std::int32_t kSwellMusic = 33;
+
+// The choir's character numbers.
+constexpr std::int32_t kAda = 1;
+constexpr std::int32_t kBrann = 2;
+constexpr std::int32_t kCela = 3;
+constexpr std::int32_t kDorn = 4;
+constexpr std::int32_t kIola = 7;
+constexpr std::int32_t kBrisk = 8;
+constexpr std::int32_t kMossa = 9;
+constexpr std::int32_t kHalvard = 11;
+constexpr std::int32_t kWynn = 13;
+constexpr std::int32_t kWilda = 14;
+constexpr std::initializer_list<std::int32_t> kParty = {kAda, kBrann, kCela, kDorn};
+constexpr std::initializer_list<std::int32_t> kFirstVoices = {kMossa, 10, kHalvard};
+constexpr std::initializer_list<std::int32_t> kFeastChoir = {5, 6, kIola, kBrisk, kMossa, 10, kHalvard};
+
+// The shrine's two channels: the hymn on the first, Tam and Iola answering on the second.
+constexpr std::int32_t kHymnChannel = 1;
+constexpr std::int32_t kEchoChannel = 2;
+// The map integers of the hush (milliseconds) and of the stash (the four places, the third place's row, the
+// leader slot).
+constexpr std::int32_t kHushInt = 7;
+constexpr std::int32_t kHushMilliseconds = 1500;
+constexpr std::int32_t kStashRowInt = 4;
+// Cela's row as the party came, on the back row.
+constexpr std::int32_t kBackRow = 2;
+constexpr std::int32_t kMapInts = 8;
+
+std::int32_t InstanceOf(std::int32_t number) {
+    return CharacterScriptHelper::FindInstanceId(number).value_or(0);
+}
+
+bool AllPlaced(std::initializer_list<std::int32_t> numbers) {
+    for (const std::int32_t number : numbers)
+        if (!HallPlaced(number))
+            return false;
+    return true;
+}
+
+bool AllInReserve(std::initializer_list<std::int32_t> numbers) {
+    for (const std::int32_t number : numbers)
+        if (!HallInReserve(number))
+            return false;
+    return true;
+}
+
+bool AllGone(std::initializer_list<std::int32_t> numbers) {
+    for (const std::int32_t number : numbers)
+        if (!HallGone(number))
+            return false;
+    return true;
+}
+
+std::int32_t MapInt(std::int32_t index) {
+    return ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, index);
+}
+
+// "the spotlight on character instance 12 (Brisk the Scout), channel 1 Wilda the Minstrel's (instance 20),
+// channel 2 Villager Iola's (instance 11)".
+std::string DescribeStage() {
+    const auto performer = [](std::int32_t channel) {
+        const std::int32_t id = ProviderFacadeB::QueryB(channel);
+        return id == 0 ? fmt::format("channel {} silent", channel)
+                       : fmt::format("channel {} sung by instance {}", channel, id);
+    };
+    const std::int32_t featured = ProviderFacadeA::GetValue();
+    return fmt::format(
+        "{}, {}, {}",
+        featured == 0 ? std::string("no spotlight") : fmt::format("the spotlight on instance {}", featured),
+        performer(kHymnChannel), performer(kEchoChannel));
+}
+
+}  // namespace
+
+const std::vector<Playthrough::RoadStage>& Playthrough::ChoirStages() {
+    // A new game out to the shrine as the shrine's side plays walk it, then the rehearsal, one stage a line.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = ShrineWalkStages();
+        const auto add = [&made](const char* name, const char* title, const char* what, Observer seen) {
+            made.push_back({{name, title, what, 1800}, seen});
+        };
+        add("choir", "the chorus-master", "Hesper's welcome with the lantern's swell (music 33) on channel 1",
+            &Playthrough::ChoirGreeted);
+        add("choir-voices", "the first notes",
+            "the swell over, Mossa, Garrick and Halvard in the party's places, Brann, Cela and Dorn in "
+            "reserve",
+            &Playthrough::ChoirVoices);
+        add("choir-gathered", "the choir gathered",
+            "the party in its places, the feast's choir in reserve, the minstrels owned, Dorn in the "
+            "spotlight",
+            &Playthrough::ChoirGathered);
+        add("choir-verse", "the first verse",
+            "twelve voices of kind 0, Wilda last on channel 1, Iola on channel 2, Brisk in the spotlight",
+            &Playthrough::ChoirVerse);
+        add("choir-second", "the second verse",
+            "twelve voices of kind 2, Wynn last on channel 1, Iola on channel 2, Mossa in the spotlight",
+            &Playthrough::ChoirSecondVerse);
+        add("choir-refrain", "the refrain",
+            "the seven guests' voices of kind 3, Wilda last on channel 1, Halvard in the spotlight",
+            &Playthrough::ChoirRefrain);
+        add("choir-hush", "the hymn's end",
+            "both channels stopped, the spotlight out, the lanterns dimmed and brightened",
+            &Playthrough::ChoirHush);
+        add("choir-rumour", "the hush", "map integer 7 at 1500 milliseconds, then one of the road's rumours",
+            &Playthrough::ChoirRumour);
+        add("choir-procession", "the procession",
+            "the choir gone, Brann at the head, Cela on the front row, the first set's leader slot 0",
+            &Playthrough::ChoirProcession);
+        add("choir-farewell", "the chorus-master's farewell",
+            "the party in its own order again, Cela on the back row, no leader slot kept, the map integers "
+            "cleared",
+            &Playthrough::ChoirFarewell);
+        add("choir-done", "the rehearsal over", "the chorus-master's event ended", &Playthrough::ChoirDone);
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::ChoirGreeted() {
+    const std::string line = ShownText("field.choir.greet");
+    const SoundManager& sound = *SoundManager::Instance();
+    if (line.empty() || !Seen(kChoirStarted) || !sound.IsMusicChannelActive(kSwellChannel) ||
+        sound.GetMusicChannelSoundId(kSwellChannel) != kSwellMusic)
+        return std::nullopt;
+    return fmt::format("\"{}\"; music {} playing on channel {}; {}; the location's leader slot {}", line,
+                       kSwellMusic, kSwellChannel, HallStandingsText(kParty),
+                       FieldLocationState::Instance().location.leaderSlot);
+}
+
+std::optional<std::string> Playthrough::ChoirVoices() {
+    const std::string line = ShownText("field.choir.voices");
+    // The welcome closed only once the swell had ended.
+    if (line.empty() || SoundManager::Instance()->IsMusicChannelActive(kSwellChannel) || !HallPlaced(kAda) ||
+        !AllPlaced(kFirstVoices) || !AllInReserve({kBrann, kCela, kDorn}))
+        return std::nullopt;
+    return fmt::format("\"{}\"; the swell over, channel {} silent; {}; {}", line, kSwellChannel,
+                       HallStandingsText({kAda, kMossa, 10, kHalvard}, true),
+                       HallStandingsText({kBrann, kCela, kDorn}, true));
+}
+
+std::optional<std::string> Playthrough::ChoirGathered() {
+    const std::string line = ShownText("field.choir.gathered");
+    if (line.empty() || !AllPlaced(kParty) || !AllInReserve(kFeastChoir) || !AllGone({kWynn, kWilda}) ||
+        ProviderFacadeA::GetValue() != InstanceOf(kDorn))
+        return std::nullopt;
+    return fmt::format("\"{}\"; {}; {}; {}", line, HallStandingsText(kParty),
+                       HallStandingsText(kFeastChoir, true), DescribeStage());
+}
+
+std::optional<std::string> Playthrough::ChoirVerse() {
+    const std::string line = ShownText("field.choir.verse");
+    if (line.empty() || ProviderFacadeA::GetValue() != InstanceOf(kBrisk) ||
+        ProviderFacadeB::QueryB(kHymnChannel) != InstanceOf(kWilda) ||
+        ProviderFacadeB::QueryB(kEchoChannel) != InstanceOf(kIola))
+        return std::nullopt;
+    return fmt::format("\"{}\"; {}", line, DescribeStage());
+}
+
+std::optional<std::string> Playthrough::ChoirSecondVerse() {
+    const std::string line = ShownText("field.choir.second");
+    if (line.empty() || ProviderFacadeA::GetValue() != InstanceOf(kMossa) ||
+        ProviderFacadeB::QueryB(kHymnChannel) != InstanceOf(kWynn) ||
+        ProviderFacadeB::QueryB(kEchoChannel) != InstanceOf(kIola))
+        return std::nullopt;
+    return fmt::format("\"{}\"; {}", line, DescribeStage());
+}
+
+std::optional<std::string> Playthrough::ChoirRefrain() {
+    const std::string line = ShownText("field.choir.refrain");
+    if (line.empty() || ProviderFacadeA::GetValue() != InstanceOf(kHalvard) ||
+        ProviderFacadeB::QueryB(kHymnChannel) != InstanceOf(kWilda))
+        return std::nullopt;
+    return fmt::format("\"{}\"; {}", line, DescribeStage());
+}
+
+std::optional<std::string> Playthrough::ChoirHush() {
+    const std::string line = ShownText("field.choir.hush");
+    if (line.empty() || ProviderFacadeA::GetValue() != 0 || ProviderFacadeB::QueryB(kHymnChannel) != 0 ||
+        ProviderFacadeB::QueryB(kEchoChannel) != 0 || !Seen("Screen fade: FadeOutAndIn"))
+        return std::nullopt;
+    return fmt::format("\"{}\"; {}", line, DescribeStage());
+}
+
+std::optional<std::string> Playthrough::ChoirRumour() {
+    // The weighted pick shows its text in the message window without a message line: the window's key says
+    // which of the two it was.
+    const MessageWindowPresenter& window = MessageWindowPresenter::Instance();
+    const std::string& key = window.GetCurrentKey();
+    if (!window.IsOpen() || (key != "story.rumour.good" && key != "story.rumour.bad") ||
+        MapInt(kHushInt) != kHushMilliseconds)
+        return std::nullopt;
+    return fmt::format("a hush of map integer {}'s {} milliseconds, then \"{}\" ({})", kHushInt,
+                       MapInt(kHushInt), MessageTable::Instance()->Get(key), key);
+}
+
+std::optional<std::string> Playthrough::ChoirProcession() {
+    const std::string line = ShownText("field.choir.procession");
+    const std::int32_t leaderSlot = FieldLocationState::Instance().location.leaderSlot;
+    if (line.empty() || !AllGone(kFeastChoir) ||
+        PartyNames(Party()) != std::vector<std::string>{"Brann", "Ada", "Cela", "Dorn"} ||
+        HallStandingOf(kCela).row != MapInt(kStashRowInt) || leaderSlot != 0)
+        return std::nullopt;
+    return fmt::format("\"{}\"; {}; the location's leader slot {}", line,
+                       HallStandingsText({kBrann, kAda, kCela, kDorn}), leaderSlot);
+}
+
+std::optional<std::string> Playthrough::ChoirFarewell() {
+    const std::string line = ShownText("field.choir.farewell");
+    if (line.empty() || PartyNames(Party()) != std::vector<std::string>{"Ada", "Brann", "Cela", "Dorn"} ||
+        HallStandingOf(kCela).row != kBackRow || FieldLocationState::Instance().location.leaderSlot != -1)
+        return std::nullopt;
+    for (std::int32_t index = 0; index < kMapInts; ++index)
+        if (MapInt(index) != 0)
+            return std::nullopt;
+    return fmt::format("\"{}\"; {}; the location's leader slot {}; map integers 0 to {} all 0", line,
+                       HallStandingsText(kParty), FieldLocationState::Instance().location.leaderSlot,
+                       kMapInts - 1);
+}
+
+std::optional<std::string> Playthrough::ChoirDone() {
+    if (!Seen(kChoirEnded))
+        return std::nullopt;
+    return fmt::format("the rehearsal over; {}; {}", Describe(Spot()), DescribeParty(Party()));
+}
+
+}  // namespace game
