@@ -2,15 +2,17 @@
 // stages of a new game out to the shrine's first floor, then Hesper's rehearsal of the lantern hymn (map
 // object 1953 at tile (1, 7), met from (1, 6)). Her welcome plays the lantern's swell; three of the road's
 // folk try the first notes in the party's places and step back, the rest of the feast's choir waits in
-// reserve; under her lantern (the spotlight) each voice sings the verses and the refrain on the shrine's two
-// channels (the performances); a hush of the map integer's milliseconds, a pilgrim's rumour, the procession
-// in the order the stash holds, and the party as it came. Every stage reads what her commands changed: the
-// party's places and rows, the spotlight's and the channels' performers, the performances' lines, the screen
-// fade, the map integers and the location's leader slot.
+// reserve and five names are written in her roll as they stand (the newcomer Rook's made owned); under her
+// lantern (the spotlight) each voice sings the verses and the refrain on the shrine's two channels (the
+// performances); a hush of the map integer's milliseconds, a pilgrim's rumour, the procession in the order
+// the stash holds, and the party as it came. Every stage reads what her commands changed: the party's places
+// and rows, the spotlight's and the channels' performers, the performances' lines, the screen fade, the map
+// integers and the location's leader slot.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -19,11 +21,13 @@
 #include "game/app/Playthrough.h"
 #include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/state/field/FieldLocationState.h"
+#include "game/state/owned/OwnedCharacter.h"
 #include "game/state/script/ScriptVariables.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/providers/ProviderFacadeA.h"
 #include "game/system/providers/ProviderFacadeB.h"
 #include "game/system/sound/SoundManager.h"
+#include "game/ui/managers/NameEntryWindow.h"
 #include "game/ui/message/MessageWindowPresenter.h"
 
 namespace game {
@@ -45,11 +49,16 @@ constexpr std::int32_t kIola = 7;
 constexpr std::int32_t kBrisk = 8;
 constexpr std::int32_t kMossa = 9;
 constexpr std::int32_t kHalvard = 11;
+constexpr std::int32_t kRook = 12;
 constexpr std::int32_t kWynn = 13;
 constexpr std::int32_t kWilda = 14;
 constexpr std::initializer_list<std::int32_t> kParty = {kAda, kBrann, kCela, kDorn};
+// The names written in the roll, each as it stood.
+constexpr std::pair<std::int32_t, const char*> kRollNames[] = {
+    {kDorn, "Dorn"}, {5, "Elder Maren"}, {6, "Villager Tam"}, {10, "Garrick"}, {kRook, "Rook"}};
 constexpr std::initializer_list<std::int32_t> kFirstVoices = {kMossa, 10, kHalvard};
-constexpr std::initializer_list<std::int32_t> kFeastChoir = {5, 6, kIola, kBrisk, kMossa, 10, kHalvard};
+constexpr std::initializer_list<std::int32_t> kFeastChoir = {5,      6,  kIola,    kBrisk,
+                                                             kMossa, 10, kHalvard, kRook};
 
 // The shrine's two channels: the hymn on the first, Tam and Iola answering on the second.
 constexpr std::int32_t kHymnChannel = 1;
@@ -122,18 +131,23 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ChoirStages() {
             "the swell over, Mossa, Garrick and Halvard in the party's places, Brann, Cela and Dorn in "
             "reserve",
             &Playthrough::ChoirVoices);
+        add("choir-roll", "the feast's roll", "the roll opened, the Elder, Tam, Iola and Brisk in reserve",
+            &Playthrough::ChoirRoll);
+        add("choir-roll-entry", "the roll's first name",
+            "the name entry open on Dorn's name as it stands, the first of five",
+            &Playthrough::ChoirRollEntry);
         add("choir-gathered", "the choir gathered",
             "the party in its places, the feast's choir in reserve, the minstrels owned, Dorn in the "
             "spotlight",
             &Playthrough::ChoirGathered);
         add("choir-verse", "the first verse",
-            "twelve voices of kind 0, Wilda last on channel 1, Iola on channel 2, Brisk in the spotlight",
+            "thirteen voices of kind 0, Wilda last on channel 1, Iola on channel 2, Brisk in the spotlight",
             &Playthrough::ChoirVerse);
         add("choir-second", "the second verse",
-            "twelve voices of kind 2, Wynn last on channel 1, Iola on channel 2, Mossa in the spotlight",
+            "thirteen voices of kind 2, Wynn last on channel 1, Iola on channel 2, Mossa in the spotlight",
             &Playthrough::ChoirSecondVerse);
         add("choir-refrain", "the refrain",
-            "the seven guests' voices of kind 3, Wilda last on channel 1, Halvard in the spotlight",
+            "the eight guests' voices of kind 3, Wilda last on channel 1, Rook in the spotlight",
             &Playthrough::ChoirRefrain);
         add("choir-hush", "the hymn's end",
             "both channels stopped, the spotlight out, the lanterns dimmed and brightened",
@@ -175,11 +189,35 @@ std::optional<std::string> Playthrough::ChoirVoices() {
                        HallStandingsText({kBrann, kCela, kDorn}, true));
 }
 
+std::optional<std::string> Playthrough::ChoirRoll() {
+    const std::string line = ShownText("field.choir.roll");
+    if (line.empty() || !AllInReserve({5, 6, kIola, kBrisk}))
+        return std::nullopt;
+    return fmt::format("\"{}\"; {}; {}", line, HallStandingsText({5, 6, kIola, kBrisk}, true),
+                       HallStandingsText({kRook, kWynn, kWilda}, true));
+}
+
+std::optional<std::string> Playthrough::ChoirRollEntry() {
+    const NameEntryWindow* window = OpenNameEntry();
+    if (window == nullptr || window->GetName() != "Dorn")
+        return std::nullopt;
+    return fmt::format("the name entry \"{}\" is open on \"{}\"", window->GetTitle(), window->GetName());
+}
+
 std::optional<std::string> Playthrough::ChoirGathered() {
     const std::string line = ShownText("field.choir.gathered");
     if (line.empty() || !AllPlaced(kParty) || !AllInReserve(kFeastChoir) || !AllGone({kWynn, kWilda}) ||
         ProviderFacadeA::GetValue() != InstanceOf(kDorn))
         return std::nullopt;
+    // The names written in the roll as they stood.
+    for (const auto& [number, name] : kRollNames) {
+        const OwnedCharacter* character = HallStandingOf(number).character;
+        if (character == nullptr || character->GetName() != name) {
+            Stop(fmt::format("failed: character {} is named \"{}\" after the roll, not \"{}\"", number,
+                             character == nullptr ? std::string() : character->GetName(), name));
+            return std::nullopt;
+        }
+    }
     return fmt::format("\"{}\"; {}; {}; {}", line, HallStandingsText(kParty),
                        HallStandingsText(kFeastChoir, true), DescribeStage());
 }
@@ -204,7 +242,7 @@ std::optional<std::string> Playthrough::ChoirSecondVerse() {
 
 std::optional<std::string> Playthrough::ChoirRefrain() {
     const std::string line = ShownText("field.choir.refrain");
-    if (line.empty() || ProviderFacadeA::GetValue() != InstanceOf(kHalvard) ||
+    if (line.empty() || ProviderFacadeA::GetValue() != InstanceOf(kRook) ||
         ProviderFacadeB::QueryB(kHymnChannel) != InstanceOf(kWilda))
         return std::nullopt;
     return fmt::format("\"{}\"; {}", line, DescribeStage());

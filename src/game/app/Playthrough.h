@@ -1852,11 +1852,13 @@ private:
     // through the location service with the places the field keeps and the entry's numbers.
     std::optional<std::string> RegisterGreeted();
     std::optional<std::string> RegisterSent();
-    // The chorus-master's rehearsal (ChoirPlaythrough.cpp): her welcome, the first notes, the choir
-    // gathered, the two verses and the refrain, the hymn's end, the hush, the procession, the farewell and
-    // her event's end.
+    // The chorus-master's rehearsal (ChoirPlaythrough.cpp): her welcome, the first notes, the feast's roll
+    // and its first name's entry, the choir gathered, the two verses and the refrain, the hymn's end, the
+    // hush, the procession, the farewell and her event's end.
     std::optional<std::string> ChoirGreeted();
     std::optional<std::string> ChoirVoices();
+    std::optional<std::string> ChoirRoll();
+    std::optional<std::string> ChoirRollEntry();
     std::optional<std::string> ChoirGathered();
     std::optional<std::string> ChoirVerse();
     std::optional<std::string> ChoirSecondVerse();
