@@ -8,8 +8,10 @@
 // the stash holds, and the party as it came. Every stage reads what her commands changed: the party's places
 // and rows, the spotlight's and the channels' performers, the performances' lines, the screen fade, the map
 // integers and the location's leader slot.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,13 +21,17 @@
 
 #include "game/app/HallRoll.h"
 #include "game/app/Playthrough.h"
+#include "game/core/MathUtil.h"
+#include "game/data/master/UserSettings.h"
 #include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/script/ScriptVariables.h"
+#include "game/state/userdata/UserDataManager.h"
 #include "game/system/messages/MessageTable.h"
 #include "game/system/providers/ProviderFacadeA.h"
 #include "game/system/providers/ProviderFacadeB.h"
+#include "game/system/sound/SoundCategory.h"
 #include "game/system/sound/SoundManager.h"
 #include "game/ui/managers/NameEntryWindow.h"
 #include "game/ui/message/MessageWindowPresenter.h"
@@ -97,6 +103,26 @@ bool AllGone(std::initializer_list<std::int32_t> numbers) {
     return true;
 }
 
+// The music category's volume, and the volume the player's setting gives it at that share.
+constexpr std::int32_t kMusicCategory = 1;
+constexpr float kHushShare = 0.2f;
+
+float MusicVolume() {
+    const SoundManager& sound = *SoundManager::Instance();
+    const SoundCategory* category = sound.categories.FindByName(sound.GetSoundFileName(kMusicCategory));
+    return category == nullptr ? -1.0f : category->GetVolume();
+}
+
+float MusicVolumeAt(float share) {
+    const std::shared_ptr<UserSettings>& settings = UserDataManager::Instance().GetSettings();
+    return settings == nullptr ? -1.0f
+                               : MathUtil::Remap(share * settings->GetVolumeB(), 0.0f, 10.0f, 0.0f, 1.0f);
+}
+
+bool MusicVolumeIs(float share) {
+    return std::abs(MusicVolume() - MusicVolumeAt(share)) <= 1e-4f;
+}
+
 std::int32_t MapInt(std::int32_t index) {
     return ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, index);
 }
@@ -152,10 +178,12 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ChoirStages() {
         add("choir-hush", "the hymn's end",
             "both channels stopped, the spotlight out, the lanterns dimmed and brightened",
             &Playthrough::ChoirHush);
-        add("choir-rumour", "the hush", "map integer 7 at 1500 milliseconds, then one of the road's rumours",
+        add("choir-rumour", "the hush",
+            "the music at a fifth, map integer 7 at 1500 milliseconds, then one of the road's rumours",
             &Playthrough::ChoirRumour);
         add("choir-procession", "the procession",
-            "the choir gone, Brann at the head, Cela on the front row, the first set's leader slot 0",
+            "the music back, the choir gone, Brann at the head, Cela on the front row, the first set's "
+            "leader slot 0",
             &Playthrough::ChoirProcession);
         add("choir-farewell", "the chorus-master's farewell",
             "the party in its own order again, Cela on the back row, no leader slot kept, the map integers "
@@ -262,21 +290,24 @@ std::optional<std::string> Playthrough::ChoirRumour() {
     const MessageWindowPresenter& window = MessageWindowPresenter::Instance();
     const std::string& key = window.GetCurrentKey();
     if (!window.IsOpen() || (key != "story.rumour.good" && key != "story.rumour.bad") ||
-        MapInt(kHushInt) != kHushMilliseconds)
+        MapInt(kHushInt) != kHushMilliseconds || !MusicVolumeIs(kHushShare))
         return std::nullopt;
-    return fmt::format("a hush of map integer {}'s {} milliseconds, then \"{}\" ({})", kHushInt,
-                       MapInt(kHushInt), MessageTable::Instance()->Get(key), key);
+    return fmt::format(
+        "the music at {:.2f}, a fifth of the player's {:.2f}; a hush of map integer {}'s {} "
+        "milliseconds, then \"{}\" ({})",
+        MusicVolume(), MusicVolumeAt(1.0f), kHushInt, MapInt(kHushInt), MessageTable::Instance()->Get(key),
+        key);
 }
 
 std::optional<std::string> Playthrough::ChoirProcession() {
     const std::string line = ShownText("field.choir.procession");
     const std::int32_t leaderSlot = FieldLocationState::Instance().location.leaderSlot;
-    if (line.empty() || !AllGone(kFeastChoir) ||
+    if (line.empty() || !AllGone(kFeastChoir) || !MusicVolumeIs(1.0f) ||
         PartyNames(Party()) != std::vector<std::string>{"Brann", "Ada", "Cela", "Dorn"} ||
         HallStandingOf(kCela).row != MapInt(kStashRowInt) || leaderSlot != 0)
         return std::nullopt;
-    return fmt::format("\"{}\"; {}; the location's leader slot {}", line,
-                       HallStandingsText({kBrann, kAda, kCela, kDorn}), leaderSlot);
+    return fmt::format("\"{}\"; the music back at {:.2f}; {}; the location's leader slot {}", line,
+                       MusicVolume(), HallStandingsText({kBrann, kAda, kCela, kDorn}), leaderSlot);
 }
 
 std::optional<std::string> Playthrough::ChoirFarewell() {
