@@ -23,7 +23,6 @@
 #include "game/app/Playthrough.h"
 #include "game/core/MathUtil.h"
 #include "game/data/master/UserSettings.h"
-#include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/state/field/FieldLocationState.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/script/ScriptVariables.h"
@@ -77,10 +76,6 @@ constexpr std::int32_t kStashRowInt = 4;
 // Cela's row as the party came, on the back row.
 constexpr std::int32_t kBackRow = 2;
 constexpr std::int32_t kMapInts = 8;
-
-std::int32_t InstanceOf(std::int32_t number) {
-    return CharacterScriptHelper::FindInstanceId(number).value_or(0);
-}
 
 bool AllPlaced(std::initializer_list<std::int32_t> numbers) {
     for (const std::int32_t number : numbers)
@@ -140,6 +135,17 @@ std::string DescribeStage() {
         "{}, {}, {}",
         featured == 0 ? std::string("no spotlight") : fmt::format("the spotlight on instance {}", featured),
         performer(kHymnChannel), performer(kEchoChannel));
+}
+
+// A verse's line once it has shown with the spotlight on the character `featured` and the characters
+// `hymn` and `echo` the last to have sung on the two channels (the echo channel unread when none is named).
+std::optional<std::string> VerseSung(const std::string& line, std::int32_t featured, std::int32_t hymn,
+                                     std::optional<std::int32_t> echo) {
+    if (line.empty() || ProviderFacadeA::GetValue() != HallInstanceOf(featured) ||
+        ProviderFacadeB::QueryB(kHymnChannel) != HallInstanceOf(hymn) ||
+        (echo && ProviderFacadeB::QueryB(kEchoChannel) != HallInstanceOf(*echo)))
+        return std::nullopt;
+    return fmt::format("\"{}\"; {}", line, DescribeStage());
 }
 
 }  // namespace
@@ -235,7 +241,7 @@ std::optional<std::string> Playthrough::ChoirRollEntry() {
 std::optional<std::string> Playthrough::ChoirGathered() {
     const std::string line = ShownText("field.choir.gathered");
     if (line.empty() || !AllPlaced(kParty) || !AllInReserve(kFeastChoir) || !AllGone({kWynn, kWilda}) ||
-        ProviderFacadeA::GetValue() != InstanceOf(kDorn))
+        ProviderFacadeA::GetValue() != HallInstanceOf(kDorn))
         return std::nullopt;
     // The names written in the roll as they stood.
     for (const auto& [number, name] : kRollNames) {
@@ -251,29 +257,15 @@ std::optional<std::string> Playthrough::ChoirGathered() {
 }
 
 std::optional<std::string> Playthrough::ChoirVerse() {
-    const std::string line = ShownText("field.choir.verse");
-    if (line.empty() || ProviderFacadeA::GetValue() != InstanceOf(kBrisk) ||
-        ProviderFacadeB::QueryB(kHymnChannel) != InstanceOf(kWilda) ||
-        ProviderFacadeB::QueryB(kEchoChannel) != InstanceOf(kIola))
-        return std::nullopt;
-    return fmt::format("\"{}\"; {}", line, DescribeStage());
+    return VerseSung(ShownText("field.choir.verse"), kBrisk, kWilda, kIola);
 }
 
 std::optional<std::string> Playthrough::ChoirSecondVerse() {
-    const std::string line = ShownText("field.choir.second");
-    if (line.empty() || ProviderFacadeA::GetValue() != InstanceOf(kMossa) ||
-        ProviderFacadeB::QueryB(kHymnChannel) != InstanceOf(kWynn) ||
-        ProviderFacadeB::QueryB(kEchoChannel) != InstanceOf(kIola))
-        return std::nullopt;
-    return fmt::format("\"{}\"; {}", line, DescribeStage());
+    return VerseSung(ShownText("field.choir.second"), kMossa, kWynn, kIola);
 }
 
 std::optional<std::string> Playthrough::ChoirRefrain() {
-    const std::string line = ShownText("field.choir.refrain");
-    if (line.empty() || ProviderFacadeA::GetValue() != InstanceOf(kRook) ||
-        ProviderFacadeB::QueryB(kHymnChannel) != InstanceOf(kWilda))
-        return std::nullopt;
-    return fmt::format("\"{}\"; {}", line, DescribeStage());
+    return VerseSung(ShownText("field.choir.refrain"), kRook, kWilda, std::nullopt);
 }
 
 std::optional<std::string> Playthrough::ChoirHush() {

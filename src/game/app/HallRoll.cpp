@@ -46,6 +46,10 @@ bool HallGone(std::int32_t number) {
     return standing.character != nullptr && !standing.joined;
 }
 
+std::int32_t HallInstanceOf(std::int32_t number) {
+    return CharacterScriptHelper::FindInstanceId(number).value_or(0);
+}
+
 std::int32_t HallLevel(const OwnedCharacter& character) {
     return character.GetParameters() == nullptr ? 0 : character.GetParameters()->GetLevel();
 }

@@ -24,6 +24,8 @@ HallStanding HallStandingOf(std::int32_t number);
 bool HallPlaced(std::int32_t number);
 bool HallInReserve(std::int32_t number);
 bool HallGone(std::int32_t number);
+// The character instance id of the owned character with that number (0 when nobody owns it).
+std::int32_t HallInstanceOf(std::int32_t number);
 std::int32_t HallLevel(const OwnedCharacter& character);
 
 // One character's standing for a stage line: "Tessa the Spearwoman (15) at place 0, row 2, level 3, 40/40
