@@ -44,6 +44,9 @@ constexpr const char* kChoirEnded = "Event 'shrine_choir' ended";
 // The lantern's swell her welcome plays once on the second music channel.
 constexpr std::int32_t kSwellChannel = 1;
 constexpr std::int32_t kSwellMusic = 33;
+// The lantern's chime the candles rise with, on the first sound channel 1.
+constexpr std::int32_t kChimeChannel = 1;
+constexpr std::int32_t kChimeEffect = 103;
 
 // The choir's character numbers.
 constexpr std::int32_t kAda = 1;
@@ -188,14 +191,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ChoirStages() {
             "the music at a fifth, map integer 7 at 1500 milliseconds, then one of the road's rumours",
             &Playthrough::ChoirRumour);
         add("choir-procession", "the procession",
-            "the music back, the choir gone, Brann at the head, Cela on the front row, the first set's "
+            "the music back, the lantern's chime on the first sound channel 1, the choir gone, Brann at the "
+            "head, Cela on the front row, the first set's "
             "leader slot 0",
             &Playthrough::ChoirProcession);
         add("choir-farewell", "the chorus-master's farewell",
             "the party in its own order again, Cela on the back row, no leader slot kept, the map integers "
             "cleared",
             &Playthrough::ChoirFarewell);
-        add("choir-done", "the rehearsal over", "the chorus-master's event ended", &Playthrough::ChoirDone);
+        add("choir-done", "the rehearsal over", "the chorus-master's event ended, the chime's channel silent",
+            &Playthrough::ChoirDone);
         return made;
     }();
     return stages;
@@ -294,12 +299,18 @@ std::optional<std::string> Playthrough::ChoirRumour() {
 std::optional<std::string> Playthrough::ChoirProcession() {
     const std::string line = ShownText("field.choir.procession");
     const std::int32_t leaderSlot = FieldLocationState::Instance().location.leaderSlot;
+    const SoundManager& sound = *SoundManager::Instance();
     if (line.empty() || !AllGone(kFeastChoir) || !MusicVolumeIs(1.0f) ||
+        !sound.IsFirstChannelActive(kChimeChannel) ||
+        sound.GetFirstChannelSoundId(kChimeChannel) != kChimeEffect ||
         PartyNames(Party()) != std::vector<std::string>{"Brann", "Ada", "Cela", "Dorn"} ||
         HallStandingOf(kCela).row != MapInt(kStashRowInt) || leaderSlot != 0)
         return std::nullopt;
-    return fmt::format("\"{}\"; the music back at {:.2f}; {}; the location's leader slot {}", line,
-                       MusicVolume(), HallStandingsText({kBrann, kAda, kCela, kDorn}), leaderSlot);
+    return fmt::format(
+        "\"{}\"; the music back at {:.2f}; sound effect {} ringing on the first channel {}; {}; the "
+        "location's leader slot {}",
+        line, MusicVolume(), kChimeEffect, kChimeChannel, HallStandingsText({kBrann, kAda, kCela, kDorn}),
+        leaderSlot);
 }
 
 std::optional<std::string> Playthrough::ChoirFarewell() {
@@ -316,9 +327,11 @@ std::optional<std::string> Playthrough::ChoirFarewell() {
 }
 
 std::optional<std::string> Playthrough::ChoirDone() {
-    if (!Seen(kChoirEnded))
+    // The chime's channel stopped once the candles had sunk.
+    if (!Seen(kChoirEnded) || SoundManager::Instance()->IsFirstChannelActive(kChimeChannel))
         return std::nullopt;
-    return fmt::format("the rehearsal over; {}; {}", Describe(Spot()), DescribeParty(Party()));
+    return fmt::format("the rehearsal over, the first sound channel {} silent; {}; {}", kChimeChannel,
+                       Describe(Spot()), DescribeParty(Party()));
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // first floor welcomes the party with the lantern's swell, tries three voices in the party's places, writes
 // five names in her roll, has each voice sing the verses and the guests the refrain on the shrine's two
 // channels under her lantern, keeps a hush of a map integer's milliseconds with the music hushed, whispers a
-// rumour and walks the party in the order her stash holds before it lines up as it came.
+// rumour, relights the candles with a chime and walks the party in the order her stash holds before it lines
+// up as it came.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -59,7 +60,9 @@ TEST(ShrineChoirPlayTest, EachCommandOfTheRehearsalLeavesItsMarkOnTheParty) {
              "then \"They say",
              // The stash's order, its row for the third place and its leader slot, then the party as it came.
              "kestrel: stage 19 of 21, the procession: ",
-             "the music back at 0.50; Brann (2) at place 0, row 0, level 1, 93/95 HP; Ada (1) at place 1, "
+             // The candles relit with the chime on the first sound channel.
+             "the music back at 0.50; sound effect 103 ringing on the first channel 1; Brann (2) at place 0, "
+             "row 0, level 1, 93/95 HP; Ada (1) at place 1, "
              "row 1, level 1, 119/120 HP; "
              "Cela (3) at place 2, row 1, level 2, 85/91 HP; Dorn (4) at place 3, row 1, level 2, 77/85 HP; "
              "the "
@@ -71,6 +74,7 @@ TEST(ShrineChoirPlayTest, EachCommandOfTheRehearsalLeavesItsMarkOnTheParty) {
              "the "
              "location's leader slot -1; map integers 0 to 7 all 0",
              "[General] Event 'shrine_choir' ended",
+             "the rehearsal over, the first sound channel 1 silent",
              "kestrel: playthrough: 21 of 21 stages reached",
          }) {
         const std::size_t found = printed.find(line, at);
