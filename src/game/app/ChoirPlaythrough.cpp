@@ -169,7 +169,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::ChoirStages() {
         add("choir-roll", "the feast's roll", "the roll opened, the Elder, Tam, Iola and Brisk in reserve",
             &Playthrough::ChoirRoll);
         add("choir-roll-entry", "the roll's first name",
-            "the name entry open on Dorn's name as it stands, the first of five",
+            "the lectern's chimes rung out, the name entry open on Dorn's name as it stands, the first of "
+            "five",
             &Playthrough::ChoirRollEntry);
         add("choir-gathered", "the choir gathered",
             "the party in its places, the feast's choir in reserve, the minstrels owned, Dorn in the "
@@ -237,10 +238,12 @@ std::optional<std::string> Playthrough::ChoirRoll() {
 }
 
 std::optional<std::string> Playthrough::ChoirRollEntry() {
+    // The lectern's chime and the bell's answer on channel sound 0 have rung out before the first entry.
     const NameEntryWindow* window = OpenNameEntry();
-    if (window == nullptr || window->GetName() != "Dorn")
+    if (window == nullptr || window->GetName() != "Dorn" || SoundManager::Instance()->IsFirstChannelActive(0))
         return std::nullopt;
-    return fmt::format("the name entry \"{}\" is open on \"{}\"", window->GetTitle(), window->GetName());
+    return fmt::format("the chimes rung out, channel sound 0 free; the name entry \"{}\" is open on \"{}\"",
+                       window->GetTitle(), window->GetName());
 }
 
 std::optional<std::string> Playthrough::ChoirGathered() {

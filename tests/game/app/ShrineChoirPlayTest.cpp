@@ -36,7 +36,9 @@ TEST(ShrineChoirPlayTest, EachCommandOfTheRehearsalLeavesItsMarkOnTheParty) {
              "(2) "
              "in reserve",
              "kestrel: stage 12 of 21, the roll's first name: ",
-             "is open on \"Dorn\"",
+             "the chimes rung out, channel sound 0 free; the name entry \"New name (up to 12 letters)\" is "
+             "open on "
+             "\"Dorn\"",
              // The names confirmed as they stood; Rook, made owned by his entry, signed on in reserve.
              "kestrel: stage 13 of 21, the choir gathered: ",
              "Dorn (4) at place 3, row 1",
