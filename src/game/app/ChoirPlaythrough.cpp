@@ -4,10 +4,11 @@
 // folk try the first notes in the party's places and step back, the rest of the feast's choir waits in
 // reserve and five names are written in her roll as they stand (the newcomer Rook's made owned); under her
 // lantern (the spotlight) each voice sings the verses and the refrain on the shrine's two channels (the
-// performances); a hush of the map integer's milliseconds, a pilgrim's rumour, the procession in the order
-// the stash holds, and the party as it came. Every stage reads what her commands changed: the party's places
-// and rows, the spotlight's and the channels' performers, the performances' lines, the screen fade, the map
-// integers and the location's leader slot.
+// performances); a hush of the map integer's milliseconds with the music hushed, a pilgrim's rumour, the
+// candles relit with a chime for the procession in the order the stash holds, and the party as it came. Every
+// stage reads what her commands changed: the party's places and rows, the names, the music and sound
+// channels, the spotlight's and the channels' performers, the screen fade, the music category's volume, the
+// map integers and the location's leader slot.
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -125,8 +126,8 @@ std::int32_t MapInt(std::int32_t index) {
     return ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, index);
 }
 
-// "the spotlight on character instance 12 (Brisk the Scout), channel 1 Wilda the Minstrel's (instance 20),
-// channel 2 Villager Iola's (instance 11)".
+// "the spotlight on instance 11, channel 1 sung by instance 14, channel 2 sung by instance 10" (character
+// instances, as the spotlight and the performances name them), or "no spotlight, channel 1 silent, ...".
 std::string DescribeStage() {
     const auto performer = [](std::int32_t channel) {
         const std::int32_t id = ProviderFacadeB::QueryB(channel);
