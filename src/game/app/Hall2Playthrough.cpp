@@ -18,7 +18,6 @@
 #include "game/app/Playthrough.h"
 #include "game/ui/managers/NameEntryWindow.h"
 #include "game/ui/managers/RenameFlow.h"
-#include "game/ui/managers/TextInputService.h"
 
 namespace game {
 
@@ -41,8 +40,7 @@ constexpr std::initializer_list<std::int32_t> kHallEveningHands = {kHallEveningB
                                                                    kHallEveningHalvard, kHallEveningRook};
 // The newcomer's name as the entry opens on it (his record's name), kept as it is.
 constexpr const char* kHallEveningRookName = "Rook";
-// The rename flow's states: the entry open, and the name shown for confirmation.
-constexpr std::int32_t kHallEveningEntryState = 1;
+// The rename flow's state with the name shown for confirmation.
 constexpr std::int32_t kHallEveningConfirmState = 2;
 
 const RenameFlow* HallEveningRename() {
@@ -114,12 +112,8 @@ std::optional<std::string> Playthrough::HallEveningNewcomer() {
 }
 
 std::optional<std::string> Playthrough::HallEveningEntry() {
-    const RenameFlow* flow = HallEveningRename();
-    if (flow == nullptr || !flow->IsRunning() || flow->CurrentState() != kHallEveningEntryState)
-        return std::nullopt;
-    const auto* window = dynamic_cast<const NameEntryWindow*>(flow->nameEntry());
-    const bool waiting = TextInputService::HasInstance() && TextInputService::Instance()->IsBusy();
-    if (window == nullptr || !window->IsShown() || !waiting)
+    const NameEntryWindow* window = OpenNameEntry();
+    if (window == nullptr)
         return std::nullopt;
     // Made owned by the entry, not joined.
     const HallStanding rook = HallStandingOf(kHallEveningRook);

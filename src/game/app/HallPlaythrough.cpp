@@ -16,7 +16,6 @@
 
 #include "game/app/HallRoll.h"
 #include "game/app/Playthrough.h"
-#include "game/event/interpreter/CharacterScriptHelper.h"
 #include "game/state/owned/OwnedCharacter.h"
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/system/providers/ProviderFacadeA.h"
@@ -55,10 +54,6 @@ constexpr std::initializer_list<std::int32_t> kHallTownsfolk = {kHallMaren, kHal
 // and Iola sing on.
 constexpr std::int32_t kHallTuneChannel = 1;
 constexpr std::int32_t kHallSecondChannel = 2;
-
-std::int32_t HallInstanceOf(std::int32_t number) {
-    return CharacterScriptHelper::FindInstanceId(number).value_or(0);
-}
 
 }  // namespace
 

@@ -9,6 +9,9 @@
 #include "game/state/owned/PartyMemberStatus.h"
 #include "game/state/party/CharacterLookup.h"
 #include "game/state/userdata/UserDataManager.h"
+#include "game/ui/managers/NameEntryWindow.h"
+#include "game/ui/managers/RenameFlow.h"
+#include "game/ui/managers/TextInputService.h"
 
 namespace game {
 
@@ -43,6 +46,10 @@ bool HallGone(std::int32_t number) {
     return standing.character != nullptr && !standing.joined;
 }
 
+std::int32_t HallInstanceOf(std::int32_t number) {
+    return CharacterScriptHelper::FindInstanceId(number).value_or(0);
+}
+
 std::int32_t HallLevel(const OwnedCharacter& character) {
     return character.GetParameters() == nullptr ? 0 : character.GetParameters()->GetLevel();
 }
@@ -75,6 +82,17 @@ std::string HallStandingsText(std::initializer_list<std::int32_t> numbers, bool 
         text += HallStandingText(number, brief);
     }
     return text;
+}
+
+const NameEntryWindow* OpenNameEntry() {
+    // The rename flow's first state is its entry.
+    constexpr std::int32_t kEntryState = 1;
+    const RenameFlow* flow = RenameFlow::HasInstance() ? RenameFlow::Instance().get() : nullptr;
+    if (flow == nullptr || !flow->IsRunning() || flow->CurrentState() != kEntryState)
+        return nullptr;
+    const auto* window = dynamic_cast<const NameEntryWindow*>(flow->nameEntry());
+    const bool waiting = TextInputService::HasInstance() && TextInputService::Instance()->IsBusy();
+    return window != nullptr && window->IsShown() && waiting ? window : nullptr;
 }
 
 }  // namespace game

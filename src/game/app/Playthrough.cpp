@@ -86,7 +86,10 @@ constexpr const char* kWatched[] = {kTitlePrompt, kNewGameSetUp, kFieldEntered, 
                                     "has no screen, so its key does nothing",
                                     // The location service's requests, which the pilgrims' register's
                                     // stages read.
-                                    "Location service: "};
+                                    "Location service: ",
+                                    // The performances, the spotlight and the screen fades, which the
+                                    // chorus-master's stages read.
+                                    "Performance: ", "Spotlight: ", "Screen fade: "};
 
 }  // namespace
 
@@ -289,6 +292,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kRingWalkStages, &RingWalkStages()},
                  std::pair{kMinstrelStages, &MinstrelStages()},
                  std::pair{kRegisterStages, &RegisterStages()},
+                 std::pair{kChoirStages, &ChoirStages()},
              }) {
             Course road{{name, {}}, {}};
             for (const RoadStage& row : *rows) {

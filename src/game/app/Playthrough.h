@@ -330,6 +330,9 @@ public:
     // The pilgrims' register on the Lantern Shrine's first floor: the scribe's entry of the party's visit
     // sent on through the location service.
     static constexpr std::string_view kRegisterStages = "pilgrims-register";
+    // The chorus-master on the Lantern Shrine's first floor: her rehearsal of the lantern hymn with the
+    // party and the feast's choir, the spotlight and the performances, the hush and the procession.
+    static constexpr std::string_view kChoirStages = "shrine-choir";
     // The cairn wardens in Emberford: the fight with the cairn's guard and watcher stones, the watcher's
     // guarded flag following the guard.
     static constexpr std::string_view kCairnStages = "cairn-sequences";
@@ -804,6 +807,7 @@ private:
     static const std::vector<RoadStage>& FerryStages();
     static const std::vector<RoadStage>& FerrySongStages();
     static const std::vector<RoadStage>& RegisterStages();
+    static const std::vector<RoadStage>& ChoirStages();
     static const std::vector<RoadStage>& CairnStages();
     static const std::vector<RoadStage>& PawnbrokerStages();
     static const std::vector<RoadStage>& HallStages();
@@ -1883,6 +1887,22 @@ private:
     // through the location service with the places the field keeps and the entry's numbers.
     std::optional<std::string> RegisterGreeted();
     std::optional<std::string> RegisterSent();
+    // The chorus-master's rehearsal (ChoirPlaythrough.cpp): her welcome, the first notes, the feast's roll
+    // and its first name's entry, the choir gathered, the two verses and the refrain, the hymn's end, the
+    // hush, the procession, the farewell and her event's end.
+    std::optional<std::string> ChoirGreeted();
+    std::optional<std::string> ChoirVoices();
+    std::optional<std::string> ChoirRoll();
+    std::optional<std::string> ChoirRollEntry();
+    std::optional<std::string> ChoirGathered();
+    std::optional<std::string> ChoirVerse();
+    std::optional<std::string> ChoirSecondVerse();
+    std::optional<std::string> ChoirRefrain();
+    std::optional<std::string> ChoirHush();
+    std::optional<std::string> ChoirRumour();
+    std::optional<std::string> ChoirProcession();
+    std::optional<std::string> ChoirFarewell();
+    std::optional<std::string> ChoirDone();
     // The cairn wardens' battle (CairnPlaythrough.cpp): the party at the cairn, the wardens' battle with
     // the watcher's guarded flag 0 while the guard stands, the guard beaten and the flag turned to 1, and the
     // battle won with the return event's line on the field.

@@ -459,7 +459,8 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "battle-rules, archive, menuwin-pad-view, ptrmenu-link, ptrmenu-quit, ptrmenu-picker, "
          "mframe-memory, mframe-almanac, sys-title-sequence, ambush, orchard-learning, brook-conditions, "
          "pageant-story, wicker-figures, cartwright-windows, kite-flights, forge-strikes, battle-lanterns, "
-         "tollgate-targets, crossroads-targets, ferry-song, ring-walk, minstrel-ballads, pilgrims-register)"},
+         "tollgate-targets, crossroads-targets, ferry-song, ring-walk, minstrel-ballads, pilgrims-register, "
+         "shrine-choir)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},
         {script, "stages lantern-road\ntap Return battle+5\n",
          "input script line 2: 'battle' is not a stage of the stage list 'lantern-road' (boot, title, "
