@@ -240,6 +240,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMusterStages, &MusterStages()},
                  std::pair{kQuarryStages, &QuarryStages()},
                  std::pair{kPiperStages, &PiperStages()},
+                 std::pair{kTinTroopStages, &TinTroopStages()},
                  std::pair{kTanneryStages, &TanneryStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},

@@ -388,6 +388,9 @@ public:
     // The reed piper's nook on Mistwood Road: a member Called by the piper's note (the mist answers every
     // blow at them), and the piper's dart at that member turned aside while the call holds.
     static constexpr std::string_view kPiperStages = "piper-calls";
+    // Old Pell's tin troop in Emberford: the drummer's whistle missing every member above its level gate,
+    // the shieldmen's wall, and a blow at the dented drummer taken by the shieldman with the most HP.
+    static constexpr std::string_view kTinTroopStages = "tin-troop";
     // Greta's tannery in Emberford: a bout opened with the party on both sides of the foe, in which the
     // battle event brings two hands in, takes one out of the battle and dismisses Dorn from the party.
     static constexpr std::string_view kTanneryStages = "tannery-battle";
@@ -823,6 +826,7 @@ private:
     static const std::vector<RoadStage>& MusterStages();
     static const std::vector<RoadStage>& QuarryStages();
     static const std::vector<RoadStage>& PiperStages();
+    static const std::vector<RoadStage>& TinTroopStages();
     static const std::vector<RoadStage>& TanneryStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
@@ -1225,6 +1229,19 @@ private:
     std::optional<std::string> PiperDartTurned();
     std::optional<std::string> PiperDartStruck();
     std::optional<std::string> PiperWon();
+    // Old Pell's tin troop (TinTroopPlaythrough.cpp): the walk to the toymaker's corner, the bout started from
+    // his event, the drummer's Tin Whistle missing every member (none below its level gate), both shieldmen
+    // behind their wall (condition 433), the drummer dented (condition 4), the party's blow at him taken by
+    // the walled shieldman with the most HP, his Drum Call's borrowed Rally Beat on one soldier drawn at
+    // random, and the bout won with the return event's line on the field.
+    std::optional<std::string> TinTroopReached();
+    std::optional<std::string> TinTroopMet();
+    std::optional<std::string> TinTroopWhistled();
+    std::optional<std::string> TinTroopWalled();
+    std::optional<std::string> TinTroopDented();
+    std::optional<std::string> TinTroopCovered();
+    std::optional<std::string> TinTroopRallied();
+    std::optional<std::string> TinTroopWon();
     // Greta's tannery (TanneryPlaythrough.cpp): the tanner reached, the bout opened on both sides, Mossa
     // brought in, Wynn taken out, Rook joined to the party, Corwin joined in Wynn's place, Dorn dismissed,
     // and the bout won with her thanks (the new boy's name entry is read by the hall's evening stages).
