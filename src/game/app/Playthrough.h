@@ -389,7 +389,7 @@ public:
     // blow at them), and the piper's dart at that member turned aside while the call holds.
     static constexpr std::string_view kPiperStages = "piper-calls";
     // Old Pell's tin troop in Emberford: the drummer's whistle missing every member above its level gate,
-    // the shieldmen's wall, and a blow at the dented drummer taken by the shieldman with the most HP.
+    // and his tap at a dented member taken by the member behind the shieldmen's wall with the most HP.
     static constexpr std::string_view kTinTroopStages = "tin-troop";
     // Greta's tannery in Emberford: a bout opened with the party on both sides of the foe, in which the
     // battle event brings two hands in, takes one out of the battle and dismisses Dorn from the party.
@@ -1229,11 +1229,11 @@ private:
     std::optional<std::string> PiperDartTurned();
     std::optional<std::string> PiperDartStruck();
     std::optional<std::string> PiperWon();
-    // Old Pell's tin troop (TinTroopPlaythrough.cpp): the walk to the toymaker's corner, the bout started from
-    // his event, the drummer's Tin Whistle missing every member (none below its level gate), both shieldmen
-    // behind their wall (condition 433), the drummer dented (condition 4), the party's blow at him taken by
-    // the walled shieldman with the most HP, his Drum Call's borrowed Rally Beat on one soldier drawn at
-    // random, and the bout won with the return event's line on the field.
+    // Old Pell's tin troop (TinTroopPlaythrough.cpp): the walk to the toymaker's corner, the bout started
+    // from his event, every member behind the shieldmen's wall (condition 433), the drummer's Tin Whistle
+    // missing every member (none below its level gate), a member dented (condition 4), his Drum Call's
+    // borrowed Rally Beat on one soldier drawn at random, his Tin Tap at the dented member taken by the
+    // walled member with the most HP, and the bout won with the return event's line on the field.
     std::optional<std::string> TinTroopReached();
     std::optional<std::string> TinTroopMet();
     std::optional<std::string> TinTroopWhistled();

@@ -75,7 +75,8 @@ std::vector<BattleUnit*> MembersWith(std::int32_t recordId) {
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::TinTroopStages() {
-    // A new game in Emberford as the playthrough starts it, then the walk to the toymaker and his troop's bout.
+    // A new game in Emberford as the playthrough starts it, then the walk to the toymaker and his troop's
+    // bout.
     static const std::vector<RoadStage> stages = [] {
         std::vector<RoadStage> made = RoadStagesThrough("opening");
         made.push_back({{"tintroop", "the toymaker's corner",
@@ -105,8 +106,8 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TinTroopStages() {
                          "member with the most HP",
                          3600},
                         &Playthrough::TinTroopCovered});
-        made.push_back({{"tintroop-won", "the troop boxed", kSideFightWonWaitsFor, 5400},
-                        &Playthrough::TinTroopWon});
+        made.push_back(
+            {{"tintroop-won", "the troop boxed", kSideFightWonWaitsFor, 5400}, &Playthrough::TinTroopWon});
         return made;
     }();
     return stages;
@@ -186,7 +187,8 @@ std::optional<std::string> Playthrough::TinTroopCovered() {
     // was linked to, and its one target is the member who stepped in.
     const BattleAction* tap = BattleManager::Instance().GetActionQueue().GetCurrentAction();
     if (tap == nullptr || tap->actor != drummer || tap->GetFirstCommand() == nullptr ||
-        tap->GetFirstCommand()->GetId() != kTroopTap || tap->linkedUnit == nullptr || tap->targets.size() != 1)
+        tap->GetFirstCommand()->GetId() != kTroopTap || tap->linkedUnit == nullptr ||
+        tap->targets.size() != 1)
         return std::nullopt;
     const BattleUnit* coverer = tap->targets.front();
     if (coverer == nullptr || !coverer->IsPartyUnit())
@@ -198,18 +200,21 @@ std::optional<std::string> Playthrough::TinTroopCovered() {
     for (const BattleUnit* member : MembersWith(kTroopWallRecord)) {
         hp.push_back(fmt::format("{} {}", SideUnitName(*member), member->GetParameters()->GetCurrentHp()));
         if (SideUnitName(*member) != troopDented &&
-            (most == nullptr || member->GetParameters()->GetCurrentHp() > most->GetParameters()->GetCurrentHp()))
+            (most == nullptr ||
+             member->GetParameters()->GetCurrentHp() > most->GetParameters()->GetCurrentHp()))
             most = member;
     }
     if (covered != troopDented || coverer != most) {
-        Stop(fmt::format("failed: the Tin Tap linked to {} went to {}, but {} is dented and the walled member "
-                         "with the most HP is {}",
-                         covered, SideUnitName(*coverer), troopDented, SideUnitNameOrNobody(most)));
+        Stop(
+            fmt::format("failed: the Tin Tap linked to {} went to {}, but {} is dented and the walled member "
+                        "with the most HP is {}",
+                        covered, SideUnitName(*coverer), troopDented, SideUnitNameOrNobody(most)));
         return std::nullopt;
     }
-    return fmt::format("the Tin Tap (command {}) at the dented {} went to {} in their place, the walled member "
-                       "with the most HP (walled: {})",
-                       kTroopTap, covered, SideUnitName(*coverer), Joined(hp));
+    return fmt::format(
+        "the Tin Tap (command {}) at the dented {} went to {} in their place, the walled member "
+        "with the most HP (walled: {})",
+        kTroopTap, covered, SideUnitName(*coverer), Joined(hp));
 }
 
 std::optional<std::string> Playthrough::TinTroopRallied() {
@@ -228,8 +233,8 @@ std::optional<std::string> Playthrough::TinTroopRallied() {
         if (unit.find("Tin ") != 0)
             return std::nullopt;
         return fmt::format("the Drum Call (command {}) borrowed a Rally Beat (command {}): {} over {}",
-                           kTroopDrumCall, kTroopRally, line.substr(at + shows.size(), over - at - shows.size()),
-                           unit);
+                           kTroopDrumCall, kTroopRally,
+                           line.substr(at + shows.size(), over - at - shows.size()), unit);
     }
     return std::nullopt;
 }

@@ -50,8 +50,9 @@ TEST(TinTroopPlayTest, TheWhistleMissesAndTheWalledMemberWithTheMostHpTakesTheTa
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     // The stage facts: every member missed by the whistle, and the tap at the dented member gone to another
     // walled member, the one with the most HP (the detector stops the play when it is not).
-    EXPECT_NE(printed.find("the Tin Whistle (command 1756) missed Ada, Brann, Cela, Dorn: none below level 1"),
-              std::string::npos)
+    EXPECT_NE(
+        printed.find("the Tin Whistle (command 1756) missed Ada, Brann, Cela, Dorn: none below level 1"),
+        std::string::npos)
         << printed;
     std::smatch dented;
     ASSERT_TRUE(std::regex_search(printed, dented,
@@ -59,14 +60,16 @@ TEST(TinTroopPlayTest, TheWhistleMissesAndTheWalledMemberWithTheMostHpTakesTheTa
                                              "1757\\)")))
         << printed;
     std::smatch covered;
-    ASSERT_TRUE(std::regex_search(printed, covered,
-                                  std::regex("the Tin Tap \\(command 1761\\) at the dented (\\w+) went to (\\w+) "
-                                             "in their place, the walled member with the most HP")))
+    ASSERT_TRUE(
+        std::regex_search(printed, covered,
+                          std::regex("the Tin Tap \\(command 1761\\) at the dented (\\w+) went to (\\w+) "
+                                     "in their place, the walled member with the most HP")))
         << printed;
     EXPECT_EQ(covered[1].str(), dented[1].str());
     EXPECT_NE(covered[2].str(), dented[1].str());
-    EXPECT_TRUE(std::regex_search(printed, std::regex("borrowed a Rally Beat \\(command 1760\\): \\d+ \\(healing\\) "
-                                                      "over Tin (Drummer|Shieldman)")))
+    EXPECT_TRUE(
+        std::regex_search(printed, std::regex("borrowed a Rally Beat \\(command 1760\\): \\d+ \\(healing\\) "
+                                              "over Tin (Drummer|Shieldman)")))
         << printed;
     EXPECT_EQ(play_script::CountOf(printed, "Event 'emberford_tintroop' started"), 1u);
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
