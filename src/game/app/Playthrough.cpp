@@ -245,6 +245,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kQuarryStages, &QuarryStages()},
                  std::pair{kPiperStages, &PiperStages()},
                  std::pair{kBeaconStages, &BeaconStages()},
+                 std::pair{kTinTroopStages, &TinTroopStages()},
                  std::pair{kTanneryStages, &TanneryStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},

@@ -396,6 +396,9 @@ public:
     // The beacon keeper on Mistwood Road: her event acts on the road's wall beacon, whose layer trigger lifts
     // it onto the upper layer.
     static constexpr std::string_view kBeaconStages = "beacon-layer";
+    // Old Pell's tin troop in Emberford: the drummer's whistle missing every member above its level gate,
+    // and his tap at a dented member taken by the member behind the shieldmen's wall with the most HP.
+    static constexpr std::string_view kTinTroopStages = "tin-troop";
     // Greta's tannery in Emberford: a bout opened with the party on both sides of the foe, in which the
     // battle event brings two hands in, takes one out of the battle and dismisses Dorn from the party.
     static constexpr std::string_view kTanneryStages = "tannery-battle";
@@ -843,6 +846,7 @@ private:
     static const std::vector<RoadStage>& QuarryStages();
     static const std::vector<RoadStage>& PiperStages();
     static const std::vector<RoadStage>& BeaconStages();
+    static const std::vector<RoadStage>& TinTroopStages();
     static const std::vector<RoadStage>& TanneryStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
@@ -1256,6 +1260,19 @@ private:
     std::optional<std::string> BoardReached();
     std::optional<std::string> BoardRead();
     std::optional<std::string> BoardClosed();
+    // Old Pell's tin troop (TinTroopPlaythrough.cpp): the walk to the toymaker's corner, the bout started
+    // from his event, every member behind the shieldmen's wall (condition 433), the drummer's Tin Whistle
+    // missing every member (none below its level gate), a member dented (condition 4), his Drum Call's
+    // borrowed Rally Beat on one soldier drawn at random, his Tin Tap at the dented member taken by the
+    // walled member with the most HP, and the bout won with the return event's line on the field.
+    std::optional<std::string> TinTroopReached();
+    std::optional<std::string> TinTroopMet();
+    std::optional<std::string> TinTroopWhistled();
+    std::optional<std::string> TinTroopWalled();
+    std::optional<std::string> TinTroopDented();
+    std::optional<std::string> TinTroopCovered();
+    std::optional<std::string> TinTroopRallied();
+    std::optional<std::string> TinTroopWon();
     // Greta's tannery (TanneryPlaythrough.cpp): the tanner reached, the bout opened on both sides, Mossa
     // brought in, Wynn taken out, Rook joined to the party, Corwin joined in Wynn's place, Dorn dismissed,
     // and the bout won with her thanks (the new boy's name entry is read by the hall's evening stages).

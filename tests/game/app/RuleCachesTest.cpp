@@ -39,14 +39,14 @@ TEST_F(RuleCachesTest, TheTenFillsRunOverNineFramesInTheirOrderAndTheirSizesAreL
     EXPECT_EQ(RecordGroups::GetPairIdsA(4), RecordGroups::IdList{40});
     EXPECT_TRUE(ConditionRules::GetAllConditions().empty());
     Frames(1);
-    EXPECT_EQ(ConditionRules::GetAllConditions().size(), 104u) << "the sample's condition records";
+    EXPECT_EQ(ConditionRules::GetAllConditions().size(), 106u) << "the sample's condition records";
     EXPECT_TRUE(ConditionRules::GetBlockTargetsByGroup().empty());
     Frames(3);
     EXPECT_EQ(ConditionRules::GetBlockTargetsByGroup().at(5).size(), 1u);
     EXPECT_EQ(
         console().Count(eng::LogType::Error,
                         "rule caches built (member ids 1, pair ids B 1, member kinds 1, condition values 1, "
-                        "pair ids A 1, conditions 104, link groups 1, removal targets 1, cancel targets 1, "
+                        "pair ids A 1, conditions 106, link groups 1, removal targets 1, cancel targets 1, "
                         "block targets 1)"),
         1u);
     EXPECT_FALSE(caches.IsFinished());
