@@ -20,6 +20,9 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/ItemUsePromptView.h"
+#include "game/menu/items/ItemListPanel.h"
+#include "game/menu/items/ItemMenuController.h"
+#include "game/menu/items/ItemTargetPanel.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MenuHelpWindow.h"
@@ -151,6 +154,21 @@ std::int32_t MenuPathsItemUseCursorItem(const ItemUseScreen& screen) {
     return index >= 0 && static_cast<std::size_t>(index) < screen.entries().size()
                ? screen.entries()[static_cast<std::size_t>(index)].masterId
                : 0;
+}
+
+// The pointer-driven item page's use list row under its cursor (null for none).
+const ItemRowRecord* MenuPathsPageCursorRow(const items::ItemMenuController& page) {
+    const auto& rows = page.itemList->rows();
+    const std::int32_t index = page.itemList->cursorIndex();
+    return index >= 0 && index < static_cast<std::int32_t>(rows.size())
+               ? &rows[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+// The text of the pointer-driven item page's description area.
+std::string MenuPathsPageDescription(const items::ItemMenuController& page) {
+    const eng::Text* text = page.itemList->description.get();
+    return text != nullptr ? text->text() : std::string();
 }
 
 }  // namespace
@@ -415,6 +433,114 @@ std::optional<std::string> Playthrough::MenuPathsLeafMemberRefused() {
         MenuPathsLeaderKnows(kMenuPathsMend) || MenuPathsCount(ItemCounts(), kMenuPathsLeaf) != 1)
         return std::nullopt;
     return "the leaf refused for Ada, the target side kept; Ada lacks Mend; " + DescribeItems(Items());
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsLeafPageStages() {
+    // The save at the shrine's entrance loaded on the pointer interface, the walk up to the ledger's lectern,
+    // then the pointer-driven item page.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("title");
+        const std::vector<RoadStage> own = {
+            {{"leaf-page-field", "the shrine loaded",
+              "the title's Load and the newest slot to bring back the shrine's entrance at (8, 4)", 1800},
+             &Playthrough::ResultsSaveField},
+            {{"leaf-page-ledger", "the healers' ledger",
+              "the walk up to the ledger's lectern, facing it from (3, 3)", 900},
+             &Playthrough::MenuPathsLedgerReached},
+            {{"leaf-page-given", "the leaf and the seal",
+              "decide at the lectern: its leaf and seal go into the bag", 900},
+             &Playthrough::MenuPathsLedgerGiven},
+            {{"leaf-page-list", "the leaf on the use list",
+              "the menu, Items and a click on the leaf's row of the use list", 900},
+             &Playthrough::MenuPathsLeafPageList},
+            {{"leaf-page-taught", "the leaf taught",
+              "a second click on the leaf's row: Ada learns Mend, the teaching's text in the description",
+              600},
+             &Playthrough::MenuPathsLeafPageTaught},
+            {{"leaf-page-described", "the description back",
+              "three seconds on, the cursor row's own description in its place", 600},
+             &Playthrough::MenuPathsLeafPageDescribed},
+            {{"leaf-page-targets", "the seal's use panel",
+              "two clicks on the seal's row: the use panel over the party", 600},
+             &Playthrough::MenuPathsLeafPageTargets},
+            {{"leaf-page-sealed", "the seal pressed",
+              "a click on Ada presses the seal, whose use names no target", 600},
+             &Playthrough::MenuPathsLeafPageSealed},
+            {{"leaf-page-again", "the use list again",
+              "Members, then Items again: the page shown on its use list, the seal gone", 600},
+             &Playthrough::MenuPathsLeafPageAgain},
+            {{"leaf-page-closed", "the menu closed", "the back button out of the menu", 900},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageList() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseList);
+    const ItemRowRecord* row = page != nullptr ? MenuPathsPageCursorRow(*page) : nullptr;
+    if (row == nullptr || row->masterId != kMenuPathsLeaf)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const ItemRowRecord& listed : page->itemList->rows())
+        names.push_back(listed.name);
+    return fmt::format("the use list of {} rows ({}), the cursor on row {} ({})", names.size(), Joined(names),
+                       page->itemList->cursorIndex(), row->name);
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageTaught() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseList);
+    // The leaf is used up, Ada knows Mend and the page's own text holds the description area.
+    if (page == nullptr || !page->itemList->descriptionLocked() || !MenuPathsLeaderKnows(kMenuPathsMend) ||
+        MenuPathsCount(ItemCounts(), kMenuPathsLeaf) != 0)
+        return std::nullopt;
+    return fmt::format("the description held at \"{}\"; Ada knows Mend; the leaf used up, {}",
+                       MenuPathsPageDescription(*page), DescribeItems(Items()));
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageDescribed() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseList);
+    const ItemRowRecord* row = page != nullptr ? MenuPathsPageCursorRow(*page) : nullptr;
+    if (row == nullptr || page->itemList->descriptionLocked())
+        return std::nullopt;
+    return fmt::format("the description of row {} ({}) back: \"{}\"", page->itemList->cursorIndex(),
+                       row->name, MenuPathsPageDescription(*page));
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageTargets() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseOnMembers);
+    if (page == nullptr || !page->targetPanel || !page->currentItem().has_value() ||
+        page->currentItem()->masterId != kMenuPathsSeal ||
+        page->targetPanel->state() != items::ItemTargetPanel::kSingleTarget)
+        return std::nullopt;
+    return fmt::format("the use panel for the {} over {} rows", page->currentItem()->name,
+                       page->targetPanel->rows().size());
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageSealed() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseOnMembers);
+    // The seal's use names no target: it is used up and the panel falls idle, the field told of the seal's
+    // value; the page stays where it was.
+    if (page == nullptr || !page->targetPanel ||
+        page->targetPanel->state() != items::ItemTargetPanel::kIdle ||
+        MenuPathsCount(ItemCounts(), kMenuPathsSeal) != 0 || MenuClosed())
+        return std::nullopt;
+    return "the seal pressed on Ada and used up, the use panel idle, the menu still open; " +
+           DescribeItems(Items());
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageAgain() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseList);
+    // Shown again from its use panel, whose item is used up, the page falls back to its use list.
+    if (page == nullptr || MenuPathsCount(ItemCounts(), kMenuPathsSeal) != 0)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const ItemRowRecord& listed : page->itemList->rows())
+        names.push_back(listed.name);
+    return fmt::format("the use list of {} rows ({}), the cursor on row {}", names.size(), Joined(names),
+                       page->itemList->cursorIndex());
 }
 
 }  // namespace game
