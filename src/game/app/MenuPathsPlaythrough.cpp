@@ -60,6 +60,7 @@ bool MenuPathsArrowTurned(const ItemUseScreenView& view) {
 // trial stone (at (3, 2)), facing up.
 constexpr std::int32_t kMenuPathsPromptList = 2;
 constexpr std::int32_t kMenuPathsPromptAsked = 8;
+constexpr std::int32_t kMenuPathsPromptMembers = 6;
 constexpr std::int32_t kMenuPathsRoadMap = 2;
 constexpr std::int32_t kMenuPathsStoneX = 3;
 constexpr std::int32_t kMenuPathsStoneY = 3;
@@ -230,6 +231,60 @@ std::optional<std::string> Playthrough::MenuPathsTrialEnded() {
     if ((screen != nullptr && screen->IsOpen()) || !Seen(kMenuPathsTrialEnded))
         return std::nullopt;
     return "the entry prompt closed with no member sent, the trial's event over; " + DescribeParty(Party());
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsTrialMovesStages() {
+    // The walk of the trial prompt's own stages up to the stone, then the prompt's keys through to a member
+    // sent.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"tm-stone", "the trial stone", "the walk out of town and up to the trial stone at (3, 2)",
+              1800},
+             &Playthrough::MenuPathsStoneReached},
+            {{"tm-list", "the entry list", "decide at the stone to open the trial's entry list", 1200},
+             &Playthrough::MenuPathsTrialList},
+            {{"tm-asked", "the question",
+              "Right, the page key and the detail key on the one entry, then decide to ask about it", 600},
+             &Playthrough::MenuPathsTrialAsked},
+            {{"tm-members", "the member row", "Left and decide to answer yes: the member row on Ada", 600},
+             &Playthrough::MenuPathsTrialMembers},
+            {{"tm-member-moved", "Brann picked", "Right to move the member row's cursor to Brann", 600},
+             &Playthrough::MenuPathsTrialMemberMoved},
+            {{"tm-sent", "Brann sent", "decide to send Brann: the prompt closes", 600},
+             &Playthrough::MenuPathsTrialSent},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialMembers() {
+    return MenuPathsTrialMemberAt(0);
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialMemberMoved() {
+    return MenuPathsTrialMemberAt(1);
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialMemberAt(std::int32_t index) {
+    const ItemUsePromptScreen* screen = MenuPathsPrompt(kMenuPathsPromptMembers);
+    const MenuCursor* cursor = screen != nullptr ? screen->memberCursor.get() : nullptr;
+    const auto party = UserDataManager::Instance().GetPartyCharacters();
+    if (cursor == nullptr || cursor->Index() != index || static_cast<std::size_t>(index) >= party.size() ||
+        party[static_cast<std::size_t>(index)] == nullptr || !screen->currentEntry().has_value())
+        return std::nullopt;
+    return fmt::format("the member row for the {}, its cursor on member {} ({})",
+                       screen->currentEntry()->name, index,
+                       party[static_cast<std::size_t>(index)]->GetName());
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialSent() {
+    const ItemUsePromptScreen* screen = eng::FindObjectOfType<ItemUsePromptScreen>();
+    if (screen == nullptr || screen->IsOpen())
+        return std::nullopt;
+    return "the entry prompt closed with a member sent; " + DescribeParty(Party());
 }
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsItemDetailStages() {

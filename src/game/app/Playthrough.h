@@ -353,6 +353,7 @@ public:
     // Ada: that page asks the variant whether a learning item serves one member.
     static constexpr std::string_view kMenuPathsLeafMemberStages = "ledger-leaf-member";
     static constexpr std::string_view kMenuPathsLeafPageStages = "ledger-leaf-page";
+    static constexpr std::string_view kMenuPathsTrialMovesStages = "trial-prompt-moves";
     // The adventurers' hall's evening roll: the last hirelings sign on beside the keeper's roll book, wait in
     // reserve or take Ada's place, and leave for the night, the party as it came at the end.
     static constexpr std::string_view kHallEveningStages = "hall-evening";
@@ -801,6 +802,7 @@ private:
     static const std::vector<RoadStage>& MenuPathsLedgerStages();
     static const std::vector<RoadStage>& MenuPathsLeafMemberStages();
     static const std::vector<RoadStage>& MenuPathsLeafPageStages();
+    static const std::vector<RoadStage>& MenuPathsTrialMovesStages();
     static const std::vector<RoadStage>& HallEveningStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
@@ -1764,6 +1766,11 @@ private:
     std::optional<std::string> MenuPathsLeafPageTargets();
     std::optional<std::string> MenuPathsLeafPageSealed();
     std::optional<std::string> MenuPathsLeafPageAgain();
+    std::optional<std::string> MenuPathsTrialMembers();
+    std::optional<std::string> MenuPathsTrialMemberMoved();
+    // The trial prompt's member row with its cursor on the party member at the index.
+    std::optional<std::string> MenuPathsTrialMemberAt(std::int32_t index);
+    std::optional<std::string> MenuPathsTrialSent();
     // The tinsmith's yard (TinsmithPlaythrough.cpp): the party in front of him with his yard's pieces built
     // and the lamp's post armed, his first line, the lamp lit and its post triggered, the talk over.
     std::optional<std::string> TinsmithAtYard();
