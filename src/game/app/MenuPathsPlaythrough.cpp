@@ -538,9 +538,7 @@ std::optional<std::string> Playthrough::MenuPathsLeafPageList() {
     const ItemRowRecord* row = page != nullptr ? MenuPathsPageCursorRow(*page) : nullptr;
     if (row == nullptr || row->masterId != kMenuPathsLeaf)
         return std::nullopt;
-    std::vector<std::string> names;
-    for (const ItemRowRecord& listed : page->itemList->rows())
-        names.push_back(listed.name);
+    const std::vector<std::string> names = PointerItemsNames(*page);
     return fmt::format("the use list of {} rows ({}), the cursor on row {} ({})", names.size(), Joined(names),
                        page->itemList->cursorIndex(), row->name);
 }
@@ -591,9 +589,7 @@ std::optional<std::string> Playthrough::MenuPathsLeafPageAgain() {
     // Shown again from its use panel, whose item is used up, the page falls back to its use list.
     if (page == nullptr || MenuPathsCount(ItemCounts(), kMenuPathsSeal) != 0)
         return std::nullopt;
-    std::vector<std::string> names;
-    for (const ItemRowRecord& listed : page->itemList->rows())
-        names.push_back(listed.name);
+    const std::vector<std::string> names = PointerItemsNames(*page);
     return fmt::format("the use list of {} rows ({}), the cursor on row {}", names.size(), Joined(names),
                        page->itemList->cursorIndex());
 }

@@ -58,14 +58,6 @@ std::string PointerMagicCursorName(const SlotEntryListPanel& panel) {
     return at >= 0 && static_cast<std::size_t>(at) < names.size() ? names[static_cast<std::size_t>(at)] : "";
 }
 
-// The names of the item page's list rows, in order.
-std::vector<std::string> PointerItemsNames(const items::ItemMenuController& page) {
-    std::vector<std::string> names;
-    for (const ItemRowRecord& row : page.itemList->rows())
-        names.push_back(row.name);
-    return names;
-}
-
 // The command bar's highlighted tab's label, or "".
 std::string PointerItemsTab(const items::ItemMenuController& page) {
     for (const auto& tab : page.commandBar->tabs())
@@ -91,6 +83,13 @@ const items::ItemMenuController* Playthrough::PointerItemsPage(std::int32_t mode
         !page->canvasGroup || page->canvasGroup->alpha() < 1.0f || !page->commandBar || !page->itemList)
         return nullptr;
     return page;
+}
+
+std::vector<std::string> Playthrough::PointerItemsNames(const items::ItemMenuController& page) {
+    std::vector<std::string> names;
+    for (const ItemRowRecord& row : page.itemList->rows())
+        names.push_back(row.name);
+    return names;
 }
 
 std::optional<Playthrough::Member> Playthrough::PartyMenuMember(const std::string& name) {

@@ -882,6 +882,8 @@ private:
     static std::map<std::int32_t, std::int32_t> ItemCounts();
     // The pointer-driven item page while it is shown whole in that mode, or null.
     static const items::ItemMenuController* PointerItemsPage(std::int32_t mode);
+    // The names of the pointer-driven item page's list rows, in order.
+    static std::vector<std::string> PointerItemsNames(const items::ItemMenuController& page);
     static std::string DescribeItems(const std::map<std::int32_t, Item>& items);
     // Each item whose count differs from the stage's start: "Herb Tonic 5 -> 4", "Clearwater 0 -> 2".
     std::vector<std::string> ItemChanges(const std::map<std::int32_t, Item>& items) const;
