@@ -524,7 +524,16 @@ const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsLeafPageStages(
             {{"leaf-page-again", "the use list again",
               "Members, then Items again: the page shown on its use list, the seal gone", 600},
              &Playthrough::MenuPathsLeafPageAgain},
-            {{"leaf-page-closed", "the menu closed", "the back button out of the menu", 900},
+            {{"leaf-page-arrange", "the arrange mode", "Arrange and By Hand: the list's arrange mode", 600},
+             &Playthrough::PartyMenuPointerByHand},
+            {{"leaf-page-picked", "the first row picked",
+              "a click on the first row: the arrange mode's second pick", 600},
+             &Playthrough::MenuPathsLeafPagePicked},
+            {{"leaf-page-unpicked", "the pick taken back",
+              "the back button: the arrange mode's first pick again", 600},
+             &Playthrough::MenuPathsLeafPageUnpicked},
+            {{"leaf-page-closed", "the menu closed",
+              "the back button out of the arrange mode and out of the menu", 900},
              &Playthrough::MenusItemClosed},
         };
         made.insert(made.end(), own.begin(), own.end());
@@ -592,6 +601,24 @@ std::optional<std::string> Playthrough::MenuPathsLeafPageAgain() {
     const std::vector<std::string> names = PointerItemsNames(*page);
     return fmt::format("the use list of {} rows ({}), the cursor on row {}", names.size(), Joined(names),
                        page->itemList->cursorIndex());
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPagePicked() {
+    return MenuPathsLeafPageArrangeIn(items::ItemListPanel::kArrangeSecond);
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageUnpicked() {
+    return MenuPathsLeafPageArrangeIn(items::ItemListPanel::kArrangeFirst);
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageArrangeIn(std::int32_t state) {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kArrange);
+    const ItemRowRecord* row = page != nullptr ? MenuPathsPageCursorRow(*page) : nullptr;
+    if (row == nullptr || page->itemList->state() != state)
+        return std::nullopt;
+    return fmt::format("the arrange mode's {} pick, the cursor on row {} ({}): {}",
+                       state == items::ItemListPanel::kArrangeSecond ? "second" : "first",
+                       page->itemList->cursorIndex(), row->name, Joined(PointerItemsNames(*page)));
 }
 
 }  // namespace game

@@ -1768,6 +1768,10 @@ private:
     std::optional<std::string> MenuPathsLeafPageTargets();
     std::optional<std::string> MenuPathsLeafPageSealed();
     std::optional<std::string> MenuPathsLeafPageAgain();
+    std::optional<std::string> MenuPathsLeafPagePicked();
+    std::optional<std::string> MenuPathsLeafPageUnpicked();
+    // The pointer-driven item page's arrange mode with its list in that state.
+    std::optional<std::string> MenuPathsLeafPageArrangeIn(std::int32_t state);
     std::optional<std::string> MenuPathsTrialMembers();
     std::optional<std::string> MenuPathsTrialMemberMoved();
     // The trial prompt's member row with its cursor on the party member at the index.

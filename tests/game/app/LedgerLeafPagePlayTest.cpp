@@ -3,7 +3,7 @@
 // back the shrine's entrance and the ledger gives its leaf and seal. The item page teaches from the leaf at
 // once and holds the teaching's text in its description area for three seconds before the cursor row's own
 // comes back; the seal, pressed from the use panel, is used up without a target, and the page shown again
-// from that panel falls back to its use list.
+// from that panel falls back to its use list, where the arrange mode's back button takes a first pick back.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -26,27 +26,32 @@ TEST(LedgerLeafPagePlayTest, TheItemPageTeachesFromTheLeafHoldsItsTextAndPresses
     ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
     const auto printedInOrder = {
         "[General] Load: slot 1 loaded",
-        "kestrel: stage 4 of 12, the healers' ledger: ",
-        "kestrel: stage 5 of 12, the leaf and the seal: ",
+        "kestrel: stage 4 of 15, the healers' ledger: ",
+        "kestrel: stage 5 of 15, the leaf and the seal: ",
         "Ada lacks Mend; items: Herb Tonic x7, Bronze Sword x1, Hunting Knife x1, Copper Ring x1, Ledger "
         "Leaf x1, Ledger Seal x1",
-        "kestrel: stage 6 of 12, the leaf on the use list: ",
+        "kestrel: stage 6 of 15, the leaf on the use list: ",
         "the use list of 5 rows (Herb Tonic, Copper Ring, Bronze Sword, Ledger Leaf, Ledger Seal), the "
         "cursor "
         "on row 3 (Ledger Leaf)",
-        "kestrel: stage 7 of 12, the leaf taught: ",
+        "kestrel: stage 7 of 15, the leaf taught: ",
         "the description held at \"Ada reads the leaf and learns Mend.\"; Ada knows Mend; the leaf used up",
-        "kestrel: stage 8 of 12, the description back: ",
+        "kestrel: stage 8 of 15, the description back: ",
         "the description of row 0 (Herb Tonic) back: \"Restores 50 HP to one ally.\"",
-        "kestrel: stage 9 of 12, the seal's use panel: ",
+        "kestrel: stage 9 of 15, the seal's use panel: ",
         "the use panel for the Ledger Seal over 4 rows",
-        "kestrel: stage 10 of 12, the seal pressed: ",
+        "kestrel: stage 10 of 15, the seal pressed: ",
         "the seal pressed on Ada and used up, the use panel idle, the menu still open; items: Herb Tonic x7, "
         "Bronze Sword x1, Hunting Knife x1, Copper Ring x1",
-        "kestrel: stage 11 of 12, the use list again: ",
+        "kestrel: stage 11 of 15, the use list again: ",
         "the use list of 3 rows (Herb Tonic, Copper Ring, Bronze Sword), the cursor on row 0",
-        "kestrel: stage 12 of 12, the menu closed: ",
-        "kestrel: playthrough: 12 of 12 stages reached",
+        "kestrel: stage 12 of 15, the arrange mode: ",
+        "kestrel: stage 13 of 15, the first row picked: ",
+        "the arrange mode's second pick, the cursor on row 0 (Herb Tonic)",
+        "kestrel: stage 14 of 15, the pick taken back: ",
+        "the arrange mode's first pick, the cursor on row 0 (Herb Tonic)",
+        "kestrel: stage 15 of 15, the menu closed: ",
+        "kestrel: playthrough: 15 of 15 stages reached",
     };
     ASSERT_TRUE(play_script::InOrder(printed, printedInOrder));
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
