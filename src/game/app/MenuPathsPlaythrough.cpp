@@ -4,7 +4,13 @@
 // first row's text from its name to its description (the toggle's arrow turned), a second click turning it
 // back, and the menu closed. The traveller's trial's entry prompt on keys (`stages mpath-trial-prompt`): the
 // trial stone on Mistwood Road opens its entry list, decide asks about its entry and the question's No brings
-// the list back, and cancel ends the prompt with no member sent. Each stage with its detector.
+// the list back, and cancel ends the prompt with no member sent; the same prompt moved through on keys
+// (`stages trial-prompt-moves`), its one entry stepped, paged and asked for its detail, then yes and the
+// member row's cursor moved to the member sent. The healers' ledger's leaf and seal on the key-driven item
+// page
+// (`stages menu-paths-ledger`), on the member page's item use screen (`stages ledger-leaf-member`) and on the
+// pointer-driven item page (`stages ledger-leaf-page`), whose teaching text, use panel and arrange mode the
+// last one follows. Each stage with its detector.
 #include <map>
 #include <optional>
 #include <string>
