@@ -4,7 +4,13 @@
 // first row's text from its name to its description (the toggle's arrow turned), a second click turning it
 // back, and the menu closed. The traveller's trial's entry prompt on keys (`stages mpath-trial-prompt`): the
 // trial stone on Mistwood Road opens its entry list, decide asks about its entry and the question's No brings
-// the list back, and cancel ends the prompt with no member sent. Each stage with its detector.
+// the list back, and cancel ends the prompt with no member sent; the same prompt moved through on keys
+// (`stages trial-prompt-moves`), its one entry stepped, paged and asked for its detail, then yes and the
+// member row's cursor moved to the member sent. The healers' ledger's leaf and seal on the key-driven item
+// page
+// (`stages menu-paths-ledger`), on the member page's item use screen (`stages ledger-leaf-member`) and on the
+// pointer-driven item page (`stages ledger-leaf-page`), whose teaching text, use panel and arrange mode the
+// last one follows. Each stage with its detector.
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +26,9 @@
 #include "game/data/master/IdPairRecord.h"
 #include "game/menu/grids/ItemUsePromptScreen.h"
 #include "game/menu/grids/ItemUsePromptView.h"
+#include "game/menu/items/ItemListPanel.h"
+#include "game/menu/items/ItemMenuController.h"
+#include "game/menu/items/ItemTargetPanel.h"
 #include "game/menu/owned/ItemMenuScreen.h"
 #include "game/menu/owned/ItemTargetPicker.h"
 #include "game/menu/owned/MenuHelpWindow.h"
@@ -57,6 +66,7 @@ bool MenuPathsArrowTurned(const ItemUseScreenView& view) {
 // trial stone (at (3, 2)), facing up.
 constexpr std::int32_t kMenuPathsPromptList = 2;
 constexpr std::int32_t kMenuPathsPromptAsked = 8;
+constexpr std::int32_t kMenuPathsPromptMembers = 6;
 constexpr std::int32_t kMenuPathsRoadMap = 2;
 constexpr std::int32_t kMenuPathsStoneX = 3;
 constexpr std::int32_t kMenuPathsStoneY = 3;
@@ -153,6 +163,21 @@ std::int32_t MenuPathsItemUseCursorItem(const ItemUseScreen& screen) {
                : 0;
 }
 
+// The pointer-driven item page's use list row under its cursor (null for none).
+const ItemRowRecord* MenuPathsPageCursorRow(const items::ItemMenuController& page) {
+    const auto& rows = page.itemList->rows();
+    const std::int32_t index = page.itemList->cursorIndex();
+    return index >= 0 && index < static_cast<std::int32_t>(rows.size())
+               ? &rows[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+// The text of the pointer-driven item page's description area.
+std::string MenuPathsPageDescription(const items::ItemMenuController& page) {
+    const eng::Text* text = page.itemList->description.get();
+    return text != nullptr ? text->text() : std::string();
+}
+
 }  // namespace
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsTrialPromptStages() {
@@ -212,6 +237,60 @@ std::optional<std::string> Playthrough::MenuPathsTrialEnded() {
     if ((screen != nullptr && screen->IsOpen()) || !Seen(kMenuPathsTrialEnded))
         return std::nullopt;
     return "the entry prompt closed with no member sent, the trial's event over; " + DescribeParty(Party());
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsTrialMovesStages() {
+    // The walk of the trial prompt's own stages up to the stone, then the prompt's keys through to a member
+    // sent.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        const std::vector<RoadStage> own = {
+            {{"tm-stone", "the trial stone", "the walk out of town and up to the trial stone at (3, 2)",
+              1800},
+             &Playthrough::MenuPathsStoneReached},
+            {{"tm-list", "the entry list", "decide at the stone to open the trial's entry list", 1200},
+             &Playthrough::MenuPathsTrialList},
+            {{"tm-asked", "the question",
+              "Right, the page key and the detail key on the one entry, then decide to ask about it", 600},
+             &Playthrough::MenuPathsTrialAsked},
+            {{"tm-members", "the member row", "Left and decide to answer yes: the member row on Ada", 600},
+             &Playthrough::MenuPathsTrialMembers},
+            {{"tm-member-moved", "Brann picked", "Right to move the member row's cursor to Brann", 600},
+             &Playthrough::MenuPathsTrialMemberMoved},
+            {{"tm-sent", "Brann sent", "decide to send Brann: the prompt closes", 600},
+             &Playthrough::MenuPathsTrialSent},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialMembers() {
+    return MenuPathsTrialMemberAt(0);
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialMemberMoved() {
+    return MenuPathsTrialMemberAt(1);
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialMemberAt(std::int32_t index) {
+    const ItemUsePromptScreen* screen = MenuPathsPrompt(kMenuPathsPromptMembers);
+    const MenuCursor* cursor = screen != nullptr ? screen->memberCursor.get() : nullptr;
+    const auto party = UserDataManager::Instance().GetPartyCharacters();
+    if (cursor == nullptr || cursor->Index() != index || static_cast<std::size_t>(index) >= party.size() ||
+        party[static_cast<std::size_t>(index)] == nullptr || !screen->currentEntry().has_value())
+        return std::nullopt;
+    return fmt::format("the member row for the {}, its cursor on member {} ({})",
+                       screen->currentEntry()->name, index,
+                       party[static_cast<std::size_t>(index)]->GetName());
+}
+
+std::optional<std::string> Playthrough::MenuPathsTrialSent() {
+    const ItemUsePromptScreen* screen = eng::FindObjectOfType<ItemUsePromptScreen>();
+    if (screen == nullptr || screen->IsOpen())
+        return std::nullopt;
+    return "the entry prompt closed with a member sent; " + DescribeParty(Party());
 }
 
 const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsItemDetailStages() {
@@ -415,6 +494,137 @@ std::optional<std::string> Playthrough::MenuPathsLeafMemberRefused() {
         MenuPathsLeaderKnows(kMenuPathsMend) || MenuPathsCount(ItemCounts(), kMenuPathsLeaf) != 1)
         return std::nullopt;
     return "the leaf refused for Ada, the target side kept; Ada lacks Mend; " + DescribeItems(Items());
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::MenuPathsLeafPageStages() {
+    // The save at the shrine's entrance loaded on the pointer interface, the walk up to the ledger's lectern,
+    // then the pointer-driven item page.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("title");
+        const std::vector<RoadStage> own = {
+            {{"leaf-page-field", "the shrine loaded",
+              "the title's Load and the newest slot to bring back the shrine's entrance at (8, 4)", 1800},
+             &Playthrough::ResultsSaveField},
+            {{"leaf-page-ledger", "the healers' ledger",
+              "the walk up to the ledger's lectern, facing it from (3, 3)", 900},
+             &Playthrough::MenuPathsLedgerReached},
+            {{"leaf-page-given", "the leaf and the seal",
+              "decide at the lectern: its leaf and seal go into the bag", 900},
+             &Playthrough::MenuPathsLedgerGiven},
+            {{"leaf-page-list", "the leaf on the use list",
+              "the menu, Items and a click on the leaf's row of the use list", 900},
+             &Playthrough::MenuPathsLeafPageList},
+            {{"leaf-page-taught", "the leaf taught",
+              "a second click on the leaf's row: Ada learns Mend, the teaching's text in the description",
+              600},
+             &Playthrough::MenuPathsLeafPageTaught},
+            {{"leaf-page-described", "the description back",
+              "three seconds on, the cursor row's own description in its place", 600},
+             &Playthrough::MenuPathsLeafPageDescribed},
+            {{"leaf-page-targets", "the seal's use panel",
+              "two clicks on the seal's row: the use panel over the party", 600},
+             &Playthrough::MenuPathsLeafPageTargets},
+            {{"leaf-page-sealed", "the seal pressed",
+              "a click on Ada presses the seal, whose use names no target", 600},
+             &Playthrough::MenuPathsLeafPageSealed},
+            {{"leaf-page-again", "the use list again",
+              "Members, then Items again: the page shown on its use list, the seal gone", 600},
+             &Playthrough::MenuPathsLeafPageAgain},
+            {{"leaf-page-arrange", "the arrange mode", "Arrange and By Hand: the list's arrange mode", 600},
+             &Playthrough::PartyMenuPointerByHand},
+            {{"leaf-page-picked", "the first row picked",
+              "a click on the first row: the arrange mode's second pick", 600},
+             &Playthrough::MenuPathsLeafPagePicked},
+            {{"leaf-page-unpicked", "the pick taken back",
+              "the back button: the arrange mode's first pick again", 600},
+             &Playthrough::MenuPathsLeafPageUnpicked},
+            {{"leaf-page-closed", "the menu closed",
+              "the back button out of the arrange mode and out of the menu", 900},
+             &Playthrough::MenusItemClosed},
+        };
+        made.insert(made.end(), own.begin(), own.end());
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageList() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseList);
+    const ItemRowRecord* row = page != nullptr ? MenuPathsPageCursorRow(*page) : nullptr;
+    if (row == nullptr || row->masterId != kMenuPathsLeaf)
+        return std::nullopt;
+    const std::vector<std::string> names = PointerItemsNames(*page);
+    return fmt::format("the use list of {} rows ({}), the cursor on row {} ({})", names.size(), Joined(names),
+                       page->itemList->cursorIndex(), row->name);
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageTaught() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseList);
+    // The leaf is used up, Ada knows Mend and the page's own text holds the description area.
+    if (page == nullptr || !page->itemList->descriptionLocked() || !MenuPathsLeaderKnows(kMenuPathsMend) ||
+        MenuPathsCount(ItemCounts(), kMenuPathsLeaf) != 0)
+        return std::nullopt;
+    return fmt::format("the description held at \"{}\"; Ada knows Mend; the leaf used up, {}",
+                       MenuPathsPageDescription(*page), DescribeItems(Items()));
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageDescribed() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseList);
+    const ItemRowRecord* row = page != nullptr ? MenuPathsPageCursorRow(*page) : nullptr;
+    if (row == nullptr || page->itemList->descriptionLocked())
+        return std::nullopt;
+    return fmt::format("the description of row {} ({}) back: \"{}\"", page->itemList->cursorIndex(),
+                       row->name, MenuPathsPageDescription(*page));
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageTargets() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseOnMembers);
+    if (page == nullptr || !page->targetPanel || !page->currentItem().has_value() ||
+        page->currentItem()->masterId != kMenuPathsSeal ||
+        page->targetPanel->state() != items::ItemTargetPanel::kSingleTarget)
+        return std::nullopt;
+    return fmt::format("the use panel for the {} over {} rows", page->currentItem()->name,
+                       page->targetPanel->rows().size());
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageSealed() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseOnMembers);
+    // The seal's use names no target: it is used up and the panel falls idle, the field told of the seal's
+    // value; the page stays where it was.
+    if (page == nullptr || !page->targetPanel ||
+        page->targetPanel->state() != items::ItemTargetPanel::kIdle ||
+        MenuPathsCount(ItemCounts(), kMenuPathsSeal) != 0 || MenuClosed())
+        return std::nullopt;
+    return "the seal pressed on Ada and used up, the use panel idle, the menu still open; " +
+           DescribeItems(Items());
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageAgain() {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kUseList);
+    // Shown again from its use panel, whose item is used up, the page falls back to its use list.
+    if (page == nullptr || MenuPathsCount(ItemCounts(), kMenuPathsSeal) != 0)
+        return std::nullopt;
+    const std::vector<std::string> names = PointerItemsNames(*page);
+    return fmt::format("the use list of {} rows ({}), the cursor on row {}", names.size(), Joined(names),
+                       page->itemList->cursorIndex());
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPagePicked() {
+    return MenuPathsLeafPageArrangeIn(items::ItemListPanel::kArrangeSecond);
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageUnpicked() {
+    return MenuPathsLeafPageArrangeIn(items::ItemListPanel::kArrangeFirst);
+}
+
+std::optional<std::string> Playthrough::MenuPathsLeafPageArrangeIn(std::int32_t state) {
+    const items::ItemMenuController* page = PointerItemsPage(items::ItemMenuController::kArrange);
+    const ItemRowRecord* row = page != nullptr ? MenuPathsPageCursorRow(*page) : nullptr;
+    if (row == nullptr || page->itemList->state() != state)
+        return std::nullopt;
+    return fmt::format("the arrange mode's {} pick, the cursor on row {} ({}): {}",
+                       state == items::ItemListPanel::kArrangeSecond ? "second" : "first",
+                       page->itemList->cursorIndex(), row->name, Joined(PointerItemsNames(*page)));
 }
 
 }  // namespace game

@@ -58,23 +58,6 @@ std::string PointerMagicCursorName(const SlotEntryListPanel& panel) {
     return at >= 0 && static_cast<std::size_t>(at) < names.size() ? names[static_cast<std::size_t>(at)] : "";
 }
 
-// The pointer-driven item page while it is shown in that mode, or null.
-const items::ItemMenuController* PointerItemsPage(std::int32_t mode) {
-    const items::ItemMenuController* page = eng::FindObjectOfType<items::ItemMenuController>();
-    if (page == nullptr || !page->gameObject()->activeInHierarchy() || page->mode() != mode ||
-        !page->canvasGroup || page->canvasGroup->alpha() < 1.0f || !page->commandBar || !page->itemList)
-        return nullptr;
-    return page;
-}
-
-// The names of the item page's list rows, in order.
-std::vector<std::string> PointerItemsNames(const items::ItemMenuController& page) {
-    std::vector<std::string> names;
-    for (const ItemRowRecord& row : page.itemList->rows())
-        names.push_back(row.name);
-    return names;
-}
-
 // The command bar's highlighted tab's label, or "".
 std::string PointerItemsTab(const items::ItemMenuController& page) {
     for (const auto& tab : page.commandBar->tabs())
@@ -93,6 +76,21 @@ const RenameScreen* PointerRenameScreen(std::int32_t state, const std::string& s
 }
 
 }  // namespace
+
+const items::ItemMenuController* Playthrough::PointerItemsPage(std::int32_t mode) {
+    const items::ItemMenuController* page = eng::FindObjectOfType<items::ItemMenuController>();
+    if (page == nullptr || !page->gameObject()->activeInHierarchy() || page->mode() != mode ||
+        !page->canvasGroup || page->canvasGroup->alpha() < 1.0f || !page->commandBar || !page->itemList)
+        return nullptr;
+    return page;
+}
+
+std::vector<std::string> Playthrough::PointerItemsNames(const items::ItemMenuController& page) {
+    std::vector<std::string> names;
+    for (const ItemRowRecord& row : page.itemList->rows())
+        names.push_back(row.name);
+    return names;
+}
 
 std::optional<Playthrough::Member> Playthrough::PartyMenuMember(const std::string& name) {
     for (const Member& member : Party())

@@ -224,6 +224,8 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kMenuPathsTrialPromptStages, &MenuPathsTrialPromptStages()},
                  std::pair{kMenuPathsLedgerStages, &MenuPathsLedgerStages()},
                  std::pair{kMenuPathsLeafMemberStages, &MenuPathsLeafMemberStages()},
+                 std::pair{kMenuPathsLeafPageStages, &MenuPathsLeafPageStages()},
+                 std::pair{kMenuPathsTrialMovesStages, &MenuPathsTrialMovesStages()},
                  std::pair{kHallEveningStages, &HallEveningStages()},
                  std::pair{kMenusItemStages, &MenusItemStages()},
                  std::pair{kMenusPartyStages, &MenusPartyStages()},

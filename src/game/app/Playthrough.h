@@ -39,6 +39,9 @@ namespace lists {
 class BattleCommandMenu;
 class BattleTargetSelector;
 }  // namespace lists
+namespace items {
+class ItemMenuController;
+}
 
 // The host's side of the sample game's scripted playthrough. The game is played only through the input
 // script; after every frame the host runs, the playthrough looks at the game (its state and its own log
@@ -354,6 +357,8 @@ public:
     // The healers' ledger's leaf chosen by the mouse on the member page's item use screen and refused for
     // Ada: that page asks the variant whether a learning item serves one member.
     static constexpr std::string_view kMenuPathsLeafMemberStages = "ledger-leaf-member";
+    static constexpr std::string_view kMenuPathsLeafPageStages = "ledger-leaf-page";
+    static constexpr std::string_view kMenuPathsTrialMovesStages = "trial-prompt-moves";
     // The adventurers' hall's evening roll: the last hirelings sign on beside the keeper's roll book, wait in
     // reserve or take Ada's place, and leave for the night, the party as it came at the end.
     static constexpr std::string_view kHallEveningStages = "hall-evening";
@@ -818,6 +823,8 @@ private:
     static const std::vector<RoadStage>& MenuPathsTrialPromptStages();
     static const std::vector<RoadStage>& MenuPathsLedgerStages();
     static const std::vector<RoadStage>& MenuPathsLeafMemberStages();
+    static const std::vector<RoadStage>& MenuPathsLeafPageStages();
+    static const std::vector<RoadStage>& MenuPathsTrialMovesStages();
     static const std::vector<RoadStage>& HallEveningStages();
     static const std::vector<RoadStage>& MenusItemStages();
     static const std::vector<RoadStage>& MenusPartyStages();
@@ -898,6 +905,10 @@ private:
     static std::map<std::int32_t, Item> Items();
     // The owned count of each item id, without the names Items() reads.
     static std::map<std::int32_t, std::int32_t> ItemCounts();
+    // The pointer-driven item page while it is shown whole in that mode, or null.
+    static const items::ItemMenuController* PointerItemsPage(std::int32_t mode);
+    // The names of the pointer-driven item page's list rows, in order.
+    static std::vector<std::string> PointerItemsNames(const items::ItemMenuController& page);
     static std::string DescribeItems(const std::map<std::int32_t, Item>& items);
     // Each item whose count differs from the stage's start: "Herb Tonic 5 -> 4", "Clearwater 0 -> 2".
     std::vector<std::string> ItemChanges(const std::map<std::int32_t, Item>& items) const;
@@ -1807,6 +1818,21 @@ private:
     std::optional<std::string> MenuPathsLeafMemberList();
     std::optional<std::string> MenuPathsLeafMemberTargets();
     std::optional<std::string> MenuPathsLeafMemberRefused();
+    std::optional<std::string> MenuPathsLeafPageList();
+    std::optional<std::string> MenuPathsLeafPageTaught();
+    std::optional<std::string> MenuPathsLeafPageDescribed();
+    std::optional<std::string> MenuPathsLeafPageTargets();
+    std::optional<std::string> MenuPathsLeafPageSealed();
+    std::optional<std::string> MenuPathsLeafPageAgain();
+    std::optional<std::string> MenuPathsLeafPagePicked();
+    std::optional<std::string> MenuPathsLeafPageUnpicked();
+    // The pointer-driven item page's arrange mode with its list in that state.
+    std::optional<std::string> MenuPathsLeafPageArrangeIn(std::int32_t state);
+    std::optional<std::string> MenuPathsTrialMembers();
+    std::optional<std::string> MenuPathsTrialMemberMoved();
+    // The trial prompt's member row with its cursor on the party member at the index.
+    std::optional<std::string> MenuPathsTrialMemberAt(std::int32_t index);
+    std::optional<std::string> MenuPathsTrialSent();
     // The tinsmith's yard (TinsmithPlaythrough.cpp): the party in front of him with his yard's pieces built
     // and the lamp's post armed, his first line, the lamp lit and its post triggered, the talk over.
     std::optional<std::string> TinsmithAtYard();

@@ -447,7 +447,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "sundial-field, troupe, spar, knife-throw, apiary-effects, falconer-rules, ferry-links, "
          "cairn-sequences, pawnbroker-effects, hall, mpath-item-detail, mpath-trial-prompt, "
          "menu-paths-ledger, "
-         "ledger-leaf-member, hall-evening, "
+         "ledger-leaf-member, ledger-leaf-page, trial-prompt-moves, hall-evening, "
          "item-screens, party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
          "partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, "
          "timekeeper, revel, fieldfx-lamplit, fieldfx-hud, field-paths, muster, quarry-commands, "

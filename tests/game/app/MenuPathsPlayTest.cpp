@@ -69,6 +69,30 @@ TEST(MenuPathsPlayTest, TheTrialPromptsQuestionDeclinedAndThePromptEndedStartNoB
     EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
 }
 
+// The prompt's keys on a one-entry list keep its cursor there; the member row's Right steps to the next
+// member present, and the member decided is the one the trial sends on alone.
+TEST(MenuPathsPlayTest, TheTrialPromptsKeysKeepItsOneEntryAndSendTheMemberTheRowStepsTo) {
+    int status = 0;
+    const std::string printed = MenuPathsPlayPrinted("trial_prompt_moves.txt", status);
+    ASSERT_EQ(status, game::HostRun::kSucceeded) << printed;
+    const auto printedInOrder = {
+        "kestrel: stage 6 of 10, the entry list: ",
+        "the entry list of 1 entries, the cursor on entry 0 (Herb Tonic), the detail mode off",
+        "kestrel: stage 7 of 10, the question: ",
+        "the question about Herb Tonic open",
+        "kestrel: stage 8 of 10, the member row: ",
+        "the member row for the Herb Tonic, its cursor on member 0 (Ada)",
+        "kestrel: stage 9 of 10, Brann picked: ",
+        "the member row for the Herb Tonic, its cursor on member 1 (Brann)",
+        "[General] Event 'mistwood_solo_trial' ended",
+        "kestrel: stage 10 of 10, Brann sent: ",
+        "the entry prompt closed with a member sent; party: Brann 95/95 HP",
+        "kestrel: playthrough: 10 of 10 stages reached",
+    };
+    ASSERT_TRUE(play_script::InOrder(printed, printedInOrder)) << printed;
+    EXPECT_NE(printed.find(", 0 exceptions"), std::string::npos) << printed;
+}
+
 TEST(MenuPathsPlayTest, TheLedgersLeafTeachesMendAndItsSealIsUsedWithoutATarget) {
     int status = 0;
     const std::string printed = MenuPathsPlayPrinted("menu_paths_ledger.txt", status);
