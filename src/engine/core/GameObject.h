@@ -134,6 +134,8 @@ public:
     }
 
     const std::vector<Component*>& components() const { return components_; }
+    // The behaviours among the components, in their order.
+    const std::vector<MonoBehaviour*>& behaviours() const { return behaviours_; }
     std::string TypeName() const override { return "GameObject"; }
 
 private:

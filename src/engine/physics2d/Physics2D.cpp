@@ -735,13 +735,35 @@ struct ContactShape {
 // is reused within a frame).
 using ContactKey = std::pair<const Collider2D*, const Collider2D*>;
 
-// What the steps keep to spare their allocations: the shapes of the step, the contacts looked up and the
-// behaviours told.
+// A shape's reach along x as the pair search sweeps it: its place in the step's list and whether it is a
+// trigger.
+struct ContactSpan {
+    float lo;
+    float hi;
+    std::uint32_t index;
+    bool isTrigger;
+};
+
+// Two places in the step's list of shapes: a trigger first, then the shape it may touch.
+using ShapePair = std::pair<std::uint32_t, std::uint32_t>;
+
+using ColliderPair = std::pair<Ref<Collider2D>, Ref<Collider2D>>;
+
+// What the steps keep to spare their allocations: the shapes of the step, the sweep's spans and the pairs it
+// finds (and their count per trigger), the contacts looked up, the behaviours told, and a spare list for the
+// next step's contacts.
 struct TriggerStepScratch {
     std::vector<ContactShape> usable;
+    std::vector<ContactSpan> spans;
+    std::vector<ContactSpan> openTriggers;
+    std::vector<ContactSpan> openOthers;
+    std::vector<ShapePair> found;
+    std::vector<ShapePair> candidates;
+    std::vector<std::uint32_t> firsts;
     std::vector<ContactKey> keys;
     std::vector<ContactKey> sortedKeys;
-    std::vector<Ref<MonoBehaviour>> behaviours;
+    std::vector<MonoBehaviour*> behaviours;
+    std::vector<ColliderPair> spare;
 };
 
 // The collider's world box, taken again only once its transform or shape changed.
@@ -805,38 +827,137 @@ bool InContact(const LayerMatrix& matrix, ContactShape& a, ContactShape& b) {
 
 enum class ContactCall { kEnter, kStay, kExit };
 
-// Tells the behaviours of the collider's object of the other collider; both must still be alive. The
-// behaviours are those on the object when the call comes, each skipped once it is gone.
-void Tell(TriggerStepScratch& scratch, const Ref<Collider2D>& self, const Ref<Collider2D>& other,
-          ContactCall call) {
-    if (!self || !other)
+void Deliver(Engine& engine, MonoBehaviour* b, Collider2D* o, ContactCall call) {
+    engine.GuardCall([b, o, call] {
+        switch (call) {
+            case ContactCall::kEnter:
+                b->OnTriggerEnter2D(o);
+                break;
+            case ContactCall::kStay:
+                b->OnTriggerStay2D(o);
+                break;
+            case ContactCall::kExit:
+                b->OnTriggerExit2D(o);
+                break;
+        }
+    });
+}
+
+// Tells the behaviours of the collider's object of the other collider; `self` and `other` are the two sides
+// as they are now, null once destroyed, and nothing is told unless both are alive. The behaviours are those
+// on the object when the call comes, each skipped once it or the other side is gone (no object's memory is
+// reused within a frame, so a destroyed one still reads as dead).
+void Tell(TriggerStepScratch& scratch, Collider2D* self, Collider2D* other, ContactCall call) {
+    if (self == nullptr || other == nullptr)
         return;
-    // A callback that steps the contacts again finds the list taken and makes its own.
-    std::vector<Ref<MonoBehaviour>> behaviours = std::move(scratch.behaviours);
-    behaviours.clear();
-    for (Component* component : self->gameObject()->components())
-        if (MonoBehaviour* behaviour = detail::AsBehaviour(component))
-            behaviours.emplace_back(behaviour);
-    for (const Ref<MonoBehaviour>& behaviour : behaviours) {
-        if (!behaviour || !other)
-            continue;
-        MonoBehaviour* b = behaviour.get();
-        Collider2D* o = other.get();
-        Engine::Current().GuardCall([b, o, call] {
-            switch (call) {
-                case ContactCall::kEnter:
-                    b->OnTriggerEnter2D(o);
-                    break;
-                case ContactCall::kStay:
-                    b->OnTriggerStay2D(o);
-                    break;
-                case ContactCall::kExit:
-                    b->OnTriggerExit2D(o);
-                    break;
-            }
-        });
+    const std::vector<MonoBehaviour*>& listed = self->gameObject()->behaviours();
+    const std::size_t count = listed.size();
+    if (count == 0)
+        return;
+    Engine& engine = Engine::Current();
+    if (count == 1) {
+        if (MonoBehaviour* only = listed[0]; Alive(only))
+            Deliver(engine, only, other, call);
+        return;
     }
-    scratch.behaviours = std::move(behaviours);
+    // A callback may add or remove behaviours. Most objects hold a few, kept here; past that the scratch's
+    // list serves, and a callback that steps the contacts again finds it taken and makes its own.
+    constexpr std::size_t kKept = 4;
+    MonoBehaviour* kept[kKept];
+    std::vector<MonoBehaviour*> more;
+    MonoBehaviour* const* told = kept;
+    if (count <= kKept) {
+        for (std::size_t k = 0; k < count; ++k)
+            kept[k] = listed[k];
+    } else {
+        more = std::move(scratch.behaviours);
+        more.assign(listed.begin(), listed.end());
+        told = more.data();
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        MonoBehaviour* b = told[k];
+        if (Alive(b) && (k == 0 || Alive(other)))
+            Deliver(engine, b, other, call);
+    }
+    if (count > kKept)
+        scratch.behaviours = std::move(more);
+}
+
+// The pairs of the step's shapes that may touch, in the order the contacts are kept: every pair with a
+// trigger whose reaches along x meet (closed ends, so it holds every pair whose boxes share area), as
+// (trigger, other) with a pair of two triggers as (earlier, later); by the trigger in registration order,
+// then by the other. A shape whose box has no number on x meets nothing.
+const std::vector<ShapePair>& PairsThatMayTouch(TriggerStepScratch& scratch) {
+    const std::vector<ContactShape>& usable = scratch.usable;
+    const std::size_t count = usable.size();
+    std::vector<ContactSpan>& spans = scratch.spans;
+    spans.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ContactShape& shape = usable[i];
+        if (std::isnan(shape.min.x) || std::isnan(shape.max.x))
+            continue;
+        spans.push_back(ContactSpan{std::min(shape.min.x, shape.max.x), std::max(shape.min.x, shape.max.x),
+                                    static_cast<std::uint32_t>(i), shape.isTrigger});
+    }
+    std::sort(spans.begin(), spans.end(),
+              [](const ContactSpan& a, const ContactSpan& b) { return a.lo < b.lo; });
+    // The sweep: each span meets the spans still open where it begins. The solid ones are closed only when
+    // a trigger comes to meet them.
+    std::vector<ContactSpan>& triggers = scratch.openTriggers;
+    std::vector<ContactSpan>& others = scratch.openOthers;
+    std::vector<ShapePair>& found = scratch.found;
+    triggers.clear();
+    others.clear();
+    found.clear();
+    const auto meet = [&found](std::vector<ContactSpan>& open, const ContactSpan& span) {
+        std::size_t kept = 0;
+        ContactSpan* at = open.data();
+        const std::size_t size = open.size();
+        for (std::size_t k = 0; k < size; ++k) {
+            const ContactSpan& other = at[k];
+            if (other.hi < span.lo)
+                continue;
+            at[kept++] = other;
+            if (other.isTrigger && span.isTrigger)
+                found.emplace_back(std::min(other.index, span.index), std::max(other.index, span.index));
+            else if (other.isTrigger)
+                found.emplace_back(other.index, span.index);
+            else
+                found.emplace_back(span.index, other.index);
+        }
+        open.resize(kept);
+    };
+    for (const ContactSpan& span : spans) {
+        meet(triggers, span);
+        if (span.isTrigger) {
+            meet(others, span);
+            triggers.push_back(span);
+        } else {
+            others.push_back(span);
+        }
+    }
+    // Into order: by the first side (a count per shape), then by the second within each.
+    std::vector<std::uint32_t>& firsts = scratch.firsts;
+    firsts.assign(count + 1, 0);
+    for (const ShapePair& pair : found)
+        ++firsts[pair.first + 1];
+    for (std::size_t i = 0; i < count; ++i)
+        firsts[i + 1] += firsts[i];
+    std::vector<ShapePair>& out = scratch.candidates;
+    out.resize(found.size());
+    ShapePair* placed = out.data();
+    for (const ShapePair& pair : found)
+        placed[firsts[pair.first]++] = pair;
+    for (std::size_t k = 1; k < out.size(); ++k) {
+        const ShapePair pair = placed[k];
+        std::size_t at = k;
+        while (at > 0 && placed[at - 1].first == pair.first && placed[at - 1].second > pair.second) {
+            placed[at] = placed[at - 1];
+            --at;
+        }
+        placed[at] = pair;
+    }
+    return out;
 }
 
 // The contacts whose both sides are alive now, by address, in their order; the step mostly finds the
@@ -844,6 +965,12 @@ void Tell(TriggerStepScratch& scratch, const Ref<Collider2D>& self, const Ref<Co
 // lists are the scratch's while it lasts (a callback that steps the contacts again makes its own).
 class LiveContacts {
 public:
+    // The contacts the step just found, every side alive.
+    LiveContacts(TriggerStepScratch& scratch, std::vector<ContactKey>&& keys)
+        : scratch_(scratch), keys_(std::move(keys)), sorted_(std::move(scratch.sortedKeys)) {
+        sorted_.clear();
+    }
+    // Pairs of references, a pair with a destroyed side left out.
     template <class Pairs>
     LiveContacts(TriggerStepScratch& scratch, const Pairs& pairs)
         : scratch_(scratch), keys_(std::move(scratch.keys)), sorted_(std::move(scratch.sortedKeys)) {
@@ -902,21 +1029,24 @@ void Physics2D::StepTriggerContacts() {
                                       collider->gameObject()->layer(), collider->isTrigger});
         anyTrigger = anyTrigger || collider->isTrigger;
     }
-    using Pair = std::pair<Ref<Collider2D>, Ref<Collider2D>>;
-    std::vector<Pair> now;
+    using Pair = ColliderPair;
+    // A callback that steps the contacts again finds the spare and the keys taken and makes its own.
+    std::vector<Pair> now = std::move(scratch.spare);
+    std::vector<ContactKey> nowKeys = std::move(scratch.keys);
+    now.clear();
+    nowKeys.clear();
     // Only pairs with a trigger count: each trigger against every other collider, a pair of two triggers
-    // once; kept as (earlier, later) in registration order.
+    // once, in the order of the trigger that comes first, then of the other; kept as (earlier, later) in
+    // registration order.
     const LayerMatrix& matrix = Matrix();
-    for (std::size_t i = 0; anyTrigger && i < usable.size(); ++i) {
-        if (!usable[i].isTrigger)
-            continue;
-        for (std::size_t j = 0; j < usable.size(); ++j) {
-            if (j == i || (j < i && usable[j].isTrigger))
-                continue;
-            if (InContact(matrix, usable[i], usable[j]))
-                now.emplace_back(usable[std::min(i, j)].collider, usable[std::max(i, j)].collider);
-        }
-    }
+    if (anyTrigger)
+        for (const auto& [i, j] : PairsThatMayTouch(scratch))
+            if (InContact(matrix, usable[i], usable[j])) {
+                Collider2D* first = usable[std::min(i, j)].collider;
+                Collider2D* second = usable[std::max(i, j)].collider;
+                now.emplace_back(first, second);
+                nowKeys.emplace_back(first, second);
+            }
 
     TriggerContactState& state = Engine::Current().Service<TriggerContactState>();
     std::vector<Pair> before;
@@ -925,13 +1055,15 @@ void Physics2D::StepTriggerContacts() {
     // the search ran, and no object's memory is reused within a frame, so a live collider at the address of
     // one of them is that one.
     {
-        LiveContacts found(scratch, now);
+        LiveContacts found(scratch, std::move(nowKeys));
         for (std::size_t k = 0; k < before.size(); ++k) {
             const Pair& old = before[k];
-            if (found.Has(k, old.first.get(), old.second.get()))
+            Collider2D* first = old.first.get();
+            Collider2D* second = old.second.get();
+            if (found.Has(k, first, second))
                 continue;
-            Tell(scratch, old.first, old.second, ContactCall::kExit);
-            Tell(scratch, old.second, old.first, ContactCall::kExit);
+            Tell(scratch, first, second, ContactCall::kExit);
+            Tell(scratch, old.second.get(), old.first.get(), ContactCall::kExit);
         }
     }
     // Only the contacts of the last step alive now: one found dead here may have left its address to a
@@ -939,12 +1071,15 @@ void Physics2D::StepTriggerContacts() {
     LiveContacts held(scratch, before);
     for (std::size_t k = 0; k < now.size(); ++k) {
         const Pair& pair = now[k];
-        const ContactCall call =
-            held.Has(k, pair.first.get(), pair.second.get()) ? ContactCall::kStay : ContactCall::kEnter;
-        Tell(scratch, pair.first, pair.second, call);
-        Tell(scratch, pair.second, pair.first, call);
+        Collider2D* first = pair.first.get();
+        Collider2D* second = pair.second.get();
+        const ContactCall call = held.Has(k, first, second) ? ContactCall::kStay : ContactCall::kEnter;
+        Tell(scratch, first, second, call);
+        Tell(scratch, pair.second.get(), pair.first.get(), call);
     }
     state.touching = std::move(now);
+    before.clear();
+    scratch.spare = std::move(before);
 }
 
 }  // namespace eng

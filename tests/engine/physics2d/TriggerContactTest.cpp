@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,138 @@ TEST_F(TriggerContactTest, ABoxMovedWhileSwitchedOffIsMetWhereItIsNow) {
     walker->set_enabled(true);
     Step();
     EXPECT_EQ(Take(gate), std::vector<std::string>{"exit Walker"});
+}
+
+// The calls of every side in one list, as "Self: enter Other", in the order they came.
+TEST_F(TriggerContactTest, ContactsAreToldByTheirFirstTriggerInRegistrationOrderWhereverTheyLie) {
+    struct Heard : eng::MonoBehaviour {
+        std::vector<std::string>* log = nullptr;
+        void Add(const char* what, eng::Collider2D* other) {
+            log->push_back(gameObject()->name() + ": " + what + " " + other->gameObject()->name());
+        }
+        void OnTriggerEnter2D(eng::Collider2D* other) override { Add("enter", other); }
+        void OnTriggerStay2D(eng::Collider2D* other) override { Add("stay", other); }
+        void OnTriggerExit2D(eng::Collider2D* other) override { Add("exit", other); }
+    };
+    std::vector<std::string> log;
+    // Registered from right to left but for the wide trigger; a trigger after a solid box it touches.
+    const auto make = [&](const std::string& name, float x, float width, bool trigger) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->transform()->set_localPosition({x, 0.0f, 0.0f});
+        auto* box = go->AddComponent<eng::BoxCollider2D>();
+        box->size = {width, 16.0f};
+        box->isTrigger = trigger;
+        go->AddComponent<Heard>()->log = &log;
+        return box;
+    };
+    make("W0", 40.0f, 16.0f, false);
+    make("T1", 20.0f, 100.0f, true);
+    make("W2", 0.0f, 16.0f, false);
+    eng::BoxCollider2D* t3 = make("T3", 40.0f, 16.0f, true);
+    make("W4", 30.0f, 16.0f, false);
+    make("W5", 48.0f, 0.0f, false);  // no width, on T3's right edge: inside T1 alone
+    Step();
+    const std::vector<std::string> entered = {"W0: enter T1", "T1: enter W0", "T1: enter W2", "W2: enter T1",
+                                              "T1: enter T3", "T3: enter T1", "T1: enter W4", "W4: enter T1",
+                                              "T1: enter W5", "W5: enter T1", "W0: enter T3", "T3: enter W0",
+                                              "T3: enter W4", "W4: enter T3"};
+    EXPECT_EQ(log, entered);
+    log.clear();
+    t3->transform()->set_localPosition({-100.0f, 0.0f, 0.0f});
+    Step();
+    const std::vector<std::string> moved = {"T1: exit T3", "T3: exit T1", "W0: exit T3", "T3: exit W0",
+                                            "T3: exit W4", "W4: exit T3", "W0: stay T1", "T1: stay W0",
+                                            "T1: stay W2", "W2: stay T1", "T1: stay W4", "W4: stay T1",
+                                            "T1: stay W5", "W5: stay T1"};
+    EXPECT_EQ(log, moved);
+}
+
+// What a contact's callback does to the world while the step tells it: the behaviours told are those on
+// the object when its call began, each skipped once gone, and a side destroyed hears and is named nothing.
+TEST_F(TriggerContactTest, ACallbackThatChangesTheWorldMidStepIsHeardAsItLeavesIt) {
+    struct Meddler : eng::MonoBehaviour {
+        std::function<void(eng::Collider2D*)> onEnter;
+        void OnTriggerEnter2D(eng::Collider2D* other) override {
+            if (onEnter)
+                onEnter(other);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(eng::Collider2D& gate, eng::Collider2D& other)> act;
+        std::vector<std::string> gateFirst;
+        std::vector<std::string> walkerFirst;
+        std::vector<std::string> gateThen;
+        std::vector<std::string> walkerThen;
+    };
+    const std::vector<Case> cases = {
+        {"it throws",
+         [](eng::Collider2D&, eng::Collider2D&) { throw std::runtime_error("mid-step"); },
+         {"enter Walker"},
+         {"enter Gate"},
+         {"stay Walker"},
+         {"stay Gate"}},
+        {"it destroys its object's log",
+         [](eng::Collider2D& gate, eng::Collider2D&) {
+             eng::Object::DestroyImmediate(gate.GetComponent<ContactLog>());
+         },
+         {},
+         {"enter Gate"},
+         {},
+         {"stay Gate"}},
+        {"it adds a second log after the first",
+         [](eng::Collider2D& gate, eng::Collider2D&) { gate.gameObject()->AddComponent<ContactLog>(); },
+         {"enter Walker"},
+         {"enter Gate"},
+         {"stay Walker", "stay Walker"},
+         {"stay Gate"}},
+        {"it destroys the other collider",
+         [](eng::Collider2D&, eng::Collider2D& other) { eng::Object::DestroyImmediate(&other); },
+         {},
+         {},
+         {},
+         {}},
+        {"it steps the contacts again",
+         [](eng::Collider2D&, eng::Collider2D&) { eng::Physics2D::StepTriggerContacts(); },
+         {"enter Walker", "enter Walker"},
+         {"enter Gate", "enter Gate"},
+         {"stay Walker"},
+         {"stay Gate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::GameObject* gateObject = eng::GameObject::Create("Gate");
+        gateObject->set_layer(9);
+        auto* gate = gateObject->AddComponent<eng::BoxCollider2D>();
+        gate->size = {16.0f, 16.0f};
+        gate->isTrigger = true;
+        auto* meddler = gateObject->AddComponent<Meddler>();
+        gateObject->AddComponent<ContactLog>();
+        eng::GameObject* walker = Box("Walker", 4.0f, 0.0f, false)->gameObject();
+        bool acted = false;
+        meddler->onEnter = [&](eng::Collider2D* other) {
+            if (acted)
+                return;
+            acted = true;
+            c.act(*gate, *other);
+        };
+        Step();
+        const auto logOf = [](eng::GameObject* go) {
+            std::vector<std::string> calls;
+            for (ContactLog* log : go->GetComponents<ContactLog>()) {
+                calls.insert(calls.end(), log->calls.begin(), log->calls.end());
+                log->calls.clear();
+            }
+            return calls;
+        };
+        EXPECT_EQ(logOf(gateObject), c.gateFirst);
+        EXPECT_EQ(logOf(walker), c.walkerFirst);
+        Step();
+        EXPECT_EQ(logOf(gateObject), c.gateThen);
+        EXPECT_EQ(logOf(walker), c.walkerThen);
+        eng::Object::DestroyImmediate(gateObject);
+        eng::Object::DestroyImmediate(walker);
+    }
 }
 
 }  // namespace
