@@ -12,6 +12,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/BehaviourCast.h"
+#include "engine/core/BehaviourSnapshot.h"
 #include "engine/core/Console.h"
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/GameObject.h"
@@ -179,30 +180,6 @@ void Engine::Destroy(Object* obj, float delay) {
     destroyQueue_.push_back({obj, obj->serial_, 0.0});
 }
 
-namespace {
-
-// A copy of an object's behaviour list to walk while the life-cycle calls it makes may change the list. Most
-// objects hold one or two behaviours, which it keeps without allocating.
-class BehaviourSnapshot {
-public:
-    explicit BehaviourSnapshot(const std::vector<MonoBehaviour*>& list) : size_(list.size()) {
-        if (size_ <= kKept)
-            std::copy(list.begin(), list.end(), kept_.begin());
-        else
-            more_ = list;
-    }
-    MonoBehaviour* const* begin() const { return size_ <= kKept ? kept_.data() : more_.data(); }
-    MonoBehaviour* const* end() const { return begin() + size_; }
-
-private:
-    static constexpr std::size_t kKept = 4;
-    std::size_t size_;
-    std::array<MonoBehaviour*, kKept> kept_{};
-    std::vector<MonoBehaviour*> more_;
-};
-
-}  // namespace
-
 void Engine::DestroyImmediate(Object* obj) {
     if (!Alive(obj))
         return;
@@ -257,7 +234,7 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
     // Disable notifications for the whole tree first (parents before children), then destroy notifications.
     for (GameObject* go : tree) {
         go->activeInHierarchy_ = false;
-        for (MonoBehaviour* b : BehaviourSnapshot(go->behaviours_))
+        for (MonoBehaviour* b : detail::BehaviourSnapshot(go->behaviours_))
             if (b->live_)
                 Deactivate(b);
     }
@@ -345,7 +322,7 @@ void Engine::RefreshActivation(GameObject* go) {
     if (now == go->activeInHierarchy_)
         return;
     go->activeInHierarchy_ = now;
-    for (MonoBehaviour* b : BehaviourSnapshot(go->behaviours_)) {
+    for (MonoBehaviour* b : detail::BehaviourSnapshot(go->behaviours_)) {
         if (!Alive(b))
             continue;
         if (now) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/BehaviourCast.h"
+#include "engine/core/BehaviourSnapshot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Find.h"
@@ -750,8 +751,7 @@ using ShapePair = std::pair<std::uint32_t, std::uint32_t>;
 using ColliderPair = std::pair<Ref<Collider2D>, Ref<Collider2D>>;
 
 // What the steps keep to spare their allocations: the shapes of the step, the sweep's spans and the pairs it
-// finds (and their count per trigger), the contacts looked up, the behaviours told, and a spare list for the
-// next step's contacts.
+// finds (and their count per trigger), the contacts looked up and a spare list for the next step's contacts.
 struct TriggerStepScratch {
     std::vector<ContactShape> usable;
     std::vector<ContactSpan> spans;
@@ -762,7 +762,6 @@ struct TriggerStepScratch {
     std::vector<std::uint32_t> firsts;
     std::vector<ContactKey> keys;
     std::vector<ContactKey> sortedKeys;
-    std::vector<MonoBehaviour*> behaviours;
     std::vector<ColliderPair> spare;
 };
 
@@ -847,40 +846,19 @@ void Deliver(Engine& engine, MonoBehaviour* b, Collider2D* o, ContactCall call) 
 // as they are now, null once destroyed, and nothing is told unless both are alive. The behaviours are those
 // on the object when the call comes, each skipped once it or the other side is gone (no object's memory is
 // reused within a frame, so a destroyed one still reads as dead).
-void Tell(TriggerStepScratch& scratch, Collider2D* self, Collider2D* other, ContactCall call) {
+void Tell(Collider2D* self, Collider2D* other, ContactCall call) {
     if (self == nullptr || other == nullptr)
         return;
     const std::vector<MonoBehaviour*>& listed = self->gameObject()->behaviours();
-    const std::size_t count = listed.size();
-    if (count == 0)
+    if (listed.empty())
         return;
     Engine& engine = Engine::Current();
-    if (count == 1) {
-        if (MonoBehaviour* only = listed[0]; Alive(only))
-            Deliver(engine, only, other, call);
-        return;
-    }
-    // A callback may add or remove behaviours. Most objects hold a few, kept here; past that the scratch's
-    // list serves, and a callback that steps the contacts again finds it taken and makes its own.
-    constexpr std::size_t kKept = 4;
-    MonoBehaviour* kept[kKept];
-    std::vector<MonoBehaviour*> more;
-    MonoBehaviour* const* told = kept;
-    if (count <= kKept) {
-        for (std::size_t k = 0; k < count; ++k)
-            kept[k] = listed[k];
-    } else {
-        more = std::move(scratch.behaviours);
-        more.assign(listed.begin(), listed.end());
-        told = more.data();
-    }
-    for (std::size_t k = 0; k < count; ++k) {
-        MonoBehaviour* b = told[k];
-        if (Alive(b) && (k == 0 || Alive(other)))
+    bool first = true;
+    for (MonoBehaviour* b : detail::BehaviourSnapshot(listed)) {
+        if (Alive(b) && (first || Alive(other)))
             Deliver(engine, b, other, call);
+        first = false;
     }
-    if (count > kKept)
-        scratch.behaviours = std::move(more);
 }
 
 // The pairs of the step's shapes that may touch, in the order the contacts are kept: every pair with a
@@ -1062,8 +1040,8 @@ void Physics2D::StepTriggerContacts() {
             Collider2D* second = old.second.get();
             if (found.Has(k, first, second))
                 continue;
-            Tell(scratch, first, second, ContactCall::kExit);
-            Tell(scratch, old.second.get(), old.first.get(), ContactCall::kExit);
+            Tell(first, second, ContactCall::kExit);
+            Tell(old.second.get(), old.first.get(), ContactCall::kExit);
         }
     }
     // Only the contacts of the last step alive now: one found dead here may have left its address to a
@@ -1074,8 +1052,8 @@ void Physics2D::StepTriggerContacts() {
         Collider2D* first = pair.first.get();
         Collider2D* second = pair.second.get();
         const ContactCall call = held.Has(k, first, second) ? ContactCall::kStay : ContactCall::kEnter;
-        Tell(scratch, first, second, call);
-        Tell(scratch, pair.second.get(), pair.first.get(), call);
+        Tell(first, second, call);
+        Tell(pair.second.get(), pair.first.get(), call);
     }
     state.touching = std::move(now);
     before.clear();
