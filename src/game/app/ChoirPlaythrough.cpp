@@ -122,7 +122,7 @@ bool MusicVolumeIs(float share) {
     return std::abs(MusicVolume() - MusicVolumeAt(share)) <= 1e-4f;
 }
 
-std::int32_t MapInt(std::int32_t index) {
+std::int32_t ChoirMapInt(std::int32_t index) {
     return ScriptVariables::Instance().Get(ScriptVariableKind::VMapInt, index);
 }
 
@@ -291,12 +291,12 @@ std::optional<std::string> Playthrough::ChoirRumour() {
     const MessageWindowPresenter& window = MessageWindowPresenter::Instance();
     const std::string& key = window.GetCurrentKey();
     if (!window.IsOpen() || (key != "story.rumour.good" && key != "story.rumour.bad") ||
-        MapInt(kHushInt) != kHushMilliseconds || !MusicVolumeIs(kHushShare))
+        ChoirMapInt(kHushInt) != kHushMilliseconds || !MusicVolumeIs(kHushShare))
         return std::nullopt;
     return fmt::format(
         "the music at {:.2f}, a fifth of the player's {:.2f}; a hush of map integer {}'s {} "
         "milliseconds, then \"{}\" ({})",
-        MusicVolume(), MusicVolumeAt(1.0f), kHushInt, MapInt(kHushInt), MessageTable::Instance()->Get(key),
+        MusicVolume(), MusicVolumeAt(1.0f), kHushInt, ChoirMapInt(kHushInt), MessageTable::Instance()->Get(key),
         key);
 }
 
@@ -308,7 +308,7 @@ std::optional<std::string> Playthrough::ChoirProcession() {
         !sound.IsFirstChannelActive(kChimeChannel) ||
         sound.GetFirstChannelSoundId(kChimeChannel) != kChimeEffect ||
         PartyNames(Party()) != std::vector<std::string>{"Brann", "Ada", "Cela", "Dorn"} ||
-        HallStandingOf(kCela).row != MapInt(kStashRowInt) || leaderSlot != 0)
+        HallStandingOf(kCela).row != ChoirMapInt(kStashRowInt) || leaderSlot != 0)
         return std::nullopt;
     return fmt::format(
         "\"{}\"; the music back at {:.2f}; sound effect {} ringing on the first channel {}; {}; the "
@@ -323,7 +323,7 @@ std::optional<std::string> Playthrough::ChoirFarewell() {
         HallStandingOf(kCela).row != kBackRow || FieldLocationState::Instance().location.leaderSlot != -1)
         return std::nullopt;
     for (std::int32_t index = 0; index < kMapInts; ++index)
-        if (MapInt(index) != 0)
+        if (ChoirMapInt(index) != 0)
             return std::nullopt;
     return fmt::format("\"{}\"; {}; the location's leader slot {}; map integers 0 to {} all 0", line,
                        HallStandingsText(kParty), FieldLocationState::Instance().location.leaderSlot,
