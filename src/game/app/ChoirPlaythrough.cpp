@@ -296,8 +296,8 @@ std::optional<std::string> Playthrough::ChoirRumour() {
     return fmt::format(
         "the music at {:.2f}, a fifth of the player's {:.2f}; a hush of map integer {}'s {} "
         "milliseconds, then \"{}\" ({})",
-        MusicVolume(), MusicVolumeAt(1.0f), kHushInt, ChoirMapInt(kHushInt), MessageTable::Instance()->Get(key),
-        key);
+        MusicVolume(), MusicVolumeAt(1.0f), kHushInt, ChoirMapInt(kHushInt),
+        MessageTable::Instance()->Get(key), key);
 }
 
 std::optional<std::string> Playthrough::ChoirProcession() {
