@@ -2,9 +2,9 @@
 // stages of a new game as far as the town, the walk to the toymaker's corner, then the troop's bout, each of
 // its stages with its detector: the shieldmen's wall over the party, the drummer's whistle missing every
 // member, a member dented, his borrowed rally beat on a soldier drawn at random, and his tap at the dented
-// member taken by the walled member with the most HP. Also his tin knight beside the troop (`stages tin-knight`):
-// the walk on to the knight, a member's shield polished to a mirror, and the knight's jabs at that member
-// turned back onto him.
+// member taken by the walled member with the most HP. Also his tin knight beside the troop (`stages
+// tin-knight`): the walk on to the knight, a member's shield polished to a mirror, and the knight's jabs at
+// that member turned back onto him.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -49,8 +49,8 @@ constexpr std::int32_t kTroopTap = 1761;
 constexpr std::int32_t kTroopWallRecord = 1756;
 constexpr std::int32_t kTroopDentRecord = 1757;
 
-// The knight's bout (the Tin Knight alone), the return's line, and the tile below the knight (at (1, 14)), facing
-// up as the step there leaves the party before it turns to him.
+// The knight's bout (the Tin Knight alone), the return's line, and the tile below the knight (at (1, 14)),
+// facing up as the step there leaves the party before it turns to him.
 constexpr std::int32_t kKnightFormation = 1762;
 constexpr const char* kKnightKey = "enemy.tinknight.knight";
 constexpr const char* kKnightEventStarted = "Event 'emberford_tinknight' started";
@@ -267,18 +267,19 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TinKnightStages() {
         made.push_back({{"tinknight-corner", "the toymaker's corner",
                          "the walk to the toymaker's corner, facing his tin troop at (1, 15)", 1800},
                         &Playthrough::TinTroopReached});
-        made.push_back({{"tinknight", "the tin knight", "one step up to (2, 14), below the tin knight at (1, 14)",
-                         600},
-                        &Playthrough::TinKnightReached});
+        made.push_back(
+            {{"tinknight", "the tin knight", "one step up to (2, 14), below the tin knight at (1, 14)", 600},
+             &Playthrough::TinKnightReached});
         made.push_back({{"tinknight-met", "the tin knight's bout",
                          "the toymaker's event to start the tin knight's bout (formation 1762)", 1800},
                         &Playthrough::TinKnightMet});
         made.push_back({{"tinknight-mirror", "the mirror polish",
                          "the knight's Mirror Polish on a member (condition 413, record 663)", 3600},
                         &Playthrough::TinKnightMirrored});
-        made.push_back({{"tinknight-turned", "the jab turned back",
-                         "the knight's Tin Jab (command 1763) at the mirrored member turned back onto him", 3600},
-                        &Playthrough::TinKnightTurned});
+        made.push_back(
+            {{"tinknight-turned", "the jab turned back",
+              "the knight's Tin Jab (command 1763) at the mirrored member turned back onto him", 3600},
+             &Playthrough::TinKnightTurned});
         made.push_back({{"tinknight-won", "the knight shelved", kSideFightWonWaitsFor, 5400},
                         &Playthrough::TinKnightWon});
         return made;

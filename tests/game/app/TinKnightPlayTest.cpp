@@ -1,6 +1,6 @@
 // Old Pell's tin knight beside his troop in Emberford (`tin_knight.txt`, `stages tin-knight`): the toymaker's
-// event starts formation 1762; the knight's Mirror Polish lays the mirror shield (condition 413, record 663) on
-// a member, and his Tin Jab at that member is turned back onto him; the bout won brings the return event's
+// event starts formation 1762; the knight's Mirror Polish lays the mirror shield (condition 413, record 663)
+// on a member, and his Tin Jab at that member is turned back onto him; the bout won brings the return event's
 // line.
 #include <gtest/gtest.h>
 
