@@ -248,6 +248,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPiperStages, &PiperStages()},
                  std::pair{kBeaconStages, &BeaconStages()},
                  std::pair{kTinTroopStages, &TinTroopStages()},
+                 std::pair{kTinKnightStages, &TinKnightStages()},
                  std::pair{kTanneryStages, &TanneryStages()},
                  std::pair{kDevToolsSystemStages, &DevToolsSystemStages()},
                  std::pair{kDevToolsPartyStages, &DevToolsPartyStages()},

@@ -404,6 +404,9 @@ public:
     // Old Pell's tin troop in Emberford: the drummer's whistle missing every member above its level gate,
     // and his tap at a dented member taken by the member behind the shieldmen's wall with the most HP.
     static constexpr std::string_view kTinTroopStages = "tin-troop";
+    // Old Pell's tin knight beside the troop: the knight's jab at a member behind a mirror shield turned back
+    // onto him.
+    static constexpr std::string_view kTinKnightStages = "tin-knight";
     // Greta's tannery in Emberford: a bout opened with the party on both sides of the foe, in which the
     // battle event brings two hands in, takes one out of the battle and dismisses Dorn from the party.
     static constexpr std::string_view kTanneryStages = "tannery-battle";
@@ -854,6 +857,7 @@ private:
     static const std::vector<RoadStage>& PiperStages();
     static const std::vector<RoadStage>& BeaconStages();
     static const std::vector<RoadStage>& TinTroopStages();
+    static const std::vector<RoadStage>& TinKnightStages();
     static const std::vector<RoadStage>& TanneryStages();
     static const std::vector<RoadStage>& DevToolsSystemStages();
     static const std::vector<RoadStage>& DevToolsPartyStages();
@@ -1284,6 +1288,14 @@ private:
     std::optional<std::string> TinTroopCovered();
     std::optional<std::string> TinTroopRallied();
     std::optional<std::string> TinTroopWon();
+    // His tin knight (TinTroopPlaythrough.cpp): the step on to the knight, the bout started from his event, a
+    // member's shield polished to a mirror (condition 413), the knight's Tin Jab at that member turned back
+    // onto him, and the bout won with the return event's line on the field.
+    std::optional<std::string> TinKnightReached();
+    std::optional<std::string> TinKnightMet();
+    std::optional<std::string> TinKnightMirrored();
+    std::optional<std::string> TinKnightTurned();
+    std::optional<std::string> TinKnightWon();
     // Greta's tannery (TanneryPlaythrough.cpp): the tanner reached, the bout opened on both sides, Mossa
     // brought in, Wynn taken out, Rook joined to the party, Corwin joined in Wynn's place, Dorn dismissed,
     // and the bout won with her thanks (the new boy's name entry is read by the hall's evening stages).

@@ -2,7 +2,9 @@
 // stages of a new game as far as the town, the walk to the toymaker's corner, then the troop's bout, each of
 // its stages with its detector: the shieldmen's wall over the party, the drummer's whistle missing every
 // member, a member dented, his borrowed rally beat on a soldier drawn at random, and his tap at the dented
-// member taken by the walled member with the most HP.
+// member taken by the walled member with the most HP. Also his tin knight beside the troop (`stages
+// tin-knight`): the walk on to the knight, a member's shield polished to a mirror, and the knight's jabs at
+// that member turned back onto him.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -46,6 +48,20 @@ constexpr std::int32_t kTroopRally = 1760;
 constexpr std::int32_t kTroopTap = 1761;
 constexpr std::int32_t kTroopWallRecord = 1756;
 constexpr std::int32_t kTroopDentRecord = 1757;
+
+// The knight's bout (the Tin Knight alone), the return's line, and the tile below the knight (at (1, 14)),
+// facing up as the step there leaves the party before it turns to him.
+constexpr std::int32_t kKnightFormation = 1762;
+constexpr const char* kKnightKey = "enemy.tinknight.knight";
+constexpr const char* kKnightEventStarted = "Event 'emberford_tinknight' started";
+constexpr const char* kKnightShelvedKey = "field.tinknight.shelved";
+constexpr std::int32_t kKnightStandX = 2;
+constexpr std::int32_t kKnightStandY = 14;
+constexpr std::int32_t kKnightFacingUp = 1;
+// The knight's jab, and the mirror his polish lays on a member (condition record 663, the shield of condition
+// 413).
+constexpr std::int32_t kKnightJab = 1763;
+constexpr std::int32_t kKnightMirrorRecord = 663;
 
 // The member the drummer dented.
 std::string troopDented;
@@ -241,6 +257,80 @@ std::optional<std::string> Playthrough::TinTroopRallied() {
 
 std::optional<std::string> Playthrough::TinTroopWon() {
     return SideFightWon(kTroopTownName, kTroopPackedKey);
+}
+
+const std::vector<Playthrough::RoadStage>& Playthrough::TinKnightStages() {
+    // A new game in Emberford as the playthrough starts it, the walk to the toymaker's corner, one step on to
+    // his tin knight and its bout.
+    static const std::vector<RoadStage> stages = [] {
+        std::vector<RoadStage> made = RoadStagesThrough("opening");
+        made.push_back({{"tinknight-corner", "the toymaker's corner",
+                         "the walk to the toymaker's corner, facing his tin troop at (1, 15)", 1800},
+                        &Playthrough::TinTroopReached});
+        made.push_back(
+            {{"tinknight", "the tin knight", "one step up to (2, 14), below the tin knight at (1, 14)", 600},
+             &Playthrough::TinKnightReached});
+        made.push_back({{"tinknight-met", "the tin knight's bout",
+                         "the toymaker's event to start the tin knight's bout (formation 1762)", 1800},
+                        &Playthrough::TinKnightMet});
+        made.push_back({{"tinknight-mirror", "the mirror polish",
+                         "the knight's Mirror Polish on a member (condition 413, record 663)", 3600},
+                        &Playthrough::TinKnightMirrored});
+        made.push_back(
+            {{"tinknight-turned", "the jab turned back",
+              "the knight's Tin Jab (command 1763) at the mirrored member turned back onto him", 3600},
+             &Playthrough::TinKnightTurned});
+        made.push_back({{"tinknight-won", "the knight shelved", kSideFightWonWaitsFor, 5400},
+                        &Playthrough::TinKnightWon});
+        return made;
+    }();
+    return stages;
+}
+
+std::optional<std::string> Playthrough::TinKnightReached() {
+    return SpotReached(kTroopTownMap, kKnightStandX, kKnightStandY, kKnightFacingUp);
+}
+
+std::optional<std::string> Playthrough::TinKnightMet() {
+    const BattleUnit* knight = SideFoe(kKnightFormation, kKnightKey);
+    if (knight == nullptr || !Seen(kKnightEventStarted))
+        return std::nullopt;
+    return fmt::format("in the battle with formation {} from the toymaker's event ({} foes: {}); {}",
+                       kKnightFormation, BattleManager::Instance().GetEnemyUnits().size(),
+                       SideUnitNames(BattleManager::Instance().GetEnemyUnits()), DescribeParty(Party()));
+}
+
+std::optional<std::string> Playthrough::TinKnightMirrored() {
+    const std::vector<BattleUnit*> mirrored = MembersWith(kKnightMirrorRecord);
+    if (SideFoe(kKnightFormation, kKnightKey) == nullptr || mirrored.empty())
+        return std::nullopt;
+    return fmt::format("behind a mirror shield (condition record {}): {}", kKnightMirrorRecord,
+                       SideUnitNames(mirrored));
+}
+
+std::optional<std::string> Playthrough::TinKnightTurned() {
+    BattleUnit* knight = SideFoe(kKnightFormation, kKnightKey);
+    if (knight == nullptr)
+        return std::nullopt;
+    // The knight's jab while it plays: it was aimed at a mirrored member, who is its shielded target now, and
+    // its one target is the knight himself.
+    const BattleAction* jab = BattleManager::Instance().GetActionQueue().GetCurrentAction();
+    if (jab == nullptr || jab->actor != knight || jab->GetFirstCommand() == nullptr ||
+        jab->GetFirstCommand()->GetId() != kKnightJab || jab->shieldedTargets.size() != 1 ||
+        jab->targets.size() != 1)
+        return std::nullopt;
+    const BattleUnit* aimed = jab->shieldedTargets.front();
+    if (jab->targets.front() != knight || aimed == nullptr || !HoldsRecord(aimed, kKnightMirrorRecord)) {
+        Stop(fmt::format("failed: the Tin Jab aimed at {} went to {}, not back onto the knight",
+                         SideUnitNameOrNobody(aimed), SideUnitNameOrNobody(jab->targets.front())));
+        return std::nullopt;
+    }
+    return fmt::format("the Tin Jab (command {}) at the mirrored {} turned back onto {}", kKnightJab,
+                       SideUnitName(*aimed), SideUnitName(*knight));
+}
+
+std::optional<std::string> Playthrough::TinKnightWon() {
+    return SideFightWon(kTroopTownName, kKnightShelvedKey);
 }
 
 }  // namespace game

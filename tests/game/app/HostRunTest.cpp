@@ -451,7 +451,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "item-screens, party-screens, partymenu-items, partymenu-pointer-magic, partymenu-pointer-items, "
          "partymenu-pointer-rename, touch-menu-swipe, siege-road, warband, pathfinder, pathfinder-sight, "
          "timekeeper, revel, fieldfx-lamplit, fieldfx-hud, field-paths, muster, quarry-commands, "
-         "piper-calls, beacon-layer, tin-troop, "
+         "piper-calls, beacon-layer, tin-troop, tin-knight, "
          "tannery-battle, devtools-system, devtools-party, devtools-battle, rules, titlemenu-settings, "
          "titlemenu-grouped, titlemenu-shop, uiman-music, uiman-walkers, menusys-options, menusys-load, "
          "menusys-viewer, partyscr-split, partyscr-options, partyscr-rename, partyscr-rows, "
