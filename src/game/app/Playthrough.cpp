@@ -286,6 +286,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kBrookStages, &BrookStages()},
                  std::pair{kPageantStages, &PageantStages()},
                  std::pair{kWickerStages, &WickerStages()},
+                 std::pair{kFlailStages, &FlailStages()},
                  std::pair{kCartwrightStages, &CartwrightStages()},
                  std::pair{kKiteStages, &KiteStages()},
                  std::pair{kForgeStages, &ForgeStages()},

@@ -523,6 +523,9 @@ public:
     // a weave over, whose giant takes his first shape and whose snagged sentry is stunned, then his harvest
     // show, whose fallen maiden rises again while the Harvest Queen stands.
     static constexpr std::string_view kWickerStages = "wicker-figures";
+    // Kat's bout with the old threshing flail on Mistwood Road: the apprentice, knocked out, is sent home by
+    // the bout's battle event while Ada fights on alone.
+    static constexpr std::string_view kFlailStages = "flail-bout";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -897,6 +900,7 @@ private:
     static const std::vector<RoadStage>& BrookStages();
     static const std::vector<RoadStage>& PageantStages();
     static const std::vector<RoadStage>& WickerStages();
+    static const std::vector<RoadStage>& FlailStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -2242,6 +2246,12 @@ private:
     std::optional<std::string> WickerStunned();
     std::optional<std::string> WickerTallied();
     std::optional<std::string> WickerWon();
+    // Kat's bout with the flail (FlailPlaythrough.cpp): started from her dare with Kat beside Ada, Kat
+    // knocked out and sent home (gone from the battle's party, not joined), and the friends back after the
+    // bout.
+    std::optional<std::string> FlailMet();
+    std::optional<std::string> FlailDismissed();
+    std::optional<std::string> FlailDone();
     // The harvest show that follows: started from his event with his map flag set, the Barley Maiden down
     // with her revival's timer running, risen again while the Harvest Queen stands, and the show ended
     // without results with the return event's line on the field.

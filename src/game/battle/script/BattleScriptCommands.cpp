@@ -1669,7 +1669,9 @@ std::int32_t BattleScriptCommands::RollMemberTwelveAppearance(ScriptContext& /*c
 std::int32_t BattleScriptCommands::DismissMembers17And18(ScriptContext& /*context*/) {
     for (BattleUnit* unit : BattleManager::Instance().GetPartyUnits()) {
         OwnedCharacter* character = CharacterOf(unit);
-        if (character == nullptr)
+        // A member sent home already stays among the battle's units: leaving again would forget the row
+        // it left from and ask the item list for equipment it has taken already.
+        if (character == nullptr || !character->IsActive())
             continue;
         const std::int32_t number = character->GetCharacterId();
         if (std::find(kPairedMembers.begin(), kPairedMembers.end(), number) == kPairedMembers.end())

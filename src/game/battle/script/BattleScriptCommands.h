@@ -248,7 +248,8 @@ public:
     // stores the foes' ids for a later ApplyEnemyTableToMember and sets local 2 = 2.
     static std::int32_t RollMemberTwelveAppearance(ScriptContext& context);
     // Party units of number 17 or 18 holding behaviour 5 or 608 leave with their equipment and are marked
-    // not joined.
+    // not joined; a unit whose member is marked not joined already is passed over (the unit stays in the
+    // battle, and a battle event asks once a frame).
     static std::int32_t DismissMembers17And18(ScriptContext& context);
     // Party units of number 4 leave (their equipment re-applied first) and are marked not joined; then
     // kDismissalEvent is pending.

@@ -1296,6 +1296,24 @@ TEST_F(PartyDepartureTest, TheDismissalsTakeTheirNumbersOutOfTheParty) {
     EXPECT_EQ(events->GetPendingEvent(), BattleScriptCommands::kDismissalEvent);
 }
 
+// The battle keeps a dismissed member's unit, knocked out, and its event asks again every frame: a member
+// sent home is not sent home again, which would take the copies of its equipment the party keeps in the
+// item list, one a frame.
+TEST_F(PartyDepartureTest, ADismissedMemberIsNotDismissedAgain) {
+    Renumber(0, 18);
+    GiveBehaviour(*party[0], 5);
+    BattleScriptCommands::DismissMembers17And18(context);
+    ASSERT_FALSE(Member(0).IsActive());
+    ASSERT_FALSE(InFormation(0));
+    const std::size_t warnings = console().Count(eng::LogType::Warning, "");
+    const std::size_t errors = console().Count(eng::LogType::Error, "");
+    for (int frame = 0; frame < 3; ++frame)
+        BattleScriptCommands::DismissMembers17And18(context);
+    EXPECT_EQ(console().Count(eng::LogType::Warning, ""), warnings) << "no second leave from no place";
+    EXPECT_EQ(console().Count(eng::LogType::Error, ""), errors);
+    EXPECT_FALSE(Member(0).IsActive());
+}
+
 }  // namespace story_commands_test
 
 namespace story_commands_test {
