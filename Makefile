@@ -24,8 +24,13 @@ test-build: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 
+# The plays the tests play as scripts/game-coverage would are recorded in PLAY_PROFILES, which `game-coverage
+# --test-plays` then takes instead of playing them again (tests/game/app/PlayProfiles.h).
+PLAY_PROFILES = build/asan/play-profiles
 test: test-build
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	rm -rf $(PLAY_PROFILES) && mkdir -p $(PLAY_PROFILES) && touch $(PLAY_PROFILES)/started
+	KESTREL_PLAY_PROFILES=$(CURDIR)/$(PLAY_PROFILES) \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --preset asan -j $(JOBS)
 
 # The optimised host and benchmarks, built but not run. BENCH_FLAGS: extra compile flags for the benchmark

@@ -22,8 +22,10 @@
 #include "game/app/BootTestSupport.h"
 #include "game/app/HostOptions.h"
 #include "game/app/HostRun.h"
+#include "game/app/PlayProfiles.h"
 #include "game/system/debug/DeveloperSettings.h"
 #include "game/system/input/InterfaceFamily.h"
+#include "support/ChildProgram.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -101,13 +103,14 @@ inline std::size_t CountOf(const std::string& printed, const std::string& line) 
     return count;
 }
 
-// Plays apps/kestrel/input/<name> through the host's own run on the sample's data and the given save folder,
-// with what its play-with line asks for (the environment settings hold for this run only; none with
-// `environment` false, as a run without them) and then `extra`.
+// Plays apps/kestrel/input/<name> with the host program itself on the sample's data and the given save
+// folder, with what its play-with line asks for (its environment settings for this run only; none with
+// `environment` false, as a run without them) and then `extra`; what the host prints goes to `out` and `err`.
 inline int Play(const std::string& name, const std::filesystem::path& saves, std::ostream& out,
                 std::ostream& err, const std::vector<std::string>& extra = {}, bool environment = true) {
     const std::filesystem::path script = testing_support::SourceRoot() / "apps/kestrel/input" / name;
-    PlayWith with = SplitPlayWith(boot_test::ReadText(script));
+    const std::string text = boot_test::ReadText(script);
+    PlayWith with = SplitPlayWith(text);
     if (!environment)
         with.environment.clear();
     std::vector<std::string> arguments{"--data",  testing_support::SampleDataRoot().string(),
@@ -115,11 +118,19 @@ inline int Play(const std::string& name, const std::filesystem::path& saves, std
                                        "--saves", saves.string()};
     arguments.insert(arguments.end(), with.options.begin(), with.options.end());
     arguments.insert(arguments.end(), extra.begin(), extra.end());
-    for (const auto& [variable, value] : with.environment)
-        ::setenv(variable.c_str(), value.c_str(), 1);
-    const int status = game::HostRun::Main(arguments, out, err, testing_support::SourceRoot());
-    for (const auto& [variable, value] : with.environment)
-        ::unsetenv(variable.c_str());
+    testing_support::ChildEnvironment settings{with.environment, {}};
+    // A play with the script's own options and settings is one scripts/game-coverage can take from the
+    // tests; no other play's counters go anywhere.
+    const std::optional<std::string> profile =
+        profiles::ProfileFor(text, saves, extra.empty() && environment);
+    if (profile)
+        settings.set.emplace_back("LLVM_PROFILE_FILE", *profile);
+    else
+        settings.unset.push_back("LLVM_PROFILE_FILE");
+    const int status = testing_support::RunChild(testing_support::HostProgram(), arguments, settings,
+                                                 testing_support::SourceRoot(), out, err);
+    if (profile)
+        profiles::Played(name, saves, status);
     return status;
 }
 
