@@ -36,7 +36,7 @@ enum LoopList : std::uint8_t {
 
 // True when T's member of that name is MonoBehaviour's own: neither T nor a class between them declares one.
 // A member that cannot be named from here (a private override, an overload set) counts as declared, so its
-// behaviour keeps every call.
+// behaviour keeps that call.
 template <class T>
 constexpr bool KeepsFixedUpdate = requires {
     requires std::is_same_v<decltype(&T::FixedUpdate), void (MonoBehaviour::*)()>;

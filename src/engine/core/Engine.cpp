@@ -369,15 +369,14 @@ void Engine::BehaviourEnabledChanged(MonoBehaviour* b, bool nowEnabled) {
 }
 
 namespace {
-// The call a behaviour must give a body of its own to be in a loop list.
+// The call a behaviour must give a body of its own to be in a loop list (none for the list of all).
 constexpr std::array<std::uint8_t, detail::kLoopLists> kListCall{
-    detail::kCallsAll, detail::kCallsFixedUpdate, detail::kCallsUpdate, detail::kCallsLateUpdate,
-    detail::kCallsOnGUI};
+    0, detail::kCallsFixedUpdate, detail::kCallsUpdate, detail::kCallsLateUpdate, detail::kCallsOnGUI};
 }  // namespace
 
 void Engine::AddToLoop(MonoBehaviour* b) {
     for (std::size_t k = 0; k < detail::kLoopLists; ++k) {
-        if ((b->calls_ & kListCall[k]) == 0 || b->loopIndex_[k] >= 0)
+        if ((b->calls_ & kListCall[k]) != kListCall[k] || b->loopIndex_[k] >= 0)
             continue;
         std::vector<MonoBehaviour*>& list = loop_[k].behaviours;
         b->loopIndex_[k] = static_cast<std::int32_t>(list.size());

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BehaviourCalls.h"
 #include "engine/core/BehaviourCast.h"
 #include "engine/core/BehaviourSnapshot.h"
 #include "engine/core/Engine.h"
