@@ -277,10 +277,13 @@ bool Engine::Guard(const std::function<void()>& fn) {
     return GuardCall(fn);
 }
 
-MonoBehaviour* Engine::ListBehaviour(Component* c) {
+MonoBehaviour* Engine::ListBehaviour(Component* c, std::uint8_t calls) {
     MonoBehaviour* b = detail::AsBehaviour(c);
-    if (b != nullptr)
+    if (b != nullptr) {
+        b->calls_ = calls;
         c->gameObject_->behaviours_.push_back(b);
+        c->gameObject_->behaviourCalls_ |= calls;
+    }
     return b;
 }
 
@@ -365,10 +368,19 @@ void Engine::BehaviourEnabledChanged(MonoBehaviour* b, bool nowEnabled) {
     }
 }
 
+namespace {
+// The call a behaviour must give a body of its own to be in a loop list (none for the list of all).
+constexpr std::array<std::uint8_t, detail::kLoopLists> kListCall{
+    0, detail::kCallsFixedUpdate, detail::kCallsUpdate, detail::kCallsLateUpdate, detail::kCallsOnGUI};
+}  // namespace
+
 void Engine::AddToLoop(MonoBehaviour* b) {
-    if (b->loopIndex_ < 0) {
-        b->loopIndex_ = static_cast<std::int32_t>(updateList_.size());
-        updateList_.push_back(b);
+    for (std::size_t k = 0; k < detail::kLoopLists; ++k) {
+        if ((b->calls_ & kListCall[k]) != kListCall[k] || b->loopIndex_[k] >= 0)
+            continue;
+        std::vector<MonoBehaviour*>& list = loop_[k].behaviours;
+        b->loopIndex_[k] = static_cast<std::int32_t>(list.size());
+        list.push_back(b);
     }
     if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
@@ -378,10 +390,13 @@ void Engine::AddToLoop(MonoBehaviour* b) {
 }
 
 void Engine::RemoveFromLoop(MonoBehaviour* b) {
-    if (b->loopIndex_ >= 0) {
-        updateList_[static_cast<std::size_t>(b->loopIndex_)] = nullptr;
-        b->loopIndex_ = -1;
-        ++updateListHoles_;
+    for (std::size_t k = 0; k < detail::kLoopLists; ++k) {
+        std::int32_t& at = b->loopIndex_[k];
+        if (at < 0)
+            continue;
+        loop_[k].behaviours[static_cast<std::size_t>(at)] = nullptr;
+        at = -1;
+        ++loop_[k].holes;
     }
     if (b->startQueued_) {
         // Found by its place: a scan of the queue for each removal made removing many behaviours before
@@ -397,17 +412,20 @@ void Engine::RemoveFromLoop(MonoBehaviour* b) {
 }
 
 void Engine::CompactLoop() {
-    if (updateListHoles_ == 0)
-        return;
-    std::size_t out = 0;
-    for (MonoBehaviour* b : updateList_) {
-        if (b == nullptr)
+    for (std::size_t k = 0; k < detail::kLoopLists; ++k) {
+        LoopPass& pass = loop_[k];
+        if (pass.holes == 0)
             continue;
-        b->loopIndex_ = static_cast<std::int32_t>(out);
-        updateList_[out++] = b;
+        std::size_t out = 0;
+        for (MonoBehaviour* b : pass.behaviours) {
+            if (b == nullptr)
+                continue;
+            b->loopIndex_[k] = static_cast<std::int32_t>(out);
+            pass.behaviours[out++] = b;
+        }
+        pass.behaviours.resize(out);
+        pass.holes = 0;
     }
-    updateList_.resize(out);
-    updateListHoles_ = 0;
 }
 
 void Engine::RunStarts(bool all) {
@@ -438,9 +456,15 @@ void Engine::RunStarts(bool all) {
 
 void Engine::RunUpdates(UpdateKind kind) {
     CompactLoop();
-    const std::size_t count = updateList_.size();
+    // Only the behaviours whose class gives the pass's call a body are in its list; the rest would call
+    // MonoBehaviour's empty one.
+    const detail::LoopList which = kind == UpdateKind::Fixed    ? detail::kLoopFixedUpdate
+                                   : kind == UpdateKind::Update ? detail::kLoopUpdate
+                                                                : detail::kLoopLateUpdate;
+    const std::vector<MonoBehaviour*>& list = loop_[which].behaviours;
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* b = updateList_[i];
+        MonoBehaviour* b = list[i];
         // Behaviours whose Start has not run yet (made during this pass) wait for the next start point.
         if (b == nullptr || !b->started_)
             continue;
@@ -461,9 +485,10 @@ void Engine::RunUpdates(UpdateKind kind) {
 
 void Engine::RunGuiPass() {
     detail::BeginGuiPass();
-    const std::size_t count = updateList_.size();
+    const std::vector<MonoBehaviour*>& list = loop_[detail::kLoopOnGUI].behaviours;
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* b = updateList_[i];
+        MonoBehaviour* b = list[i];
         if (b != nullptr && b->usesGUI_ && b->started_)
             GuardCall([b] { b->OnGUI(); });
     }
@@ -598,21 +623,21 @@ void Engine::RunFrame(double frameSeconds) {
 
 void Engine::SetPaused(bool paused) {
     CompactLoop();
-    for (MonoBehaviour* b : std::vector<MonoBehaviour*>(updateList_))
+    for (MonoBehaviour* b : std::vector<MonoBehaviour*>(loop_[detail::kLoopAll].behaviours))
         if (b != nullptr && Alive(b))
             GuardCall([b, paused] { b->OnApplicationPause(paused); });
 }
 
 void Engine::SetFocused(bool focused) {
     CompactLoop();
-    for (MonoBehaviour* b : std::vector<MonoBehaviour*>(updateList_))
+    for (MonoBehaviour* b : std::vector<MonoBehaviour*>(loop_[detail::kLoopAll].behaviours))
         if (b != nullptr && Alive(b))
             GuardCall([b, focused] { b->OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
     CompactLoop();
-    for (MonoBehaviour* b : std::vector<MonoBehaviour*>(updateList_))
+    for (MonoBehaviour* b : std::vector<MonoBehaviour*>(loop_[detail::kLoopAll].behaviours))
         if (b != nullptr && Alive(b))
             GuardCall([b] { b->OnApplicationQuit(); });
     application_->quitRequested = true;

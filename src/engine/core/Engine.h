@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BehaviourCalls.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/EngineConfig.h"
 #include "engine/core/Object.h"
@@ -96,8 +98,9 @@ public:
 
     // --- life-cycle, called by game objects and behaviours -------------------------------------------
     // Lists a component just put on its game object among the object's behaviours when it is one, and answers
-    // it as that behaviour (null for a component without a life-cycle).
-    MonoBehaviour* ListBehaviour(Component* c);
+    // it as that behaviour (null for a component without a life-cycle). `calls` are the calls its class gives
+    // a body of its own (detail::BehaviourCall bits).
+    MonoBehaviour* ListBehaviour(Component* c, std::uint8_t calls = detail::kCallsAll);
     // Delivers Awake and OnEnable to a behaviour just attached, when its object is active in the hierarchy.
     void BehaviourAttached(MonoBehaviour* b);
     // Recomputes activeInHierarchy below `go` and delivers Awake/OnEnable or OnDisable as it changes.
@@ -189,9 +192,14 @@ private:
     struct WalkLists;
     std::unique_ptr<WalkLists> walkLists_;
 
-    std::vector<MonoBehaviour*> updateList_;  // nulls where behaviours left; compacted after each pass
+    // The enabled behaviours in the order they became enabled, once in each list of detail::LoopList they
+    // belong to; nulls where behaviours left, closed up around each pass.
+    struct LoopPass {
+        std::vector<MonoBehaviour*> behaviours;
+        std::size_t holes = 0;
+    };
+    std::array<LoopPass, detail::kLoopLists> loop_;
     std::vector<MonoBehaviour*> startQueue_;
-    std::size_t updateListHoles_ = 0;
 
     struct PendingDestroy {
         Object* object;

@@ -16,12 +16,12 @@ GameObject* GameObject::CreateUI(std::string name) {
     return Engine::Current().CreateGameObject(std::move(name), new RectTransform());
 }
 
-void GameObject::Attach(Component* c) {
+void GameObject::Attach(Component* c, std::uint8_t calls) {
     Engine& engine = Engine::Current();
     engine.Register(c);
     c->gameObject_ = this;
     components_.push_back(c);
-    MonoBehaviour* behaviour = engine.ListBehaviour(c);
+    MonoBehaviour* behaviour = engine.ListBehaviour(c, calls);
     c->OnAttached();
     if (behaviour != nullptr)
         engine.BehaviourAttached(behaviour);

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/BehaviourCalls.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -83,11 +84,11 @@ public:
     Scene scene() const;
 
     // Constructs T, attaches it and, when this object is active in the hierarchy, runs Awake and (if enabled)
-    // OnEnable before returning.
+    // OnEnable before returning. The frame loop learns here which of its calls T gives a body of its own.
     template <class T>
     requires std::derived_from<T, Component> T* AddComponent() {
         T* c = new T();
-        Attach(c);
+        Attach(c, detail::BehaviourCallsOf<T>());
         return c;
     }
 
@@ -136,13 +137,16 @@ public:
     const std::vector<Component*>& components() const { return components_; }
     // The behaviours among the components, in their order.
     const std::vector<MonoBehaviour*>& behaviours() const { return behaviours_; }
+    // The calls (detail::BehaviourCall bits) any behaviour ever put on this object receives: a call none of
+    // them has a body for need not walk them.
+    std::uint8_t behaviourCalls() const { return behaviourCalls_; }
     std::string TypeName() const override { return "GameObject"; }
 
 private:
     friend class Engine;
     friend class SceneSystem;
     GameObject() = default;
-    void Attach(Component* c);
+    void Attach(Component* c, std::uint8_t calls);
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -160,6 +164,7 @@ private:
     // The behaviours among components_, in the same order: activation walks these alone, never reading the
     // components that have no life-cycle.
     std::vector<MonoBehaviour*> behaviours_;
+    std::uint8_t behaviourCalls_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int layer_ = 0;

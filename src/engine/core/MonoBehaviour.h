@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/BehaviourCalls.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 
@@ -28,6 +30,9 @@ public:
     // Life-cycle queries for the frame loop and for tests.
     bool awakeCalled() const { return awoken_; }
     bool startCalled() const { return started_; }
+    // The calls (detail::BehaviourCall bits) its class gives a body of its own, as its game object learnt
+    // when it was added; the frame loop and the trigger contacts make no other.
+    std::uint8_t calls() const { return calls_; }
 
     // The life-cycle calls. Public so engine services and tests may drive a behaviour directly.
     virtual void Awake() {}
@@ -61,7 +66,9 @@ private:
     bool live_ = false;         // OnEnable delivered and no OnDisable since
     bool startQueued_ = false;  // waiting in the start queue
     bool usesGUI_ = false;
-    std::int32_t loopIndex_ = -1;   // position in the engine's update list, -1 when not in it
+    std::uint8_t calls_ = detail::kCallsAll;
+    // Positions in the engine's loop lists (detail::LoopList), -1 when not in one.
+    std::array<std::int32_t, detail::kLoopLists> loopIndex_{-1, -1, -1, -1, -1};
     std::int32_t startIndex_ = -1;  // position in the engine's start queue while startQueued_
 };
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BehaviourCalls.h"
 #include "engine/core/BehaviourCast.h"
 #include "engine/core/BehaviourSnapshot.h"
 #include "engine/core/Engine.h"
@@ -826,6 +827,19 @@ bool InContact(const LayerMatrix& matrix, ContactShape& a, ContactShape& b) {
 
 enum class ContactCall { kEnter, kStay, kExit };
 
+// The behaviour call (detail::BehaviourCall bit) a contact call makes.
+std::uint8_t CallBit(ContactCall call) {
+    switch (call) {
+        case ContactCall::kEnter:
+            return detail::kCallsTriggerEnter;
+        case ContactCall::kStay:
+            return detail::kCallsTriggerStay;
+        case ContactCall::kExit:
+            return detail::kCallsTriggerExit;
+    }
+    return detail::kCallsAll;
+}
+
 void Deliver(Engine& engine, MonoBehaviour* b, Collider2D* o, ContactCall call) {
     engine.GuardCall([b, o, call] {
         switch (call) {
@@ -845,17 +859,22 @@ void Deliver(Engine& engine, MonoBehaviour* b, Collider2D* o, ContactCall call) 
 // Tells the behaviours of the collider's object of the other collider; `self` and `other` are the two sides
 // as they are now, null once destroyed, and nothing is told unless both are alive. The behaviours are those
 // on the object when the call comes, each skipped once it or the other side is gone (no object's memory is
-// reused within a frame, so a destroyed one still reads as dead).
+// reused within a frame, so a destroyed one still reads as dead), and skipped when its class keeps
+// MonoBehaviour's empty callback.
 void Tell(Collider2D* self, Collider2D* other, ContactCall call) {
     if (self == nullptr || other == nullptr)
         return;
-    const std::vector<MonoBehaviour*>& listed = self->gameObject()->behaviours();
+    const std::uint8_t bit = CallBit(call);
+    const GameObject* go = self->gameObject();
+    if ((go->behaviourCalls() & bit) == 0)
+        return;
+    const std::vector<MonoBehaviour*>& listed = go->behaviours();
     if (listed.empty())
         return;
     Engine& engine = Engine::Current();
     bool first = true;
     for (MonoBehaviour* b : detail::BehaviourSnapshot(listed)) {
-        if (Alive(b) && (first || Alive(other)))
+        if ((b->calls() & bit) != 0 && Alive(b) && (first || Alive(other)))
             Deliver(engine, b, other, call);
         first = false;
     }
