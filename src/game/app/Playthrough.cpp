@@ -287,6 +287,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kPageantStages, &PageantStages()},
                  std::pair{kWickerStages, &WickerStages()},
                  std::pair{kFlailStages, &FlailStages()},
+                 std::pair{kLureWispStages, &LureWispStages()},
                  std::pair{kCartwrightStages, &CartwrightStages()},
                  std::pair{kKiteStages, &KiteStages()},
                  std::pair{kForgeStages, &ForgeStages()},

@@ -526,6 +526,9 @@ public:
     // Kat's bout with the old threshing flail on Mistwood Road: the apprentice, knocked out, is sent home by
     // the bout's battle event while Ada fights on alone.
     static constexpr std::string_view kFlailStages = "flail-bout";
+    // The Lure Wisp below the marsh-lights on Mistwood Road: a member beckoned off into the reeds, out of
+    // reach of the wisp's volley at the whole party.
+    static constexpr std::string_view kLureWispStages = "lure-wisp";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -901,6 +904,7 @@ private:
     static const std::vector<RoadStage>& PageantStages();
     static const std::vector<RoadStage>& WickerStages();
     static const std::vector<RoadStage>& FlailStages();
+    static const std::vector<RoadStage>& LureWispStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -2252,6 +2256,14 @@ private:
     std::optional<std::string> FlailMet();
     std::optional<std::string> FlailDismissed();
     std::optional<std::string> FlailDone();
+    // The Lure Wisp (LureWispPlaythrough.cpp): the step down to its bend, its battle started from its event,
+    // a member beckoned (condition 431), the Wisp Volley over that missed the beckoned member and struck the
+    // rest, and the battle won with the return event's line on the field.
+    std::optional<std::string> LureWispReached();
+    std::optional<std::string> LureWispMet();
+    std::optional<std::string> LureWispBeckoned();
+    std::optional<std::string> LureWispVolleyed();
+    std::optional<std::string> LureWispWon();
     // The harvest show that follows: started from his event with his map flag set, the Barley Maiden down
     // with her revival's timer running, risen again while the Harvest Queen stands, and the show ended
     // without results with the return event's line on the field.
