@@ -67,7 +67,7 @@ private:
 // Rules that hide status-0 numbers and double every adjusted main result.
 class HidingRules final : public game::BattleRules {
 public:
-    void AdjustHookResults(std::map<game::BattleUnit*, std::shared_ptr<game::ActionResult>>& results,
+    void AdjustHookResults(game::InsertionOrderedMap<game::BattleUnit*, std::shared_ptr<game::ActionResult>>& results,
                            const game::BattleAction& /*action*/, const std::string& /*key*/) const override {
         ++adjusted;
         for (auto& [unit, result] : results)
