@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "game/battle/apply/StandardResultApplier.h"
-#include "game/core/InsertionOrderedMap.h"
 
 namespace game {
 
@@ -29,14 +29,14 @@ public:
     void ApplyHandlerEffects() override { QueueCommand(); }
     void QueueCommand();
 
-    const InsertionOrderedMap<BattleUnit*, std::shared_ptr<ActionResult>>& GetPendingResults() const { return pending_; }
+    const std::map<BattleUnit*, std::shared_ptr<ActionResult>>& GetPendingResults() const { return pending_; }
 
     // The units of the side that have a pending result and are not busy, by speed (the battle's gauge speed
     // parameter) from the fastest, units of equal speed in roster order.
     std::vector<BattleUnit*> PendingSideUnits(const std::vector<BattleUnit*>& side) const;
 
 private:
-    InsertionOrderedMap<BattleUnit*, std::shared_ptr<ActionResult>> pending_;
+    std::map<BattleUnit*, std::shared_ptr<ActionResult>> pending_;
 };
 
 }  // namespace game
