@@ -3,7 +3,6 @@
 // view, over the foes), each foe obtained as the collection progress of the system data says.
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +24,7 @@
 #include "game/app/UiChild.h"
 #include "game/app/ViewerOpeners.h"
 #include "game/app/ViewerParts.h"
+#include "game/core/InsertionOrderedMap.h"
 #include "game/data/master/EnemyListEntryRecord.h"
 #include "game/data/master/EnemyRecord.h"
 #include "game/data/master/MapRecord.h"
@@ -188,8 +188,9 @@ bool BuildFoeEntries(ViewerHost& host, std::vector<setup::OverrideFlags*>& shown
     return true;
 }
 
-// The gallery's pictures by entry, held by the sprite lookup the screen is given.
-using GalleryPictures = std::map<const setup::OverrideFlags*, eng::Sprite*>;
+// The gallery's pictures by entry in the order they were loaded (and are destroyed in), held by the sprite
+// lookup the screen is given.
+using GalleryPictures = InsertionOrderedMap<const setup::OverrideFlags*, eng::Sprite*>;
 
 // Whether the system data holds the bank-A flag set (the saves merge the running game's flags into it).
 bool SystemFlagSet(std::int32_t flag) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,14 +15,23 @@ namespace game {
 
 // A small dictionary that lists its keys in the order each was first set, for tables whose order is part of
 // the game's behaviour (a character's equipment slots are optimised and cleared in the order they were first
-// filled). Setting a key it holds keeps the key's place. Lookups walk the entries, so it suits a handful of
-// keys, not large tables. The interface is the part of std::map's the game uses.
+// filled; a battle's results are shown, applied and answered target by target in the order they were made,
+// never in the order of the units' addresses). Setting a key it holds keeps the key's place. Lookups walk the
+// entries, so it suits a handful of keys, not large tables. The interface is the part of std::map's the game
+// uses.
 template <class K, class V>
 class InsertionOrderedMap {
 public:
     using value_type = std::pair<K, V>;
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    InsertionOrderedMap() = default;
+    // The pairs in the order given; a repeated key keeps its first value, as a map built from the list would.
+    InsertionOrderedMap(std::initializer_list<value_type> pairs) {
+        for (const value_type& pair : pairs)
+            emplace(pair.first, pair.second);
+    }
 
     iterator begin() { return entries_.begin(); }
     iterator end() { return entries_.end(); }
@@ -43,12 +53,16 @@ public:
     bool contains(const K& key) const { return find(key) != end(); }
     std::size_t count(const K& key) const { return contains(key) ? 1 : 0; }
 
-    // KeyNotFoundException naming the key when it is not held.
+    // KeyNotFoundException when the key is not held, naming it when it is a printable value (an object's
+    // address is not named: it would differ from one run to the next).
     V& at(const K& key) {
         const auto it = find(key);
-        if (it == end())
+        if (it != end())
+            return it->second;
+        if constexpr (fmt::is_formattable<K>::value)
             throw eng::KeyNotFoundException(fmt::format("No entry for the key {}", key));
-        return it->second;
+        else
+            throw eng::KeyNotFoundException("No entry for the key");
     }
     const V& at(const K& key) const { return const_cast<InsertionOrderedMap&>(*this).at(key); }
 

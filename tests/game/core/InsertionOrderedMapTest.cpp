@@ -34,6 +34,20 @@ TEST(InsertionOrderedMapTest, KeysKeepThePlaceTheyWereFirstSetIn) {
     EXPECT_EQ(Entries(map), (Pairs{{3, "c"}, {2, "b"}, {1, "new"}})) << "set again after removal: last";
 }
 
+// Keyed by objects, the entries keep the order they were set in, not their keys' addresses; a list of pairs
+// keeps its order and a repeated key its first value; a missing object key throws without its address.
+TEST(InsertionOrderedMapTest, ObjectKeysKeepTheirOrderWhateverTheirAddresses) {
+    int cells[3] = {0, 0, 0};
+    game::InsertionOrderedMap<const int*, int> map{{&cells[2], 2}, {&cells[0], 0}, {&cells[2], 9}};
+    map[&cells[1]] = 1;
+    std::vector<std::pair<const int*, int>> entries(map.begin(), map.end());
+    EXPECT_EQ(entries,
+              (std::vector<std::pair<const int*, int>>{{&cells[2], 2}, {&cells[0], 0}, {&cells[1], 1}}));
+    map.erase(&cells[0]);
+    EXPECT_THROW(map.at(&cells[0]), eng::KeyNotFoundException);
+    EXPECT_EQ(map.at(&cells[1]), 1);
+}
+
 TEST(InsertionOrderedMapTest, ItsSavedFormKeepsTheOrderAndReadsTheSortedForm) {
     Map map;
     map[5] = "e";

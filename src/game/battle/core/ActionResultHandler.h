@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/battle/core/EffectHandler.h"
+#include "game/core/InsertionOrderedMap.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ class OwnedItem;
 // done and ended at once and adds no follow appliers.
 class ActionResultHandler {
 public:
-    using ResultMap = std::map<BattleUnit*, std::shared_ptr<ActionResult>>;
+    using ResultMap = InsertionOrderedMap<BattleUnit*, std::shared_ptr<ActionResult>>;
     using EntryList = std::vector<std::unique_ptr<ActionResultHandler>>;
     using HandlerList = std::vector<std::shared_ptr<EffectHandler>>;
     using ResultList = std::vector<std::shared_ptr<ActionResult>>;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/InsertionOrderedMap.h"
+
 namespace game {
 
 class ActionResult;
@@ -19,7 +21,7 @@ class BattleUnit;
 // between two finished actions (RunContext's battle lists). The action queue owns one. Main thread only.
 class BattleReactionScheduler {
 public:
-    using ResultMap = std::map<BattleUnit*, std::shared_ptr<ActionResult>>;
+    using ResultMap = InsertionOrderedMap<BattleUnit*, std::shared_ptr<ActionResult>>;
 
     struct Entry {
         std::shared_ptr<BattleAction> action;

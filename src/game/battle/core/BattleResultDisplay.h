@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
+
+#include "game/core/InsertionOrderedMap.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class BattleUnit;
 // victory's statistics are read from it. Main thread only.
 class BattleResultDisplay {
 public:
-    using ResultMap = std::map<BattleUnit*, std::shared_ptr<ActionResult>>;
+    using ResultMap = InsertionOrderedMap<BattleUnit*, std::shared_ptr<ActionResult>>;
     struct Entry {
         // The first command's id, 0 for an action without one.
         std::int32_t commandId = 0;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/core/InsertionOrderedMap.h"
 #include "game/state/owned/BattleSeams.h"
 
 namespace eng {
@@ -165,8 +165,9 @@ public:
     virtual void OnNoTarget(BattleAction& /*action*/) const {}
     // The hook-driven applier's main results as the variant adjusts them for the effect key; the results as
     // they are here.
-    virtual void AdjustHookResults(std::map<BattleUnit*, std::shared_ptr<ActionResult>>& /*results*/,
-                                   const BattleAction& /*action*/, const std::string& /*key*/) const {}
+    virtual void AdjustHookResults(
+        InsertionOrderedMap<BattleUnit*, std::shared_ptr<ActionResult>>& /*results*/,
+        const BattleAction& /*action*/, const std::string& /*key*/) const {}
     // Whether the variant hides the status-0 number of the action's result. No here.
     virtual bool HidesDamageNumber(const BattleAction& /*action*/) const { return false; }
     // Whether the action's targets may not change sides when its actor fights for the other side. No here.

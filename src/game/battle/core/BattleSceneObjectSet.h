@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "game/core/InsertionOrderedMap.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ class BattleUnit;
 // always ready.
 class BattleSceneObjectSet {
 public:
-    using ResultMap = std::map<BattleUnit*, std::shared_ptr<ActionResult>>;
+    using ResultMap = InsertionOrderedMap<BattleUnit*, std::shared_ptr<ActionResult>>;
 
     explicit BattleSceneObjectSet(eng::Ref<eng::Object> sceneObject = {})
         : sceneObject_(std::move(sceneObject)) {}

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
+
+#include "game/core/InsertionOrderedMap.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ class BattleUnit;
 // the phases share. The action is the queue's (it outlives the task). Main thread only.
 class BattleTaskBase {
 public:
-    using ResultMap = std::map<BattleUnit*, std::shared_ptr<ActionResult>>;
+    using ResultMap = InsertionOrderedMap<BattleUnit*, std::shared_ptr<ActionResult>>;
 
     BattleTaskBase();
     virtual ~BattleTaskBase();

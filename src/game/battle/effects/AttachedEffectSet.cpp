@@ -159,10 +159,14 @@ void AttachedEffectSet::DuplicateFrom(const AttachedEffectSet& source) {
             conditionId = condition->second;
         Attach(*prefab->second, group->kind, group->key, conditionId);
     }
+    // The conditions to strip in the order their groups were attached.
     std::vector<std::int32_t> stripped;
-    for (const auto& [group, conditionId] : conditionByGroup_)
-        if (conditionId != kKeptOnDuplicateCondition && !ShowsOnDuplicate(conditionId))
-            stripped.push_back(conditionId);
+    for (const eng::Ref<AttachedEffectGroup>& group : groups_) {
+        const auto condition = conditionByGroup_.find(group.get());
+        if (group && condition != conditionByGroup_.end() && condition->second != kKeptOnDuplicateCondition &&
+            !ShowsOnDuplicate(condition->second))
+            stripped.push_back(condition->second);
+    }
     for (const std::int32_t conditionId : stripped)
         RemoveByCondition(conditionId);
 }

@@ -12,6 +12,7 @@
 #include "engine/math/Vector.h"
 #include "game/battle/core/EffectPlayback.h"
 #include "game/battle/effects/BattleEffectEventTarget.h"
+#include "game/core/InsertionOrderedMap.h"
 
 namespace eng {
 class GameObject;
@@ -130,7 +131,7 @@ public:
     BattleEffectEventTarget& GetEventTarget() { return *eventTarget_; }
     std::optional<eng::Vector3> GetPositionOffset() const { return positionOffset_; }
 
-    std::map<BattleUnit*, const ActionResult*> results;
+    InsertionOrderedMap<BattleUnit*, const ActionResult*> results;
     std::vector<MonsterOffset> monsterOffsets;
     std::map<std::int32_t, SoundTiming> soundTimings;
     std::vector<BattleUnitView*> extraViewsA;

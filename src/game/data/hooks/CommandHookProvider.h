@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
+#include "game/core/InsertionOrderedMap.h"
 #include "game/data/hooks/RuleProvider.h"
 
 namespace game {
@@ -21,7 +21,7 @@ class MasterRecord;
 class CommandHookProvider : public virtual RuleProvider {
 public:
     // A result per unit; the runner adds each unit once.
-    using ResultMap = std::map<BattleUnit*, std::shared_ptr<ActionResult>>;
+    using ResultMap = InsertionOrderedMap<BattleUnit*, std::shared_ptr<ActionResult>>;
 
     virtual void SetCommandRecord(const MasterRecord* /*command*/) {}
     virtual void Setup(const BattleAction& /*action*/) {}

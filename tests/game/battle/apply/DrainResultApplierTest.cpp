@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,6 +98,32 @@ TEST_F(DrainResultApplierTest, ASharedDrainSplitsEvenlyAmongTheActorAndItsAbleAl
     applier->ApplyDrain();
     for (auto& member : party)
         EXPECT_EQ(Hp(member.get()), 1 + share);
+}
+
+// The receivers' heals are shown allies first, in party order, then the actor, whatever the units' places in
+// memory: the actor is the member at the lowest address, so an order by address would show it first.
+TEST_F(DrainResultApplierTest, ASharedDrainShowsItsHealsInTheReceiversOrderNotByAddress) {
+    const std::vector<game::BattleUnit*> members = Battle().GetPartyUnits();
+    ASSERT_GE(members.size(), 3u);
+    game::BattleUnit* actor =
+        *std::min_element(members.begin(), members.end(), std::less<game::BattleUnit*>());
+    std::vector<const game::BattleUnit*> expected;
+    for (game::BattleUnit* member : members) {
+        SetHp(member, 1);
+        if (member != actor)
+            expected.push_back(member);
+    }
+    expected.push_back(actor);
+    ASSERT_GE(Hp(foes[0].get()), 30);
+    auto applier = Applier(actor, {foes[0].get()}, 3);
+    Put(*applier, foes[0].get(), 30, BasicActionResult::Hit);
+    applier->ComputeDrain();
+    applier->ShowAllResults();
+    std::vector<const game::BattleUnit*> healed;
+    for (const auto& popup : applier->GetPopups())
+        if (popup->heal)
+            healed.push_back(popup->unit);
+    EXPECT_EQ(healed, expected);
 }
 
 TEST_F(DrainResultApplierTest, ACappedDrainTakesAtMostWhatTheTargetHadBeforeTheAction) {

@@ -67,8 +67,9 @@ private:
 // Rules that hide status-0 numbers and double every adjusted main result.
 class HidingRules final : public game::BattleRules {
 public:
-    void AdjustHookResults(std::map<game::BattleUnit*, std::shared_ptr<game::ActionResult>>& results,
-                           const game::BattleAction& /*action*/, const std::string& /*key*/) const override {
+    void AdjustHookResults(
+        game::InsertionOrderedMap<game::BattleUnit*, std::shared_ptr<game::ActionResult>>& results,
+        const game::BattleAction& /*action*/, const std::string& /*key*/) const override {
         ++adjusted;
         for (auto& [unit, result] : results)
             if (auto* basic = dynamic_cast<game::BasicActionResult*>(result.get()))
