@@ -783,8 +783,10 @@ std::string Playthrough::ShownText(const std::string& key) const {
     const std::string shown = fmt::format("Message {}: ", key);
     std::string text;
     for (const auto& [frame, line] : lines_) {
+        if (frame < stageFrame_)
+            continue;
         const std::size_t at = line.find(shown);
-        if (frame >= stageFrame_ && at != std::string::npos)
+        if (at != std::string::npos)
             text = line.substr(at + shown.size());
     }
     return text;

@@ -1,7 +1,5 @@
 #include "game/battle/effects/EffectStage.h"
 
-#include <algorithm>
-
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +18,19 @@ std::vector<EffectRoot*> RootsUnder(const eng::Component& component) {
              transform->GetChild(i)->gameObject()->GetComponentsInChildren<EffectRoot>(true))
             roots.push_back(root);
     return roots;
+}
+
+// Whether every effect root in the object's subtree (inactive ones too) is done: the walk ends at the first
+// that is not, and builds no list. Battles ask it of their stage every frame.
+bool RootsDoneIn(const eng::GameObject& object) {
+    for (eng::Component* component : object.components())
+        if (const EffectRoot* root = eng::detail::ComponentAs<EffectRoot>(component);
+            root != nullptr && !root->IsDone())
+            return false;
+    for (const eng::Transform* child : object.transform()->children())
+        if (!RootsDoneIn(*child->gameObject()))
+            return false;
+    return true;
 }
 
 bool IsStoreAsset(const eng::GameObject* object) {
@@ -93,10 +104,8 @@ void EffectStage::SetPendingDestroy(eng::GameObject* object) {
     pendingDestroy_ = object;
     if (playing != 0 || parent_ == nullptr)
         return;
-    for (EffectRoot* root : RootsUnder(*parent_->transform())) {
-        if (!root->IsDone())
-            return;
-    }
+    if (!AllRootsDone(*parent_->transform()))
+        return;
     if (pendingDestroy_ != nullptr)
         eng::Object::Destroy(pendingDestroy_.get());
 }
@@ -107,8 +116,13 @@ void EffectStage::ResetCompanions() {
 }
 
 bool EffectStage::AllRootsDone(const eng::Component& component) {
-    const std::vector<EffectRoot*> roots = RootsUnder(component);
-    return std::all_of(roots.begin(), roots.end(), [](const EffectRoot* root) { return root->IsDone(); });
+    // The effects a stage played stay under it, the newest last, and the one still playing is most often the
+    // newest: looking from the last child finds it first.
+    const std::vector<eng::Transform*>& children = component.transform()->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (!RootsDoneIn(*(*child)->gameObject()))
+            return false;
+    return true;
 }
 
 void EffectStage::DestroyAllChildren(const eng::Component& component) {

@@ -1,5 +1,7 @@
 #include "game/field/render/TileLayerMesh.h"
 
+#include <cstring>
+
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
@@ -13,6 +15,16 @@
 #include "game/field/actors/SortingLayerUtil.h"
 
 namespace game {
+namespace {
+
+// The two lists hold the same coordinates bit for bit (the vectors' == allows a small difference).
+bool SameBits(const std::vector<eng::Vector2>& a, const std::vector<eng::Vector2>& b) {
+    static_assert(sizeof(eng::Vector2) == 2 * sizeof(float));
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(eng::Vector2)) == 0);
+}
+
+}  // namespace
 
 std::string TileLayerMesh::ObjectName(const std::string& partName, const std::string& suffix) {
     return partName + kNameSeparator + (suffix.empty() ? std::string(kDefaultSuffix) : suffix);
@@ -127,7 +139,9 @@ void TileLayerMesh::UpdateAnimation() {
         if (tile != nullptr && tile->animated)
             WriteQuadUvs(i, tile.get());
     }
-    if (mesh_)
+    // Most frames show the same tiles as the last: the mesh keeps its coordinates then rather than take a
+    // copy of the same ones.
+    if (mesh_ && !SameBits(mesh_->uv(), uvs_))
         mesh_->set_uv(uvs_);
 }
 

@@ -78,6 +78,31 @@ TEST_F(EffectStageTest, AStageWithoutRootsIsDoneAndHasNoActiveRoots) {
     EXPECT_TRUE(EffectStage::AllRootsDone(*parent->transform()));
 }
 
+TEST_F(EffectStageTest, ARootNotDoneAnywhereUnderTheChildrenKeepsTheStageBusy) {
+    // Three effects: the first's root sits on an inactive grandchild, the second has one on itself and one
+    // on a child, the last two on itself.
+    const auto child = [](eng::GameObject* of, const char* name) {
+        eng::GameObject* object = eng::GameObject::Create(name);
+        object->transform()->SetParent(of->transform());
+        return object;
+    };
+    eng::GameObject* first = child(parent, "first");
+    eng::GameObject* hidden = child(first, "hidden");
+    hidden->SetActive(false);
+    eng::GameObject* second = child(parent, "second");
+    eng::GameObject* last = child(parent, "last");
+    const std::vector<game::EffectRoot*> roots{
+        hidden->AddComponent<game::EffectRoot>(), second->AddComponent<game::EffectRoot>(),
+        child(second, "part")->AddComponent<game::EffectRoot>(), last->AddComponent<game::EffectRoot>(),
+        last->AddComponent<game::EffectRoot>()};
+    for (std::size_t busy = 0; busy <= roots.size(); ++busy) {
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            roots[i]->done = i != busy;
+        EXPECT_EQ(EffectStage::AllRootsDone(*parent->transform()), busy == roots.size())
+            << "busy root " << busy;
+    }
+}
+
 TEST_F(EffectStageTest, TheDelayedStartBeginsOnTheFirstFrameAfterItsWait) {
     float sum = 0.0f;
     int expected = 0;

@@ -163,6 +163,25 @@ TEST_F(TileLayerMeshTest, AnimatedQuadsFollowTheirEntriesOnlyWhileTheLayerAnimat
     EXPECT_FALSE(mesh->Matches(1, false));
 }
 
+TEST_F(TileLayerMeshTest, AChunkSharingAMeshPutsBackItsOwnCoordinatesWhenItAnimates) {
+    // Tile 3 lies a hair beside tile 1, nearer than the vectors' == tells apart.
+    for (int k = 0; k < 4; ++k)
+        map->uvs.emplace_back(1.0f + 1e-6f, static_cast<float>(k));
+    layer->tiles.push_back(std::make_shared<game::TileAnimation>(3, nullptr));
+    TileLayerMesh* owner = MakeMesh("floor1");
+    owner->Init(map, layer, TwoQuads(), {});
+    TileLayerMesh* borrower = MakeMesh("floor1_#2", owner);
+    borrower->Init(map, layer, TwoQuads(), {});
+    owner->ApplyAnimatedTiles({0, 1});
+    borrower->ApplyAnimatedTiles({3, 3});
+    EXPECT_EQ(owner->GetMesh()->uv()[0].x, 1.0f + 1e-6f) << "the borrower wrote last";
+    owner->UpdateAnimation();
+    EXPECT_EQ(owner->GetMesh()->uv()[0].x, 1.0f) << "the owner's own tiles, though they did not move";
+    EXPECT_EQ(owner->GetMesh()->uv()[4].x, 1.0f);
+    borrower->UpdateAnimation();
+    EXPECT_EQ(owner->GetMesh()->uv()[4].x, 1.0f + 1e-6f);
+}
+
 TEST_F(TileLayerMeshTest, ASharedMeshOutlivesTheLayerThatBorrowedIt) {
     TileLayerMesh* owner = MakeMesh("floor1");
     owner->Init(map, layer, TwoQuads(), {});
