@@ -119,10 +119,10 @@ inline int Play(const std::string& name, const std::filesystem::path& saves, std
     arguments.insert(arguments.end(), with.options.begin(), with.options.end());
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     testing_support::ChildEnvironment settings{with.environment, {}};
-    // A play with the script's own options and settings is one scripts/game-coverage can take from the
-    // tests; no other play's counters go anywhere.
-    const std::optional<std::string> profile =
-        profiles::ProfileFor(text, saves, extra.empty() && environment);
+    // A play with the script's own options and settings, as long as it says, is one scripts/game-coverage
+    // can take from the tests; no other play's counters go anywhere.
+    const std::optional<std::string> profile = profiles::ProfileFor(
+        text, saves, extra.empty() && environment && profiles::SaysItsLength(text, with.options));
     if (profile)
         settings.set.emplace_back("LLVM_PROFILE_FILE", *profile);
     else
