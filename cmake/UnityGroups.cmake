@@ -17,21 +17,27 @@
 # The batch size is a trade between a clean build and a change: every batch parses the headers its folder
 # shares and emits its own copy of the inline code they hold, so fewer batches cost less CPU, but a change
 # recompiles its whole batch. Sanitised, a folder of 125 sources cost 133 CPU-seconds in batches of 16,
-# 112 in batches of 32 and 105 in batches of 64; 32 takes most of the cut at half the recompile of 64. The
-# presets set it too, so that a build folder configured before keeps the same batches as a fresh clone and
-# the two share the compile cache.
+# 112 in batches of 32 and 105 in batches of 64. With the libraries grown to some 380,000 lines (folders of
+# up to 201 sources), batches of 64 cut the sanitised libraries from about 2060 CPU-seconds to 1700 (17 %)
+# and the optimised ones from 1030 to 890 (13 %), the largest compile taking 1.7 and 2.0 GB; a change then
+# recompiles up to 51 sources in place of 29. 64 it is, and the presets set it too, so that a build folder
+# configured before keeps the same batches as a fresh clone and the two share the compile cache.
+# A larger batch shows a header's class to more of its folder's sources: a warning that needs the whole
+# class in view (a private field no member reads) can appear, and a function's own alias must not take a
+# sibling's file-local name (-Wshadow), which scripts/check-unity-names does not look for.
 #
 # No precompiled header: clang's records the absolute path of every header it holds, its own included, and
 # refuses to load when one is missing; and a header of the project read through a second clone's path is a
 # different file to #pragma once, so it is parsed again and its definitions clash. The compile cache would
 # hand a clone the header precompiled in another clone's folder, so the two cannot be used together.
 
-set(KESTREL_UNITY_BATCH 32 CACHE STRING "The most sources of one folder compiled together in a unity build")
+set(KESTREL_UNITY_BATCH 64 CACHE STRING "The most sources of one folder compiled together in a unity build")
 # The test binaries' batches may be larger: their sources are test bodies compiled at -O0 (the asan preset),
 # whose cost is mostly the front end parsing the headers again, and they are never recompiled to measure
 # anything. Sanitised, three test folders of 35, 36 and 52 sources cost 99 CPU-seconds in batches of 32, 84
-# in batches of 48 and 77 in batches of 64, one 64-source batch taking 30 seconds to recompile. The asan
-# preset sets 64.
+# in batches of 48 and 77 in batches of 64, one 64-source batch taking 30 seconds to recompile. Only
+# tests/game/app passes 64 sources: its 308 cost about 64 CPU-seconds in batches of 62 and 54 in batches of
+# 103 (1.4 and 1.75 GB for the largest compile, a batch recompiling in 19 seconds). The asan preset sets 128.
 set(KESTREL_TEST_UNITY_BATCH "${KESTREL_UNITY_BATCH}" CACHE STRING
   "The most sources of one test folder compiled together in a unity build")
 

@@ -128,7 +128,6 @@ private:
     bool IsExcluded() const;
 
     std::unique_ptr<StateMachine<std::int32_t>> stateMachine_;
-    std::int32_t state_ = -1;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@
 namespace game {
 
 namespace {
-using Names = std::vector<std::string>;
+using MainSceneNames = std::vector<std::string>;
 const char* const kGroup = "scene";
 }  // namespace
 
@@ -31,24 +31,24 @@ const SceneSetTable& MainSceneSetController::Data() {
          {"scene:Main3"},
          {"scene:Main4"},
          {"scene:Main5", "scene:Main7"}},
-        {{0, Names{}, false},
-         {1, Names{"Main0", "MainX"}},
-         {2, Names{"Main0"}},
-         {3, Names{"Main0", "Main2", "MainX"}},
-         {4, Names{"Main0", "Main2", "MainX"}},
-         {5, Names{"Main0", "Main1"}},
-         {6, Names{"Main0", "Main6"}},
-         {7, Names{"Main0", "Main6"}},
-         {8, Names{"Main0", "MainX"}},
-         {9, Names{"Main0", "Main1", "Main5", "MainX"}},
+        {{0, MainSceneNames{}, false},
+         {1, MainSceneNames{"Main0", "MainX"}},
+         {2, MainSceneNames{"Main0"}},
+         {3, MainSceneNames{"Main0", "Main2", "MainX"}},
+         {4, MainSceneNames{"Main0", "Main2", "MainX"}},
+         {5, MainSceneNames{"Main0", "Main1"}},
+         {6, MainSceneNames{"Main0", "Main6"}},
+         {7, MainSceneNames{"Main0", "Main6"}},
+         {8, MainSceneNames{"Main0", "MainX"}},
+         {9, MainSceneNames{"Main0", "Main1", "Main5", "MainX"}},
          // No list: entering it leaves the shown scenes as they are.
          {10, std::nullopt},
-         {11, Names{"Main0", "Main2", "MainX"}},
-         {12, Names{"Main0", "MainX"}},
-         {13, Names{"Main3", "Main4", "MainX"}},
-         {14, Names{}},
-         {15, Names{"Main7"}},
-         {16, Names{"Main0", "Main6"}}},
+         {11, MainSceneNames{"Main0", "Main2", "MainX"}},
+         {12, MainSceneNames{"Main0", "MainX"}},
+         {13, MainSceneNames{"Main3", "Main4", "MainX"}},
+         {14, MainSceneNames{}},
+         {15, MainSceneNames{"Main7"}},
+         {16, MainSceneNames{"Main0", "Main6"}}},
         false,
     };
     return table;
@@ -84,12 +84,12 @@ const SceneSetController::KeyList* MainSceneSetController::GetKeyList(int index)
 }
 
 const std::vector<std::string>& MainSceneSetController::ListedScenes() {
-    static const Names names{"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "MainX", "Main6"};
+    static const MainSceneNames names{"Main0", "Main1", "Main2", "Main3", "Main4", "Main5", "MainX", "Main6"};
     return names;
 }
 
 const std::vector<std::string>& MainSceneSetController::BaseScenes() {
-    static const Names names{"Main0", "MainX"};
+    static const MainSceneNames names{"Main0", "MainX"};
     return names;
 }
 
@@ -158,7 +158,7 @@ void MainSceneSetController::CollectListedRoots(std::vector<SceneRootBase*>& lis
 }
 
 bool MainSceneSetController::IsBaseReady(std::uint32_t mask) {
-    const Names& names = Data().sceneNames;
+    const MainSceneNames& names = Data().sceneNames;
     for (const std::string& base : BaseScenes()) {
         auto it = std::find(names.begin(), names.end(), base);
         if (it == names.end())
@@ -202,7 +202,7 @@ void MainSceneSetController::UnloadAll() {
 }
 
 const std::vector<std::string>& MainSceneSetController::FieldSceneSetScenes() {
-    static const Names names{"Main0", "Main1", "Main2", "MainX"};
+    static const MainSceneNames names{"Main0", "Main1", "Main2", "MainX"};
     return names;
 }
 
