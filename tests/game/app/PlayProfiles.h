@@ -3,12 +3,11 @@
 // The coverage of the tests' plays, for scripts/game-coverage. The sanitised build instruments the host for
 // clang's source-based coverage, and the play tests play nearly every input script with it: `make test`
 // names a folder in KESTREL_PLAY_PROFILES, and each play that a test runs exactly as scripts/game-coverage
-// would (the script's own options and settings, on an empty save folder, or on what the play its
+// would (the script's own options, settings and length, on an empty save folder, or on what the play its
 // `# play-after:` line names left there) has the host add its counters to a profile there, and is named with
-// its exit status in the folder's list. `scripts/game-coverage --test-plays FOLDER` then
-// takes those plays' coverage from the folder and plays only the rest itself, so CI does not play each script
-// twice. Without the
-// variable nothing is recorded.
+// its exit status in the folder's list. `scripts/game-coverage --test-plays FOLDER` then takes those plays'
+// coverage from the folder and plays only the rest itself, so CI does not play each script twice. Without
+// the variable nothing is recorded.
 
 #include <unistd.h>
 
