@@ -14,7 +14,7 @@ deps:
 
 # The optimised host (the release build, which `make release` and CI build too: no build of its own).
 run: deps
-	cmake --preset release >/dev/null
+	cmake --preset release -DKESTREL_EXTRA_FLAGS= >/dev/null
 	cmake --build --preset release --target kestrel -j $(JOBS)
 	./build/release/kestrel --data $(DATA) $(if $(FRAMES),--frames $(FRAMES),$(if $(INPUT),$(if $(filter %playthrough.txt,$(INPUT)),,--frames 1200),)) $(if $(INPUT),--input $(INPUT))
 
@@ -33,12 +33,12 @@ test: test-build
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --preset asan -j $(JOBS)
 
-# The optimised host and benchmarks, built but not run. BENCH_FLAGS: extra compile flags for the benchmark
-# sources only (CI gives -O1, since it runs none); unset, they are built as the host is, so `make bench`
-# measures the release level even in a build folder CI configured.
-BENCH_FLAGS ?=
+# The optimised host and benchmarks. RELEASE_FLAGS: extra compile flags for every target, after the release
+# level (CI gives -O0: it only proves that they build); unset, `make run` and `make bench` build at the release
+# level even in a build folder CI configured.
+RELEASE_FLAGS ?=
 release: deps
-	cmake --preset release -DKESTREL_BENCH_FLAGS="$(BENCH_FLAGS)" >/dev/null
+	cmake --preset release -DKESTREL_EXTRA_FLAGS="$(RELEASE_FLAGS)" >/dev/null
 	cmake --build --preset release --target kestrel kestrel_bench -j $(JOBS)
 
 bench: release
