@@ -288,6 +288,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kWickerStages, &WickerStages()},
                  std::pair{kFlailStages, &FlailStages()},
                  std::pair{kLureWispStages, &LureWispStages()},
+                 std::pair{kTurnglassStages, &TurnglassStages()},
                  std::pair{kCartwrightStages, &CartwrightStages()},
                  std::pair{kKiteStages, &KiteStages()},
                  std::pair{kForgeStages, &ForgeStages()},

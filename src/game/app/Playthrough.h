@@ -529,6 +529,9 @@ public:
     // The Lure Wisp below the marsh-lights on Mistwood Road: a member beckoned off into the reeds, out of
     // reach of the wisp's volley at the whole party.
     static constexpr std::string_view kLureWispStages = "lure-wisp";
+    // The Turnglass Sprite below the lamplighter's post on Mistwood Road: its hourglass turned over, the
+    // whole fight begun again from its start, then won.
+    static constexpr std::string_view kTurnglassStages = "turnglass";
     // The pointer-driven member page by the mouse: Cela's Magic tab, Purify refused, Mend's use-target panel
     // and its pick of Brann.
     static constexpr std::string_view kPartyMenuPointerStages = "partymenu-pointer-magic";
@@ -905,6 +908,7 @@ private:
     static const std::vector<RoadStage>& WickerStages();
     static const std::vector<RoadStage>& FlailStages();
     static const std::vector<RoadStage>& LureWispStages();
+    static const std::vector<RoadStage>& TurnglassStages();
     static const std::vector<Course>& Courses();
     static const Course& CourseOf(const PlaythroughStageList& stages);
     const std::vector<PlaythroughStage>& Stages() const { return course_->list.stages; }
@@ -2264,6 +2268,13 @@ private:
     std::optional<std::string> LureWispBeckoned();
     std::optional<std::string> LureWispVolleyed();
     std::optional<std::string> LureWispWon();
+    // The Turnglass Sprite (TurnglassPlaythrough.cpp): the step to its stretch of road, its battle started
+    // from its event (the battle event's first start counted), the fight begun again by Turn the Glass (its
+    // second start counted, the sprite whole), and the battle won with the return event's line on the field.
+    std::optional<std::string> TurnglassReached();
+    std::optional<std::string> TurnglassMet();
+    std::optional<std::string> TurnglassTurned();
+    std::optional<std::string> TurnglassWon();
     // The harvest show that follows: started from his event with his map flag set, the Barley Maiden down
     // with her revival's timer running, risen again while the Harvest Queen stands, and the show ended
     // without results with the return event's line on the field.

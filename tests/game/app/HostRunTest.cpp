@@ -458,8 +458,8 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "partyscr-commands, partyscr-detail, pscr3-keys, pscr3-pointer, menus3-display, menus3-return, "
          "battle-rules, archive, menuwin-pad-view, ptrmenu-link, ptrmenu-quit, ptrmenu-picker, "
          "mframe-memory, mframe-almanac, sys-title-sequence, ambush, orchard-learning, brook-conditions, "
-         "pageant-story, wicker-figures, flail-bout, lure-wisp, cartwright-windows, kite-flights, "
-         "forge-strikes, battle-lanterns, "
+         "pageant-story, wicker-figures, flail-bout, lure-wisp, turnglass, cartwright-windows, "
+         "kite-flights, forge-strikes, battle-lanterns, "
          "tollgate-targets, crossroads-targets, ferry-song, ring-walk, minstrel-ballads, pilgrims-register, "
          "shrine-choir)"},
         {script, "until inn\n", "input script line 1: 'inn' is not a stage of the playthrough (boot, title"},

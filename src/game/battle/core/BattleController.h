@@ -88,7 +88,8 @@ public:
     void Restart();
     // The retry routine: clean-up (the set-up wait flag cleared), the spawner of the same formation once it
     // is ready, Begin; then each frame the set-up wait flag is set while the machine is in state 2, and the
-    // encounter message (state 4) follows as soon as the machine has passed it.
+    // encounter message (state 4) follows as soon as the machine has passed it, unless it was asked for
+    // already (the battle scene asks as the battlefield shows).
     eng::Routine RetryRoutine();
     // The speed factor of a battle speed setting: 0 gives 0.5, 1 0.75, 3 1.5, 4 2.0, any other 1.0.
     static float SpeedFactorOf(std::int32_t setting);

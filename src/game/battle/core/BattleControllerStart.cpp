@@ -322,7 +322,10 @@ eng::Routine BattleController::RetryRoutine() {
             setupDone = true;
         co_yield nullptr;
     }
-    RequestEncounterMessage();
+    // The battle scene asks for the encounter message itself as soon as the battlefield shows; asked again,
+    // the message would start over and its line show twice.
+    if (CurrentKey() < kEncounterMessage)
+        RequestEncounterMessage();
 }
 
 }  // namespace game

@@ -591,4 +591,24 @@ TEST_F(BattleOpeningAndEndTest, TheRetryKeepsSettingTheWaitFlagWhileTheSetUpStat
     EXPECT_EQ(controller->CurrentKey(), BattleController::kEncounterMessage);
 }
 
+// The battle scene asks for the encounter message as soon as the battlefield shows (the mode adapter's frame
+// runs before the routines'): the retry that finds it asked for leaves it alone, so the re-fight shows its
+// line once, not started over a second time.
+TEST_F(BattleOpeningAndEndTest, TheRetryLeavesAnEncounterMessageTheBattleSceneAskedForAlone) {
+    SetUpBattle();
+    int shown = 0;
+    game::BattleLoopSeams::Current().menuSetPanelActive = [&shown](bool active) { shown += active ? 1 : 0; };
+    controller->ChangeState(BattleController::kRestart);
+    for (int frame = 0; frame < 60 && controller->CurrentKey() < BattleController::kEncounterMessage;
+         ++frame) {
+        controller->UpdateBattle();
+        if (controller->CurrentKey() == BattleController::kShowBattlefield)
+            controller->RequestEncounterMessage();
+        Frames(1);
+    }
+    ASSERT_EQ(controller->CurrentKey(), BattleController::kEncounterMessage);
+    Frames(2);
+    EXPECT_EQ(shown, 1) << "the encounter message started once";
+}
+
 }  // namespace

@@ -270,7 +270,7 @@ TEST_F(MapPreloadRoadTest, AQueuedMapIsBuiltInTheBackgroundAndHeldWithoutBecomin
     ASSERT_NE(built, nullptr) << "the scene's builder holds the map the preloader built";
     EXPECT_EQ(preload->Find(kRoad), built);
     ASSERT_NE(built->GetChildren(), nullptr);
-    EXPECT_EQ(built->GetChildren()->size(), 64u)
+    EXPECT_EQ(built->GetChildren()->size(), 65u)
         << "every object of the road, as the scene's own load builds them";
     EXPECT_EQ(scene->GetCurrentMap(), nullptr) << "a preloaded map is not entered";
     EXPECT_TRUE(preload->CanEnqueue(*road)) << "a held map is always taken";

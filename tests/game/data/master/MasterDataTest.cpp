@@ -36,9 +36,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
     EXPECT_EQ(data->GetAll<game::CharacterRecord>()->size(), 23u)
         << "the party, the three people of Emberford, the road watch's scout, the sparring master's hand, "
            "the hall's hirelings and the sundial's gnomon";
-    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 117u)
+    EXPECT_EQ(data->GetAll<game::EnemyRecord>()->size(), 118u)
         << "the six foes, the four items' picture sets, the variant's shared one, the script battles' "
-           "sparring foe and the side fights' one hundred and five foes (the curio keeper, the tourney's "
+           "sparring foe and the side fights' one hundred and six foes (the curio keeper, the tourney's "
            "champion, "
            "the two Bellwardens, the dusk moth, the drill master, the ring warden and its puffcap, the "
            "ember idol, the shrine echo, the loom wraith, the loom spirit and its loose thread, the tide "
@@ -58,9 +58,10 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
            "the forge's scrap-iron dummy, the tollgate's keeper and crow, the pageant's seven players, the "
            "ferryman's loose raft, the crossroads' brigand and cutthroat, the reed piper, the "
            "wickerwright's four straw figures and his Harvest Queen and her two maidens and the tin troop's "
-           "drummer and shieldman and his tin knight and Kat's Old Flail and the Lure Wisp)";
-    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 76u)
-        << "six battles, the solo trial's, the sixty-five side fights', the mended doll's, the siege's "
+           "drummer and shieldman and his tin knight and Kat's Old Flail and the Lure Wisp and the Turnglass "
+           "Sprite)";
+    EXPECT_EQ(data->GetAll<game::FormationRecord>()->size(), 77u)
+        << "six battles, the solo trial's, the sixty-six side fights', the mended doll's, the siege's "
            "reserves', the muster's pikes' and the omen seer's";
     EXPECT_EQ(data->GetAll<game::ItemRecord>()->size(), 18u)
         << "the four items, the herbalist's basket's three, the mender's three, the apiary's two honey pots, "

@@ -206,7 +206,7 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
     EXPECT_EQ(road->variableCells, nullptr) << "no variable part";
     EXPECT_EQ(road->stateValue, 11);
     ASSERT_NE(road->GetChildren(), nullptr);
-    EXPECT_EQ(road->GetChildren()->size(), 64u)
+    EXPECT_EQ(road->GetChildren()->size(), 65u)
         << "its two type-2 objects, its gate, its coin pouch, its "
            "signpost, its entrance, the locked gate and "
            "its box, the ledge, the mist, the hourglass stone, "
@@ -220,8 +220,8 @@ TEST_F(FieldMapBuilderEntityTest, TheRoadIsBuiltHeldAndCurrentWithItsCollisionCe
            "timekeeper, her five lamps and her dial stone, the lamplighter and her lantern, the muster "
            "camp, the revel master, his mat, his three lanterns and his banner, the quarry's foreman, the "
            "cartwright, the falconer's perch, the kite flyers, Ferryman Abel's landing, the reed piper's "
-           "nook, the beacon keeper, her wall beacon, the signal board, the wickerwright, Kat's flail and "
-           "the Lure Wisp";
+           "nook, the beacon keeper, her wall beacon, the signal board, the wickerwright, Kat's flail, "
+           "the Lure Wisp and the Turnglass Sprite";
     auto* root = dynamic_cast<game::MapRootComponent*>(road->GetRootComponent());
     ASSERT_NE(root, nullptr);
     // The ferry landing is an event entry, no object: the areas its id list admits, the raft alone.
@@ -829,8 +829,8 @@ TEST_F(FieldMapBuilderEntityTest, AStagedBuildOfASharingBuilderHoldsTheMapForIts
     FieldEntity* road = builder->GetHeldMap(kRoad);
     ASSERT_NE(road, nullptr) << "held in the shared table: " << staged->GetBuildError();
     EXPECT_EQ(staged->GetHeldMap(kRoad), road);
-    EXPECT_EQ(road->GetChildren()->size(), 64u);
-    EXPECT_EQ(staged->asked, 68) << "asked once before every record";
+    EXPECT_EQ(road->GetChildren()->size(), 65u);
+    EXPECT_EQ(staged->asked, 69) << "asked once before every record";
     EXPECT_EQ(builder->GetCurrentMap(), nullptr) << "not activated";
     EXPECT_FALSE(road->GetRootObject()->activeSelf());
     EXPECT_NE(road->collisionCells, nullptr);

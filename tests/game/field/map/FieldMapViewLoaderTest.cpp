@@ -454,7 +454,7 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
     ASSERT_EQ(view->recordsByKey.count("clearing"), 1u);
     EXPECT_EQ(view->recordsByKey.at("clearing")->width, 10);
     EXPECT_EQ(view->recordsByKey.at("clearing")->height, 4);
-    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 68u)
+    EXPECT_EQ(dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects.size(), 69u)
         << "the two exits, the gate, the entrance, the coin pouch, the signpost, the locked gate and its "
            "box, the ledge, the mist, the hourglass stone, the players' wagon, the ferry landing, the "
            "milestone, the crow, the mount, the flight post, the ford, the travellers' cairn, the trial "
@@ -465,8 +465,8 @@ TEST_P(SampleMapLoadTest, MistwoodRoadSpansItsTileMapAndCarriesItsEncounterRecor
            "her five lamps and her dial stone, the lamplighter and her lantern, the muster camp, the "
            "revel master, his mat, his three lanterns and his banner, the quarry's foreman, the "
            "cartwright, the falconer's perch, the kite flyers, Ferryman Abel's landing, the reed piper's "
-           "nook, the beacon keeper, her wall beacon, the signal board, the wickerwright, Kat's flail and "
-           "the Lure Wisp";
+           "nook, the beacon keeper, her wall beacon, the signal board, the wickerwright, Kat's flail, "
+           "the Lure Wisp and the Turnglass Sprite";
 }
 
 TEST_P(SampleMapLoadTest, MistwoodRoadsLayersCarryItsLayerPropertySets) {
