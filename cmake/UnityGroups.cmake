@@ -41,6 +41,29 @@ set(KESTREL_UNITY_BATCH 64 CACHE STRING "The most sources of one folder compiled
 set(KESTREL_TEST_UNITY_BATCH "${KESTREL_UNITY_BATCH}" CACHE STRING
   "The most sources of one test folder compiled together in a unity build")
 
+# The game's folders whose code the plays and the tests hardly run: with KESTREL_COLD_FLAGS set (the asan
+# preset gives -O0), their batches are compiled with those flags after the build type's. A profile of the 300
+# plays of the sanitised host by unity batch (perf, the host linked with a map of which batch each function
+# came from) put 0.3 % of the samples in 44 such folders together; the ones whose readers the fuzz harnesses
+# drive (the save, user data, storage, text and message folders, the event commands) are left out, so that
+# `make fuzz` keeps its speed, and 33 remain. At -O0 their batches cost about half: with the 44, the
+# sanitised game library took 1,528 CPU-seconds in place of 1,760 (cache off), while the 300 plays took 682 in
+# place of 609 (the two hosts played side by side, four jobs each). The plays lose more than the folders'
+# share because an inline function the linker keeps from a cold batch is its unoptimised copy; the tests
+# play about twice what the coverage plays do, so CI gains some 100 to 150 CPU-seconds. A folder whose code
+# turns hot leaves the list; a new folder starts at the build type's level. The checks are the same at every
+# level.
+set(KESTREL_COLD_FLAGS "" CACHE STRING "Compile flags for the batches of the folders the plays hardly run")
+set(kestrel_cold_folders
+  src/game/battle/debug src/game/battle/formulas src/game/battle/results src/game/battle/script
+  src/game/battle/tasks src/game/battle/windows src/game/core/common src/game/core/mapfile src/game/data/hooks
+  src/game/data/rules src/game/field/chartset src/game/field/debug src/game/field/mapview src/game/field/setup
+  src/game/menu/controllers src/game/menu/grids src/game/menu/items src/game/menu/options src/game/menu/owned
+  src/game/menu/party src/game/menu/popups src/game/menu/preview src/game/menu/save src/game/menu/title
+  src/game/state/chart src/game/system/config src/game/system/platform src/game/system/result src/game/ui/debug
+  src/game/ui/facades src/game/ui/panels src/game/ui/subscreens src/game/ui/widgets)
+separate_arguments(kestrel_cold_flags UNIX_COMMAND "${KESTREL_COLD_FLAGS}")
+
 # kestrel_unity_groups(TARGET [BATCH]): with KESTREL_UNITY on, replaces TARGET's .cpp sources by batch files,
 # one or more per folder, each of at most BATCH sources (KESTREL_UNITY_BATCH if not given). Without it, does
 # nothing.
@@ -69,11 +92,12 @@ function(kestrel_unity_groups target)
       continue()
     endif()
     get_filename_component(folder "${source}" DIRECTORY)
-    file(RELATIVE_PATH folder_id "${PROJECT_SOURCE_DIR}" "${folder}")
-    string(MAKE_C_IDENTIFIER "${folder_id}" folder_id)
+    file(RELATIVE_PATH folder_path "${PROJECT_SOURCE_DIR}" "${folder}")
+    string(MAKE_C_IDENTIFIER "${folder_path}" folder_id)
     if(NOT folder_id IN_LIST folders)
       list(APPEND folders ${folder_id})
       set(files_${folder_id} "")
+      set(path_${folder_id} "${folder_path}")
     endif()
     list(APPEND files_${folder_id} "${source}")
   endforeach()
@@ -109,6 +133,9 @@ function(kestrel_unity_groups target)
           file(WRITE "${batch_file}" "${text}")
         endif()
         list(APPEND batches "${batch_file}")
+        if(kestrel_cold_flags AND path_${folder_id} IN_LIST kestrel_cold_folders)
+          set_source_files_properties("${batch_file}" PROPERTIES COMPILE_OPTIONS "${kestrel_cold_flags}")
+        endif()
         math(EXPR batch "${batch} + 1")
         set(text "")
       endif()
