@@ -49,6 +49,7 @@ void TileLayerMesh::Init(std::shared_ptr<MapTileGrid> map, const MapLayer* layer
                          const std::vector<std::int32_t>& triangles) {
     map_ = std::move(map);
     layer_ = layer;
+    positionsKnown_ = false;
     eng::Material* material = GetMaterial();
     const std::size_t at = gameObject()->name().find(kMarker);
     int objectLayer = 8;
@@ -110,6 +111,7 @@ void TileLayerMesh::SetAnimatedTiles(const std::vector<std::int32_t>& indices) {
     // Without a layer (not set up, or its map released) there is nothing to show.
     if (layer == nullptr) {
         animatedQuads_.clear();
+        positionsKnown_ = false;
         return;
     }
     for (std::size_t i = 0; i < indices.size(); ++i) {
@@ -121,6 +123,7 @@ void TileLayerMesh::SetAnimatedTiles(const std::vector<std::int32_t>& indices) {
         WriteQuadUvs(i, layer->tiles[static_cast<std::size_t>(index)].get());
     }
     animatedQuads_ = indices;
+    positionsKnown_ = false;
 }
 
 void TileLayerMesh::ApplyAnimatedTiles(const std::vector<std::int32_t>& indices) {
@@ -133,20 +136,35 @@ void TileLayerMesh::UpdateAnimation() {
     const MapLayer* layer = Layer();
     if (animatedQuads_.empty() || layer == nullptr)
         return;
-    for (std::size_t i = 0; i < animatedQuads_.size(); ++i) {
-        const std::shared_ptr<TileAnimation>& tile =
-            layer->tiles[static_cast<std::size_t>(animatedQuads_[i])];
-        if (tile != nullptr && tile->animated)
-            WriteQuadUvs(i, tile.get());
-    }
+    // Only the quads whose tile animates change with the time; the others keep what they were given.
+    for (const std::size_t i : AnimatedPositions(*layer))
+        WriteQuadUvs(i, layer->tiles[static_cast<std::size_t>(animatedQuads_[i])].get());
     // Most frames show the same tiles as the last: the mesh keeps its coordinates then rather than take a
     // copy of the same ones.
     if (mesh_ && !SameBits(mesh_->uv(), uvs_))
         mesh_->set_uv(uvs_);
 }
 
+const std::vector<std::size_t>& TileLayerMesh::AnimatedPositions(const MapLayer& layer) {
+    if (positionsKnown_ && positionsLayer_ == &layer && positionsTiles_ == layer.tiles.data() &&
+        positionsTileCount_ == layer.tiles.size())
+        return animatedPositions_;
+    animatedPositions_.clear();
+    for (std::size_t i = 0; i < animatedQuads_.size(); ++i) {
+        const std::shared_ptr<TileAnimation>& tile = layer.tiles[static_cast<std::size_t>(animatedQuads_[i])];
+        if (tile != nullptr && tile->animated)
+            animatedPositions_.push_back(i);
+    }
+    positionsKnown_ = true;
+    positionsLayer_ = &layer;
+    positionsTiles_ = layer.tiles.data();
+    positionsTileCount_ = layer.tiles.size();
+    return animatedPositions_;
+}
+
 void TileLayerMesh::ResetAnimation() {
     animatedQuads_.clear();
+    positionsKnown_ = false;
     time_ = 0.0f;
 }
 

@@ -84,6 +84,10 @@ public:
 private:
     void WriteQuadUvs(std::size_t quad, const TileAnimation* tile);
     const MapLayer* Layer() const;
+    // The positions in animatedQuads_ whose entry holds an animated tile, worked out again when the quads or
+    // the layer's tile list are not the ones they were worked out for (a layer's tiles and whether each
+    // animates are fixed once it is built).
+    const std::vector<std::size_t>& AnimatedPositions(const MapLayer& layer);
 
     std::shared_ptr<MapTileGrid> map_;
     const MapLayer* layer_ = nullptr;
@@ -95,6 +99,11 @@ private:
     std::vector<std::int32_t> triangles_;
     std::vector<eng::Vector2> uvs_;
     std::vector<std::int32_t> animatedQuads_;
+    std::vector<std::size_t> animatedPositions_;
+    bool positionsKnown_ = false;
+    const MapLayer* positionsLayer_ = nullptr;
+    const std::shared_ptr<TileAnimation>* positionsTiles_ = nullptr;
+    std::size_t positionsTileCount_ = 0;
     float time_ = 0.0f;
 };
 

@@ -43,6 +43,12 @@ bool KeyInputSource::Ask(int kind, std::string_view action, int queryType, bool 
     if (!PadConfig::HasInstance())
         return false;
     const PadConfig& pad = *PadConfig::Instance();
+    // Most frames no button or direction is in a state the query asks for: then no action's button is.
+    const bool anyInState = queryType == kQueryDown   ? pad.AnyInState(1)
+                            : queryType == kQueryHeld ? pad.AnyInState(1) || pad.AnyInState(2)
+                                                      : pad.AnyInState(3);
+    if (!anyInState)
+        return false;
     const int button = pad.GetPadForAction(action);
     const bool hit = queryType == kQueryDown   ? pad.IsDown(button)
                      : queryType == kQueryHeld ? pad.IsHeld(button)

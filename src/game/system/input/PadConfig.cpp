@@ -41,6 +41,7 @@ void PadConfig::Setup() {
         const int button = id == 2 ? 3 : id == 3 ? 2 : id;
         actionMap_[std::string(InputAction::FromId(id).name())] = button;
     }
+    NoteStates();
 }
 
 int PadConfig::StepButton(int state, float v) {
@@ -80,6 +81,20 @@ void PadConfig::Tick() {
         int& state = directionStates_[id];
         state = StepDirection(state, GetDirectionValue(id));
     }
+    NoteStates();
+}
+
+void PadConfig::NoteStates() {
+    statesHeld_.fill(false);
+    for (const auto* states : {&buttonStates_, &directionStates_})
+        for (const auto& [id, state] : *states)
+            if (state >= 0 && state < static_cast<int>(statesHeld_.size()))
+                statesHeld_[static_cast<std::size_t>(state)] = true;
+}
+
+bool PadConfig::AnyInState(int state) const {
+    return state >= 0 && state < static_cast<int>(statesHeld_.size()) &&
+           statesHeld_[static_cast<std::size_t>(state)];
 }
 
 int PadConfig::GetPadForAction(std::string_view actionName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,6 +60,9 @@ public:
     bool IsUp(int button) const;
     bool IsHeld(int button) const;
     bool IsAnyHeld() const;
+    // Whether any button or direction stands in a state of the press cycle (0 up, 1 pressed this frame, 2
+    // held, 3 released this frame): where none does, no button answers a query for that state.
+    bool AnyInState(int state) const;
     // The signed component of the direction vector towards a direction (4 up: y > 0, 5 down: y < 0, 6 left:
     // x < 0, 7 right: x > 0); 0 otherwise.
     float GetDirectionValue(int button) const;
@@ -80,6 +84,8 @@ public:
 private:
     static int StepButton(int state, float value);
     static int StepDirection(int state, float value);
+    // Notes which press states the buttons and directions stand in, after they change.
+    void NoteStates();
 
     std::shared_ptr<eng::InputAction> directionAction_;
     std::map<int, std::shared_ptr<eng::InputAction>> buttonActions_;
@@ -87,6 +93,7 @@ private:
     std::map<int, int> directionStates_;
     std::vector<int> directionIds_{4, 5, 6, 7};
     std::map<std::string, int, std::less<>> actionMap_;
+    std::array<bool, 4> statesHeld_{};
 };
 
 }  // namespace game

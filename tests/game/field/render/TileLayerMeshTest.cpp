@@ -163,6 +163,42 @@ TEST_F(TileLayerMeshTest, AnimatedQuadsFollowTheirEntriesOnlyWhileTheLayerAnimat
     EXPECT_FALSE(mesh->Matches(1, false));
 }
 
+TEST_F(TileLayerMeshTest, TheQuadsThatAnimateAreTheOnesTheCurrentLayerAndEntriesMakeAnimated) {
+    TileLayerMesh* mesh = MakeMesh("floor1");
+    mesh->Init(map, layer, TwoQuads(), {});
+    layer->hasAnimatedTiles = true;
+    mesh->ApplyAnimatedTiles({1, 0});
+    Frames(9);  // 150 ms: the animated entry shows tile 2
+    EXPECT_EQ(mesh->GetMesh()->uv()[0], (V2{2, 0}));
+    EXPECT_EQ(mesh->GetMesh()->uv()[4], (V2{1, 0}));
+    // New entries: now the second quad animates and the first holds still.
+    mesh->ApplyAnimatedTiles({0, 1});
+    Frames(6);  // 250 ms: the animated entry is back on tile 1
+    EXPECT_EQ(mesh->GetMesh()->uv()[4], (V2{1, 0}));
+    Frames(4);  // 317 ms: tile 2 again, on the second quad alone
+    EXPECT_EQ(mesh->GetMesh()->uv()[4], (V2{2, 0}));
+    EXPECT_EQ(mesh->GetMesh()->uv()[0], (V2{1, 0}));
+
+    // Set up again on another map's layer whose first entry animates and second holds still: the same quads
+    // follow that layer's tiles, not the ones that animated before (the geometry starts with no tile).
+    auto other = std::make_shared<game::MapTileGrid>();
+    other->texture = texture;
+    other->uvs = map->uvs;
+    game::MapLayerRecord record;
+    record.name = "floor1";
+    std::vector<std::shared_ptr<game::TileAnimation>> tiles{
+        std::make_shared<game::TileAnimation>(2, std::make_shared<std::vector<game::TileFrame>>(
+                                                     std::vector<game::TileFrame>{{100, 2}, {100, 1}})),
+        std::make_shared<game::TileAnimation>(2, nullptr)};
+    game::MapLayer* next =
+        &other->layers.emplace_back(record, std::move(tiles), nullptr, "Field/TilePlain", "Field/TileLayer");
+    next->sortingLayer = 10;
+    mesh->Init(other, next, TwoQuads(), {});
+    Frames(1);  // 333 ms: the new layer's animated entry shows its second frame, tile 1
+    EXPECT_EQ(mesh->GetMesh()->uv()[0], (V2{1, 0})) << "the first quad's entry animates on this layer";
+    EXPECT_EQ(mesh->GetMesh()->uv()[4], (V2{0, 0})) << "the second quad's entry holds still on this layer";
+}
+
 TEST_F(TileLayerMeshTest, AChunkSharingAMeshPutsBackItsOwnCoordinatesWhenItAnimates) {
     // Tile 3 lies a hair beside tile 1, nearer than the vectors' == tells apart.
     for (int k = 0; k < 4; ++k)

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/input/KeyCode.h"
@@ -45,6 +46,30 @@ TEST_F(PadConfigTest, StickDirectionsHaveTheirOwnCycles) {
     EXPECT_EQ(down, "12230");
     EXPECT_EQ(up, "00000");
     EXPECT_EQ(pad->GetButtonState(13), -1);
+}
+
+TEST_F(PadConfigTest, TheStatesInUseFollowEveryButtonAndDirection) {
+    // Per frame, which of the states 0 to 3 some button or direction stands in.
+    const auto inUse = [this] {
+        std::string states;
+        for (int state = 0; state < 4; ++state)
+            states += pad->AnyInState(state) ? std::to_string(state) : "-";
+        return states;
+    };
+    EXPECT_EQ(inUse(), "0---") << "every control up after the set-up";
+    EXPECT_FALSE(pad->AnyInState(-1));
+    EXPECT_FALSE(pad->AnyInState(4));
+    const auto start = Next();
+    script->PadButton("East", 0.9f, start, start + 2);
+    script->PadStick("LeftStick", {0.0f, -0.8f}, start + 1, start + 4);  // the stick alone after the button
+    std::vector<std::string> frames;
+    for (int i = 0; i < 6; ++i) {
+        Frames(1);
+        frames.push_back(inUse());
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"01--", "012-", "0-23", "0-2-", "0--3", "0---"}));
+    for (int id = 0; id < 13; ++id)
+        EXPECT_FALSE(pad->IsHeld(id) || pad->IsDown(id) || pad->IsUp(id)) << id;
 }
 
 TEST_F(PadConfigTest, DirectionValuesAreSignedComponents) {
