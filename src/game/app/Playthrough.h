@@ -178,8 +178,8 @@ public:
     // Emberford's wayfarer: his object scripts walk him up the lane and back, and his wave is a clip of his
     // event's own that his sheet lacks.
     static constexpr std::string_view kWayfarerStages = "wayfarer-field";
-    // Tamsin's shadow-show in Emberford: cut-scene 301, its two screens with their captions, started from
-    // the story value her event reckons and waited for to its end.
+    // Tamsin's shadow-show in Emberford: cut-scene 301, its two screens with their captions, and her encore,
+    // cut-scene 101, each started from the story value her event reckons and waited for to its end.
     static constexpr std::string_view kPuppetsStages = "shadow-puppets";
     // The Lanternist on Mistwood Road: her show of lights and pictures on the map view, act by act, and the
     // road as it was once she bows.
@@ -1483,11 +1483,13 @@ private:
     std::optional<std::string> WayfarerWaved();
     std::optional<std::string> WayfarerHome();
     // Tamsin's shadow-show (PuppetsPlaythrough.cpp): her greeting faced from (6, 12), the show's first and
-    // second screens each with its last caption shown, and her bow once the show played to its end and the
-    // cut-scene screen closed.
+    // second screens each with its last caption shown, her encore's line once the show played to its end and
+    // the cut-scene screen closed, her encore's last screen, and her bow once it played to its end too.
     std::optional<std::string> PuppetsGreeted();
     std::optional<std::string> PuppetsFlight();
     std::optional<std::string> PuppetsHomecoming();
+    std::optional<std::string> PuppetsEncore();
+    std::optional<std::string> PuppetsWinter();
     std::optional<std::string> PuppetsBowed();
     std::optional<std::string> KilnReached();
     std::optional<std::string> KilnMet();

@@ -2,7 +2,8 @@
 // game as far as its opening scene, then the shadow-puppeteer in the west yard, whose event reckons the
 // show's number into the story value, starts cut-scene 301 from it and waits for the show to its end: the
 // ember's flight (stage 301) and its homecoming (stage 302) on the cut-scene screen, each screen with its
-// captions, and her bow once the screen has closed.
+// captions; then her encore, the show two sets back, cut-scene 101 (stages 101 to 103), and her bow once the
+// screen has closed again.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ namespace {
 constexpr const char* kPuppetsTown = "emberford";
 constexpr std::int32_t kPuppetsObject = 1801;
 constexpr const char* kPuppetsGreetKey = "field.puppets.greet";
+constexpr const char* kPuppetsEncoreKey = "field.puppets.encore";
 constexpr const char* kPuppetsBowKey = "field.puppets.bow";
 // The tile the party talks to her from, facing left to her at (5, 12).
 constexpr std::int32_t kPuppetsFromX = 6;
@@ -39,6 +41,10 @@ constexpr std::int32_t kPuppetsSecondScreen = 302;
 constexpr const char* kPuppetsFlightCaption = "cutscene_301_b";
 constexpr const char* kPuppetsHomeCaption = "cutscene_302_a";
 constexpr const char* kPuppetsPlayed = "Cut-scene 301: played to its end on the cut-scene screen";
+// Her encore, two sets back: cut-scene 101, whose last screen is stage 103.
+constexpr std::int32_t kPuppetsEncore = 101;
+constexpr std::int32_t kPuppetsEncoreLastScreen = 103;
+constexpr const char* kPuppetsEncorePlayed = "Cut-scene 101: played to its end on the cut-scene screen";
 
 // Tamsin's tile as the field holds her actor ("none" off the town).
 std::string PuppeteerTile() {
@@ -75,8 +81,15 @@ const std::vector<Playthrough::RoadStage>& Playthrough::PuppetsStages() {
         made.push_back({{"puppets-home", "the ember come home",
                          "stage 302 after stage 301's timeline, with its caption", 1800},
                         &Playthrough::PuppetsHomecoming});
+        made.push_back(
+            {{"puppets-encore", "Tamsin's encore",
+              "cut-scene 301 played to its end, the cut-scene screen closed and her encore's line", 1800},
+             &Playthrough::PuppetsEncore});
+        made.push_back({{"puppets-winter", "the lantern's first winter",
+                         "stage 103 of cut-scene 101, her encore, after stages 101 and 102", 1800},
+                        &Playthrough::PuppetsWinter});
         made.push_back({{"puppets-bow", "Tamsin's bow",
-                         "cut-scene 301 played to its end, the cut-scene screen closed and her bow", 1800},
+                         "cut-scene 101 played to its end, the cut-scene screen closed and her bow", 1800},
                         &Playthrough::PuppetsBowed});
         return made;
     }();
@@ -119,16 +132,42 @@ std::optional<std::string> Playthrough::PuppetsHomecoming() {
                        FixedText::OfKey(kPuppetsHomeCaption));
 }
 
-std::optional<std::string> Playthrough::PuppetsBowed() {
-    const std::string line = ShownText(kPuppetsBowKey);
+std::optional<std::string> Playthrough::PuppetsEncore() {
+    const std::string line = ShownText(kPuppetsEncoreKey);
     if (line.empty() || !Seen(kPuppetsPlayed) || OpenCutsceneHost() != nullptr)
         return std::nullopt;
     // Played to its end, the wait leaves the story value 0.
     if (StoryValue() != 0) {
-        Stop(fmt::format("failed: her bow with the story value {}", StoryValue()));
+        Stop(fmt::format("failed: her encore with the story value {}", StoryValue()));
         return std::nullopt;
     }
     return fmt::format("cut-scene {} played to its end, the cut-scene screen closed; \"{}\"", kPuppetsShow,
+                       line);
+}
+
+std::optional<std::string> Playthrough::PuppetsWinter() {
+    const CutsceneHost* host = OpenCutsceneHost();
+    if (!CutsceneShows(host, kPuppetsEncoreLastScreen) || !host->director)
+        return std::nullopt;
+    // Two sets back from the show she kept: 301 - 200.
+    if (StoryValue() != kPuppetsEncore) {
+        Stop(fmt::format("failed: stage {} shows with the story value {}", kPuppetsEncoreLastScreen,
+                         StoryValue()));
+        return std::nullopt;
+    }
+    return fmt::format("cut-scene {} from the story value {}, stage {} on the cut-scene screen",
+                       kPuppetsEncore, StoryValue(), kPuppetsEncoreLastScreen);
+}
+
+std::optional<std::string> Playthrough::PuppetsBowed() {
+    const std::string line = ShownText(kPuppetsBowKey);
+    if (line.empty() || !Seen(kPuppetsEncorePlayed) || OpenCutsceneHost() != nullptr)
+        return std::nullopt;
+    if (StoryValue() != 0) {
+        Stop(fmt::format("failed: her bow with the story value {}", StoryValue()));
+        return std::nullopt;
+    }
+    return fmt::format("cut-scene {} played to its end, the cut-scene screen closed; \"{}\"", kPuppetsEncore,
                        line);
 }
 
