@@ -1491,6 +1491,10 @@ private:
     std::optional<std::string> PuppetsEncore();
     std::optional<std::string> PuppetsWinter();
     std::optional<std::string> PuppetsBowed();
+    // A show of hers played to its end: the line of `lineKey` shown, `playedLine` in the log, the cut-scene
+    // screen closed and the story value back at 0.
+    std::optional<std::string> PuppetsShowEnded(const char* lineKey, const char* playedLine,
+                                                std::int32_t show);
     std::optional<std::string> KilnReached();
     std::optional<std::string> KilnMet();
     std::optional<std::string> KilnWarmed();

@@ -132,17 +132,21 @@ std::optional<std::string> Playthrough::PuppetsHomecoming() {
                        FixedText::OfKey(kPuppetsHomeCaption));
 }
 
-std::optional<std::string> Playthrough::PuppetsEncore() {
-    const std::string line = ShownText(kPuppetsEncoreKey);
-    if (line.empty() || !Seen(kPuppetsPlayed) || OpenCutsceneHost() != nullptr)
+std::optional<std::string> Playthrough::PuppetsShowEnded(const char* lineKey, const char* playedLine,
+                                                         std::int32_t show) {
+    const std::string line = ShownText(lineKey);
+    if (line.empty() || !Seen(playedLine) || OpenCutsceneHost() != nullptr)
         return std::nullopt;
     // Played to its end, the wait leaves the story value 0.
     if (StoryValue() != 0) {
-        Stop(fmt::format("failed: her encore with the story value {}", StoryValue()));
+        Stop(fmt::format("failed: \"{}\" with the story value {}", line, StoryValue()));
         return std::nullopt;
     }
-    return fmt::format("cut-scene {} played to its end, the cut-scene screen closed; \"{}\"", kPuppetsShow,
-                       line);
+    return fmt::format("cut-scene {} played to its end, the cut-scene screen closed; \"{}\"", show, line);
+}
+
+std::optional<std::string> Playthrough::PuppetsEncore() {
+    return PuppetsShowEnded(kPuppetsEncoreKey, kPuppetsPlayed, kPuppetsShow);
 }
 
 std::optional<std::string> Playthrough::PuppetsWinter() {
@@ -160,15 +164,7 @@ std::optional<std::string> Playthrough::PuppetsWinter() {
 }
 
 std::optional<std::string> Playthrough::PuppetsBowed() {
-    const std::string line = ShownText(kPuppetsBowKey);
-    if (line.empty() || !Seen(kPuppetsEncorePlayed) || OpenCutsceneHost() != nullptr)
-        return std::nullopt;
-    if (StoryValue() != 0) {
-        Stop(fmt::format("failed: her bow with the story value {}", StoryValue()));
-        return std::nullopt;
-    }
-    return fmt::format("cut-scene {} played to its end, the cut-scene screen closed; \"{}\"", kPuppetsEncore,
-                       line);
+    return PuppetsShowEnded(kPuppetsBowKey, kPuppetsEncorePlayed, kPuppetsEncore);
 }
 
 }  // namespace game
