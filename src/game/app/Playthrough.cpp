@@ -173,6 +173,7 @@ const std::vector<Playthrough::Course>& Playthrough::Courses() {
                  std::pair{kDuelistStages, &DuelistStages()},
                  std::pair{kGlimmerStages, &GlimmerStages()},
                  std::pair{kWayfarerStages, &WayfarerStages()},
+                 std::pair{kPuppetsStages, &PuppetsStages()},
                  std::pair{kLanternistStages, &LanternistStages()},
                  std::pair{kBattlePointerStages, &BattlePointerStages()},
                  std::pair{kBattleWindowsStages, &BattleWindowsStages()},

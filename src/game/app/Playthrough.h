@@ -25,6 +25,7 @@ namespace game {
 class BattleCommandWindow;
 enum class TargetMode : std::int32_t;
 class BattleUnit;
+class CutsceneHost;
 class IdBehaviourBase;
 class MapObjectComponent;
 class MemberCategoryScreen;
@@ -177,6 +178,9 @@ public:
     // Emberford's wayfarer: his object scripts walk him up the lane and back, and his wave is a clip of his
     // event's own that his sheet lacks.
     static constexpr std::string_view kWayfarerStages = "wayfarer-field";
+    // Tamsin's shadow-show in Emberford: cut-scene 301, its two screens with their captions, and her encore,
+    // cut-scene 101, each started from the story value her event reckons and waited for to its end.
+    static constexpr std::string_view kPuppetsStages = "shadow-puppets";
     // The Lanternist on Mistwood Road: her show of lights and pictures on the map view, act by act, and the
     // road as it was once she bows.
     static constexpr std::string_view kLanternistStages = "lanternist-show";
@@ -783,6 +787,7 @@ private:
     static const std::vector<RoadStage>& DuelistStages();
     static const std::vector<RoadStage>& GlimmerStages();
     static const std::vector<RoadStage>& WayfarerStages();
+    static const std::vector<RoadStage>& PuppetsStages();
     static const std::vector<RoadStage>& LanternistStages();
     static const std::vector<RoadStage>& MenusStages();
     static const std::vector<RoadStage>& MenusTabStages();
@@ -998,6 +1003,10 @@ private:
     std::optional<std::string> TitleAfterEnding();
     // The text of the last message of `key` shown since the stage before ("" when none was).
     std::string ShownText(const std::string& key) const;
+    // The cut-scene host an event's sequence view holds open, or null (TalePlaythrough.cpp).
+    static const CutsceneHost* OpenCutsceneHost();
+    // Whether the host is busy showing its loaded stage of that id.
+    static bool CutsceneShows(const CutsceneHost* host, std::int32_t stage);
     // A guest's talk gone by: the text of `key` (ShownText) once it has shown, the log holds `eventEnded` and
     // the party's names are `names` in that order; none before.
     std::optional<std::string> TalkLineWithParty(const std::string& eventEnded, const std::string& key,
@@ -1477,6 +1486,19 @@ private:
     std::optional<std::string> WayfarerGreeted();
     std::optional<std::string> WayfarerWaved();
     std::optional<std::string> WayfarerHome();
+    // Tamsin's shadow-show (PuppetsPlaythrough.cpp): her greeting faced from (6, 12), the show's first and
+    // second screens each with its last caption shown, her encore's line once the show played to its end and
+    // the cut-scene screen closed, her encore's last screen, and her bow once it played to its end too.
+    std::optional<std::string> PuppetsGreeted();
+    std::optional<std::string> PuppetsFlight();
+    std::optional<std::string> PuppetsHomecoming();
+    std::optional<std::string> PuppetsEncore();
+    std::optional<std::string> PuppetsWinter();
+    std::optional<std::string> PuppetsBowed();
+    // A show of hers played to its end: the line of `lineKey` shown, `playedLine` in the log, the cut-scene
+    // screen closed and the story value back at 0.
+    std::optional<std::string> PuppetsShowEnded(const char* lineKey, const char* playedLine,
+                                                std::int32_t show);
     std::optional<std::string> KilnReached();
     std::optional<std::string> KilnMet();
     std::optional<std::string> KilnWarmed();

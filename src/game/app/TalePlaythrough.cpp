@@ -47,26 +47,24 @@ constexpr std::int32_t kTaleTown = 1;
 constexpr std::int32_t kTaleHomeX = 12;
 constexpr std::int32_t kTaleHomeY = 14;
 
-// The open cut-scene host, or null.
-const CutsceneHost* TaleHost() {
-    const auto* held = std::any_cast<eng::Ref<CutsceneHost>>(&EventCommands::State().SequencePlayer);
-    return held != nullptr ? held->get() : nullptr;
-}
-
-// Whether the host shows the stored stage of that id.
-bool TaleShows(const CutsceneHost* host, std::int32_t stage) {
-    if (host == nullptr || !host->IsBusy() || !host->currentStage)
-        return false;
-    const auto found = host->stageObjects.find(stage);
-    return found != host->stageObjects.end() && found->second.get() == host->currentStage.get();
-}
-
 // The text of an option's key (the key itself without a table).
 std::string TaleOption(const char* key) {
     return FixedText::OfKey(key);
 }
 
 }  // namespace
+
+const CutsceneHost* Playthrough::OpenCutsceneHost() {
+    const auto* held = std::any_cast<eng::Ref<CutsceneHost>>(&EventCommands::State().SequencePlayer);
+    return held != nullptr ? held->get() : nullptr;
+}
+
+bool Playthrough::CutsceneShows(const CutsceneHost* host, std::int32_t stage) {
+    if (host == nullptr || !host->IsBusy() || !host->currentStage)
+        return false;
+    const auto found = host->stageObjects.find(stage);
+    return found != host->stageObjects.end() && found->second.get() == host->currentStage.get();
+}
 
 const std::vector<Playthrough::RoadStage>& Playthrough::TaleStages() {
     // A new game as the playthrough starts it, then the weaver's tale and the wraith's battle.
@@ -113,58 +111,58 @@ const std::vector<Playthrough::RoadStage>& Playthrough::TaleStages() {
 }
 
 std::optional<std::string> Playthrough::TaleBegun() {
-    const CutsceneHost* host = TaleHost();
-    if (!Seen(kTaleEventStarted) || !TaleShows(host, kTaleSequence))
+    const CutsceneHost* host = OpenCutsceneHost();
+    if (!Seen(kTaleEventStarted) || !CutsceneShows(host, kTaleSequence))
         return std::nullopt;
     return fmt::format("cut-scene {} on the cut-scene screen, stage {} shown; {}", kTaleSequence,
                        kTaleSequence, DescribeParty(Party()));
 }
 
 std::optional<std::string> Playthrough::TaleAsked() {
-    const CutsceneHost* host = TaleHost();
-    if (!TaleShows(host, 201) || host->choiceResult != kTaleFirstAnswer)
+    const CutsceneHost* host = OpenCutsceneHost();
+    if (!CutsceneShows(host, 201) || host->choiceResult != kTaleFirstAnswer)
         return std::nullopt;
     return fmt::format("stage 201; the first choice answered \"{}\"", TaleOption(kTaleFirstAnswer));
 }
 
 std::optional<std::string> Playthrough::TaleWoven() {
-    const CutsceneHost* host = TaleHost();
-    if (!TaleShows(host, 202) || host->choiceResult != kTaleSecondAnswer)
+    const CutsceneHost* host = OpenCutsceneHost();
+    if (!CutsceneShows(host, 202) || host->choiceResult != kTaleSecondAnswer)
         return std::nullopt;
     return fmt::format("stage 202; the second choice answered \"{}\"", TaleOption(kTaleSecondAnswer));
 }
 
 std::optional<std::string> Playthrough::TaleThreaded() {
-    const CutsceneHost* host = TaleHost();
-    if (!TaleShows(host, 204) || host->choiceResult != kTaleThirdAnswer)
+    const CutsceneHost* host = OpenCutsceneHost();
+    if (!CutsceneShows(host, 204) || host->choiceResult != kTaleThirdAnswer)
         return std::nullopt;
     return fmt::format("stage 204 after stage 203; the third choice answered \"{}\"",
                        TaleOption(kTaleThirdAnswer));
 }
 
 std::optional<std::string> Playthrough::TaleShuttled() {
-    const CutsceneHost* host = TaleHost();
-    if (!TaleShows(host, 205) || !host->guideObject)
+    const CutsceneHost* host = OpenCutsceneHost();
+    if (!CutsceneShows(host, 205) || !host->guideObject)
         return std::nullopt;
     return std::string("stage 205 with the button guide in its slot");
 }
 
 std::optional<std::string> Playthrough::TalePulled() {
-    const CutsceneHost* host = TaleHost();
-    if (!TaleShows(host, 206) || !host->promptAcknowledged || host->waitingForInput)
+    const CutsceneHost* host = OpenCutsceneHost();
+    if (!CutsceneShows(host, 206) || !host->promptAcknowledged || host->waitingForInput)
         return std::nullopt;
     return std::string("stage 206; both of stage 205's prompts answered, the picture never held");
 }
 
 std::optional<std::string> Playthrough::TaleClosing() {
-    const CutsceneHost* host = TaleHost();
-    if (!TaleShows(host, kTaleClosingStage) || !host->director || !host->promptAcknowledged)
+    const CutsceneHost* host = OpenCutsceneHost();
+    if (!CutsceneShows(host, kTaleClosingStage) || !host->director || !host->promptAcknowledged)
         return std::nullopt;
     return fmt::format("stage {}'s closing timeline plays; stage 206's prompt answered", kTaleClosingStage);
 }
 
 std::optional<std::string> Playthrough::TaleTold() {
-    if (!Seen(kTaleTold) || TaleHost() != nullptr)
+    if (!Seen(kTaleTold) || OpenCutsceneHost() != nullptr)
         return std::nullopt;
     return fmt::format("cut-scene {} played to its end; the cut-scene screen closed", kTaleSequence);
 }

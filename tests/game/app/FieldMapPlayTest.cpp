@@ -377,10 +377,11 @@ TEST_F(FieldMapPlayTest, EmberfordGivesItsElderAndVillagersTheirWalkerData) {
     // patch, the duelist, the surveyor, the glassblower, the wayfarer, the storyteller, the blade dancer, the
     // archivist, the weapon rack, the herald, the tinsmith, the hall's keeper and her roll book, the orchard
     // gate, the sundial, the apiary, the tanner, the cairn, the pawnbroker, the forge, the lantern-maker, the
-    // carter and the toymaker's tin troop and tin knight take the default character 1 and show none.
-    EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 6, 7}));
+    // carter, the toymaker's tin troop and tin knight and the shadow-puppeteer take the default character 1
+    // and show none.
+    EXPECT_EQ(characters, (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 6, 7}));
 }
 
 // The characters' appearance rows have no table yet: the villager's appearance stands in for the ids without

@@ -435,7 +435,7 @@ TEST_F(HostRunTest, InputScriptProblemsAreReportedByLineWithOneExitCode) {
          "old-tale, loom-spirit, tide-oracle, marsh-wisps, gale-drummers, kiln-sprites, frost-lanterns, "
          "shrine-vigil, town-crier, chronicler, surveyor, results-shop, results-continue, "
          "results-save-leave, storyteller, courier-errands, bellows-keeper, emberford-mender, thornback, "
-         "duelist, glimmer, wayfarer-field, lanternist-show, battle-pointer, battle-windows, "
+         "duelist, glimmer, wayfarer-field, shadow-puppets, lanternist-show, battle-pointer, battle-windows, "
          "battle-windows-sides, keybattle-lists, keybattle-sides, targets-road, pointer-mender, "
          "screens-targets, screens-gale-hud, screens-gale-names, screens-key-pages, puppet-master, "
          "options-pages, options-tabs, "

@@ -18,7 +18,7 @@ TEST_F(MessageCheckerPlayTest, TheClickAndTheArrowsStepThroughTheKeysAndTheChord
     const std::string printed = out.str();
     // The sample's message tables in their order: the click showed the second key, the arrows went on to the
     // fourth and back to the third.
-    EXPECT_NE(printed.find("kestrel: message checker: 2034 keys, filter \"\", last shown \"title.continue\" "
+    EXPECT_NE(printed.find("kestrel: message checker: 2041 keys, filter \"\", last shown \"title.continue\" "
                            "(index 2), window open; closed by its chord"),
               std::string::npos)
         << printed;

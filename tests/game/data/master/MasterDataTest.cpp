@@ -71,9 +71,9 @@ TEST_F(MasterDataTest, TheSampleSetLoadsEveryTableAndReleasesTheTexts) {
         << "the six of the shops and the start, the armoury's four lent weapons, the augury stone's raven "
            "blade, the orchard keeper's charm and hook, the falconer's mantle and hood, the knucklebone "
            "player's dice and the forge's hammer";
-    EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 12u)
-        << "with the music cue's lantern music, 68, and cut-scene 200's music (91, 92) and closing music "
-           "(37)";
+    EXPECT_EQ(data->GetAll<game::SoundRecord>()->size(), 17u)
+        << "with the music cue's lantern music, 68, cut-scene 200's music (91, 92) and closing music (37), "
+           "cut-scene 301's opening tune (38) and narration (98, 99) and cut-scene 101's music (84, 85)";
     EXPECT_EQ(data->GetAll<game::Table86Record>()->size(), 1u)
         << "the frost lantern's chill's attribute group";
     EXPECT_TRUE(data->GetAll<game::Table19Record>()->empty());  // a header-only table loads empty

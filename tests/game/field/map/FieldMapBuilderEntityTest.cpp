@@ -353,7 +353,7 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
     ASSERT_NE(town, nullptr) << builder->GetBuildError();
     EXPECT_EQ(builder->GetCurrentMap(), town);
     ASSERT_NE(town->GetChildren(), nullptr);
-    EXPECT_EQ(town->GetChildren()->size(), 75u)
+    EXPECT_EQ(town->GetChildren()->size(), 76u)
         << "the elder, two villagers, the four chests, the entrance, the exit, a wander area, a route, "
            "the elder's house, the cellar door and its bar, the hedge gap, the town bell, the crate, the "
            "notice board, the well, the frog, the fountain, the rain barrel, the watch post, the shop "
@@ -368,7 +368,8 @@ TEST_F(FieldMapBuilderEntityTest, EmberfordGivesItsVillagerWalkerDataAndBuildsNo
            "master's post, the hall's keeper and her roll book, the almanac, the leaf heap, the orchard "
            "gate, "
            "the sundial and its gnomon, the apiary, the tanner, the cairn, the pawnbroker, the forge, the "
-           "knife thrower, the lantern-maker, the carter and the toymaker's tin troop and tin knight; "
+           "knife thrower, the lantern-maker, the carter, the toymaker's tin troop and tin knight and the "
+           "shadow-puppeteer; "
            "the map's "
            "area "
            "object "

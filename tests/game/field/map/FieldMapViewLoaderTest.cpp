@@ -399,7 +399,7 @@ TEST_P(SampleMapLoadTest, EmberfordHasItsAreaLayersCollisionObjectsAndTheVillage
     EXPECT_EQ(collision.At(0, 0), 0) << "tile (1, 1) is inside the town wall";
     EXPECT_EQ(collision.At(21, 15), 0);
     const auto& objects = dynamic_cast<const MapObjectLayer&>(*view->objects.Objects->at(0)).objects;
-    ASSERT_EQ(objects.size(), 77u)
+    ASSERT_EQ(objects.size(), 78u)
         << "the area, the villager with a walk, the elder, a second villager, the "
            "exit, the villager's wander area, the second villager's route, the "
            "entrance, the chest, the elder's house, the east lookout, the "
@@ -415,7 +415,7 @@ TEST_P(SampleMapLoadTest, EmberfordHasItsAreaLayersCollisionObjectsAndTheVillage
            "glow, the troupe's wagon, the sparring master's post, the hall's keeper and her roll book, the "
            "almanac, the leaf heap, the orchard gate, the sundial and its gnomon, the apiary, the tanner, "
            "the cairn, the pawnbroker, the forge, the knife thrower, the lantern-maker, the carter and the "
-           "toymaker's tin troop and tin knight";
+           "toymaker's tin troop and tin knight, the shadow-puppeteer";
     EXPECT_EQ(objects[12]->linkAction, "door");
     EXPECT_EQ(objects[12]->linkId, 24);
     EXPECT_EQ(objects[13]->eventIdB, 2101);

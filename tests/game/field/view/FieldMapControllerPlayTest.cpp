@@ -240,7 +240,7 @@ TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTow
     EXPECT_EQ(game::UserDataManager::Instance().GetLocationRecordId(), 1);
 
     const std::vector<game::FieldProxyActor*> villagers = Villagers();
-    ASSERT_EQ(villagers.size(), 44u) << "the elder, two villagers, the cellar door's bar, the town bell, the "
+    ASSERT_EQ(villagers.size(), 45u) << "the elder, two villagers, the cellar door's bar, the town bell, the "
                                         "crate, the well and its frog, the shop keeper, the smith, the inn "
                                         "keeper, the relic collector, the drill master, the waystone, the "
                                         "old weaver, the kiln's sprites, the town crier, the bellows' "
@@ -250,7 +250,7 @@ TEST_F(FieldMapControllerPlayTest, TheNewGameEntersTheTownAtItsEntranceAndTheTow
                                         "herald, the tinsmith, the hall's keeper and her roll book, the "
                                         "orchard gate, the sundial, the apiary, the tanner, the cairn, the "
                                         "pawnbroker, the forge, the lantern-maker, the carter and the "
-                                        "toymaker's tin troop and tin knight";
+                                        "toymaker's tin troop and tin knight, the shadow-puppeteer";
     for (game::FieldProxyActor* villager : villagers)
         EXPECT_TRUE(controller.GetMoveManager()->HasBehaviour(villager)) << villager->gameObject()->name();
 
