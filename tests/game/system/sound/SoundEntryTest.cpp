@@ -64,7 +64,7 @@ TEST_F(SoundEntryTest, EntriesComeFromTheMasterDataOncePerKindAndId) {
     EXPECT_EQ(game::SoundSourceRecord::GetAllSeIds(),
               (std::vector<std::int32_t>{2, 4, 7, 14, 103, 902, 905, 200, 201, 15}));
     EXPECT_EQ(game::SoundSourceRecord::GetSeCount(), 10);
-    EXPECT_EQ(game::SoundSourceRecord::GetMusicCount(), 12);
+    EXPECT_EQ(game::SoundSourceRecord::GetMusicCount(), 17);
     EXPECT_TRUE(game::SoundSourceRecord::IsSeResident(4));
 }
 
