@@ -95,6 +95,8 @@ struct ColliderEntry {
     std::uint32_t searchedTakes = 0;
     Vector2 searchedMin{};
     Vector2 searchedMax{};
+    // The collider when the step under way found it usable, else null.
+    Collider2D* usableNow = nullptr;
 };
 
 struct ColliderRegistry {
@@ -773,6 +775,9 @@ using SlotPair = std::pair<std::uint32_t, std::uint32_t>;
 
 using ColliderPair = std::pair<Ref<Collider2D>, Ref<Collider2D>>;
 
+// The two sides of a contact as the step found them, alive then.
+using ContactSides = std::pair<Collider2D*, Collider2D*>;
+
 // What the steps keep to spare their allocations: the shapes of the step, the sweep's spans and the pairs it
 // finds (and their count per trigger), the contacts looked up and a spare list for the next step's contacts.
 struct TriggerStepScratch {
@@ -789,6 +794,7 @@ struct TriggerStepScratch {
     std::vector<std::uint32_t> changed;
     std::vector<SlotPair> fresh;
     std::vector<SlotPair> merged;
+    std::vector<ContactSides> sides;
 };
 
 // The contacts the last search found, and what it took as given besides the colliders: the registry's slots
@@ -1063,12 +1069,14 @@ bool TakeStepShapes(ColliderRegistry& registry, TriggerStepScratch& scratch) {
         ColliderEntry& entry = registry.entries[slot];
         Collider2D* collider = entry.collider.get();
         if (!Usable(collider)) {
+            entry.usableNow = nullptr;
             entry.searchStale = entry.searched;
             anyChange = anyChange || entry.searched;
             entry.searched = false;
             continue;
         }
         TakeShape(entry, *collider);
+        entry.usableNow = collider;
         const int layer = collider->gameObject()->layer();
         const ContactShape shape{collider, collider->AsPolygon(), &entry, slot, entry.min, entry.max,
                                  layer,    collider->isTrigger};
@@ -1181,12 +1189,25 @@ void Physics2D::StepTriggerContacts() {
     std::vector<Pair> now = std::move(scratch.spare);
     now.clear();
     if (sameAsBefore) {
-        // The last step told this list, and every side of it is usable still: each contact stays.
+        // The last step told this list, and every side of it is usable still: each contact stays. The sides
+        // were alive when the step began, so their memory lasts the frame and tells whether a call destroyed
+        // them since; a contact neither of whose objects has a behaviour that hears stays makes no call.
         now.swap(before);
-        for (const Pair& pair : now) {
-            Tell(pair.first.get(), pair.second.get(), ContactCall::kStay);
-            Tell(pair.second.get(), pair.first.get(), ContactCall::kStay);
+        std::vector<ContactSides> sides = std::move(scratch.sides);
+        sides.clear();
+        for (const auto& [a, b] : search.contacts)
+            sides.emplace_back(registry.entries[std::min(a, b)].usableNow,
+                               registry.entries[std::max(a, b)].usableNow);
+        const auto hearsStay = [](const Collider2D* side) {
+            return (side->gameObject()->behaviourCalls() & detail::kCallsTriggerStay) != 0;
+        };
+        for (const auto& [first, second] : sides) {
+            if (!Alive(first) || !Alive(second) || (!hearsStay(first) && !hearsStay(second)))
+                continue;
+            Tell(first, second, ContactCall::kStay);
+            Tell(Alive(second) ? second : nullptr, Alive(first) ? first : nullptr, ContactCall::kStay);
         }
+        scratch.sides = std::move(sides);
     } else {
         // Kept as (earlier, later) in registration order.
         std::vector<ContactKey> nowKeys = std::move(scratch.keys);
