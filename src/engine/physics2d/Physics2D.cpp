@@ -95,8 +95,10 @@ struct ColliderEntry {
     std::uint32_t searchedTakes = 0;
     Vector2 searchedMin{};
     Vector2 searchedMax{};
-    // The collider when the step under way found it usable, else null.
+    // The collider when the step under way found it usable, else null, and whether a behaviour of its
+    // object then heard stays.
     Collider2D* usableNow = nullptr;
+    bool hearsStay = false;
 };
 
 struct ColliderRegistry {
@@ -1076,8 +1078,10 @@ bool TakeStepShapes(ColliderRegistry& registry, TriggerStepScratch& scratch) {
             continue;
         }
         TakeShape(entry, *collider);
+        const GameObject* go = collider->gameObject();
         entry.usableNow = collider;
-        const int layer = collider->gameObject()->layer();
+        entry.hearsStay = (go->behaviourCalls() & detail::kCallsTriggerStay) != 0;
+        const int layer = go->layer();
         const ContactShape shape{collider, collider->AsPolygon(), &entry, slot, entry.min, entry.max,
                                  layer,    collider->isTrigger};
         // A box answers by its corners alone; a polygon's outline is new each time its shape is taken.
@@ -1189,34 +1193,44 @@ void Physics2D::StepTriggerContacts() {
     std::vector<Pair> now = std::move(scratch.spare);
     now.clear();
     if (sameAsBefore) {
-        // The last step told this list, and every side of it is usable still: each contact stays. The sides
-        // were alive when the step began, so their memory lasts the frame and tells whether a call destroyed
-        // them since; a contact neither of whose objects has a behaviour that hears stays makes no call.
+        // The last step told this list, and every side of it is usable still: each contact stays. Up to the
+        // first contact one of whose objects hears stays no call runs, so those before it are passed over;
+        // from it on a call may change the world, and each contact is told as it is then. The sides were
+        // alive when the step began, so their memory lasts the frame and tells whether a call destroyed them.
         now.swap(before);
-        std::vector<ContactSides> sides = std::move(scratch.sides);
-        sides.clear();
-        for (const auto& [a, b] : search.contacts)
-            sides.emplace_back(registry.entries[std::min(a, b)].usableNow,
-                               registry.entries[std::max(a, b)].usableNow);
-        const auto hearsStay = [](const Collider2D* side) {
-            return (side->gameObject()->behaviourCalls() & detail::kCallsTriggerStay) != 0;
-        };
-        for (const auto& [first, second] : sides) {
-            if (!Alive(first) || !Alive(second) || (!hearsStay(first) && !hearsStay(second)))
-                continue;
-            Tell(first, second, ContactCall::kStay);
-            Tell(Alive(second) ? second : nullptr, Alive(first) ? first : nullptr, ContactCall::kStay);
+        const SlotPair* pairs = search.contacts.data();
+        const std::size_t count = search.contacts.size();
+        const ColliderEntry* entries = registry.entries.data();
+        std::size_t k = 0;
+        while (k < count && !entries[pairs[k].first].hearsStay && !entries[pairs[k].second].hearsStay)
+            ++k;
+        if (k < count) {
+            std::vector<ContactSides> sides = std::move(scratch.sides);
+            sides.clear();
+            for (; k < count; ++k) {
+                const auto [a, b] = pairs[k];
+                sides.emplace_back(entries[std::min(a, b)].usableNow, entries[std::max(a, b)].usableNow);
+            }
+            const auto hearsStay = [](const Collider2D* side) {
+                return (side->gameObject()->behaviourCalls() & detail::kCallsTriggerStay) != 0;
+            };
+            for (const auto& [first, second] : sides) {
+                if (!Alive(first) || !Alive(second) || (!hearsStay(first) && !hearsStay(second)))
+                    continue;
+                Tell(first, second, ContactCall::kStay);
+                Tell(Alive(second) ? second : nullptr, Alive(first) ? first : nullptr, ContactCall::kStay);
+            }
+            scratch.sides = std::move(sides);
         }
-        scratch.sides = std::move(sides);
     } else {
         // Kept as (earlier, later) in registration order.
         std::vector<ContactKey> nowKeys = std::move(scratch.keys);
         nowKeys.clear();
         for (const auto& [a, b] : search.contacts) {
-            const Ref<Collider2D>& first = registry.entries[std::min(a, b)].collider;
-            const Ref<Collider2D>& second = registry.entries[std::max(a, b)].collider;
-            now.emplace_back(first, second);
-            nowKeys.emplace_back(first.get(), second.get());
+            const ColliderEntry& first = registry.entries[std::min(a, b)];
+            const ColliderEntry& second = registry.entries[std::max(a, b)];
+            now.emplace_back(first.collider, second.collider);
+            nowKeys.emplace_back(first.usableNow, second.usableNow);
         }
         // A contact is found again by the addresses of its two live sides: every side of `now` is alive
         // before the calls begin, and no object's memory is reused within a frame, so a live collider at the

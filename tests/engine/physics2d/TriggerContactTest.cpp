@@ -345,6 +345,74 @@ TEST_F(TriggerContactTest, ContactsGoOnWhenTheRegistryDropsDestroyedColliders) {
         EXPECT_TRUE(Take(box).empty()) << box->gameObject()->name();
 }
 
+// Stays reach only the objects that have a behaviour with a body for them, and each contact's objects as
+// they are when its turn comes: a stay call that gives a later contact's object a listener is heard there
+// in the same step, and one that destroys a later contact's side silences it.
+TEST_F(TriggerContactTest, StaysReachTheObjectsThatHearThemAsTheyAreWhenTheirTurnComes) {
+    // Enters and exits only: its objects do not hear stays.
+    struct Doorbell : eng::MonoBehaviour {
+        std::vector<std::string> calls;
+        void OnTriggerEnter2D(eng::Collider2D* other) override {
+            calls.push_back("enter " + other->gameObject()->name());
+        }
+        void OnTriggerExit2D(eng::Collider2D* other) override {
+            calls.push_back("exit " + other->gameObject()->name());
+        }
+    };
+    // On its first stay gives two objects a contact log, on its second destroys one.
+    struct Meddler : eng::MonoBehaviour {
+        std::vector<eng::GameObject*> listen;
+        eng::GameObject* destroy = nullptr;
+        int stays = 0;
+        void OnTriggerStay2D(eng::Collider2D*) override {
+            if (++stays == 1)
+                for (eng::GameObject* go : listen)
+                    go->AddComponent<ContactLog>();
+            else if (stays == 2)
+                eng::Object::DestroyImmediate(destroy);
+        }
+    };
+    const auto make = [](const std::string& name, float x, bool trigger) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        go->transform()->set_localPosition({x, 0.0f, 0.0f});
+        auto* box = go->AddComponent<eng::BoxCollider2D>();
+        box->size = {16.0f, 16.0f};
+        box->isTrigger = trigger;
+        go->AddComponent<Doorbell>();
+        return go;
+    };
+    // Contacts in this order: (G1, A), (G2, B), (G3, C); only G2 hears stays at first.
+    eng::GameObject* g1 = make("G1", 0.0f, true);
+    eng::GameObject* a = make("A", 4.0f, false);
+    eng::GameObject* g2 = make("G2", 100.0f, true);
+    make("B", 104.0f, false);
+    eng::GameObject* g3 = make("G3", 200.0f, true);
+    eng::GameObject* c = make("C", 204.0f, false);
+    auto* meddler = g2->AddComponent<Meddler>();
+    meddler->listen = {a, c};
+    meddler->destroy = g3;
+    const auto heard = [](eng::GameObject* go) {
+        std::vector<std::string> calls;
+        if (auto* log = go->GetComponent<ContactLog>())
+            calls.swap(log->calls);
+        return calls;
+    };
+    Step();
+    EXPECT_EQ(g1->GetComponent<Doorbell>()->calls, std::vector<std::string>{"enter A"});
+    EXPECT_EQ(c->GetComponent<Doorbell>()->calls, std::vector<std::string>{"enter G3"});
+    Step();
+    EXPECT_TRUE(heard(a).empty()) << "A's contact came before the stay that gave it a log";
+    EXPECT_EQ(heard(c), std::vector<std::string>{"stay G3"});
+    Step();
+    EXPECT_EQ(heard(a), std::vector<std::string>{"stay G1"});
+    EXPECT_TRUE(heard(c).empty()) << "G3 was destroyed before its contact's turn";
+    Step();
+    EXPECT_EQ(heard(a), std::vector<std::string>{"stay G1"});
+    EXPECT_TRUE(heard(c).empty());
+    EXPECT_EQ(c->GetComponent<Doorbell>()->calls, std::vector<std::string>{"enter G3"})
+        << "a destroyed side's contact ends unheard";
+}
+
 // The calls of every side in one list, as "Self: enter Other", in the order they came.
 TEST_F(TriggerContactTest, ContactsAreToldByTheirFirstTriggerInRegistrationOrderWhereverTheyLie) {
     struct Heard : eng::MonoBehaviour {
