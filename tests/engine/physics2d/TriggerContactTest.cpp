@@ -37,6 +37,19 @@ public:
     std::string TypeName() const override { return "ContactLog"; }
 };
 
+// Writes every contact call its object hears into one list shared by all, as "Self: enter Other".
+class SharedContactLog : public eng::MonoBehaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    void Add(const char* what, eng::Collider2D* other) {
+        log->push_back(gameObject()->name() + ": " + what + " " + other->gameObject()->name());
+    }
+    void OnTriggerEnter2D(eng::Collider2D* other) override { Add("enter", other); }
+    void OnTriggerStay2D(eng::Collider2D* other) override { Add("stay", other); }
+    void OnTriggerExit2D(eng::Collider2D* other) override { Add("exit", other); }
+    std::string TypeName() const override { return "SharedContactLog"; }
+};
+
 class TriggerContactTest : public EngineTest {
 protected:
     eng::BoxCollider2D* Box(const std::string& name, float x, float y, bool trigger, int layer = 9) {
@@ -48,6 +61,16 @@ protected:
         box->isTrigger = trigger;
         go->AddComponent<ContactLog>();
         return box;
+    }
+    // A right triangle, a trigger on layer 9, its corners (0, 0), (32, 0) and (0, 32).
+    static eng::PolygonCollider2D* Slope() {
+        eng::GameObject* go = eng::GameObject::Create("Slope");
+        go->set_layer(9);
+        auto* slope = go->AddComponent<eng::PolygonCollider2D>();
+        slope->points = {{0.0f, 0.0f}, {32.0f, 0.0f}, {0.0f, 32.0f}};
+        slope->isTrigger = true;
+        go->AddComponent<ContactLog>();
+        return slope;
     }
     static std::vector<std::string> Take(eng::Component* c) {
         auto* log = c->GetComponent<ContactLog>();
@@ -120,12 +143,7 @@ TEST_F(TriggerContactTest, SwitchingASideOffOrIgnoringTheLayersEndsTheContactAnd
 }
 
 TEST_F(TriggerContactTest, APolygonTriggerMeetsABoxByItsOutline) {
-    eng::GameObject* go = eng::GameObject::Create("Slope");
-    go->set_layer(9);
-    auto* slope = go->AddComponent<eng::PolygonCollider2D>();
-    slope->points = {{0.0f, 0.0f}, {32.0f, 0.0f}, {0.0f, 32.0f}};
-    slope->isTrigger = true;
-    go->AddComponent<ContactLog>();
+    eng::PolygonCollider2D* slope = Slope();
     // Inside the triangle's box but above its diagonal: no contact; then on the triangle.
     eng::BoxCollider2D* walker = Box("Walker", 26.0f, 26.0f, false);
     walker->size = {4.0f, 4.0f};
@@ -302,12 +320,7 @@ TEST_F(TriggerContactTest, AChangeThatLeavesTheBoundsAsTheyWereIsSeenAsItIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        eng::GameObject* go = eng::GameObject::Create("Slope");
-        go->set_layer(9);
-        auto* slope = go->AddComponent<eng::PolygonCollider2D>();
-        slope->points = {{0.0f, 0.0f}, {32.0f, 0.0f}, {0.0f, 32.0f}};
-        slope->isTrigger = true;
-        go->AddComponent<ContactLog>();
+        eng::PolygonCollider2D* slope = Slope();
         eng::BoxCollider2D* walker = Box("Walker", c.walkerAt, c.walkerAt, false);
         walker->size = {4.0f, 4.0f};
         Step();
@@ -315,7 +328,7 @@ TEST_F(TriggerContactTest, AChangeThatLeavesTheBoundsAsTheyWereIsSeenAsItIs) {
         c.apply(*slope, *walker);
         Step();
         EXPECT_EQ(Take(slope), c.after);
-        eng::Object::DestroyImmediate(go);
+        eng::Object::DestroyImmediate(slope->gameObject());
         eng::Object::DestroyImmediate(walker->gameObject());
     }
 }
@@ -415,15 +428,6 @@ TEST_F(TriggerContactTest, StaysReachTheObjectsThatHearThemAsTheyAreWhenTheirTur
 
 // The calls of every side in one list, as "Self: enter Other", in the order they came.
 TEST_F(TriggerContactTest, ContactsAreToldByTheirFirstTriggerInRegistrationOrderWhereverTheyLie) {
-    struct Heard : eng::MonoBehaviour {
-        std::vector<std::string>* log = nullptr;
-        void Add(const char* what, eng::Collider2D* other) {
-            log->push_back(gameObject()->name() + ": " + what + " " + other->gameObject()->name());
-        }
-        void OnTriggerEnter2D(eng::Collider2D* other) override { Add("enter", other); }
-        void OnTriggerStay2D(eng::Collider2D* other) override { Add("stay", other); }
-        void OnTriggerExit2D(eng::Collider2D* other) override { Add("exit", other); }
-    };
     std::vector<std::string> log;
     // Registered from right to left but for the wide trigger; a trigger after a solid box it touches.
     const auto make = [&](const std::string& name, float x, float width, bool trigger) {
@@ -432,7 +436,7 @@ TEST_F(TriggerContactTest, ContactsAreToldByTheirFirstTriggerInRegistrationOrder
         auto* box = go->AddComponent<eng::BoxCollider2D>();
         box->size = {width, 16.0f};
         box->isTrigger = trigger;
-        go->AddComponent<Heard>()->log = &log;
+        go->AddComponent<SharedContactLog>()->log = &log;
         return box;
     };
     make("W0", 40.0f, 16.0f, false);
@@ -564,19 +568,6 @@ TEST_F(TriggerContactTest, ACallbackThatChangesTheWorldMidStepIsHeardAsItLeavesI
         eng::Object::DestroyImmediate(walker);
     }
 }
-
-// Writes every contact call its object hears into one list shared by all, as "Self: enter Other".
-class SharedContactLog : public eng::MonoBehaviour {
-public:
-    std::vector<std::string>* log = nullptr;
-    void Add(const char* what, eng::Collider2D* other) {
-        log->push_back(gameObject()->name() + ": " + what + " " + other->gameObject()->name());
-    }
-    void OnTriggerEnter2D(eng::Collider2D* other) override { Add("enter", other); }
-    void OnTriggerStay2D(eng::Collider2D* other) override { Add("stay", other); }
-    void OnTriggerExit2D(eng::Collider2D* other) override { Add("exit", other); }
-    std::string TypeName() const override { return "SharedContactLog"; }
-};
 
 // A world whose colliders change between steps, a few or many at a time, in every way the contacts see:
 // moved (or set where they are, or moved away and back), resized, switched off and on with their object or
