@@ -61,11 +61,17 @@ InputState::InputState() {
 void InputState::ApplyFrame() {
     suppressed = false;
     script.Evaluate(Time::frameCount(), frame);
-    for (std::size_t i = 0; i < held.size(); ++i) {
-        const bool now = frame.keys[i];
-        down[i] = now && !held[i];
-        up[i] = !now && held[i];
-        held[i] = now;
+    // A frame that holds the keys the last one held has no edges.
+    if (frame.keys == held) {
+        down.fill(false);
+        up.fill(false);
+    } else {
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            const bool now = frame.keys[i];
+            down[i] = now && !held[i];
+            up[i] = !now && held[i];
+            held[i] = now;
+        }
     }
     if (frame.mousePosition)
         mousePosition = Vector3{frame.mousePosition->x, frame.mousePosition->y, 0.0f};

@@ -83,6 +83,22 @@ struct ColliderEntry {
         bool shared;
     };
     std::vector<Area> areas{};
+    // How many times the contacts took the shape again (a polygon's outline is new each time).
+    std::uint32_t shapeTakes = 0;
+    // What the last search for trigger contacts saw of the collider: whether it took part, and then its
+    // layer, trigger flag, box and which taking of its shape. A contact between two colliders that kept all
+    // of it holds as that search found it; `searchStale` marks, for the search under way, one that did not.
+    bool searched = false;
+    bool searchedTrigger = false;
+    bool searchStale = false;
+    int searchedLayer = 0;
+    std::uint32_t searchedTakes = 0;
+    Vector2 searchedMin{};
+    Vector2 searchedMax{};
+    // The collider when the step under way found it usable, else null, and whether a behaviour of its
+    // object then heard stays.
+    Collider2D* usableNow = nullptr;
+    bool hearsStay = false;
 };
 
 struct ColliderRegistry {
@@ -99,6 +115,8 @@ struct ColliderRegistry {
     std::vector<std::uint32_t> candidates;
     std::uint32_t mark = 0;
     std::size_t sweepAt = 64;
+    // Counts the sweeps, each of which gives the colliders new slots.
+    std::uint64_t sweeps = 0;
 };
 
 ColliderRegistry& CastRegistry() {
@@ -196,6 +214,7 @@ void SweepColliders(ColliderRegistry& registry) {
         ListCollider(registry, slot);
     }
     registry.sweepAt = std::max<std::size_t>(64, registry.entries.size() * 2);
+    ++registry.sweeps;
 }
 
 void OnColliderTransformMoved(Transform& transform) {
@@ -279,9 +298,11 @@ const std::vector<std::uint32_t>& CastCandidates(ColliderRegistry& registry, dou
     return out;
 }
 
-// The contacts that held at the end of the last fixed step, as (first, second) in registration order.
+// The contacts that held at the end of the last fixed step, as (first, second) in registration order, and
+// the search's list they are (0: none, or they are being told).
 struct TriggerContactState {
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> touching;
+    std::uint64_t list = 0;
 };
 
 void CheckLayer(int layer) {
@@ -727,6 +748,7 @@ struct ContactShape {
     Collider2D* collider;
     const PolygonCollider2D* polygon;
     ColliderEntry* entry;
+    std::uint32_t slot;
     Vector2 min;
     Vector2 max;
     int layer;
@@ -749,7 +771,14 @@ struct ContactSpan {
 // Two places in the step's list of shapes: a trigger first, then the shape it may touch.
 using ShapePair = std::pair<std::uint32_t, std::uint32_t>;
 
+// A contact by the registry slots of its sides, in the order the contacts are kept: the trigger (the earlier
+// of two triggers) first, then the other.
+using SlotPair = std::pair<std::uint32_t, std::uint32_t>;
+
 using ColliderPair = std::pair<Ref<Collider2D>, Ref<Collider2D>>;
+
+// The two sides of a contact as the step found them, alive then.
+using ContactSides = std::pair<Collider2D*, Collider2D*>;
 
 // What the steps keep to spare their allocations: the shapes of the step, the sweep's spans and the pairs it
 // finds (and their count per trigger), the contacts looked up and a spare list for the next step's contacts.
@@ -764,6 +793,19 @@ struct TriggerStepScratch {
     std::vector<ContactKey> keys;
     std::vector<ContactKey> sortedKeys;
     std::vector<ColliderPair> spare;
+    std::vector<std::uint32_t> changed;
+    std::vector<SlotPair> fresh;
+    std::vector<SlotPair> merged;
+    std::vector<ContactSides> sides;
+};
+
+// The contacts the last search found, and what it took as given besides the colliders: the registry's slots
+// (its count of sweeps) and the layer matrix. `made` counts the lists it made (0: none yet).
+struct ContactSearch {
+    std::uint64_t made = 0;
+    std::uint64_t sweeps = 0;
+    std::array<std::uint32_t, Physics2D::kLayerCount> matrix{};
+    std::vector<SlotPair> contacts;
 };
 
 // The collider's world box, taken again only once its transform or shape changed.
@@ -772,6 +814,7 @@ void TakeShape(ColliderEntry& entry, Collider2D& collider) {
     if (entry.shapeKnown && entry.shapeStamp == stamp)
         return;
     collider.GetWorldBounds(entry.min, entry.max);
+    ++entry.shapeTakes;
     entry.shapeKnown = true;
     entry.shapeStamp = stamp;
     entry.outlineKnown = false;
@@ -1012,69 +1055,212 @@ private:
 
 }  // namespace
 
-void Physics2D::StepTriggerContacts() {
-    TriggerStepScratch& scratch = Engine::Current().Service<TriggerStepScratch>();
-    std::vector<ContactShape>& usable = scratch.usable;
-    usable.clear();
-    bool anyTrigger = false;
-    for (ColliderEntry& entry : CastRegistry().entries) {
-        Collider2D* collider = entry.collider.get();
-        if (!Usable(collider))
-            continue;
-        TakeShape(entry, *collider);
-        usable.push_back(ContactShape{collider, collider->AsPolygon(), &entry, entry.min, entry.max,
-                                      collider->gameObject()->layer(), collider->isTrigger});
-        anyTrigger = anyTrigger || collider->isTrigger;
-    }
-    using Pair = ColliderPair;
-    // A callback that steps the contacts again finds the spare and the keys taken and makes its own.
-    std::vector<Pair> now = std::move(scratch.spare);
-    std::vector<ContactKey> nowKeys = std::move(scratch.keys);
-    now.clear();
-    nowKeys.clear();
-    // Only pairs with a trigger count: each trigger against every other collider, a pair of two triggers
-    // once, in the order of the trigger that comes first, then of the other; kept as (earlier, later) in
-    // registration order.
-    const LayerMatrix& matrix = Matrix();
-    if (anyTrigger)
-        for (const auto& [i, j] : PairsThatMayTouch(scratch))
-            if (InContact(matrix, usable[i], usable[j])) {
-                Collider2D* first = usable[std::min(i, j)].collider;
-                Collider2D* second = usable[std::max(i, j)].collider;
-                now.emplace_back(first, second);
-                nowKeys.emplace_back(first, second);
-            }
+namespace {
 
-    TriggerContactState& state = Engine::Current().Service<TriggerContactState>();
-    std::vector<Pair> before;
-    before.swap(state.touching);
-    // A contact is found again by the addresses of its two live sides: every side of `now` was alive when
-    // the search ran, and no object's memory is reused within a frame, so a live collider at the address of
-    // one of them is that one.
-    {
-        LiveContacts found(scratch, std::move(nowKeys));
-        for (std::size_t k = 0; k < before.size(); ++k) {
-            const Pair& old = before[k];
-            Collider2D* first = old.first.get();
-            Collider2D* second = old.second.get();
-            if (found.Has(k, first, second))
+// Walks the registry for one step: the usable shapes in slot order, each changed since the last search
+// (or new to it) listed by its place among them, and every collider's `searchStale` mark set. What each
+// collider is now becomes what the search saw. Returns whether any collider changed, a dropped one too.
+bool TakeStepShapes(ColliderRegistry& registry, TriggerStepScratch& scratch) {
+    std::vector<ContactShape>& usable = scratch.usable;
+    std::vector<std::uint32_t>& changed = scratch.changed;
+    usable.clear();
+    changed.clear();
+    bool anyChange = false;
+    const std::uint32_t count = static_cast<std::uint32_t>(registry.entries.size());
+    for (std::uint32_t slot = 0; slot < count; ++slot) {
+        ColliderEntry& entry = registry.entries[slot];
+        Collider2D* collider = entry.collider.get();
+        if (!Usable(collider)) {
+            entry.usableNow = nullptr;
+            entry.searchStale = entry.searched;
+            anyChange = anyChange || entry.searched;
+            entry.searched = false;
+            continue;
+        }
+        TakeShape(entry, *collider);
+        const GameObject* go = collider->gameObject();
+        entry.usableNow = collider;
+        entry.hearsStay = (go->behaviourCalls() & detail::kCallsTriggerStay) != 0;
+        const int layer = go->layer();
+        const ContactShape shape{collider, collider->AsPolygon(), &entry, slot, entry.min, entry.max,
+                                 layer,    collider->isTrigger};
+        // A box answers by its corners alone; a polygon's outline is new each time its shape is taken.
+        const bool moved = entry.searchedTakes != entry.shapeTakes &&
+                           (shape.polygon != nullptr || !SameBits(entry.searchedMin, shape.min) ||
+                            !SameBits(entry.searchedMax, shape.max));
+        const bool stale = !entry.searched || entry.searchedLayer != shape.layer ||
+                           entry.searchedTrigger != shape.isTrigger || moved;
+        entry.searchStale = stale;
+        entry.searched = true;
+        entry.searchedLayer = shape.layer;
+        entry.searchedTrigger = shape.isTrigger;
+        entry.searchedTakes = entry.shapeTakes;
+        entry.searchedMin = shape.min;
+        entry.searchedMax = shape.max;
+        if (stale) {
+            changed.push_back(static_cast<std::uint32_t>(usable.size()));
+            anyChange = true;
+        }
+        usable.push_back(shape);
+    }
+    return anyChange;
+}
+
+// Every contact among the step's shapes, found afresh.
+void SearchAllContacts(const LayerMatrix& matrix, TriggerStepScratch& scratch,
+                       std::vector<SlotPair>& contacts) {
+    std::vector<ContactShape>& usable = scratch.usable;
+    contacts.clear();
+    const bool anyTrigger =
+        std::any_of(usable.begin(), usable.end(), [](const ContactShape& shape) { return shape.isTrigger; });
+    if (!anyTrigger)
+        return;
+    for (const auto& [i, j] : PairsThatMayTouch(scratch))
+        if (InContact(matrix, usable[i], usable[j]))
+            contacts.emplace_back(usable[i].slot, usable[j].slot);
+}
+
+// The contacts of the last search between colliders that did not change, and those of every changed shape
+// tested against all the others, in the contacts' order. A pair's answer depends on nothing but its two
+// shapes and the layer matrix.
+void SearchChangedContacts(const LayerMatrix& matrix, const ColliderRegistry& registry,
+                           TriggerStepScratch& scratch, std::vector<SlotPair>& contacts) {
+    std::vector<ContactShape>& usable = scratch.usable;
+    std::vector<SlotPair>& fresh = scratch.fresh;
+    fresh.clear();
+    const std::uint32_t count = static_cast<std::uint32_t>(usable.size());
+    for (const std::uint32_t c : scratch.changed) {
+        const ContactShape& shape = usable[c];
+        for (std::uint32_t u = 0; u < count; ++u) {
+            const ContactShape& other = usable[u];
+            // A pair of two changed shapes is tested once, from the earlier.
+            if (u == c || (u < c && other.entry->searchStale) || (!shape.isTrigger && !other.isTrigger))
                 continue;
-            Tell(first, second, ContactCall::kExit);
-            Tell(old.second.get(), old.first.get(), ContactCall::kExit);
+            std::uint32_t first = c;
+            std::uint32_t second = u;
+            if (other.isTrigger && (!shape.isTrigger || u < c))
+                std::swap(first, second);
+            if (InContact(matrix, usable[first], usable[second]))
+                fresh.emplace_back(usable[first].slot, usable[second].slot);
         }
     }
-    // Only the contacts of the last step alive now: one found dead here may have left its address to a
-    // collider made since.
-    LiveContacts held(scratch, before);
-    for (std::size_t k = 0; k < now.size(); ++k) {
-        const Pair& pair = now[k];
-        Collider2D* first = pair.first.get();
-        Collider2D* second = pair.second.get();
-        const ContactCall call = held.Has(k, first, second) ? ContactCall::kStay : ContactCall::kEnter;
-        Tell(first, second, call);
-        Tell(pair.second.get(), pair.first.get(), call);
+    std::sort(fresh.begin(), fresh.end());
+    std::vector<SlotPair>& merged = scratch.merged;
+    merged.clear();
+    auto next = fresh.begin();
+    for (const SlotPair& pair : contacts) {
+        if (registry.entries[pair.first].searchStale || registry.entries[pair.second].searchStale)
+            continue;
+        while (next != fresh.end() && *next < pair)
+            merged.push_back(*next++);
+        merged.push_back(pair);
+    }
+    merged.insert(merged.end(), next, fresh.end());
+    contacts.swap(merged);
+}
+
+}  // namespace
+
+void Physics2D::StepTriggerContacts() {
+    Engine& engine = Engine::Current();
+    TriggerStepScratch& scratch = engine.Service<TriggerStepScratch>();
+    ColliderRegistry& registry = engine.Service<ColliderRegistry>();
+    ContactSearch& search = engine.Service<ContactSearch>();
+    const LayerMatrix& matrix = Matrix();
+    // The contacts found last hold as long as no collider changed; a few changed ones are tested against
+    // the rest; many, or slots or a layer matrix other than the search took, make a new search.
+    constexpr std::size_t kMostChanged = 8;
+    const bool anyChange = TakeStepShapes(registry, scratch);
+    const bool known = search.made != 0 && search.sweeps == registry.sweeps && search.matrix == matrix.rows;
+    if (!known || scratch.changed.size() > kMostChanged) {
+        SearchAllContacts(matrix, scratch, search.contacts);
+        ++search.made;
+    } else if (anyChange) {
+        SearchChangedContacts(matrix, registry, scratch, search.contacts);
+        ++search.made;
+    }
+    search.sweeps = registry.sweeps;
+    search.matrix = matrix.rows;
+    const std::uint64_t list = search.made;
+
+    using Pair = ColliderPair;
+    TriggerContactState& state = engine.Service<TriggerContactState>();
+    std::vector<Pair> before;
+    before.swap(state.touching);
+    const bool sameAsBefore = state.list == list;
+    state.list = 0;
+    // A callback that steps the contacts again finds the spare and the keys taken and makes its own.
+    std::vector<Pair> now = std::move(scratch.spare);
+    now.clear();
+    if (sameAsBefore) {
+        // The last step told this list, and every side of it is usable still: each contact stays. Up to the
+        // first contact one of whose objects hears stays no call runs, so those before it are passed over;
+        // from it on a call may change the world, and each contact is told as it is then. The sides were
+        // alive when the step began, so their memory lasts the frame and tells whether a call destroyed them.
+        now.swap(before);
+        const SlotPair* pairs = search.contacts.data();
+        const std::size_t count = search.contacts.size();
+        const ColliderEntry* entries = registry.entries.data();
+        std::size_t k = 0;
+        while (k < count && !entries[pairs[k].first].hearsStay && !entries[pairs[k].second].hearsStay)
+            ++k;
+        if (k < count) {
+            std::vector<ContactSides> sides = std::move(scratch.sides);
+            sides.clear();
+            for (; k < count; ++k) {
+                const auto [a, b] = pairs[k];
+                sides.emplace_back(entries[std::min(a, b)].usableNow, entries[std::max(a, b)].usableNow);
+            }
+            const auto hearsStay = [](const Collider2D* side) {
+                return (side->gameObject()->behaviourCalls() & detail::kCallsTriggerStay) != 0;
+            };
+            for (const auto& [first, second] : sides) {
+                if (!Alive(first) || !Alive(second) || (!hearsStay(first) && !hearsStay(second)))
+                    continue;
+                Tell(first, second, ContactCall::kStay);
+                Tell(Alive(second) ? second : nullptr, Alive(first) ? first : nullptr, ContactCall::kStay);
+            }
+            scratch.sides = std::move(sides);
+        }
+    } else {
+        // Kept as (earlier, later) in registration order.
+        std::vector<ContactKey> nowKeys = std::move(scratch.keys);
+        nowKeys.clear();
+        for (const auto& [a, b] : search.contacts) {
+            const ColliderEntry& first = registry.entries[std::min(a, b)];
+            const ColliderEntry& second = registry.entries[std::max(a, b)];
+            now.emplace_back(first.collider, second.collider);
+            nowKeys.emplace_back(first.usableNow, second.usableNow);
+        }
+        // A contact is found again by the addresses of its two live sides: every side of `now` is alive
+        // before the calls begin, and no object's memory is reused within a frame, so a live collider at the
+        // address of one of them is that one.
+        {
+            LiveContacts found(scratch, std::move(nowKeys));
+            for (std::size_t k = 0; k < before.size(); ++k) {
+                const Pair& old = before[k];
+                Collider2D* first = old.first.get();
+                Collider2D* second = old.second.get();
+                if (found.Has(k, first, second))
+                    continue;
+                Tell(first, second, ContactCall::kExit);
+                Tell(old.second.get(), old.first.get(), ContactCall::kExit);
+            }
+        }
+        // Only the contacts of the last step alive now: one found dead here may have left its address to a
+        // collider made since.
+        LiveContacts held(scratch, before);
+        for (std::size_t k = 0; k < now.size(); ++k) {
+            const Pair& pair = now[k];
+            Collider2D* first = pair.first.get();
+            Collider2D* second = pair.second.get();
+            const ContactCall call = held.Has(k, first, second) ? ContactCall::kStay : ContactCall::kEnter;
+            Tell(first, second, call);
+            Tell(pair.second.get(), pair.first.get(), call);
+        }
     }
     state.touching = std::move(now);
+    state.list = list;
     before.clear();
     scratch.spare = std::move(before);
 }
