@@ -133,6 +133,8 @@ function(kestrel_unity_groups target)
           file(WRITE "${batch_file}" "${text}")
         endif()
         list(APPEND batches "${batch_file}")
+        # The folder the batch's sources come from, for options given by folder (kestrel_fuzz_coverage).
+        set_source_files_properties("${batch_file}" PROPERTIES KESTREL_SOURCE_FOLDER "${path_${folder_id}}")
         if(kestrel_cold_flags AND path_${folder_id} IN_LIST kestrel_cold_folders)
           set_source_files_properties("${batch_file}" PROPERTIES COMPILE_OPTIONS "${kestrel_cold_flags}")
         endif()
