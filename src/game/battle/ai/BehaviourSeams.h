@@ -12,8 +12,8 @@ namespace game {
 class BattleAction;
 class BattleUnit;
 
-// The behaviours' calls to parts above the battle's behaviours (or, for the members scripts/seams-open.txt
-// lists, not built yet), each answering as a battle without them while empty:
+// The behaviours' calls to parts above the battle's behaviours, each answering as a battle without them while
+// empty:
 // - the battle menu host (MenuWindowHost; the boot installs these): its existence, its open flag (the
 //   player's hide switch, which is also the automatic-battle switch), the unit its command window shows,
 //   closing the window and opening it for a unit; without a host there is none, it is not open, shows no

@@ -16,8 +16,7 @@ class BattleTaskBase;
 class BattleSystemBase;
 class BattleUnit;
 
-// The battle loop's calls to parts above the battle core (or, for the members scripts/seams-open.txt lists,
-// not built yet). Each member names who fills it:
+// The battle loop's calls to parts above the battle core. Each member names who fills it:
 // - the battle menu host (MenuWindowHost; BattleModeAdapter::InstallMenuHostLinks at start-up): while there
 //   is no host, it is neither paused, locked nor speeding up, its current unit is none, it is not busy, and
 //   what it is told (the party's gauges, the pause block, the unit lists and their refresh, the message line

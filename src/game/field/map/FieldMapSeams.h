@@ -12,10 +12,10 @@
 
 namespace game {
 
-// What the field's map code calls that is not built yet: the common-object rows and the encounter palettes
-// (the sample's field tables stand in for them, FieldCommonTables), the tile animation rows' view key and the
-// camera manager's field camera set. The defaults: no rows, no palettes, no view key, no camera set. Main
-// thread only.
+// The tables the field's map code reads, installed as the field starts: the common-object rows and the
+// encounter palettes (FieldCommonTables reads them from the field's common asset group) and the tile
+// animation rows' view key (FieldCommonTables::InstallMasterLookups, from the master tables). The defaults:
+// no rows, no palettes, no view key. Main thread only.
 struct FieldMapSeams : Seam<FieldMapSeams> {
     // The rows of the common objects that exist on every map, in table order: id, link id, master id and
     // object type (int columns 0 to 3). None by default.

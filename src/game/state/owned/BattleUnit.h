@@ -279,7 +279,8 @@ public:
     // The bonuses and tables the unit's actions built up (created empty with the unit).
     UnitModifierTables& GetModifierTables() { return modifierTables_; }
 
-    // The motion controller; null while the unit has none (the unit views that carry one come later).
+    // The motion controller; null until the battle's unit assembly gives the unit one with its view
+    // (BattleUnitAssembly).
     MotionControl* GetMotionControl() const { return motion_.get(); }
     void SetMotionControl(std::unique_ptr<MotionControl> motion) { motion_ = std::move(motion); }
     // The forwards to the motion controller; a unit without one is a NullReferenceException naming the call.
