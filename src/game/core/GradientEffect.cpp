@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/ListPool.h"
 #include "game/core/PooledLists.h"

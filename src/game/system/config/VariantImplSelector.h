@@ -24,6 +24,10 @@ private:
 using VariantSelectorA = VariantSelector<VariantImplA>;
 using VariantSelectorB = VariantSelector<VariantImplB>;
 using VariantSelectorC = VariantSelector<VariantImplC>;
+// Init is defined, and the three selectors instantiated, in VariantImplSelector.cpp alone.
+extern template class VariantSelector<VariantImplA>;
+extern template class VariantSelector<VariantImplB>;
+extern template class VariantSelector<VariantImplC>;
 
 // The three selectors, each created empty on first use. The start-up sequence runs InitB and InitA; battle
 // set-up runs InitC. Using A or B when nothing matched is a programming error (NullReferenceException
