@@ -4,7 +4,8 @@
 # on, the sources of one folder are compiled together, up to KESTREL_UNITY_BATCH of them in one translation
 # unit (a large folder is cut into even batches, so the cores still have work to share). The tree keeps one
 # class per file; only the build joins them. What a .cpp keeps to itself (an anonymous namespace, a static)
-# is then shared with the files of its batch, so file-local names must differ within a folder:
+# is then shared with the files of its batch, so file-local names must differ within a folder, and within a
+# test binary's area, whose folders are batched together (see KESTREL_TEST_UNITY_BATCH):
 # scripts/check-unity-names checks that before the build.
 #
 # The batch files include their sources by paths relative to themselves, not absolute ones, so that a clone
@@ -38,8 +39,15 @@ set(KESTREL_UNITY_BATCH 64 CACHE STRING "The most sources of one folder compiled
 # in batches of 48 and 77 in batches of 64, one 64-source batch taking 30 seconds to recompile. Only
 # tests/game/app passes 64 sources: its 308 cost about 64 CPU-seconds in batches of 62 and 54 in batches of
 # 103 (1.4 and 1.75 GB for the largest compile, a batch recompiling in 19 seconds). The asan preset sets 128.
+# A test binary's batches span all the folders of its area (the AREA argument below, tests/areas.txt): of the
+# 101 test folders of the areas, 76 held under 20 sources, and each folder's batch paid the front end of
+# GoogleTest and the game's headers again. Sanitised, cache off, four jobs, the test objects alone: batched by
+# folder, 102 compiles cost 630 CPU-seconds (163 s of wall, the largest compile 2.4 GB); batched by area, the
+# menu tests still by folder, 25 compiles cost 449 (125 s, 29 % less CPU). The largest compiles are now the
+# battle area's two batches of 109 sources, 3.4 and 3.8 GB, recompiling in 37 and 38 seconds alone; the ui
+# area's single batch of 127 takes 3.2 GB and 33 seconds.
 set(KESTREL_TEST_UNITY_BATCH "${KESTREL_UNITY_BATCH}" CACHE STRING
-  "The most sources of one test folder compiled together in a unity build")
+  "The most sources of one test binary's area compiled together in a unity build")
 
 # The game's folders whose code the plays and the tests hardly run: with KESTREL_COLD_FLAGS set (the asan
 # preset gives -O0), their batches are compiled with those flags after the build type's. A profile of the 300
@@ -64,9 +72,10 @@ set(kestrel_cold_folders
   src/game/ui/facades src/game/ui/panels src/game/ui/subscreens src/game/ui/widgets)
 separate_arguments(kestrel_cold_flags UNIX_COMMAND "${KESTREL_COLD_FLAGS}")
 
-# kestrel_unity_groups(TARGET [BATCH]): with KESTREL_UNITY on, replaces TARGET's .cpp sources by batch files,
-# one or more per folder, each of at most BATCH sources (KESTREL_UNITY_BATCH if not given). Without it, does
-# nothing.
+# kestrel_unity_groups(TARGET [BATCH] [AREA PATH]): with KESTREL_UNITY on, replaces TARGET's .cpp sources by
+# batch files, one or more per folder, each of at most BATCH sources (KESTREL_UNITY_BATCH if not given). With
+# AREA, the batches span all of TARGET's folders as if they were one folder PATH (its sources sorted by path,
+# cut into even batches): the test binaries, whose folders are small. Without KESTREL_UNITY, does nothing.
 function(kestrel_unity_groups target)
   if(NOT KESTREL_UNITY)
     return()
@@ -74,6 +83,12 @@ function(kestrel_unity_groups target)
   set(batch_size ${KESTREL_UNITY_BATCH})
   if(ARGC GREATER 1)
     set(batch_size ${ARGV1})
+  endif()
+  set(area "")
+  if(ARGC GREATER 3 AND ARGV2 STREQUAL "AREA")
+    set(area "${ARGV3}")
+  elseif(ARGC GREATER 2)
+    message(FATAL_ERROR "kestrel_unity_groups(${target}): unknown arguments ${ARGN}")
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -91,8 +106,12 @@ function(kestrel_unity_groups target)
     if(own_definitions OR own_options)
       continue()
     endif()
-    get_filename_component(folder "${source}" DIRECTORY)
-    file(RELATIVE_PATH folder_path "${PROJECT_SOURCE_DIR}" "${folder}")
+    if(area)
+      set(folder_path "${area}")
+    else()
+      get_filename_component(folder "${source}" DIRECTORY)
+      file(RELATIVE_PATH folder_path "${PROJECT_SOURCE_DIR}" "${folder}")
+    endif()
     string(MAKE_C_IDENTIFIER "${folder_path}" folder_id)
     if(NOT folder_id IN_LIST folders)
       list(APPEND folders ${folder_id})

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -14,6 +15,15 @@ inline eng::GameObject* Child(eng::GameObject* parent, const std::string& name) 
     if (parent != nullptr)
         object->transform()->SetParent(parent->transform(), false);
     return object;
+}
+
+// Whether a part lies in the hierarchy under root (root included): the copy tests check that a copied
+// prefab's parts point into the copy, not back into the original.
+inline bool Within(const eng::Component* part, const eng::GameObject* root) {
+    return part != nullptr && part->transform()->IsChildOf(root->transform());
+}
+inline bool Within(const eng::GameObject* part, const eng::GameObject* root) {
+    return part != nullptr && part->transform()->IsChildOf(root->transform());
 }
 
 }  // namespace testing_support

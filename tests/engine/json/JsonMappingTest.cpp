@@ -59,8 +59,8 @@ struct Party {
 };
 FIELDS(Party, zeta, lead, ids, alpha, reserve);
 
-struct Empty {};
-FIELDS(Empty);
+struct EmptyRecord {};
+FIELDS(EmptyRecord);
 
 struct Numbers {
     std::int32_t i32 = 0;
@@ -73,10 +73,10 @@ struct Numbers {
 };
 FIELDS(Numbers, i32, u32, i64, u64, rank, f, d);
 
-struct Text {
+struct TextRecord {
     std::string value;
 };
-FIELDS(Text, value);
+FIELDS(TextRecord, value);
 
 struct Placement {
     eng::Vector3 position;
@@ -166,7 +166,7 @@ TEST(JsonMappingTest, WritesCompactTextInDeclarationOrder) {
     EXPECT_EQ(ToJson(Stats{}), R"({"hp":10,"speed":1.5})");
     EXPECT_EQ(ToJson(Party{}),
               R"({"zeta":"z","lead":{"hp":10,"speed":1.5},"ids":[3,1],"alpha":true,"reserve":[]})");
-    EXPECT_EQ(ToJson(Empty{}), "{}");
+    EXPECT_EQ(ToJson(EmptyRecord{}), "{}");
 
     Party party;
     party.reserve = {{1, 2.0f}, {-3, 0.25f}};
@@ -410,18 +410,18 @@ TEST(JsonMappingTest, StringsAreEscapedAndUtf8KeptAsIs) {
         {"del\x7f\"end", "{\"value\":\"del\x7f\\\"end\"}"},
     };
     for (const Case& c : cases) {
-        std::string text = ToJson(Text{c.value});
+        std::string text = ToJson(TextRecord{c.value});
         EXPECT_EQ(text, c.written);
-        std::optional<Text> back = FromJson<Text>(text);
+        std::optional<TextRecord> back = FromJson<TextRecord>(text);
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(back->value, c.value);
     }
     // Escapes written by others decode to UTF-8.
-    EXPECT_EQ(FromJson<Text>(R"({"value":"\u00e9\u52c7\ud83d\ude00"})")->value, "é勇😀");
+    EXPECT_EQ(FromJson<TextRecord>(R"({"value":"\u00e9\u52c7\ud83d\ude00"})")->value, "é勇😀");
     // Bytes that are not UTF-8 are replaced, so the text always reads back.
-    std::string broken = ToJson(Text{"ok\xff\xc3"});
+    std::string broken = ToJson(TextRecord{"ok\xff\xc3"});
     EXPECT_EQ(broken, "{\"value\":\"ok\xEF\xBF\xBD\xEF\xBF\xBD\"}");
-    EXPECT_TRUE(FromJson<Text>(broken).has_value());
+    EXPECT_TRUE(FromJson<TextRecord>(broken).has_value());
 }
 
 TEST(JsonMappingTest, DocumentGivesGenericAccess) {

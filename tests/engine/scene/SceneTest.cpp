@@ -10,13 +10,13 @@
 #include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
-using namespace eng;
+namespace eng {
 
 namespace {
 
 std::vector<std::string>* g_events = nullptr;
 
-class Marker : public MonoBehaviour {
+class SceneMarker : public MonoBehaviour {
 public:
     void Awake() override { Note("Awake"); }
     void Start() override { Note("Start"); }
@@ -37,9 +37,9 @@ protected:
             SceneCatalog::Register(std::string("scenes/") + name + ".scene", [name, this](Scene) {
                 // Every object of a scene exists before the first Awake runs.
                 auto* a = GameObject::Create(std::string(name) + "A");
-                a->AddComponent<Marker>();
+                a->AddComponent<SceneMarker>();
                 seenAtBuild.push_back(GameObject::Find(std::string(name) + "B") == nullptr);
-                GameObject::Create(std::string(name) + "B")->AddComponent<Marker>();
+                GameObject::Create(std::string(name) + "B")->AddComponent<SceneMarker>();
             });
         }
     }
@@ -133,3 +133,5 @@ TEST_F(SceneTest, CompletionSubscribersFireOnceAndLateOnesAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace eng

@@ -19,7 +19,7 @@ using eng::TextGenerationSettings;
 using eng::TextGenerator;
 
 // Size 10: a Latin letter is 5 wide, a space 2.5, a wide character 10, a line 12 high.
-TextGenerationSettings Box(float width, float height) {
+TextGenerationSettings TextBox(float width, float height) {
     TextGenerationSettings settings;
     settings.fontSize = 10;
     settings.generationExtents = {width, height};
@@ -54,7 +54,7 @@ TEST(TextGeneratorTest, LinesBreakAfterSpacesAndAroundWideCharactersOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        generator.Populate(c.text, Box(c.width, 1000.0f));
+        generator.Populate(c.text, TextBox(c.width, 1000.0f));
         EXPECT_EQ(Starts(generator), c.starts);
     }
 }
@@ -62,16 +62,16 @@ TEST(TextGeneratorTest, LinesBreakAfterSpacesAndAroundWideCharactersOnly) {
 TEST(TextGeneratorTest, RichTextTagsTakeNoRoomButKeepTheirIndices) {
     TextGenerator generator;
     const std::string text = "<color=#ff0000>aaaa</color> bbbb";
-    generator.Populate(text, Box(22.0f, 1000.0f));
+    generator.Populate(text, TextBox(22.0f, 1000.0f));
     EXPECT_EQ(Starts(generator), (std::vector<int>{0, 28}));
     EXPECT_EQ(generator.characterCount(), static_cast<int>(text.size()) + 1);
 
-    TextGenerationSettings plain = Box(1000.0f, 1000.0f);
+    TextGenerationSettings plain = TextBox(1000.0f, 1000.0f);
     plain.richText = false;
     EXPECT_FLOAT_EQ(generator.GetPreferredWidth("<b>ab</b>", plain), 45.0f);
-    EXPECT_FLOAT_EQ(generator.GetPreferredWidth("<b>ab</b>", Box(1000.0f, 1000.0f)), 10.0f);
+    EXPECT_FLOAT_EQ(generator.GetPreferredWidth("<b>ab</b>", TextBox(1000.0f, 1000.0f)), 10.0f);
     // Not a tag: a lone bracket and an unknown name are characters.
-    EXPECT_FLOAT_EQ(generator.GetPreferredWidth("<x>", Box(1000.0f, 1000.0f)), 15.0f);
+    EXPECT_FLOAT_EQ(generator.GetPreferredWidth("<x>", TextBox(1000.0f, 1000.0f)), 15.0f);
 }
 
 TEST(TextGeneratorTest, IndicesCountUtf16UnitsAndTruncationCountsKeptCharactersOnly) {
@@ -80,18 +80,18 @@ TEST(TextGeneratorTest, IndicesCountUtf16UnitsAndTruncationCountsKeptCharactersO
     const std::string text =
         "\xF0\x9F\x98\x80"
         "a b";
-    generator.Populate(text, Box(12.0f, 1000.0f));
+    generator.Populate(text, TextBox(12.0f, 1000.0f));
     EXPECT_EQ(Starts(generator), (std::vector<int>{0, 4}));
     EXPECT_EQ(generator.characterCount(), 6);
     EXPECT_EQ(eng::Utf8::ByteOffset(text, 4), 6u);
 
     // Two lines fit 24 high; the third and its characters are dropped.
-    generator.Populate("aaaa\nbbbb\ncccc", Box(100.0f, 24.0f));
+    generator.Populate("aaaa\nbbbb\ncccc", TextBox(100.0f, 24.0f));
     EXPECT_EQ(generator.lineCount(), 2);
     EXPECT_EQ(generator.characterCount(), 10);
     EXPECT_FLOAT_EQ(generator.lines()[1].topY, -12.0f);
 
-    TextGenerationSettings overflow = Box(100.0f, 24.0f);
+    TextGenerationSettings overflow = TextBox(100.0f, 24.0f);
     overflow.verticalOverflow = eng::VerticalWrapMode::Overflow;
     generator.Populate("aaaa\nbbbb\ncccc", overflow);
     EXPECT_EQ(generator.lineCount(), 3);
@@ -125,12 +125,13 @@ TEST(TextGeneratorTest, OneLineFitAgreesWithAFullLayoutAsALineGrows) {
                                           "-",
                                           "\xF0\x9F\x98\x80",
                                           "x"};
-    std::vector<TextGenerationSettings> settings{Box(40.0f, 1000.0f), Box(12.0f, 1000.0f), Box(40.0f, 5.0f)};
-    settings.push_back(Box(40.0f, 1000.0f));
+    std::vector<TextGenerationSettings> settings{TextBox(40.0f, 1000.0f), TextBox(12.0f, 1000.0f),
+                                                 TextBox(40.0f, 5.0f)};
+    settings.push_back(TextBox(40.0f, 1000.0f));
     settings.back().richText = false;
-    settings.push_back(Box(40.0f, 1000.0f));
+    settings.push_back(TextBox(40.0f, 1000.0f));
     settings.back().horizontalOverflow = eng::HorizontalWrapMode::Overflow;
-    settings.push_back(Box(40.0f, 5.0f));
+    settings.push_back(TextBox(40.0f, 5.0f));
     settings.back().verticalOverflow = eng::VerticalWrapMode::Overflow;
     std::uint32_t seed = 12345u;
     const auto next = [&seed](std::uint32_t bound) {

@@ -6,18 +6,18 @@
 
 namespace {
 
-eng::UIVertex At(float x) {
+eng::UIVertex VertexAt(float x) {
     return eng::UIVertex{eng::Vector3{x, 0.0f, 0.0f}, eng::Color::white(), eng::Vector2{}};
 }
 
 TEST(VertexHelperTest, ATriangleStreamComesOutOneVertexPerIndexAndGoesBackAfterWhatTheMeshHolds) {
     eng::VertexHelper vh;
     for (float x : {0.0f, 1.0f, 2.0f, 3.0f})
-        vh.AddVert(At(x));
+        vh.AddVert(VertexAt(x));
     vh.AddTriangle(0, 1, 2);
     vh.AddTriangle(2, 3, 0);
 
-    std::vector<eng::UIVertex> stream{At(9.0f)};
+    std::vector<eng::UIVertex> stream{VertexAt(9.0f)};
     vh.GetUIVertexStream(stream);
     ASSERT_EQ(stream.size(), 6u) << "emptied first, then a vertex per index";
     std::vector<float> xs;
@@ -27,7 +27,7 @@ TEST(VertexHelperTest, ATriangleStreamComesOutOneVertexPerIndexAndGoesBackAfterW
 
     // Added to a mesh that already holds vertices, the stream's triangles index its own vertices; a
     // trailing vertex short of a triangle makes none.
-    stream.push_back(At(7.0f));
+    stream.push_back(VertexAt(7.0f));
     vh.AddUIVertexTriangleStream(stream);
     EXPECT_EQ(vh.currentVertCount(), 4 + 7);
     EXPECT_EQ(vh.currentIndexCount(), 6 + 6);

@@ -32,7 +32,7 @@ private:
     static std::string Text(const std::string& k) { return k.empty() ? "-" : k; }
 };
 
-using Log = std::vector<std::string>;
+using MachineLog = std::vector<std::string>;
 
 // The message of the E that fn throws; a test failure when it throws none.
 template <class E, class F>
@@ -66,26 +66,27 @@ TEST(StateMachineTest, ChangesRunExitThenEnterAndTrackPrevious) {
     rec.Add(machine, MachineMode::Field, "field");
 
     machine.ChangeState(MachineMode::Boot);
-    EXPECT_EQ(rec.Take(), (Log{"enter:boot<0"})) << "first change: no exit";
+    EXPECT_EQ(rec.Take(), (MachineLog{"enter:boot<0"})) << "first change: no exit";
     EXPECT_TRUE(machine.HasCurrentState()) << "state 0 is a state, not \"none\"";
     EXPECT_EQ(machine.CurrentKey(), MachineMode::Boot);
 
     machine.Update();
     machine.Update();
-    EXPECT_EQ(rec.Take(), (Log{"update:boot", "update:boot"}));
+    EXPECT_EQ(rec.Take(), (MachineLog{"update:boot", "update:boot"}));
 
     machine.ChangeState(MachineMode::Field);
     machine.ChangeState(MachineMode::Title);
-    EXPECT_EQ(rec.Take(), (Log{"exit:boot", "enter:field<0", "exit:field", "enter:title<7"}));
+    EXPECT_EQ(rec.Take(), (MachineLog{"exit:boot", "enter:field<0", "exit:field", "enter:title<7"}));
     EXPECT_EQ(machine.CurrentKey(), MachineMode::Title);
     EXPECT_EQ(machine.PreviousKey(), MachineMode::Field);
 
     machine.ChangeState(MachineMode::Title);
-    EXPECT_EQ(rec.Take(), (Log{"exit:title", "enter:title<3"})) << "the current key leaves and re-enters";
+    EXPECT_EQ(rec.Take(), (MachineLog{"exit:title", "enter:title<3"}))
+        << "the current key leaves and re-enters";
     EXPECT_EQ(machine.PreviousKey(), MachineMode::Title);
 
     machine.Stop();
-    EXPECT_EQ(rec.Take(), (Log{"exit:title"}));
+    EXPECT_EQ(rec.Take(), (MachineLog{"exit:title"}));
     EXPECT_FALSE(machine.HasCurrentState());
     EXPECT_EQ(machine.PreviousKey(), MachineMode::Boot);
     machine.Update();
@@ -145,7 +146,7 @@ TEST(StateMachineTest, StateWithoutCallbacksRunsNothing) {
         machine.ChangeState(1);
         machine.Stop();
     });
-    EXPECT_EQ(rec.log, (Log{"enter:two<1", "exit:two"}));
+    EXPECT_EQ(rec.log, (MachineLog{"enter:two<1", "exit:two"}));
 }
 
 TEST(StateMachineTest, EnterMayChangeStateAgainAndSeesWhereItCameFrom) {
@@ -164,7 +165,8 @@ TEST(StateMachineTest, EnterMayChangeStateAgainAndSeesWhereItCameFrom) {
 
     machine.ChangeState(1);
     machine.ChangeState(2);
-    EXPECT_EQ(rec.Take(), (Log{"enter:one<0", "exit:one", "enter:two<1", "exit:two", "enter:three<2"}));
+    EXPECT_EQ(rec.Take(),
+              (MachineLog{"enter:one<0", "exit:one", "enter:two<1", "exit:two", "enter:three<2"}));
     EXPECT_EQ(machine.CurrentKey(), 3);
     EXPECT_EQ(machine.PreviousKey(), 2);
 }

@@ -40,7 +40,7 @@ namespace {
 constexpr int kDimGlare = 21;
 constexpr int kBlind = 681;
 
-using ActionPtr = std::shared_ptr<game::BattleAction>;
+using FoeActionPtr = std::shared_ptr<game::BattleAction>;
 
 // The sample's foes on their turns, build variant 6 with its formula rules and task factory: each foe of the
 // formation holds its controller, the roster records what they post, and a posted action is played on its
@@ -65,7 +65,7 @@ protected:
         battle_test::FillSampleRecordGroups();
         Battle().SetActive(true);
         game::BattleUnitRoster& roster = Battle().GetRoster();
-        roster.SetActionHandler([this](ActionPtr action) { posted.push_back(std::move(action)); });
+        roster.SetActionHandler([this](FoeActionPtr action) { posted.push_back(std::move(action)); });
         for (auto& unit : foes) {
             auto controller = std::make_unique<game::EnemyAiController>();
             controller->Init(unit.get(), &roster);
@@ -86,7 +86,7 @@ protected:
             if (posted.size() == before)
                 continue;
             EXPECT_EQ(posted.size(), before + 1) << "one action a turn";
-            const ActionPtr& action = posted.back();
+            const FoeActionPtr& action = posted.back();
             EXPECT_EQ(action->actor, foe.get());
             EXPECT_EQ(action->kind, 0) << "an ordinary turn action";
             EXPECT_EQ(action->targets.size(), 1u) << "one party member";
@@ -115,7 +115,7 @@ protected:
     }
 
     std::shared_ptr<party_test::TestRules> provider;
-    std::vector<ActionPtr> posted;
+    std::vector<FoeActionPtr> posted;
 };
 
 // The abilities each foe's pattern group rolls (Mire Rat, Thornling, Ash Wisp, Stone Beetle, Lantern Shade);
@@ -185,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(Formations, SampleFoesBattleTest, ::testing::Values(1, 
 // The Thornling's Venom Thorn, as its slot script queues it (no targets given: the command's own targeting).
 using VenomThornTest = SampleFoesBattleTest;
 
-constexpr int kVenomThorn = 17;
-constexpr int kPoison = 407;
+constexpr int kFoeVenomThorn = 17;
+constexpr int kFoePoison = 407;
 
 bool IsPoisoned(const game::BattleUnit& unit) {
-    return game::BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kPoison);
+    return game::BattleUtility::HasCondition(unit.GetParameters()->Conditions(), kFoePoison);
 }
 
 TEST_P(VenomThornTest, ItPoisonsAMemberNotPoisonedYetUntilEveryoneIs) {
@@ -203,7 +203,7 @@ TEST_P(VenomThornTest, ItPoisonsAMemberNotPoisonedYetUntilEveryoneIs) {
     eng::Random::InitState(7);
     std::set<game::BattleUnit*> poisoned;
     for (std::size_t turn = 0; turn < party.size(); ++turn) {
-        const ActionPtr action = behaviour.BuildAction(kVenomThorn, nullptr, 0);
+        const FoeActionPtr action = behaviour.BuildAction(kFoeVenomThorn, nullptr, 0);
         ASSERT_NE(action, nullptr);
         ASSERT_EQ(action->targets.size(), 1u);
         game::BattleUnit* target = action->targets.front();
@@ -216,7 +216,7 @@ TEST_P(VenomThornTest, ItPoisonsAMemberNotPoisonedYetUntilEveryoneIs) {
     EXPECT_EQ(poisoned.size(), party.size());
 
     // Everyone poisoned: it still aims at a member able to act.
-    const ActionPtr again = behaviour.BuildAction(kVenomThorn, nullptr, 0);
+    const FoeActionPtr again = behaviour.BuildAction(kFoeVenomThorn, nullptr, 0);
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->targets.size(), 1u);
     EXPECT_FALSE(game::BattleUtility::IsNotPartyUnit(again->targets.front()));
@@ -243,7 +243,7 @@ TEST_P(PoisonBattleTest, VenomThornPoisonsAMemberWhoLosesHpEveryIntervalUntilItI
     auto& behaviour = dynamic_cast<game::EnemyBehaviour&>(
         *dynamic_cast<game::EnemyAiController&>(*thornling->GetController()).GetBehaviour());
     eng::Random::InitState(7);
-    const ActionPtr thorn = behaviour.BuildAction(kVenomThorn, nullptr, 0);
+    const FoeActionPtr thorn = behaviour.BuildAction(kFoeVenomThorn, nullptr, 0);
     ASSERT_NE(thorn, nullptr);
     game::BattleUnit& member = *thorn->targets.front();
     game::ActionEffectPlayer::ApplyNow(*thorn);
@@ -287,7 +287,7 @@ TEST_P(PoisonBattleTest, VenomThornPoisonsAMemberWhoLosesHpEveryIntervalUntilItI
     const std::shared_ptr<game::OwnedItem> clearwater = game::OwnedItem::FromStored({kClearwater, 1});
     ASSERT_NE(clearwater, nullptr);
     const game::BattleAction::ItemList items{clearwater};
-    const ActionPtr use = game::BattleAction::InitFromItem(
+    const FoeActionPtr use = game::BattleAction::InitFromItem(
         &member, {&member}, game::RecordLookup::Find<game::CommandRecord>(kItemCommand), &items, 0, 0, 0,
         false);
     game::ActionEffectPlayer::ApplyNow(*use);
@@ -334,7 +334,7 @@ TEST_P(ManaDraughtBattleTest, ItGivesThirtyMpBackUpToTheMaximumAndNothingToTheFa
         const std::shared_ptr<game::OwnedItem> draught = game::OwnedItem::FromStored({kManaDraught, 1});
         ASSERT_NE(draught, nullptr);
         const game::BattleAction::ItemList items{draught};
-        const ActionPtr use = game::BattleAction::InitFromItem(
+        const FoeActionPtr use = game::BattleAction::InitFromItem(
             &member, {&member}, game::RecordLookup::Find<game::CommandRecord>(kItemCommand), &items, 0, 0, 0,
             false);
         game::ActionEffectPlayer::ApplyNow(*use);
@@ -395,7 +395,7 @@ TEST_P(RestoringItemsBattleTest, TheTonicHealsFiftyAndTheSaltsReviveTheFallenWit
         const std::shared_ptr<game::OwnedItem> item = game::OwnedItem::FromStored({c.item, 1});
         ASSERT_NE(item, nullptr) << c.name;
         const game::BattleAction::ItemList items{item};
-        const ActionPtr use = game::BattleAction::InitFromItem(
+        const FoeActionPtr use = game::BattleAction::InitFromItem(
             &member, {&member}, game::RecordLookup::Find<game::CommandRecord>(kItemCommand), &items, 0, 0, 0,
             false);
         game::ActionEffectPlayer::ApplyNow(*use);

@@ -19,7 +19,7 @@ namespace {
 
 using game::BattleAction;
 using game::BattleUnit;
-using time_test::ActionPtr;
+using QueuedActionPtr = time_test::ActionPtr;
 
 // The sample battle's queue: the appliers that only queue further actions.
 class QueuedActionAppliersTest : public time_test::TimeSystemTest {
@@ -42,16 +42,16 @@ protected:
         applier->SetValues(a, b, c, 0);
         return applier;
     }
-    const std::deque<ActionPtr>& Priority() { return Battle().GetActionQueue().GetPriorityQueue(); }
+    const std::deque<QueuedActionPtr>& Priority() { return Battle().GetActionQueue().GetPriorityQueue(); }
     // A finished action of the unit with a command of the category against the targets.
-    ActionPtr Logged(BattleUnit* actor, int category, std::vector<BattleUnit*> targets) {
-        ActionPtr logged = Action(actor, Command(950 + category, category));
+    QueuedActionPtr Logged(BattleUnit* actor, int category, std::vector<BattleUnit*> targets) {
+        QueuedActionPtr logged = Action(actor, Command(950 + category, category));
         logged->targets = std::move(targets);
         game::ActionHistory::Add(logged);
         return logged;
     }
 
-    ActionPtr action;
+    QueuedActionPtr action;
 };
 
 TEST_F(QueuedActionAppliersTest, EachPositiveFollowUpWithACommandRecordQueuesOnePriorityAction) {
@@ -85,7 +85,7 @@ TEST_F(QueuedActionAppliersTest, AReplayAimedAtItsOwnSideTakesTheReplayerAsFirst
         SCOPED_TRACE(category);
         Battle().GetActionQueue().Reset();
         // A foe's action is newer but not a party member's.
-        ActionPtr logged = Logged(party[1].get(), category, {foes[0].get(), foes[1].get()});
+        QueuedActionPtr logged = Logged(party[1].get(), category, {foes[0].get(), foes[1].get()});
         Logged(foes[0].get(), 3, {party[0].get()});
         auto applier = Make<game::ReplayResultApplier>(party[0].get(), 0, 0, 0);
         applier->Prepare();
@@ -132,7 +132,7 @@ TEST_F(QueuedActionAppliersTest, ARefusedOrMissingReplayQueuesNothing) {
 TEST_F(QueuedActionAppliersTest, ANewestPartyActionThatReplayedItselfIsNotReplayed) {
     // Two members' replays one after the other, the first with nothing to replay: the second would replay
     // the first, whose replay replays the second, and so on, a priority action each, without end.
-    ActionPtr first = Logged(party[1].get(), 3, {foes[0].get()});
+    QueuedActionPtr first = Logged(party[1].get(), 3, {foes[0].get()});
     first->replayStarted = true;
     auto second = Make<game::ReplayResultApplier>(party[0].get(), 0, 0, 0);
     second->Start();
@@ -141,7 +141,7 @@ TEST_F(QueuedActionAppliersTest, ANewestPartyActionThatReplayedItselfIsNotReplay
     EXPECT_TRUE(Priority().empty());
 
     // An action that a replay queued, but that replayed nothing itself, is replayed as any other.
-    ActionPtr replayed = Logged(party[1].get(), 3, {foes[0].get()});
+    QueuedActionPtr replayed = Logged(party[1].get(), 3, {foes[0].get()});
     auto third = Make<game::ReplayResultApplier>(party[0].get(), 0, 0, 0);
     third->Start();
     ASSERT_EQ(Priority().size(), 1u);

@@ -293,7 +293,7 @@ TEST_F(BattleCallbacksTest, TheKindSearchesTakeTheFirstPresentCandidateOfKind1An
 
 // The actor's behaviours are asked, through the per-call callback over the action, where the action goes;
 // the first that names a unit able to act takes it.
-struct Redirecting final : game::IdBehaviourBase {
+struct CallbacksRedirecting final : game::IdBehaviourBase {
     game::BattleUnit* to = nullptr;
     mutable const game::BattleAction* asked = nullptr;
     UnitList GetInterceptingUnits(const game::BattleAction& action) const override {
@@ -308,8 +308,8 @@ TEST_F(BattleCallbacksTest, ABehavioursInterceptingUnitsAreReadForTheCapturedAct
     game::BattleUnit& other = Enemy(true);
     game::BattleAction action;
     action.actor = &actor;
-    Redirecting silent;
-    Redirecting redirecting;
+    CallbacksRedirecting silent;
+    CallbacksRedirecting redirecting;
     redirecting.to = &other;
     const auto intercepting = BattleQueryCallbacks::InterceptingUnitsFor(action);
     EXPECT_TRUE(intercepting(&silent).empty());

@@ -18,9 +18,9 @@ namespace {
 using loop_test::ActionPtr;
 
 // A time system that writes the turn step's calls into a trace and hands its waiting actions back.
-class RecordingSystem final : public game::BattleSystemBase {
+class FlowRecordingSystem final : public game::BattleSystemBase {
 public:
-    explicit RecordingSystem(std::vector<std::string>& trace) : trace_(trace) {}
+    explicit FlowRecordingSystem(std::vector<std::string>& trace) : trace_(trace) {}
     bool CanStartAction(game::BattleUnit&) override { return true; }
     void SubmitAction(ActionPtr action) override {
         trace_.push_back("OnActionChosen");
@@ -53,14 +53,14 @@ class BattleCommandFlowTest : public loop_test::LoopTest {
 protected:
     void SetUp() override {
         LoopTest::SetUp();
-        system = std::make_shared<RecordingSystem>(steps);
+        system = std::make_shared<FlowRecordingSystem>(steps);
         Battle().SetBattleSystem(system);
     }
     void TearDown() override { Battle().GetRoster().Clear(); }
 
     game::BattleCommandFlow flow;
     std::vector<std::string> steps;
-    std::shared_ptr<RecordingSystem> system;
+    std::shared_ptr<FlowRecordingSystem> system;
 };
 
 TEST_F(BattleCommandFlowTest, TheTurnStepRunsItsStepsInOrderAndAPendingMotionHoldsOnlyTheQueue) {

@@ -40,7 +40,7 @@
 
 namespace {
 
-using Units = std::vector<game::BattleUnit*>;
+using ManagerUnits = std::vector<game::BattleUnit*>;
 
 class BattleManagerTest : public loop_test::LoopTest {
 protected:
@@ -113,20 +113,20 @@ TEST_F(BattleManagerTest, TheRosterOrdersThePartyAndTakesFoesOffTheField) {
     roster.AddPartyUnit(&a);
     roster.AddPartyUnit(&b);
     roster.AddPartyUnit(&c);
-    EXPECT_EQ(Battle().GetPartyUnits(), (Units{&b, &c, &a}));
+    EXPECT_EQ(Battle().GetPartyUnits(), (ManagerUnits{&b, &c, &a}));
 
     EXPECT_FALSE(Battle().AllPartyUnitsMatch()) << "members without a controller choose nothing";
 
     game::EnemyBattleUnit& one = Enemy(1);
     game::EnemyBattleUnit& two = Enemy(2);
     game::EnemyBattleUnit& three = Enemy(3);
-    for (game::BattleUnit* foe : Units{&one, &two, &three})
+    for (game::BattleUnit* foe : ManagerUnits{&one, &two, &three})
         roster.AddEnemyUnit(foe);
-    EXPECT_EQ(Battle().GetAllUnits(), (Units{&b, &c, &a, &one, &two, &three}));
+    EXPECT_EQ(Battle().GetAllUnits(), (ManagerUnits{&b, &c, &a, &one, &two, &three}));
     Queue().Enqueue(Action(&two, 0, Command(1, 1)));
     roster.RemoveAllEnemies();
     EXPECT_TRUE(Battle().GetEnemyUnits().empty());
-    EXPECT_EQ(Battle().GetRemovedEnemies(), (Units{&one, &two, &three}));
+    EXPECT_EQ(Battle().GetRemovedEnemies(), (ManagerUnits{&one, &two, &three}));
     EXPECT_TRUE(one.IsRemoved() && two.IsRemoved() && three.IsRemoved());
     EXPECT_TRUE(Queue().IsEmpty()) << "their actions cancelled";
 
@@ -139,7 +139,7 @@ TEST_F(BattleManagerTest, TheRosterOrdersThePartyAndTakesFoesOffTheField) {
     roster.RemoveEnemyBySlot(9);
     EXPECT_EQ(Battle().GetEnemyUnits().size(), 1u) << "no foe in slot 9";
     roster.RemoveEnemyBySlot(4);
-    EXPECT_EQ(Battle().GetRemovedEnemies(), Units{&viewed});
+    EXPECT_EQ(Battle().GetRemovedEnemies(), ManagerUnits{&viewed});
     Frames(1);
     EXPECT_TRUE(viewed.HasLostView());
 }
@@ -279,13 +279,13 @@ TEST_F(BattleManagerTest, TheUnitListsAreCopiesAndTheActingPartyLeavesOutDisable
     bare.SetSlotIndex(2);
     auto disabling = master_test::MakeRecord<game::ConditionRecord>({{0, 1}, {1, 5}, {19, 1}});
     down.GetParameters()->Conditions().push_back(disabling.get());
-    for (game::BattleUnit* unit : Units{&able, &down, &bare})
+    for (game::BattleUnit* unit : ManagerUnits{&able, &down, &bare})
         Battle().GetRoster().AddPartyUnit(unit);
 
     std::vector<game::BattleUnit*> copy = Battle().GetPartyUnits();
     copy.clear();
     EXPECT_EQ(Battle().GetPartyUnits().size(), 3u) << "changing a copy leaves the roster alone";
-    EXPECT_EQ(Battle().GetRoster().GetActingPartyUnits(), (Units{&able, &bare}))
+    EXPECT_EQ(Battle().GetRoster().GetActingPartyUnits(), (ManagerUnits{&able, &bare}))
         << "a disabled member stays out; one without parameters acts";
 }
 

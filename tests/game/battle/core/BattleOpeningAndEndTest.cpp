@@ -50,7 +50,7 @@ using game::BattleController;
 using game::BattleUnit;
 
 // A unit's motion controller as the battle's end sees it: an actor state the test sets, and the stance.
-class RecordingMotion : public BattleUnit::MotionControl {
+class OpeningRecordingMotion : public BattleUnit::MotionControl {
 public:
     bool SetMotion(std::int32_t) override { return true; }
     void PlayActionMotion(std::int32_t) override {}
@@ -166,12 +166,12 @@ protected:
     }
     void GiveMotions() {
         for (auto& unit : party) {
-            auto motion = std::make_unique<RecordingMotion>();
+            auto motion = std::make_unique<OpeningRecordingMotion>();
             partyMotions.push_back(motion.get());
             unit->SetMotionControl(std::move(motion));
         }
         for (auto& unit : foes) {
-            auto motion = std::make_unique<RecordingMotion>();
+            auto motion = std::make_unique<OpeningRecordingMotion>();
             foeMotions.push_back(motion.get());
             unit->SetMotionControl(std::move(motion));
         }
@@ -187,8 +187,8 @@ protected:
     game::BattleObjectSpawner spawner;
     std::vector<std::string> calls;
     std::function<void()> beforeArrange;
-    std::vector<RecordingMotion*> partyMotions;
-    std::vector<RecordingMotion*> foeMotions;
+    std::vector<OpeningRecordingMotion*> partyMotions;
+    std::vector<OpeningRecordingMotion*> foeMotions;
 };
 
 TEST_F(BattleOpeningAndEndTest, TheSetUpStartsTheBattleEventOnceTheUnitsStandThenStartsItsOwnSelector) {
@@ -390,7 +390,7 @@ TEST_F(BattleOpeningAndEndTest, AVictoryEndsTheBattleTimerCountsTheFoesAndTheSta
         const std::int32_t before = tracker->Records().front().progress;
         const std::int32_t storedBefore = game::SystemDataStore::Instance().GetRecord().runningTotal;
         controller->ChangeState(BattleController::kVictory);
-        for (const RecordingMotion* motion : partyMotions)
+        for (const OpeningRecordingMotion* motion : partyMotions)
             EXPECT_EQ(motion->victoryStance, c.stance);
         EXPECT_EQ(tracker->Records().front().progress - before,
                   game::SystemDataStore::Instance().GetRecord().runningTotal - storedBefore)

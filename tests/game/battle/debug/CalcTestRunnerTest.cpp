@@ -25,7 +25,7 @@ using game::CalcStatsPanel;
 using game::CalcTestRunner;
 
 // A handler of fixed outcome: 12 for the first set-up and a miss after it, counted per handler.
-struct FixedHandler : game::EffectHandler {
+struct RunnerFixedHandler : game::EffectHandler {
     void Setup(game::CharacterParameter* /*actor*/, game::CharacterParameter* /*target*/,
                const game::MasterRecord* /*command*/, const game::OwnedItem* /*extra*/) override {
         Result().Set(setups == 0 ? 12 : 0, setups == 0 ? 0 : 2, 0, nullptr, false);
@@ -36,7 +36,7 @@ struct FixedHandler : game::EffectHandler {
 
 struct FixedFactory : game::BattleActionTaskFactory {
     std::unique_ptr<game::EffectHandler> CreateResultEntry(std::int32_t /*kind*/) override {
-        return std::make_unique<FixedHandler>();
+        return std::make_unique<RunnerFixedHandler>();
     }
 };
 

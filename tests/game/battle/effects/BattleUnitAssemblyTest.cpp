@@ -272,13 +272,13 @@ TEST_F(BattleUnitAssemblyTest, AnItemOfColumnThreeThirteenInTheFirstHandHidesOnl
 }
 
 // Build variant 6, where a foe may show a party member's look.
-class FixedVariant final : public game::BuildVariantSource {
+class AssemblyFixedVariant final : public game::BuildVariantSource {
 public:
     std::int32_t VariantId() const override { return 6; }
 };
 
 TEST_F(BattleUnitAssemblyTest, InVariantSixAFoeOnAPartyViewShowsItsEnemyLookOrWeaponOne) {
-    game::BuildVariantHolder::Instance().Install(std::make_unique<FixedVariant>());
+    game::BuildVariantHolder::Instance().Install(std::make_unique<AssemblyFixedVariant>());
     game::VariantSelectorD::InitD();
     game::SharedContext::GetCurrent()->battle.enemyWeaponLooks = {{8, 30}};
     game::BattleUnitManager manager(1, roster);

@@ -243,7 +243,7 @@ protected:
 
 // The Thornling's commands in the sample: Thorn Sting, and Venom Thorn, which poisons.
 constexpr int kThornSting = 11;
-constexpr int kVenomThorn = 17;
+constexpr int kScriptVenomThorn = 17;
 
 TEST_F(ThornlingTest, ItPoisonsOnlyMembersNotYetPoisonedThenStingsOnceAllAre) {
     ASSERT_EQ(party.size(), 4u);
@@ -262,7 +262,7 @@ TEST_F(ThornlingTest, ItPoisonsOnlyMembersNotYetPoisonedThenStingsOnceAllAre) {
     std::vector<game::BattleUnit*> poisoned;
     for (int turn = 0; turn < 3; ++turn) {
         PlayTurn(thornling);
-        ASSERT_EQ(played.back(), kVenomThorn) << "turn " << turn;
+        ASSERT_EQ(played.back(), kScriptVenomThorn) << "turn " << turn;
         ASSERT_EQ(struck.back().size(), 1u);
         game::BattleUnit* target = struck.back().front();
         ASSERT_FALSE(game::BattleUtility::IsNotPartyUnit(target)) << "a party member";

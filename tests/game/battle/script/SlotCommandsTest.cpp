@@ -36,13 +36,13 @@
 namespace {
 
 using master_test::PutRecord;
-using Units = std::vector<game::BattleUnit*>;
+using SlotUnits = std::vector<game::BattleUnit*>;
 
 // One call the slot commands made on the behaviour: the operation, the command id and the targets.
 struct Call {
     std::string op;
     std::int32_t command = 0;
-    Units targets;
+    SlotUnits targets;
     bool hadTargets = false;
 
     bool operator==(const Call& other) const {
@@ -129,7 +129,7 @@ public:
 
 private:
     void Note(const char* op, std::int32_t id, const UnitList* targets) {
-        calls.push_back({op, id, targets == nullptr ? Units{} : *targets, targets != nullptr});
+        calls.push_back({op, id, targets == nullptr ? SlotUnits{} : *targets, targets != nullptr});
     }
 };
 
@@ -262,7 +262,7 @@ TEST_F(SlotCommandsTest, ActOnUnitOrSideAimsAtTheUnitOnTheSlotAndKeepsTheKeysFir
     fake->turn = true;
     RunOnce({I("ActOnUnitOrSide", "1, 2, 10", "", R"("line")")});
     ASSERT_EQ(fake->calls.size(), 1u);
-    EXPECT_EQ(fake->calls[0].targets, Units{party[1].get()}) << "the member on party slot 2";
+    EXPECT_EQ(fake->calls[0].targets, SlotUnits{party[1].get()}) << "the member on party slot 2";
     EXPECT_EQ(context->ReactionKeys.at(10), std::vector<std::string>{"line"});
 }
 
@@ -403,7 +403,7 @@ TEST_F(SlotCommandsTest, ChoicesOnAfflictedUnitsDrawAmongThoseHoldingTheConditio
     fake->turn = true;
     RunOnce({I("ActOnAfflictedUnitWithData", "1, " + std::to_string(poison->GetInt(1)) + ", 10")});
     ASSERT_EQ(fake->calls.size(), 1u);
-    EXPECT_EQ(fake->calls[0].targets, Units{party[2].get()});
+    EXPECT_EQ(fake->calls[0].targets, SlotUnits{party[2].get()});
     EXPECT_EQ(fake->extras, (std::vector<std::vector<std::int32_t>>{{poison->GetInt(1)}}));
 
     // Nobody holds it: nothing is queued.

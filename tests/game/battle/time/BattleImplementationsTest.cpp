@@ -28,9 +28,9 @@
 namespace {
 
 // Variant rules whose battle-system rule the test picks.
-class BattleSystemRule final : public game::VariantRules {
+class ImplementationsSystemRule final : public game::VariantRules {
 public:
-    explicit BattleSystemRule(std::int32_t rule) : rule_(rule) {}
+    explicit ImplementationsSystemRule(std::int32_t rule) : rule_(rule) {}
     std::int32_t VariantId() const override { return 0; }
     std::int32_t GetRuleMode3() const override { return rule_; }
 
@@ -166,7 +166,7 @@ TEST_F(BattleImplementationsTest, TheBattleSystemRulePicksTheTimeSystem) {
         bool turns;
     };
     for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, false}}) {
-        game::ServiceHub::Instance().SetVariantRules(std::make_shared<BattleSystemRule>(c.rule));
+        game::ServiceHub::Instance().SetVariantRules(std::make_shared<ImplementationsSystemRule>(c.rule));
         const std::shared_ptr<game::BattleSystemBase> system = rules.CreateTimeSystem();
         EXPECT_EQ(dynamic_cast<game::BattleTimeSystemA*>(system.get()) != nullptr, c.gauges)
             << "rule " << c.rule;

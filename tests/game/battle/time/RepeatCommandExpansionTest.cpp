@@ -20,8 +20,8 @@
 namespace {
 
 using game::RepeatCommandExpansion;
-using ActionPtr = std::shared_ptr<game::BattleAction>;
-using Units = game::BattleAction::UnitList;
+using RepeatActionPtr = std::shared_ptr<game::BattleAction>;
+using RepeatUnits = game::BattleAction::UnitList;
 
 // The sample battle (Ada, Brann, Cela and Dorn against two Mire Rats) with party actions submitted in order.
 class RepeatCommandExpansionTest : public time_test::TimeSystemTest {
@@ -36,8 +36,8 @@ protected:
         return commands.back().get();
     }
     // A party action as the command flow records it on submission.
-    ActionPtr Submit(game::BattleUnit& actor, const game::MasterRecord* command, const Units& targets,
-                     int part = 0) {
+    RepeatActionPtr Submit(game::BattleUnit& actor, const game::MasterRecord* command,
+                           const RepeatUnits& targets, int part = 0) {
         auto action = Action(&actor, command);
         action->targets = targets;
         action->subKind = part;
@@ -49,7 +49,7 @@ protected:
             master_test::MakeRecord<game::ConditionRecord>({{0, 9000 + conditionId}, {1, conditionId}}));
         unit.GetParameters()->Conditions().push_back(conditions.back().get());
     }
-    static int FirstId(const ActionPtr& action) {
+    static int FirstId(const RepeatActionPtr& action) {
         const game::MasterRecord* first = action->GetFirstCommand();
         return first == nullptr ? 0 : first->GetId();
     }
@@ -60,15 +60,15 @@ protected:
 
 TEST_F(RepeatCommandExpansionTest, TheNewestRepeatableActionIsCopiedForTheRepeatingUnit) {
     Submit(Member(0), Ability(500, 1), {&Rat(0)});
-    const ActionPtr newest = Submit(Member(1), Ability(501, 1), {&Rat(1)});
+    const RepeatActionPtr newest = Submit(Member(1), Ability(501, 1), {&Rat(1)});
     newest->carriedFlag = true;
     const auto copies = RepeatCommandExpansion::BuildRepeatActions(&Member(2));
     ASSERT_EQ(copies.size(), 1u);
-    const ActionPtr& copy = copies.front();
+    const RepeatActionPtr& copy = copies.front();
     EXPECT_NE(copy, newest) << "a copy, not the action itself";
     EXPECT_EQ(copy->actor, &Member(2));
     EXPECT_EQ(FirstId(copy), 501) << "whoever made it, the newest action goes first";
-    EXPECT_EQ(copy->targets, (Units{&Rat(1)}));
+    EXPECT_EQ(copy->targets, (RepeatUnits{&Rat(1)}));
     EXPECT_TRUE(copy->isSubAction) << "a repeat never pays or uses an item";
     EXPECT_TRUE(copy->carriedFlag);
     EXPECT_EQ(copy->kind, 0);
@@ -76,7 +76,8 @@ TEST_F(RepeatCommandExpansionTest, TheNewestRepeatableActionIsCopiedForTheRepeat
     // Shield rules had moved the targets: the repeat aims where the action first aimed.
     newest->shieldedTargets = {&Rat(1)};
     newest->targetsBeforeShield = {&Rat(0)};
-    EXPECT_EQ(RepeatCommandExpansion::BuildRepeatActions(&Member(2)).front()->targets, (Units{&Rat(0)}));
+    EXPECT_EQ(RepeatCommandExpansion::BuildRepeatActions(&Member(2)).front()->targets,
+              (RepeatUnits{&Rat(0)}));
 }
 
 TEST_F(RepeatCommandExpansionTest, TheWalkPassesOverWhatMayNotBeRepeated) {
@@ -128,8 +129,8 @@ TEST_F(RepeatCommandExpansionTest, RedirectsLinkedPartsSelfTargetsAndStrippedCom
     const game::MasterRecord* series = records.back().get();
     const auto part = [&](game::BattleUnit& actor, int id, int hits) {
         game::BattleAction::CommandList list{Ability(id, 1)};
-        auto action = std::make_shared<game::BattleAction>(&actor, Units{&Rat(0)}, series, &list, 0, 0, 0, 0,
-                                                           hits, false);
+        auto action = std::make_shared<game::BattleAction>(&actor, RepeatUnits{&Rat(0)}, series, &list, 0, 0,
+                                                           0, 0, hits, false);
         Battle().GetActionQueue().RecordPartyAction(action);
         return action->subKind;
     };
@@ -152,7 +153,7 @@ TEST_F(RepeatCommandExpansionTest, RedirectsLinkedPartsSelfTargetsAndStrippedCom
     Submit(Member(0), Ability(640, 1, 5, 0), {&Rat(0)})->sourceRecord = entry;
     copies = RepeatCommandExpansion::BuildRepeatActions(&Member(2));
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(copies.front()->targets, (Units{&Member(2)}));
+    EXPECT_EQ(copies.front()->targets, (RepeatUnits{&Member(2)}));
     EXPECT_TRUE(copies.front()->commands->empty());
     EXPECT_EQ(copies.front()->commandSource, 2);
     EXPECT_EQ(copies.front()->sourceRecord, nullptr);
@@ -162,7 +163,7 @@ TEST_F(RepeatCommandExpansionTest, RedirectsLinkedPartsSelfTargetsAndStrippedCom
 
 TEST_F(RepeatCommandExpansionTest, WithNothingToRepeatTheUnitActsPlainlyOnARandomAbleOpponent) {
     eng::Random::InitState(7);
-    const ActionPtr plain = RepeatCommandExpansion::CreateFallbackAction(&Member(0));
+    const RepeatActionPtr plain = RepeatCommandExpansion::CreateFallbackAction(&Member(0));
     ASSERT_NE(plain, nullptr);
     ASSERT_EQ(plain->targets.size(), 1u);
     EXPECT_TRUE(plain->targets.front() == &Rat(0) || plain->targets.front() == &Rat(1));
@@ -192,10 +193,11 @@ TEST_F(RepeatCommandExpansionTest, TheTimeSystemSchedulesTheRepeatInPlaceOfTheCh
     Battle().SetBattleSystem(system);
     system->Init();
     Submit(Member(1), Ability(650, 1), {&Rat(0)});
-    const ActionPtr chosen = Action(&Member(0), Ability(651, RepeatCommandExpansion::kRepeatCommandKind));
+    const RepeatActionPtr chosen =
+        Action(&Member(0), Ability(651, RepeatCommandExpansion::kRepeatCommandKind));
     system->SubmitAction(chosen);
     ASSERT_EQ(system->GetWaitingActions().size(), 1u);
-    const ActionPtr& waiting = system->GetWaitingActions().front().action;
+    const RepeatActionPtr& waiting = system->GetWaitingActions().front().action;
     EXPECT_NE(waiting, chosen);
     EXPECT_EQ(FirstId(waiting), 650);
     EXPECT_EQ(waiting->actor, &Member(0));
@@ -208,7 +210,7 @@ TEST_F(RepeatCommandExpansionTest, AnEffectOfKind59QueuesTheExpansionOfItsActorO
     auto entry = game::BattleActionTaskFactory().CreateEffectEntry(game::RepeatResultApplier::kKind);
     auto* applier = dynamic_cast<game::RepeatResultApplier*>(entry.get());
     ASSERT_NE(applier, nullptr);
-    const ActionPtr effect = Action(&Member(2), Ability(502, 1));
+    const RepeatActionPtr effect = Action(&Member(2), Ability(502, 1));
     applier->Setup(*effect, std::make_shared<game::ActionResultHandler::ResultMap>(),
                    std::make_shared<game::ActionResultHandler::ResultMap>());
     const std::size_t before = Battle().GetActionQueue().GetNormalQueue().size();
@@ -226,7 +228,7 @@ TEST_F(RepeatCommandExpansionTest, AnEffectOfKind59QueuesTheExpansionOfItsActorO
     empty.Setup(*effect, nullptr, nullptr);
     empty.Start();
     ASSERT_EQ(Battle().GetActionQueue().GetNormalQueue().size(), 1u);
-    const ActionPtr& fallback = Battle().GetActionQueue().GetNormalQueue().front();
+    const RepeatActionPtr& fallback = Battle().GetActionQueue().GetNormalQueue().front();
     EXPECT_EQ(fallback->actor, &Member(2));
     ASSERT_EQ(fallback->targets.size(), 1u);
     EXPECT_FALSE(fallback->targets.front()->IsPartyUnit());

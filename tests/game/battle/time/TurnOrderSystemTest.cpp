@@ -19,7 +19,7 @@
 namespace {
 
 using game::TurnOrderSystem;
-using ActionPtr = std::shared_ptr<game::BattleAction>;
+using OrderActionPtr = std::shared_ptr<game::BattleAction>;
 
 // The sample battle (four party members, two Mire Rats) run in turns. The actions' commands name the
 // sample's effect set 1 (no take-back in it).
@@ -38,13 +38,13 @@ protected:
         motion->SetActorStateMachine(actorStates.back());
         unit.SetMotionControl(std::move(motion));
     }
-    ActionPtr Chosen(game::BattleUnit* actor, std::int32_t kind = 4) {
+    OrderActionPtr Chosen(game::BattleUnit* actor, std::int32_t kind = 4) {
         commands.push_back(master_test::MakeRecord<game::AbilityRecord>({{0, 1}, {4, kind}, {29, 1}}));
         return Action(actor, commands.back().get());
     }
-    std::vector<game::BattleUnit*> ActorsOf(const std::vector<ActionPtr>& actions) {
+    std::vector<game::BattleUnit*> ActorsOf(const std::vector<OrderActionPtr>& actions) {
         std::vector<game::BattleUnit*> actors;
-        for (const ActionPtr& action : actions)
+        for (const OrderActionPtr& action : actions)
             actors.push_back(action->actor);
         return actors;
     }
@@ -71,7 +71,7 @@ TEST_F(TurnOrderSystemTest, PartyMembersChooseInOrderThenTheFoes) {
     EXPECT_TRUE(turns.IsCollecting()) << "everyone has chosen";
     EXPECT_FALSE(turns.CanChoose(*foes[1]));
 
-    const std::vector<ActionPtr> collected = turns.CollectReadyActions();
+    const std::vector<OrderActionPtr> collected = turns.CollectReadyActions();
     EXPECT_EQ(collected.size(), 6u);
     EXPECT_TRUE(turns.GetActionList().empty());
     EXPECT_TRUE(turns.CollectReadyActions().empty()) << "one collection a turn";
@@ -111,7 +111,7 @@ TEST_F(TurnOrderSystemTest, TheTurnStepEndsATurnOnlyOnceItsCollectedActionsHaveP
     EXPECT_TRUE(turns.IsCollecting());
     EXPECT_EQ(turns.GetPhase(), 1);
 
-    const std::vector<ActionPtr> collected = turns.CollectReadyActions();
+    const std::vector<OrderActionPtr> collected = turns.CollectReadyActions();
     ASSERT_EQ(collected.size(), 4u);
     Battle().GetActionQueue().EnqueueAll(collected);
     turns.OnTurnStep();
@@ -192,10 +192,10 @@ TEST_F(TurnOrderSystemTest, TheVariantsBattleRulesMayRewriteTheSortedTurn) {
     for (auto& foe : foes)
         turns.SubmitAction(Chosen(foe.get()));
     ASSERT_TRUE(turns.IsCollecting());
-    const std::vector<ActionPtr> collected = turns.CollectReadyActions();
+    const std::vector<OrderActionPtr> collected = turns.CollectReadyActions();
     EXPECT_EQ(rules->calls, 1);
     ASSERT_EQ(collected.size(), party.size());
-    for (const ActionPtr& action : collected)
+    for (const OrderActionPtr& action : collected)
         EXPECT_TRUE(action->actor->IsPartyUnit());
     game::ServiceHub::Instance().SetProvider(game::HubSlot::BattleHookA, nullptr);
 }

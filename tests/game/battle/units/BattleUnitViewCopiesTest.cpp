@@ -16,12 +16,11 @@
 #include "game/battle/units/PartyUnitView.h"
 #include "game/battle/units/StatusMarker.h"
 #include "support/EngineTest.h"
+#include "support/UiObjects.h"
 
 namespace {
 
-bool Within(const eng::Component* part, const eng::GameObject* root) {
-    return part != nullptr && part->transform()->IsChildOf(root->transform());
-}
+using testing_support::Within;
 
 int builds = 0;
 

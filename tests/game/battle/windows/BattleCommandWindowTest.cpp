@@ -54,7 +54,7 @@ namespace {
 using game::BattleCommandWindow;
 using game::BattleHudWindow;
 using ActionList = BattleCommandWindow::ActionList;
-using Units = std::vector<game::BattleUnit*>;
+using WindowUnits = std::vector<game::BattleUnit*>;
 
 // The HUD with its command window built from plain parts and stand-in sub-windows, set up, with the sample
 // party (Ada acting) and three foes in its panels; sounds and submissions are recorded.
@@ -139,7 +139,7 @@ TEST_F(BattleCommandWindowTest, TheSetUpRunsOverFramesAndEndsClosedAndCloseActsA
 
 TEST_F(BattleCommandWindowTest, RefreshPanelsLeavesThePanelsAloneWhileASubWindowCoversThem) {
     Begin();
-    const Units two = {party[0].get(), party[1].get()};
+    const WindowUnits two = {party[0].get(), party[1].get()};
     for (std::int32_t state : {2, 4, 7, 8}) {
         window->RefreshPanels(Party(), Foes(), Foes());
         window->requestedState = state;
@@ -262,7 +262,7 @@ TEST_F(BattleCommandWindowTest, ATechniqueCommandOfTwoPicksSubmitsBothActionsInO
     ASSERT_EQ(submitted[0].size(), 2u);
     for (const auto& action : submitted[0]) {
         EXPECT_EQ(action->actor, party[0].get());
-        EXPECT_EQ(action->targets, Units{foes[0].get()});
+        EXPECT_EQ(action->targets, WindowUnits{foes[0].get()});
         EXPECT_EQ(action->sourceRecord, command);
     }
     EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kClosed);
@@ -326,7 +326,7 @@ TEST_F(BattleCommandWindowTest, TheTechniqueListWindowHandsTheDecidedEntryOnAndH
     ASSERT_EQ(submitted[0].size(), 1u);
     const auto& action = submitted[0][0];
     EXPECT_EQ(action->sourceRecord, command);
-    EXPECT_EQ(action->targets, Units{foes[0].get()});
+    EXPECT_EQ(action->targets, WindowUnits{foes[0].get()});
     ASSERT_NE(action->commands, nullptr);
     EXPECT_EQ(*action->commands, game::BattleAction::CommandList{technique});
 }
@@ -394,7 +394,7 @@ TEST_F(BattleCommandWindowTest, AnEntryTargetSubmitsOneItemActionWithTheChosenEn
     ASSERT_EQ(submitted.size(), 1u);
     ASSERT_EQ(submitted[0].size(), 1u);
     const game::BattleAction& action = *submitted[0][0];
-    EXPECT_EQ(action.targets, Units{party[0].get()});
+    EXPECT_EQ(action.targets, WindowUnits{party[0].get()});
     ASSERT_EQ(action.usedItems->size(), 1u);
     EXPECT_EQ((*action.usedItems)[0], window->inventory[1]);
 }
@@ -407,7 +407,7 @@ TEST_F(BattleCommandWindowTest, ACommandAimingAtTheActorSubmitsAtOnceAndTheHudGo
     Choose(command);
     ASSERT_EQ(submitted.size(), 1u);
     ASSERT_EQ(submitted[0].size(), 1u);
-    EXPECT_EQ(submitted[0][0]->targets, Units{party[0].get()});
+    EXPECT_EQ(submitted[0][0]->targets, WindowUnits{party[0].get()});
     Step();
     EXPECT_EQ(hud->CurrentState(), 0);
     EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kClosed);
@@ -724,7 +724,7 @@ TEST_F(BattleCommandWindowTest, ADirectionTechniqueIsSubmittedOnlyWhenItsWholeSe
             EXPECT_TRUE(action->targets.empty());
         } else {
             EXPECT_EQ(action->commands->front(), fallback) << "the fallback on the actor";
-            EXPECT_EQ(action->targets, Units{party[0].get()});
+            EXPECT_EQ(action->targets, WindowUnits{party[0].get()});
         }
         EXPECT_EQ(window->CurrentState(), BattleCommandWindow::kClosed);
         Step();

@@ -39,8 +39,8 @@
 
 namespace {
 
-using ActionPtr = std::shared_ptr<game::BattleAction>;
-using Units = std::vector<game::BattleUnit*>;
+using HudActionPtr = std::shared_ptr<game::BattleAction>;
+using HudUnits = std::vector<game::BattleUnit*>;
 
 class GuidePanel final : public game::BattleGuidePanel {
 public:
@@ -90,7 +90,7 @@ protected:
         ASSERT_TRUE(menuHost->IsReady());
 
         game::BattleUnitRoster& roster = game::BattleManager::Instance().GetRoster();
-        roster.SetActionHandler([this](ActionPtr action) { posted.push_back(std::move(action)); });
+        roster.SetActionHandler([this](HudActionPtr action) { posted.push_back(std::move(action)); });
         FillRoster(roster, 1);
         for (auto& unit : party) {
             auto controller = std::make_unique<game::PartyUnitController>();
@@ -121,9 +121,9 @@ protected:
     }
 
     game::MenuWindowHost* menuHost = nullptr;
-    Units partyUnits;
-    Units foeUnits;
-    std::vector<ActionPtr> posted;
+    HudUnits partyUnits;
+    HudUnits foeUnits;
+    std::vector<HudActionPtr> posted;
 };
 
 TEST_F(BattleHudHostTest, AMemberTakesItsAttackOrderFromTheHudThroughTheMenuHost) {
@@ -215,7 +215,7 @@ TEST_F(BattleHudHostTest, AdasAttackAndDornsEmberGoThroughTheTargetWindowsButton
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0]->actor, party[0].get());
     EXPECT_EQ(posted[0]->sourceRecord, data->Get<game::CommandRecord>(11));
-    EXPECT_EQ(posted[0]->targets, (Units{foeUnits[0], foeUnits[1]}));
+    EXPECT_EQ(posted[0]->targets, (HudUnits{foeUnits[0], foeUnits[1]}));
     Step(2);
 
     game::BattleUnit& dorn = *party[3];
@@ -251,7 +251,7 @@ TEST_F(BattleHudHostTest, AdasAttackAndDornsEmberGoThroughTheTargetWindowsButton
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[1]->actor, &dorn);
     EXPECT_EQ(posted[1]->sourceRecord, ember);
-    EXPECT_EQ(posted[1]->targets, Units{foeUnits[1]});
+    EXPECT_EQ(posted[1]->targets, HudUnits{foeUnits[1]});
     Step();
     EXPECT_EQ(menuHost->GetCurrentView(), nullptr);
 }

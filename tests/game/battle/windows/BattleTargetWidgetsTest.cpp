@@ -29,7 +29,7 @@ namespace {
 
 using game::BattleTargetWindow;
 using game::TargetMode;
-using Units = std::vector<game::BattleUnit*>;
+using WidgetUnits = std::vector<game::BattleUnit*>;
 
 // Which markers of a side show, and in which look: '.' hidden, 'L' lit, 'D' dimmed.
 std::string Looks(const BattleTargetWindow::MarkerList& markers) {
@@ -40,7 +40,7 @@ std::string Looks(const BattleTargetWindow::MarkerList& markers) {
 }
 
 // Which cursors show: '.' hidden, 'x' shown.
-std::string Shown(const std::vector<game::TargetPointer>& cursors) {
+std::string TargetShown(const std::vector<game::TargetPointer>& cursors) {
     std::string shown;
     for (const game::TargetPointer& cursor : cursors)
         shown += cursor.shown ? 'x' : '.';
@@ -89,7 +89,7 @@ protected:
         game::ConfigManager::Instance().SetSwitch2(false);
         window = eng::GameObject::CreateUI("TargetWindow")->AddComponent<BattleTargetWindow>();
         window->playSe = [](std::int32_t) {};
-        window->onSubmit = [this](const Units& units, std::int32_t) { submitted.push_back(units); };
+        window->onSubmit = [this](const WidgetUnits& units, std::int32_t) { submitted.push_back(units); };
     }
     void SetUpWidgets() {
         target_test::GiveWidgetFactories(*window);
@@ -101,7 +101,7 @@ protected:
         for (int i = 0; i < count; ++i)
             AddFoe(1 + i % 3, static_cast<int>(foes.size()));
     }
-    void Open(std::int32_t kind, std::int32_t side, const Units& partyUnits) {
+    void Open(std::int32_t kind, std::int32_t side, const WidgetUnits& partyUnits) {
         const game::MasterRecord* target = records.Target(kind, side);
         window->UpdateUnits(party[0].get(), partyUnits, Foes(), -1);
         window->Open(records.Entry(11, target->GetId()), target);
@@ -115,7 +115,7 @@ protected:
 
     target_test::Records records;
     BattleTargetWindow* window = nullptr;
-    std::vector<Units> submitted;
+    std::vector<WidgetUnits> submitted;
 };
 
 TEST_F(BattleTargetWidgetsTest, TheSetUpBuildsOneWidgetSetAFrameAndRunsOnce) {
@@ -163,7 +163,7 @@ TEST_F(BattleTargetWidgetsTest, TheSetUpBuildsOneWidgetSetAFrameAndRunsOnce) {
         EXPECT_EQ(window->enemyButtons()[k]->Index(), static_cast<std::int32_t>(k));
     for (const auto& marker : window->enemyMarkers())
         EXPECT_FALSE(marker->IsLitShown() || marker->IsDimmedShown()) << "both looks hidden";
-    EXPECT_EQ(Shown(window->nameSlotCursors()), std::string(15, '.'));
+    EXPECT_EQ(TargetShown(window->nameSlotCursors()), std::string(15, '.'));
     EXPECT_FALSE(window->singleCursor().shown);
     EXPECT_FALSE(window->groupCursor().shown);
     EXPECT_EQ(window->CurrentMode(), TargetMode::Idle);
@@ -207,13 +207,13 @@ TEST_F(BattleTargetWidgetsTest, AUnitButtonReportsItsIndexOnlyWhileActiveAndEnab
 TEST_F(BattleTargetWidgetsTest, GroupCursorsAndMarkersFollowTheSideOrRowShown) {
     AddFoes(7);
     SetUpWidgets();
-    const Units three{party[0].get(), party[1].get(), party[2].get()};
+    const WidgetUnits three{party[0].get(), party[1].get(), party[2].get()};
     Open(6, 0, three);
 
-    const Units all = Foes();
-    const Units foes4(all.begin(), all.begin() + 4);
+    const WidgetUnits all = Foes();
+    const WidgetUnits foes4(all.begin(), all.begin() + 4);
     window->ShowAllEnemies(foes4, false, false);
-    EXPECT_EQ(Shown(window->enemyGroupCursors()), "xxxx.....");
+    EXPECT_EQ(TargetShown(window->enemyGroupCursors()), "xxxx.....");
     EXPECT_EQ(Looks(window->enemyMarkers()), "LLLL.....");
     EXPECT_TRUE(window->groupCursor().shown);
 
@@ -223,10 +223,10 @@ TEST_F(BattleTargetWidgetsTest, GroupCursorsAndMarkersFollowTheSideOrRowShown) {
 
     window->SelectEnemy(6);
     window->ApplyCursorViews();
-    EXPECT_EQ(WidgetsShown(window->nameSlotCursors()), Shown(window->nameSlotCursors()));
+    EXPECT_EQ(WidgetsShown(window->nameSlotCursors()), TargetShown(window->nameSlotCursors()));
     EXPECT_EQ(window->singleCursor().widget->Index(), 6);
     EXPECT_TRUE(window->nameSlotCursors()[7].shown) << "slot 6 holds the all-targets entry";
-    EXPECT_EQ(Shown(window->nameSlotCursors()),
+    EXPECT_EQ(TargetShown(window->nameSlotCursors()),
               "......."
               "x"
               ".......");
@@ -242,7 +242,7 @@ TEST_F(BattleTargetWidgetsTest, GroupCursorsAndMarkersFollowTheSideOrRowShown) {
     party[2]->rowValue = 1;
     window->ShowPartyRow({party[0].get(), party[1].get()}, false, false);
     EXPECT_EQ(Looks(window->partyMarkers()), "LLD..");
-    EXPECT_EQ(Shown(window->partyGroupCursors()), "xx...");
+    EXPECT_EQ(TargetShown(window->partyGroupCursors()), "xx...");
     window->Reset();
     window->ApplyCursorViews();
     EXPECT_EQ(WidgetsShown(window->partyGroupCursors()), ".....") << "a reset keeps the cursors, hidden";
@@ -276,8 +276,8 @@ TEST_F(BattleTargetWidgetsTest, TheNameListLaysOutEachSideWithItsAllTargetsEntry
     SetUpWidgets();
     for (const Case& c : cases) {
         Open(c.kind, 0);
-        const Units all = Foes();
-        const Units shown(all.begin(), all.begin() + c.foes);
+        const WidgetUnits all = Foes();
+        const WidgetUnits shown(all.begin(), all.begin() + c.foes);
         if (c.both)
             window->FillAllNames(shown);
         else
@@ -442,7 +442,7 @@ TEST_F(BattleTargetWidgetsTest, ANameSlotClickForAMemberTheWindowDoesNotOfferTak
     slot.unit = party[2].get();
     window->OnNameSlotClicked(slot);  // position 0, the cursor's own: a second click there submits
     ASSERT_EQ(submitted.size(), 1u);
-    EXPECT_EQ(submitted[0], Units{party[0].get()});
+    EXPECT_EQ(submitted[0], WidgetUnits{party[0].get()});
 }
 
 TEST_F(BattleTargetWidgetsTest, TheOffscreenViewMovesItsTargetAsideAndBackWithoutDeactivatingIt) {

@@ -23,7 +23,7 @@ namespace {
 
 using game::BattleTargetWindow;
 using game::TargetMode;
-using Units = std::vector<game::BattleUnit*>;
+using TargetUnits = std::vector<game::BattleUnit*>;
 
 // The window set up on its own object for Ada (party unit 0) with the sample party and three foes; sounds
 // and submissions are recorded.
@@ -37,7 +37,7 @@ protected:
         AddFoe(3, 2);
         window = eng::GameObject::CreateUI("TargetWindow")->AddComponent<BattleTargetWindow>();
         window->playSe = [this](std::int32_t id) { sounds.push_back(id); };
-        window->onSubmit = [this](const Units& units, std::int32_t scope) {
+        window->onSubmit = [this](const TargetUnits& units, std::int32_t scope) {
             submitted.emplace_back(units, scope);
         };
         cursor_test::LoadCursors(host, loader);
@@ -65,7 +65,7 @@ protected:
     target_test::Records records;
     BattleTargetWindow* window = nullptr;
     std::vector<std::int32_t> sounds;
-    std::vector<std::pair<Units, std::int32_t>> submitted;
+    std::vector<std::pair<TargetUnits, std::int32_t>> submitted;
     std::int32_t layout_ = -1;
 };
 
@@ -115,7 +115,7 @@ TEST_F(BattleTargetWindowTest, ARememberedSingleTargetIsFoundAgainWhileMemoryIsO
     Open(6, 0);
     EXPECT_EQ(window->CurrentMode(), TargetMode::OneEnemy);
     EXPECT_EQ(window->enemyCursorIndex(), 2);
-    EXPECT_EQ(window->GetEnemyTargets(), Units{foes[2].get()});
+    EXPECT_EQ(window->GetEnemyTargets(), TargetUnits{foes[2].get()});
 
     game::ConfigManager::Instance().SetSwitch2(false);
     window->Reset();
@@ -147,10 +147,10 @@ TEST_F(BattleTargetWindowTest, InModeOneTheFirstClickMovesTheCursorAndTheSecondS
     window->partyButtons()[2]->button->Click();
     EXPECT_TRUE(submitted.empty());
     EXPECT_EQ(window->singleCursor().index, 2);
-    EXPECT_EQ(window->GetPartyTargets(), Units{party[2].get()});
+    EXPECT_EQ(window->GetPartyTargets(), TargetUnits{party[2].get()});
     window->partyButtons()[2]->button->Click();
     ASSERT_EQ(submitted.size(), 1u);
-    EXPECT_EQ(submitted[0].first, Units{party[2].get()});
+    EXPECT_EQ(submitted[0].first, TargetUnits{party[2].get()});
     EXPECT_EQ(submitted[0].second, game::TargetScope::OnePartyMember);
     EXPECT_EQ(sounds.back(), 2);
     EXPECT_EQ(Memory().TargetAllies().at(11), party[2]->GetCharacter()->GetId());
@@ -217,7 +217,7 @@ TEST_F(BattleTargetWindowTest, WithLayoutFourAndKindSixTheGroupEntrySubmitsTheCu
     ASSERT_EQ(window->CurrentMode(), TargetMode::AllEnemies);
     window->ClickGroupEntry();
     ASSERT_EQ(submitted.size(), 1u);
-    EXPECT_EQ(submitted[0].first, (Units{foes[1].get(), foes[2].get()}));
+    EXPECT_EQ(submitted[0].first, (TargetUnits{foes[1].get(), foes[2].get()}));
     EXPECT_EQ(submitted[0].second, game::TargetScope::EnemyRow);
 }
 
@@ -243,10 +243,10 @@ TEST_F(BattleTargetWindowTest, TheRouletteCyclesOverEveryUnitAndSubmitsItsStopOn
     Tick(600);
     ASSERT_EQ(submitted.size(), 1u) << "the stop is submitted once, however long the owner waits";
     EXPECT_EQ(submitted[0].second, game::TargetScope::Roulette);
-    Units all = Party();
+    TargetUnits all = Party();
     for (game::BattleUnit* foe : Foes())
         all.push_back(foe);
-    EXPECT_EQ(submitted[0].first, Units{all[static_cast<std::size_t>(window->rouletteStopIndex())]});
+    EXPECT_EQ(submitted[0].first, TargetUnits{all[static_cast<std::size_t>(window->rouletteStopIndex())]});
 }
 
 TEST_F(BattleTargetWindowTest, ARouletteWithNobodyToDrawFromIsRefused) {
@@ -269,7 +269,7 @@ TEST_F(BattleTargetWindowTest, ModeFiveSubmitsTheEnemiesThenThePartyAndIgnoresUn
     EXPECT_TRUE(submitted.empty());
     window->ForwardConfirm();
     ASSERT_EQ(submitted.size(), 1u);
-    Units expected = Foes();
+    TargetUnits expected = Foes();
     for (game::BattleUnit* member : Party())
         expected.push_back(member);
     EXPECT_EQ(submitted[0].first, expected);
@@ -282,7 +282,7 @@ TEST_F(BattleTargetWindowTest, AnEmptiedEnemyListInModeThreeLeavesTheCursorOnZer
     AddConditions(foes[1].get(), {5});
     window->UpdateUnits(party[0].get(), Party(), {}, -1);
     EXPECT_EQ(window->enemyCursorIndex(), 0);
-    EXPECT_EQ(window->GetEnemyTargets(), Units{nullptr});
+    EXPECT_EQ(window->GetEnemyTargets(), TargetUnits{nullptr});
     window->ForwardConfirm();
     EXPECT_TRUE(submitted.empty());
     EXPECT_EQ(sounds.back(), 4);
@@ -358,10 +358,10 @@ TEST_F(BattleTargetWindowTest, AnEmptyCandidateListSubmitsNothingAndAnUnknownKin
 TEST_F(BattleTargetWindowTest, KindFiveOffersOnlyTheActor) {
     Open(5, 1);
     ASSERT_EQ(window->CurrentMode(), TargetMode::OnePartyMember);
-    EXPECT_EQ(window->partyCandidates(), Units{party[0].get()});
+    EXPECT_EQ(window->partyCandidates(), TargetUnits{party[0].get()});
     window->ForwardConfirm();
     ASSERT_EQ(submitted.size(), 1u);
-    EXPECT_EQ(submitted[0].first, Units{party[0].get()});
+    EXPECT_EQ(submitted[0].first, TargetUnits{party[0].get()});
 }
 
 }  // namespace

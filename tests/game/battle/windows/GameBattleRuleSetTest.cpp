@@ -33,7 +33,7 @@ using game::BattleAction;
 using game::GameBattleRuleSet;
 
 // The rule set with the repeat tests the battle side fixes answered for the units a test names.
-class RepeatingRules final : public GameBattleRuleSet {
+class RuleSetRepeatingRules final : public GameBattleRuleSet {
 public:
     const game::BattleUnit* doubled = nullptr;
     const game::BattleUnit* quadrupled = nullptr;
@@ -73,7 +73,7 @@ protected:
         return game::BattleUtility::HasConditionRecordId(*unit.GetParameters(),
                                                          GameBattleRuleSet::kChainCondition);
     }
-    RepeatingRules rules;
+    RuleSetRepeatingRules rules;
 };
 
 // The doubling and quadrupling tests set the repeat count (2, then x 4), and the expansion makes one extra

@@ -25,7 +25,7 @@
 namespace {
 
 // Records every direction a step hands it.
-class RecordingHost final : public game::MenuModeHost {
+class ProvidersRecordingHost final : public game::MenuModeHost {
 public:
     void MoveByDirection(std::int32_t direction) override { directions.push_back(direction); }
     std::vector<std::int32_t> directions;
@@ -76,7 +76,7 @@ TEST_F(GameSmallProvidersTest, AStepTellsTheHostItsDirectionOnlyInModesFourAndFi
     };
     game::ModeRulesProvider rules;
     for (const Case& c : cases) {
-        RecordingHost host;
+        ProvidersRecordingHost host;
         rules.Step(c.mode, c.type, host);
         EXPECT_EQ(host.directions, c.heard) << "mode " << c.mode << " type " << c.type;
     }
@@ -103,7 +103,7 @@ TEST_F(GameSmallProvidersTest, RangesOfTypesThreeAndSixLeaveOtherTypesAndTheirVa
 
 TEST_F(GameSmallProvidersTest, TheModeHookHandsOutTheVariantsRulesOrTheDefaultModeProvider) {
     auto& hook = game::ServiceHub::Instance().GetSideHook<game::MenuModeRule>();
-    RecordingHost host;
+    ProvidersRecordingHost host;
     hook.Rules().Step(4, 16, host);
     EXPECT_TRUE(host.directions.empty()) << "the default mode provider moves nothing";
     EXPECT_TRUE(hook.Rules().GetModeList().empty());

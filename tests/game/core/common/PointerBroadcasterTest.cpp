@@ -16,7 +16,7 @@ namespace {
 
 using game::PointerBroadcaster;
 
-class Recorder final : public game::PointerListener {
+class BroadcastRecorder final : public game::PointerListener {
 public:
     std::vector<std::string> events;
     void OnPointerDown(eng::Vector3 p) override { events.push_back("down " + Where(p)); }
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(PointerBroadcasterTest, TheMouseSendsOneEventAFrameToEachListenerOnce) {
     auto* broadcaster = eng::GameObject::Create("Broadcaster")->AddComponent<PointerBroadcaster>();
-    Recorder recorder;
+    BroadcastRecorder recorder;
     broadcaster->AddListener(&recorder);
     broadcaster->AddListener(&recorder);
     broadcaster->AddListener(nullptr);  // a null entry is passed over
@@ -55,7 +55,7 @@ TEST_F(PointerBroadcasterTest, TheMouseSendsOneEventAFrameToEachListenerOnce) {
 TEST_F(PointerBroadcasterTest, TouchModeReadsTheFirstTouchAndNothingWithoutOne) {
     auto* broadcaster = eng::GameObject::Create("Broadcaster")->AddComponent<PointerBroadcaster>();
     broadcaster->useMouse = false;
-    Recorder recorder;
+    BroadcastRecorder recorder;
     broadcaster->AddListener(&recorder);
     Play("mouse 99 99 1\ntap Mouse0 2\n");
     Frames(3);
@@ -96,7 +96,7 @@ TEST_F(PointerBroadcasterTest, ADestroyedStickIsNoLongerCalledAndLeavesTheList) 
     eng::GameObject* knobObject = eng::GameObject::CreateUI("Knob");
     auto* stick = knobObject->AddComponent<game::TouchStick>();
     stick->broadcaster = broadcaster;
-    Recorder recorder;
+    BroadcastRecorder recorder;
     Frames(1);
     broadcaster->AddListener(&recorder);
     ASSERT_EQ(broadcaster->ListenerCount(), 2u);

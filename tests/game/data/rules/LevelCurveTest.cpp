@@ -30,7 +30,7 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 // id, curve, group, level, threshold. Group 2 comes first so that "any group" and "the group's own rows"
 // differ; group 1 mixes its main and job rows so that every look-up must keep to its curve; group 2 starts
 // above 0 and lists level 2 twice; group 3 has job rows only.
-constexpr const char* kLevelTable =
+constexpr const char* kCurveLevelTable =
     "id,int01,int02,int03,int04\n"
     "20,1,2,1,20\n"
     "21,1,2,2,60\n"
@@ -54,7 +54,7 @@ public:
 class LevelCurveTest : public CopiedDataTest {
 protected:
     void Load() {
-        WriteTable("table22", kLevelTable);
+        WriteTable("table22", kCurveLevelTable);
         ASSERT_TRUE(LoadAll());
         ASSERT_TRUE(data->IsLoaded()) << data->LoadError();
     }
@@ -132,7 +132,7 @@ TEST_F(LevelCurveTest, TheFallbackLevelComesFromTheCharacterRulesHook) {
 }
 
 TEST_F(LevelCurveTest, ALookUpBeforeTheTableHasLoadedDoesNotLeaveTheCurveEmpty) {
-    WriteTable("table22", kLevelTable);
+    WriteTable("table22", kCurveLevelTable);
     data->Initialize();
     EXPECT_EQ(LevelCurve::GetLevel(1, 300, kMain), 1);
     EXPECT_EQ(LevelCurve::GetMaxThreshold(1, kMain), 0);

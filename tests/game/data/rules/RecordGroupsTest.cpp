@@ -11,7 +11,7 @@
 namespace {
 
 using game::RecordGroups;
-using Ids = RecordGroups::IdList;
+using GroupIds = RecordGroups::IdList;
 using Table = RecordGroups::IdTable;
 
 // Set 1 lists only members of kinds that are not listed by id; set 2 repeats member 20 with another kind.
@@ -65,23 +65,23 @@ TEST_F(RecordGroupsTest, TheStartUpDictionariesAnswerOnlyOnceFilled) {
     Fill();
     EXPECT_TRUE(RecordGroups::GetMemberIds(1).empty()) << "no member of a listed kind";
     EXPECT_EQ(RecordGroups::GetMemberKinds(1), (Table{{10, 3}, {11, 7}}));
-    EXPECT_EQ(RecordGroups::GetMemberIds(2), (Ids{20, 21}));
+    EXPECT_EQ(RecordGroups::GetMemberIds(2), (GroupIds{20, 21}));
     EXPECT_EQ(RecordGroups::GetMemberKinds(2), (Table{{20, 0}, {21, 5}})) << "a member's first kind stays";
-    EXPECT_EQ(RecordGroups::GetPairIdsA(3), (Ids{7, 8}));
-    EXPECT_EQ(RecordGroups::GetPairIdsB(4), Ids{6});
+    EXPECT_EQ(RecordGroups::GetPairIdsA(3), (GroupIds{7, 8}));
+    EXPECT_EQ(RecordGroups::GetPairIdsB(4), GroupIds{6});
     EXPECT_TRUE(RecordGroups::GetMemberIds(99).empty());
 
     // An answer is a copy: changing it changes nothing here. A reset empties every dictionary.
-    Ids answer = RecordGroups::GetMemberIds(2);
+    GroupIds answer = RecordGroups::GetMemberIds(2);
     answer.push_back(1);
-    EXPECT_EQ(RecordGroups::GetMemberIds(2), (Ids{20, 21}));
+    EXPECT_EQ(RecordGroups::GetMemberIds(2), (GroupIds{20, 21}));
     RecordGroups::ResetGroups();
     EXPECT_TRUE(RecordGroups::GetPairIdsA(3).empty());
 }
 
 TEST_F(RecordGroupsTest, AnOwnersLinkedConditionsKeepRepeatsAsIdsButNotAsRecords) {
     Fill();
-    EXPECT_EQ(RecordGroups::GetLinkedIds(5), (Ids{2, 2, 1}));
+    EXPECT_EQ(RecordGroups::GetLinkedIds(5), (GroupIds{2, 2, 1}));
     const RecordGroups::ConditionList records = RecordGroups::GetLinkedConditions(5);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0]->GetId(), 1) << "in condition-table order";
@@ -93,10 +93,10 @@ TEST_F(RecordGroupsTest, AnOwnersLinkedConditionsKeepRepeatsAsIdsButNotAsRecords
 }
 
 TEST_F(RecordGroupsTest, PairScansReadTheirTableEachTimeAndKeyZeroOfTableDIsEmpty) {
-    EXPECT_EQ(RecordGroups::CollectPairIdsA(3), (Ids{7, 8})) << "no fill needed";
-    EXPECT_EQ(RecordGroups::CollectPairIdsC(0), Ids{5});
+    EXPECT_EQ(RecordGroups::CollectPairIdsA(3), (GroupIds{7, 8})) << "no fill needed";
+    EXPECT_EQ(RecordGroups::CollectPairIdsC(0), GroupIds{5});
     EXPECT_TRUE(RecordGroups::CollectPairIdsD(0).empty()) << "even with a record under key 0";
-    EXPECT_EQ(RecordGroups::CollectPairIdsD(4), Ids{6});
+    EXPECT_EQ(RecordGroups::CollectPairIdsD(4), GroupIds{6});
 }
 
 TEST_F(RecordGroupsTest, ConditionGroupsAndCombinationsListTheirRowsInTableOrder) {
@@ -104,7 +104,7 @@ TEST_F(RecordGroupsTest, ConditionGroupsAndCombinationsListTheirRowsInTableOrder
     ASSERT_EQ(groupRows.size(), 2u);
     EXPECT_EQ(groupRows[0]->GetId(), 1);
     EXPECT_EQ(groupRows[1]->GetId(), 3);
-    EXPECT_EQ(RecordGroups::GetConditionGroupIds(4), (Ids{51, 52}));
+    EXPECT_EQ(RecordGroups::GetConditionGroupIds(4), (GroupIds{51, 52}));
     EXPECT_TRUE(RecordGroups::GetConditionGroupIds(9).empty());
     const auto comboRows = RecordGroups::GetComboCommandRows(2);
     ASSERT_EQ(comboRows.size(), 2u) << "a combination groups its rows by int 1";

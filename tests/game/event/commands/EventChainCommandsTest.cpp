@@ -34,17 +34,17 @@ using game::EventManager;
 using game::EventScriptCommands;
 
 // What the test commands saw, in order.
-std::vector<std::string> journal;
+std::vector<std::string> chainJournal;
 
 // The text operand, or the command's name.
-std::string Note(const game::ScriptContext& context) {
+std::string ChainNote(const game::ScriptContext& context) {
     const auto& texts = context.GetInstructionOperands().Texts;
     return texts.size() > 1 ? texts[1] : texts.empty() ? context.GetCurrent()->Command : texts[0];
 }
 
 // Answers 1 on its first frame and leaves 42 in int register 3; done on its second.
 int Twice(game::ScriptContext& context) {
-    journal.push_back(fmt::format("twice first={}", context.IsFirstFrame()));
+    chainJournal.push_back(fmt::format("twice first={}", context.IsFirstFrame()));
     if (context.IsFirstFrame()) {
         context.SetInt(3, 42);
         return 1;
@@ -52,33 +52,33 @@ int Twice(game::ScriptContext& context) {
     return 0;
 }
 // Notes whether it starts on a first frame and what int register 3 holds.
-int Next(game::ScriptContext& context) {
-    journal.push_back(fmt::format("next first={} r3={}", context.IsFirstFrame(), context.GetInt(3)));
+int ChainNext(game::ScriptContext& context) {
+    chainJournal.push_back(fmt::format("next first={} r3={}", context.IsFirstFrame(), context.GetInt(3)));
     return 0;
 }
 int Mark(game::ScriptContext& context) {
-    journal.push_back(Note(context));
+    chainJournal.push_back(ChainNote(context));
     return 0;
 }
 int DataCommand(game::ScriptContext&) {
-    journal.push_back("data command ran");
+    chainJournal.push_back("data command ran");
     return 1;
 }
 
 class Listener : public game::IEventListener {
 public:
     void OnEnded(std::int32_t endKind, std::int64_t, std::int64_t) override {
-        journal.push_back(fmt::format("ended {}", endKind));
+        chainJournal.push_back(fmt::format("ended {}", endKind));
     }
     void OnError(const game::ScriptException& error) override {
-        journal.push_back(std::string("error: ") + error.what());
+        chainJournal.push_back(std::string("error: ") + error.what());
     }
     void OnWarning(const game::ScriptWarningException& warning) override {
-        journal.push_back(std::string("warning: ") + warning.what());
+        chainJournal.push_back(std::string("warning: ") + warning.what());
     }
 };
 
-class FakeScripts : public game::IEventScriptProvider {
+class ChainScripts : public game::IEventScriptProvider {
 public:
     std::optional<std::string> GetScriptText(const std::string& name) override {
         const auto found = texts.find(name);
@@ -96,7 +96,7 @@ public:
     std::map<eng::GameObject*, std::int32_t> eventIds;
 };
 
-class FakeObjects : public game::IEventObjectProvider {
+class ChainObjects : public game::IEventObjectProvider {
 public:
     eng::GameObject* GetObject(std::int32_t id) override {
         const auto found = objects.find(id);
@@ -119,8 +119,8 @@ public:
 };
 
 // One main-context instruction: command, texts, ints.
-std::string Op(const std::string& command, const std::vector<std::string>& texts = {},
-               const std::vector<std::int32_t>& ints = {}) {
+std::string ChainOp(const std::string& command, const std::vector<std::string>& texts = {},
+                    const std::vector<std::int32_t>& ints = {}) {
     std::string t, i;
     for (const std::string& text : texts)
         t += (t.empty() ? "\"" : ",\"") + text + "\"";
@@ -131,7 +131,7 @@ std::string Op(const std::string& command, const std::vector<std::string>& texts
         i);
 }
 
-std::string Script(const std::vector<std::string>& ops) {
+std::string ChainScript(const std::vector<std::string>& ops) {
     std::string joined;
     for (const std::string& op : ops)
         joined += (joined.empty() ? "" : ",") + op;
@@ -142,9 +142,9 @@ class EventChainCommandsTest : public MasterDataTestBase {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadAll());
-        journal.clear();
+        chainJournal.clear();
         shared = {{"t.twice", &Twice},
-                  {"t.next", &Next},
+                  {"t.next", &ChainNext},
                   {"t.mark", &Mark},
                   {"IsRegisterInIdTableG", &DataCommand}};
         EventScriptCommands::SetSharedTable(&shared);
@@ -156,10 +156,10 @@ protected:
     void TearDown() override { EventScriptCommands::Table().erase("t.mark"); }
 
     void Start(const std::vector<std::string>& ops) {
-        ASSERT_TRUE(manager->StartEvent(Script(ops), &listener, false));
+        ASSERT_TRUE(manager->StartEvent(ChainScript(ops), &listener, false));
     }
     bool Journal(const std::string& fragment) const {
-        for (const std::string& line : journal) {
+        for (const std::string& line : chainJournal) {
             if (line.find(fragment) != std::string::npos)
                 return true;
         }
@@ -182,17 +182,18 @@ protected:
     EventScriptCommands::CommandTable shared;
     EventManager* manager = nullptr;
     Listener listener;
-    FakeScripts scripts;
-    FakeObjects objects;
+    ChainScripts scripts;
+    ChainObjects objects;
 };
 
 TEST_F(EventChainCommandsTest, ACommandThatWaitsIsCalledAgainAndLeavesItsRegistersToTheNext) {
-    Start({Op("RunSharedCommand", {"t.twice"}), Op("RunSharedCommand", {"t.next"}), Op("End")});
+    Start(
+        {ChainOp("RunSharedCommand", {"t.twice"}), ChainOp("RunSharedCommand", {"t.next"}), ChainOp("End")});
     Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"twice first=true"}));
+    EXPECT_EQ(chainJournal, (std::vector<std::string>{"twice first=true"}));
     Frames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"twice first=true", "twice first=false",
-                                                 "next first=true r3=42", "ended 0"}));
+    EXPECT_EQ(chainJournal, (std::vector<std::string>{"twice first=true", "twice first=false",
+                                                      "next first=true r3=42", "ended 0"}));
 }
 
 TEST_F(EventChainCommandsTest, TheCallInstructionRefusesWhatItCannotRunByName) {
@@ -203,8 +204,8 @@ TEST_F(EventChainCommandsTest, TheCallInstructionRefusesWhatItCannotRunByName) {
     for (const Case& c : {Case{"t.absent", "no command 't.absent'"},
                           Case{"IsRegisterInIdTableG", "'IsRegisterInIdTableG' answers a value"}}) {
         SCOPED_TRACE(c.name);
-        journal.clear();
-        Start({Op("RunSharedCommand", {c.name}), Op("t.mark", {"after"}), Op("End")});
+        chainJournal.clear();
+        Start({ChainOp("RunSharedCommand", {c.name}), ChainOp("t.mark", {"after"}), ChainOp("End")});
         Frames(2);
         EXPECT_TRUE(Journal(c.expected));
         EXPECT_FALSE(Journal("data command ran")) << "no handler runs";
@@ -212,43 +213,44 @@ TEST_F(EventChainCommandsTest, TheCallInstructionRefusesWhatItCannotRunByName) {
         EXPECT_FALSE(manager->IsRunning());
     }
     EventScriptCommands::SetSharedTable(nullptr);
-    journal.clear();
-    Start({Op("RunSharedCommand", {"t.next"}), Op("End")});
+    chainJournal.clear();
+    Start({ChainOp("RunSharedCommand", {"t.next"}), ChainOp("End")});
     Frames(2);
     EXPECT_TRUE(Journal("has not been installed"));
 }
 
 TEST_F(EventChainCommandsTest, AChangedEventGoesOnFromItsSecondInstructionInTheSameFrame) {
-    scripts.texts["next"] = Script({Op("t.mark", {"zero"}), Op("t.mark", {"one"}), Op("End")});
-    Start({Op("t.mark", {"before"}), Op("ChangeEventByName", {"next"}, {0}), Op("t.mark", {"never"}),
-           Op("End")});
+    scripts.texts["next"] =
+        ChainScript({ChainOp("t.mark", {"zero"}), ChainOp("t.mark", {"one"}), ChainOp("End")});
+    Start({ChainOp("t.mark", {"before"}), ChainOp("ChangeEventByName", {"next"}, {0}),
+           ChainOp("t.mark", {"never"}), ChainOp("End")});
     Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"before", "one", "ended 0"}));
+    EXPECT_EQ(chainJournal, (std::vector<std::string>{"before", "one", "ended 0"}));
 }
 
 TEST_F(EventChainCommandsTest, RememberingASecondEventIsAnError) {
-    scripts.texts["next"] =
-        Script({Op("t.mark", {"zero"}), Op("ChangeEventByName", {"last"}, {1}), Op("End")});
-    scripts.texts["last"] = Script({Op("End")});
-    Start({Op("ChangeEventByName", {"next"}, {1}), Op("End")});
+    scripts.texts["next"] = ChainScript(
+        {ChainOp("t.mark", {"zero"}), ChainOp("ChangeEventByName", {"last"}, {1}), ChainOp("End")});
+    scripts.texts["last"] = ChainScript({ChainOp("End")});
+    Start({ChainOp("ChangeEventByName", {"next"}, {1}), ChainOp("End")});
     Frames(2);
-    EXPECT_TRUE(Journal("cannot keep its caller")) << ::testing::PrintToString(journal);
+    EXPECT_TRUE(Journal("cannot keep its caller")) << ::testing::PrintToString(chainJournal);
     EXPECT_FALSE(manager->IsRunning());
 }
 
 TEST_F(EventChainCommandsTest, AnUnknownEventNameStopsTheScript) {
-    Start({Op("ChangeEventByName", {"missing"}, {0}), Op("t.mark", {"after"}), Op("End")});
+    Start({ChainOp("ChangeEventByName", {"missing"}, {0}), ChainOp("t.mark", {"after"}), ChainOp("End")});
     Frames(2);
     EXPECT_TRUE(Journal("no event named 'missing'"));
     EXPECT_FALSE(Journal("after"));
 
     // Missing operands stop the script with an error naming the command and the missing operand.
     for (const std::string command : {"ChangeEventByName", "StartObjectEvent", "RunSharedCommand"}) {
-        journal.clear();
-        Start({Op(command), Op("t.mark", {"after"}), Op("End")});
+        chainJournal.clear();
+        Start({ChainOp(command), ChainOp("t.mark", {"after"}), ChainOp("End")});
         Frames(2);
-        EXPECT_TRUE(Journal("Index error in " + command)) << ::testing::PrintToString(journal);
-        EXPECT_TRUE(Journal("has no")) << ::testing::PrintToString(journal);
+        EXPECT_TRUE(Journal("Index error in " + command)) << ::testing::PrintToString(chainJournal);
+        EXPECT_TRUE(Journal("has no")) << ::testing::PrintToString(chainJournal);
         EXPECT_FALSE(Journal("after"));
     }
 }
@@ -257,26 +259,27 @@ TEST_F(EventChainCommandsTest, AnObjectEventStartsOnlyForAnObjectWithAnEventReco
     eng::GameObject* plain = objects.Add(5, 0.0f);
     eng::GameObject* withEvent = objects.Add(6, 0.0f);
     scripts.eventIds[withEvent] = 77;
-    Start({Op("StartObjectEvent", {}, {0, 5}), Op("t.mark", {"went on"}), Op("StartObjectEvent", {}, {0, 6}),
-           Op("End")});
+    Start({ChainOp("StartObjectEvent", {}, {0, 5}), ChainOp("t.mark", {"went on"}),
+           ChainOp("StartObjectEvent", {}, {0, 6}), ChainOp("End")});
     Frames(2);
     (void)plain;
     EXPECT_TRUE(Journal("went on")) << "an object without an event changes nothing";
     EXPECT_TRUE(Journal("No field event record has the id 77"));
 
     // Event 1251 of the sample's field events is the arrival script: it runs from its instruction 1 at once.
-    journal.clear();
+    chainJournal.clear();
     scripts.eventIds[withEvent] = 1251;
-    scripts.texts["field_arrival"] = Script({Op("t.mark", {"zero"}), Op("t.mark", {"one"}), Op("End")});
-    Start({Op("StartObjectEvent", {}, {0, 6}), Op("t.mark", {"never"}), Op("End")});
+    scripts.texts["field_arrival"] =
+        ChainScript({ChainOp("t.mark", {"zero"}), ChainOp("t.mark", {"one"}), ChainOp("End")});
+    Start({ChainOp("StartObjectEvent", {}, {0, 6}), ChainOp("t.mark", {"never"}), ChainOp("End")});
     Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"one", "ended 0"}));
+    EXPECT_EQ(chainJournal, (std::vector<std::string>{"one", "ended 0"}));
 }
 
 TEST_F(EventChainCommandsTest, TheEndingCommandsEndTheEventWithTheirKind) {
-    Start({Op("EndEventWithKind6"), Op("t.mark", {"never"})});
+    Start({ChainOp("EndEventWithKind6"), ChainOp("t.mark", {"never"})});
     Frames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"ended 6"}));
+    EXPECT_EQ(chainJournal, (std::vector<std::string>{"ended 6"}));
 }
 
 TEST_F(EventChainCommandsTest, SavingAlignsThePlayerAndWaitsOneFrame) {
@@ -285,23 +288,23 @@ TEST_F(EventChainCommandsTest, SavingAlignsThePlayerAndWaitsOneFrame) {
     objects.Add(0, 2.0f);
     objects.Add(-1001, 9.0f)->set_layer(7);
     game::UserDataManager::Instance().Formation().front()->SetCharacterId(11);
-    Start({Op("t.mark", {"a"}), Op("SaveGameHere"), Op("t.mark", {"b"}), Op("End")});
+    Start({ChainOp("t.mark", {"a"}), ChainOp("SaveGameHere"), ChainOp("t.mark", {"b"}), ChainOp("End")});
     Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(chainJournal, (std::vector<std::string>{"a"}));
     EXPECT_FLOAT_EQ(objects.GetPlayerObject()->transform()->localPosition().x, 9.0f);
     EXPECT_EQ(objects.GetPlayerObject()->layer(), 7);
     EXPECT_FLOAT_EQ(objects.GetObject(0)->transform()->localPosition().x, 9.0f);
     Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "ended 0"}));
+    EXPECT_EQ(chainJournal, (std::vector<std::string>{"a", "b", "ended 0"}));
 
     // A save that cannot be written is logged with its code, the event goes on, and the file stays.
     const std::map<std::string, std::string> before = SaveFiles();
     ASSERT_FALSE(before.empty());
     eng::DiskUtilsNative::SetAvailableOverride(0);
-    journal.clear();
-    Start({Op("SaveGameHere"), Op("t.mark", {"went on"}), Op("End")});
+    chainJournal.clear();
+    Start({ChainOp("SaveGameHere"), ChainOp("t.mark", {"went on"}), ChainOp("End")});
     Frames(3);
-    EXPECT_EQ(journal, (std::vector<std::string>{"went on", "ended 0"}));
+    EXPECT_EQ(chainJournal, (std::vector<std::string>{"went on", "ended 0"}));
     EXPECT_EQ(console().Count(eng::LogType::Error, "slot 21 failed with code 500"), 1u);
     EXPECT_EQ(SaveFiles(), before);
 }
@@ -333,7 +336,7 @@ TEST_F(EventChainCommandsTest, TheActorThatShowsThePlayerTakesItsStandingAndASav
     leader->Setup(field_test::MakeAppearance(2));
     leader->SetFacing(eng::Vector2(1.0f, 0.0f), true);
     objects.objects[-1001] = leader->gameObject();
-    Start({Op("SaveGameHere"), Op("End")});
+    Start({ChainOp("SaveGameHere"), ChainOp("End")});
     Frames(1);
     EXPECT_EQ(player->transform()->localPosition(), leader->transform()->localPosition());
     EXPECT_EQ(player->gameObject()->layer(), 10);
@@ -348,12 +351,12 @@ TEST_F(EventChainCommandsTest, TheActorThatShowsThePlayerTakesItsStandingAndASav
     leader->transform()->set_localPosition(eng::Vector3{20096.0f, -912.0f, 0.0f});
     leader->gameObject()->SetActive(false);
     game::SaveManager::Instance().DeleteSlot(game::SaveManager::kSpecialSlotA);
-    journal.clear();
-    Start({Op("SaveGameHere"), Op("End")});
+    chainJournal.clear();
+    Start({ChainOp("SaveGameHere"), ChainOp("End")});
     Frames(2);
     EXPECT_EQ(player->transform()->localPosition(), standing);
     EXPECT_EQ(player->gameObject()->layer(), 10);
-    EXPECT_EQ(journal, (std::vector<std::string>{"ended 0"}));
+    EXPECT_EQ(chainJournal, (std::vector<std::string>{"ended 0"}));
     EXPECT_TRUE(game::SaveManager::Instance().GetIndex().at(game::SaveManager::kSpecialSlotA))
         << "the save is written all the same";
 }

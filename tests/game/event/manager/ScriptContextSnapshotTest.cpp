@@ -18,11 +18,11 @@ int ScriptContextSnapshotNote(game::ScriptContext& context) {
     ran.push_back(context.GetInstructionOperands().Texts.at(0));
     return 0;
 }
-int Finish(game::ScriptContext&) {
+int SnapshotFinish(game::ScriptContext&) {
     return 2;
 }
 
-std::shared_ptr<const game::ScriptInstructionList> Program(std::initializer_list<const char*> notes) {
+std::shared_ptr<const game::ScriptInstructionList> SnapshotProgram(std::initializer_list<const char*> notes) {
     auto list = std::make_shared<game::ScriptInstructionList>();
     for (const char* note : notes) {
         game::ScriptInstruction instruction;
@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         ran.clear();
         game::BaseScriptCommands::Table()["t.note"] = &ScriptContextSnapshotNote;
-        game::BaseScriptCommands::Table()["t.end"] = &Finish;
+        game::BaseScriptCommands::Table()["t.end"] = &SnapshotFinish;
         manager = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
     }
     void TearDown() override {
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(ScriptContextSnapshotTest, ACalledEventReturnsToTheInstructionAfterTheCallWithItsLocalsAndCounts) {
-    auto caller = Program({"a", "call", "b", "."});
+    auto caller = SnapshotProgram({"a", "call", "b", "."});
     Start("caller", caller);
     variables.LoadLocals({"x"}, nullptr);
     variables.Set(game::ScriptVariableKind::VLocal, 0, 7);
@@ -74,7 +74,7 @@ TEST_F(ScriptContextSnapshotTest, ACalledEventReturnsToTheInstructionAfterTheCal
     EXPECT_THROW(manager->SuspendCurrentEvent(variables), eng::InvalidOperationException)
         << "only one event can wait";
 
-    Start("callee", Program({"c", "."}));
+    Start("callee", SnapshotProgram({"c", "."}));
     variables.LoadLocals({"y", "z"}, nullptr);
     manager->SetExtraHolder(nullptr);
     manager->StepCount = 0;

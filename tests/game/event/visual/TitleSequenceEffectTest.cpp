@@ -62,7 +62,7 @@ public:
 };
 
 // A main scene that records the states it is asked for.
-class RecordingScene final : public game::MainSceneOwner {
+class TitleRecordingScene final : public game::MainSceneOwner {
 public:
     void ChangeMainSceneState(int state, std::shared_ptr<game::ParameterSet>) override {
         states.push_back(state);
@@ -136,7 +136,7 @@ protected:
 
     // A run played past its end into the end fade, with the main event script running and the screen
     // revealed again; the fade has just been signalled.
-    void PlayIntoEndFade(RecordingScene& scene) {
+    void PlayIntoEndFade(TitleRecordingScene& scene) {
         eng::GameObject* sceneObject = eng::GameObject::Create("MainScene");
         game::MainSceneOwner::SetCurrent(&scene, sceneObject->transform());
         events = eng::GameObject::Create("Events")->AddComponent<game::EventManager>();
@@ -246,7 +246,7 @@ TEST_F(TitleSequenceEffectTest, EndedByTheOwnerEarlyTheRunGoesBackToTheTitleMusi
 }
 
 TEST_F(TitleSequenceEffectTest, PastItsEndTheRunCompletesIntoTheEndFadeWhichChangesTheMainSceneToState14) {
-    RecordingScene scene;
+    TitleRecordingScene scene;
     PlayIntoEndFade(scene);
     EXPECT_TRUE(scene.states.empty()) << "the fade takes 2 s";
     ASSERT_TRUE(Until([&] { return !scene.states.empty(); }, 40));
@@ -258,7 +258,7 @@ TEST_F(TitleSequenceEffectTest, PastItsEndTheRunCompletesIntoTheEndFadeWhichChan
 }
 
 TEST_F(TitleSequenceEffectTest, AnEndFadeFindingTheMainSceneInState14AlreadyChangesNothing) {
-    RecordingScene scene;
+    TitleRecordingScene scene;
     scene.current = 14;
     PlayIntoEndFade(scene);
     Frames(160);

@@ -26,12 +26,12 @@ using field_test::MakeCharacter;
 using field_test::Tile;
 using game::actors::ChanceTrigger;
 using game::actors::ContactTrigger;
-using game::actors::FieldTrigger;
+using ActorTrigger = game::actors::FieldTrigger;
 using game::actors::OffsetZone;
 
 class FieldTriggerActorTest : public EngineTest {
 protected:
-    template <class T = FieldTrigger>
+    template <class T = ActorTrigger>
     T* MakeTrigger(int tileX, int tileY) {
         eng::GameObject* go = eng::GameObject::Create("Trigger");
         go->set_layer(9);
@@ -198,7 +198,7 @@ TEST_F(FieldTriggerActorTest, TheVariantsLatchForTheirOwnKindOfObject) {
     game::FieldCharacter* villager = MakeCharacter("Villager", 2, 2);
     eng::Collider2D* secondary = PlainActor(ContactTrigger::kSecondaryCharacterName);
     struct Case {
-        FieldTrigger* trigger;
+        ActorTrigger* trigger;
         bool player;
         bool villager;
         bool secondary;

@@ -43,9 +43,9 @@ public:
 };
 
 // The built map as movement sees it: its size from the tile map, open route grids.
-class BuiltMap : public game::FieldMapServices {
+class MovePlayMap : public game::FieldMapServices {
 public:
-    explicit BuiltMap(const FieldEntity& entity) {
+    explicit MovePlayMap(const FieldEntity& entity) {
         const auto* document = entity.GetMapView()->GetMapData();
         size_ = eng::Vector2Int{document->width, document->height};
     }
@@ -115,7 +115,7 @@ protected:
         ASSERT_NE(villager, nullptr);
         ASSERT_NE(iola, nullptr);
         ASSERT_NE(elder, nullptr);
-        map = std::make_unique<BuiltMap>(*town);
+        map = std::make_unique<MovePlayMap>(*town);
         manager.SetServices(map.get(), &objects);
         auto* driver = eng::GameObject::Create("Driver")->AddComponent<MoveDriver>();
         driver->manager = &manager;
@@ -150,7 +150,7 @@ protected:
     game::FieldProxyActor* villager = nullptr;
     game::FieldProxyActor* iola = nullptr;
     game::FieldProxyActor* elder = nullptr;
-    std::unique_ptr<BuiltMap> map;
+    std::unique_ptr<MovePlayMap> map;
     field_test::TestObjects objects;
     FieldMoveManager manager;
 };

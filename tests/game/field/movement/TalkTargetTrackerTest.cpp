@@ -25,8 +25,8 @@ using game::TalkTargetTracker;
 
 constexpr std::int32_t kCounterKind = 7;
 
-// Tile centres: x and y of tile i are 16 i + 8.
-eng::Vector3 Tile(int x, int y, float z = 0.0f) {
+// TalkTile centres: x and y of tile i are 16 i + 8.
+eng::Vector3 TalkTile(int x, int y, float z = 0.0f) {
     return eng::Vector3{16.0f * static_cast<float>(x) + 8.0f, 16.0f * static_cast<float>(y) + 8.0f, z};
 }
 
@@ -93,7 +93,7 @@ protected:
     TalkTargetTrackerTest() {
         player = eng::GameObject::Create("Player")->AddComponent<TalkPlayer>();
         Face(1.0f, 0.0f);
-        PlaceAt(player, Tile(5, 5));
+        PlaceAt(player, TalkTile(5, 5));
         game::TalkRecordRules rules = game::TalkRecordRules::Defaults();
         rules.acrossCounterKinds = {kCounterKind};
         rules.isPathGated = [](const game::FieldObjectData& r) { return r.groupValue == 1; };
@@ -131,8 +131,8 @@ protected:
 };
 
 TEST_F(TalkTargetTrackerTest, TheActorInFrontTurnsToThePlayerAndBecomesTheTarget) {
-    auto front = Actor("front", Tile(6, 5));
-    auto behind = Actor("behind", Tile(4, 5));
+    auto front = Actor("front", TalkTile(6, 5));
+    auto behind = Actor("behind", TalkTile(4, 5));
     Start();
     tracker.Update();
     EXPECT_EQ(tracker.GetTarget(), front);
@@ -153,7 +153,7 @@ TEST_F(TalkTargetTrackerTest, TheActorInFrontTurnsToThePlayerAndBecomesTheTarget
 
 TEST_F(TalkTargetTrackerTest, ACounterStretchesTheReachOnlyForTheKindsThatTalkAcrossIt) {
     // A counter two tiles wide right of the player, over tiles 6 and 7; the clerk stands on tile 8.
-    const CounterArea counter{eng::Vector3{16.0f * 7.0f, Tile(6, 5).y, 0.0f}, 2, 1};
+    const CounterArea counter{eng::Vector3{16.0f * 7.0f, TalkTile(6, 5).y, 0.0f}, 2, 1};
     struct Case {
         std::int32_t kind;
         bool reacts;
@@ -161,7 +161,7 @@ TEST_F(TalkTargetTrackerTest, ACounterStretchesTheReachOnlyForTheKindsThatTalkAc
     for (const Case& c : {Case{kCounterKind, true}, Case{3, false}}) {
         SCOPED_TRACE(c.kind);
         actors.clear();
-        auto clerk = Actor("clerk", Tile(8, 5), c.kind);
+        auto clerk = Actor("clerk", TalkTile(8, 5), c.kind);
         Start({counter});
         tracker.Update();
         EXPECT_EQ(tracker.GetReach()[1], 3);
@@ -171,7 +171,7 @@ TEST_F(TalkTargetTrackerTest, ACounterStretchesTheReachOnlyForTheKindsThatTalkAc
     }
     // One tile further is out of reach even for the clerk's kind.
     actors.clear();
-    auto far = Actor("far", Tile(9, 5), kCounterKind);
+    auto far = Actor("far", TalkTile(9, 5), kCounterKind);
     Start({counter});
     tracker.Update();
     EXPECT_FALSE(Reacts(far));
@@ -186,9 +186,9 @@ TEST_F(TalkTargetTrackerTest, ACounterContainsOnlyPointsStrictlyInsideAtItsHeigh
 }
 
 TEST_F(TalkTargetTrackerTest, WhileOneActorReactsNoOtherStarts) {
-    auto busy = Actor("busy", Tile(2, 2));
+    auto busy = Actor("busy", TalkTile(2, 2));
     busy->reacting = true;
-    auto front = Actor("front", Tile(6, 5));
+    auto front = Actor("front", TalkTile(6, 5));
     Start();
     tracker.Update();
     EXPECT_TRUE(Reacts(busy));
@@ -228,7 +228,7 @@ TEST_F(TalkTargetTrackerTest, AnotherHeightReactsOnlyForActorsThatIgnoreIt) {
     for (bool ignores : {false, true}) {
         SCOPED_TRACE(ignores);
         actors.clear();
-        auto upstairs = Actor("upstairs", Tile(6, 5, 1.0f));
+        auto upstairs = Actor("upstairs", TalkTile(6, 5, 1.0f));
         upstairs->ignoresHeight = ignores;
         Start();
         tracker.Update();
@@ -237,8 +237,8 @@ TEST_F(TalkTargetTrackerTest, AnotherHeightReactsOnlyForActorsThatIgnoreIt) {
 }
 
 TEST_F(TalkTargetTrackerTest, AnActorOnThePlayersTileIsTheTargetBeforeOneInFront) {
-    auto front = Actor("front", Tile(6, 5));
-    auto under = Actor("under", Tile(5, 5));
+    auto front = Actor("front", TalkTile(6, 5));
+    auto under = Actor("under", TalkTile(5, 5));
     Start();
     tracker.Update();
     EXPECT_EQ(tracker.GetTarget(), under);
@@ -257,12 +257,12 @@ TEST_F(TalkTargetTrackerTest, RecordRulesGateTheReaction) {
         bool reacts;
     };
     const Case cases[] = {
-        {"path-gated with a clear way", 1, 40, false, Tile(6, 5), true},
-        {"path-gated behind a wall", 1, 40, true, Tile(6, 5), false},
-        {"an ungated id behind a wall", 1, 99, true, Tile(6, 5), true},
-        {"front-only in front", 2, 40, false, Tile(6, 5), true},
-        {"front-only on the player's tile", 2, 40, false, Tile(5, 5), false},
-        {"a plain record on the player's tile", 0, 40, false, Tile(5, 5), true},
+        {"path-gated with a clear way", 1, 40, false, TalkTile(6, 5), true},
+        {"path-gated behind a wall", 1, 40, true, TalkTile(6, 5), false},
+        {"an ungated id behind a wall", 1, 99, true, TalkTile(6, 5), true},
+        {"front-only in front", 2, 40, false, TalkTile(6, 5), true},
+        {"front-only on the player's tile", 2, 40, false, TalkTile(5, 5), false},
+        {"a plain record on the player's tile", 0, 40, false, TalkTile(5, 5), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,11 +278,11 @@ TEST_F(TalkTargetTrackerTest, RecordRulesGateTheReaction) {
 }
 
 TEST_F(TalkTargetTrackerTest, SkippedAndUnwillingActors) {
-    auto hidden = Actor("hidden", Tile(6, 5));
+    auto hidden = Actor("hidden", TalkTile(6, 5));
     hidden->viewActive = false;
-    auto unwilling = Actor("unwilling", Tile(6, 5));
+    auto unwilling = Actor("unwilling", TalkTile(6, 5));
     unwilling->canReact = false;
-    auto still = Actor("still", Tile(6, 5));
+    auto still = Actor("still", TalkTile(6, 5));
     still->kind = TalkTargetActor::kNoTurnKind;
     Start();
     tracker.Update();
@@ -296,7 +296,7 @@ TEST_F(TalkTargetTrackerTest, SkippedAndUnwillingActors) {
 }
 
 TEST_F(TalkTargetTrackerTest, AForcedTargetHoldsTheAttentionWhileNobodyReacts) {
-    auto guest = Actor("guest", Tile(1, 1));
+    auto guest = Actor("guest", TalkTile(1, 1));
     Start();
     int calls = 0;
     tracker.SetForcedTarget(
@@ -315,7 +315,7 @@ TEST_F(TalkTargetTrackerTest, AForcedTargetHoldsTheAttentionWhileNobodyReacts) {
     EXPECT_EQ(calls, 1);
 
     // Someone reacting takes over the target.
-    auto front = Actor("front", Tile(6, 5));
+    auto front = Actor("front", TalkTile(6, 5));
     tracker.AddActors({front}, {}, 0);
     tracker.Update();
     EXPECT_EQ(tracker.GetTarget(), front);
@@ -329,7 +329,7 @@ TEST_F(TalkTargetTrackerTest, AForcedTargetHoldsTheAttentionWhileNobodyReacts) {
 }
 
 TEST_F(TalkTargetTrackerTest, AForcedTargetShowsItsMarkerAndAKindFiveMarkerTakesNoMode) {
-    auto guest = Actor("guest", Tile(1, 1));
+    auto guest = Actor("guest", TalkTile(1, 1));
     guest->marker->gameObject()->SetActive(false);
     guest->marker->SetKindValue(5);
     Start();
@@ -341,7 +341,7 @@ TEST_F(TalkTargetTrackerTest, AForcedTargetShowsItsMarkerAndAKindFiveMarkerTakes
 }
 
 TEST_F(TalkTargetTrackerTest, CallbackModeEightChainsTheConfirmationSound) {
-    auto guest = Actor("guest", Tile(1, 1));
+    auto guest = Actor("guest", TalkTile(1, 1));
     Start();
     int calls = 0;
     tracker.SetForcedTarget(
@@ -368,12 +368,12 @@ TEST_F(TalkTargetTrackerTest, CallbackModeEightChainsTheConfirmationSound) {
 }
 
 TEST_F(TalkTargetTrackerTest, StateLimitedActorsTakePartOnlyInTheirStatesAndPromotionGoesBeforeTheGated) {
-    auto plain = Actor("plain", Tile(1, 1));
-    auto evening = Actor("evening", Tile(2, 1));
+    auto plain = Actor("plain", TalkTile(1, 1));
+    auto evening = Actor("evening", TalkTile(2, 1));
     evening->record->stateList = {2, 3};
-    auto gated = Actor("gated", Tile(3, 1));
+    auto gated = Actor("gated", TalkTile(3, 1));
     gated->record->groupValue = 1;
-    auto late = Actor("late", Tile(4, 1));
+    auto late = Actor("late", TalkTile(4, 1));
     Start();
     EXPECT_EQ(tracker.GetActiveActors().size(), 3u);
     tracker.RebuildActive(3);
@@ -386,7 +386,7 @@ TEST_F(TalkTargetTrackerTest, StateLimitedActorsTakePartOnlyInTheirStatesAndProm
 }
 
 TEST_F(TalkTargetTrackerTest, MissingPartsAreNullReferenceErrorsAndDisposeStopsTheTracker) {
-    auto broken = Actor("broken", Tile(6, 5));
+    auto broken = Actor("broken", TalkTile(6, 5));
     broken->hasMarker = false;
     Start();
     EXPECT_THROW(tracker.Update(), eng::NullReferenceException);
@@ -400,7 +400,7 @@ TEST_F(TalkTargetTrackerTest, MissingPartsAreNullReferenceErrorsAndDisposeStopsT
 }
 
 TEST_F(TalkTargetTrackerTest, NothingHappensWhileDisabled) {
-    auto front = Actor("front", Tile(6, 5));
+    auto front = Actor("front", TalkTile(6, 5));
     Start();
     tracker.SetEnabled(false);
     tracker.Update();

@@ -22,7 +22,7 @@ using game::ContactTracker;
 using game::ContactTriggerChecker;
 using game::FieldActor;
 
-class PlainActor : public FieldActor {};
+class ContactPlainActor : public FieldActor {};
 
 // Notes every object whose interaction the checker starts.
 class RecordingRunner : public game::FieldEventRunner {
@@ -41,7 +41,7 @@ protected:
     ContactTriggerCheckerTest() { checker.eventRunner = &runner; }
 
     static FieldActor* MakeActor(const std::string& name, float x, float y, float z = 349.0f) {
-        auto* actor = eng::GameObject::Create(name)->AddComponent<PlainActor>();
+        auto* actor = eng::GameObject::Create(name)->AddComponent<ContactPlainActor>();
         actor->transform()->set_position({x, y, z});
         return actor;
     }

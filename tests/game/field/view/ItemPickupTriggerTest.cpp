@@ -41,7 +41,7 @@ constexpr std::int32_t kMoney = 90;
 constexpr std::int32_t kMissing = 4040;
 constexpr std::int32_t kItemCap = 10;
 constexpr std::int32_t kMoneyCap = 1000;
-constexpr std::int32_t kFlag = 300;
+constexpr std::int32_t kPickupFlag = 300;
 
 // A message the pickup showed: its key and whether the routine closed the window at its end (1) or left it
 // to the next message (0).
@@ -63,7 +63,7 @@ protected:
         const eng::Coroutine load = messages->StartCoroutine(messages->LoadRoutine());
         ASSERT_TRUE(host.RunUntil([&] { return load.IsFinished(); }, 20));
         UserDataManager::Instance().Clear();
-        MapFlagUtil::SetFlag(ItemPickupTrigger::kFlagKind, kFlag, 0);
+        MapFlagUtil::SetFlag(ItemPickupTrigger::kFlagKind, kPickupFlag, 0);
         // The message window as the UI scene sets it up.
         eng::GameObject* root = eng::GameObject::CreateUI("UiRoots");
         root->SetActive(false);
@@ -85,7 +85,7 @@ protected:
         data.id = 7;
         data.pickupRecordId = record;
         data.pickupAmount = amount;
-        data.mapFlagId = kFlag;
+        data.mapFlagId = kPickupFlag;
         data.scriptName = "field.pickup.found";
         data.triggerKind = game::FieldConstants::kTriggerPickup;
         return data;
@@ -223,7 +223,7 @@ TEST_F(ItemPickupTriggerTest, AChestGivesItsItemOnceAndThenOnlyShowsItIsOpen) {
     game::FieldActor* chest = Chest(kTonic, 2);
     Open(chest);
     EXPECT_EQ(Owned(kTonic), 2);
-    EXPECT_TRUE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
+    EXPECT_TRUE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kPickupFlag));
     EXPECT_EQ(shown, (std::vector<MessageRun>{{"field.pickup.found", 1}}));
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
 
@@ -259,20 +259,20 @@ TEST_F(ItemPickupTriggerTest, AGainPastTheCapIsNotGivenAndTheObjectStaysClosed) 
     UserDataManager::Instance().SetMoney(990);
     Open(Chest(kMoney, 50));
     EXPECT_EQ(UserDataManager::Instance().GetMoney(), 990);
-    EXPECT_FALSE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
+    EXPECT_FALSE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kPickupFlag));
     EXPECT_EQ(shown, (std::vector<MessageRun>{{"field.pickup.found", 0}, {"field.pickup.too_many", 1}}));
 
     UserDataManager::Instance().SetMoney(900);
     shown.clear();
     Open(Chest(kMoney, 50));
     EXPECT_EQ(UserDataManager::Instance().GetMoney(), 950);
-    EXPECT_TRUE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
+    EXPECT_TRUE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kPickupFlag));
 }
 
 TEST_F(ItemPickupTriggerTest, APickupWithoutItsRecordGivesNothingAndWalksOn) {
     Open(Chest(kMissing, 3));
     EXPECT_TRUE(UserDataManager::Instance().GetItemsA().empty());
-    EXPECT_FALSE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kFlag));
+    EXPECT_FALSE(MapFlagUtil::IsFlagOn(ItemPickupTrigger::kFlagKind, kPickupFlag));
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(owner.state, FieldEventHost::kStateWalking);
     EXPECT_GE(console().Count(eng::LogType::Error, "4040"), 1u);

@@ -27,7 +27,7 @@ namespace {
 using game::SteerMotionTable;
 
 // The field view as a record: the roll and the tilt it holds and every sway it was sent.
-class RecordingView : public game::SteerView {
+class SteeringRecordingView : public game::SteerView {
 public:
     float GetPerspectiveRoll() const override { return roll; }
     void SetPerspectiveRoll(float angle) override {
@@ -112,7 +112,7 @@ protected:
 
     field_step_test::FakeMap map;
     SteerGate gate;
-    RecordingView view;
+    SteeringRecordingView view;
     FakeHud hud;
     MotionActor* actor = MakeMotionActor();
 };
@@ -124,7 +124,7 @@ TEST_F(SteeringHandlersTest, TheRollChangesByARateThatBuildsPerFrameUpToTwiceThe
           std::tuple{2, -1.0f, std::vector<float>{0.2f, 0.3f, 0.4f}, 2.0f},
           std::tuple{2, 1.0f, std::vector<float>{-0.4f, -0.7f, -1.0f}, 4.0f}}) {
         SCOPED_TRACE(testing::Message() << "button " << boost << " x " << x);
-        view = RecordingView{};
+        view = SteeringRecordingView{};
         auto* handler = Make<game::PadSteerTiltHandler>();
         handler->OnButtonDown(boost);
         for (int frame = 0; frame < 40; ++frame) {

@@ -68,7 +68,7 @@ enum AbilityItem : int {
     EmberToo = 55
 };
 // Commands added: two that list abilities and one that none names.
-enum Command : int { Magic = 40, Songs = 41, Fight = 42 };
+enum CreationCommand : int { Magic = 40, Songs = 41, Fight = 42 };
 // Weapons: the empty hand, two swords for either hand (SwordA adds 40 to the maximum HP), and one for the
 // primary hand only.
 enum Weapon : int { EmptyHand = 101, SwordA = 104, SwordB = 105, PrimarySword = 106 };
@@ -205,7 +205,7 @@ protected:
             values.push_back(entry->GetValue());
         return values;
     }
-    // Command id -> the ability id of each place of its list (0 for an empty place).
+    // CreationCommand id -> the ability id of each place of its list (0 for an empty place).
     static std::vector<std::pair<int, Ids>> Listed(const OwnedCharacter& character) {
         std::vector<std::pair<int, Ids>> listed;
         for (const auto& [command, entries] : character.PairGroups()) {

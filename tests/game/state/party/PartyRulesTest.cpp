@@ -42,7 +42,7 @@ using game::UserDataManager;
 // value 0, a kind-3 piece without its detail record, a kind-6 and a kind-9 record, and a kind-7 record.
 constexpr std::int32_t kTonic = 1;
 constexpr std::int32_t kDraught = 2;
-constexpr std::int32_t kSword = 11;
+constexpr std::int32_t kRulesSword = 11;
 constexpr std::int32_t kKnife = 13;
 constexpr std::int32_t kCharm = 17;
 constexpr std::int32_t kPlainCharm = 18;
@@ -191,7 +191,7 @@ TEST_F(PartyRulesTest, RemovingTakesCopiesFromTheFirstListThatHasTheItemAndDrops
     EXPECT_TRUE(SecondItems().empty());
 
     const std::vector<OwnedItemData> before = Items();
-    PartyRules::RemoveItemById(kSword, 1);
+    PartyRules::RemoveItemById(kRulesSword, 1);
     EXPECT_EQ(Items(), before) << "not owned";
     EXPECT_TRUE(LogHas("owns no item of kind 2 linked to 1"));
     EXPECT_EQ(Errors(), 1u);
@@ -374,26 +374,27 @@ TEST_F(PartyRulesTest, EquipmentDescriptionsListTheParametersItChangesInTheFixed
 
 TEST_F(PartyRulesTest, ZeroLinesNeedAZeroModeRowAndTheDisplayRulesConsent) {
     LoadMessages();
-    EXPECT_EQ(PartyRules::BuildParameterLine(11, 3, kSword), "Defence +3\r\n");
-    EXPECT_EQ(PartyRules::BuildParameterLine(10, -2, kSword), "Attack -2\r\n");
-    EXPECT_EQ(PartyRules::BuildParameterLine(10, std::numeric_limits<std::int32_t>::min(), kSword),
+    EXPECT_EQ(PartyRules::BuildParameterLine(11, 3, kRulesSword), "Defence +3\r\n");
+    EXPECT_EQ(PartyRules::BuildParameterLine(10, -2, kRulesSword), "Attack -2\r\n");
+    EXPECT_EQ(PartyRules::BuildParameterLine(10, std::numeric_limits<std::int32_t>::min(), kRulesSword),
               "Attack -2147483648\r\n");
-    EXPECT_EQ(PartyRules::BuildParameterLine(15, 3, kSword), "Resolve +3\r\n")
+    EXPECT_EQ(PartyRules::BuildParameterLine(15, 3, kRulesSword), "Resolve +3\r\n")
         << "any display mode shows a value";
-    EXPECT_EQ(PartyRules::BuildParameterLine(2, 3, kSword), "") << "a kind without a display row";
-    EXPECT_EQ(PartyRules::BuildParameterLine(15, 0, kSword), "") << "the display rules have not said yes";
+    EXPECT_EQ(PartyRules::BuildParameterLine(2, 3, kRulesSword), "") << "a kind without a display row";
+    EXPECT_EQ(PartyRules::BuildParameterLine(15, 0, kRulesSword), "")
+        << "the display rules have not said yes";
 
     auto zeros = std::make_shared<ZeroLines>();
-    zeros->shownId = kSword;
+    zeros->shownId = kRulesSword;
     game::ServiceHub::Instance().InstallProvider(zeros);
-    EXPECT_EQ(PartyRules::BuildParameterLine(15, 0, kSword), "Resolve +0\r\n");
+    EXPECT_EQ(PartyRules::BuildParameterLine(15, 0, kRulesSword), "Resolve +0\r\n");
     EXPECT_EQ(PartyRules::BuildParameterLine(15, 0, kKnife), "") << "they said yes for the sword only";
-    EXPECT_EQ(PartyRules::BuildParameterLine(10, 0, kSword), "") << "attack has no zero-mode row";
+    EXPECT_EQ(PartyRules::BuildParameterLine(10, 0, kRulesSword), "") << "attack has no zero-mode row";
 
     // The bonus hook takes the sword's attack below 0, which counts as 0: no attack line, while its resolve
     // of 0 is listed, and so is its magic evasion of 0 (the sample's row of magic evasion has mode 2).
     game::ServiceHub::Instance().InstallProvider(std::make_shared<Bonuses>());
-    EXPECT_EQ(PartyRules::CreateOwnedItem(data->Get<game::ContentRecord>(kSword), 1)->GetParameterText(),
+    EXPECT_EQ(PartyRules::CreateOwnedItem(data->Get<game::ContentRecord>(kRulesSword), 1)->GetParameterText(),
               "Magic Evasion +0\r\nResolve +0\r\nWhile equipped.");
 }
 
@@ -410,7 +411,7 @@ TEST_F(PartyRulesTest, TheEffectValueHookGivesMagicEvasionForEffectsOfType62) {
 
 TEST_F(PartyRulesTest, RefreshingRebuildsOnlyTheEntriesWhoseEquipmentHasABonus) {
     LoadMessages();
-    const auto sword = PartyRules::CreateOwnedItem(data->Get<game::ContentRecord>(kSword), 1);
+    const auto sword = PartyRules::CreateOwnedItem(data->Get<game::ContentRecord>(kRulesSword), 1);
     const auto knife = PartyRules::CreateOwnedItem(data->Get<game::ContentRecord>(kKnife), 1);
     sword->SetParameterText("old");
     knife->SetParameterText("old");

@@ -26,9 +26,9 @@ Pairs PairsOf(const Tally& tally) {
 }
 
 // A foe as the tallies see it: its enemy record and its condition list.
-class Foe final : public game::BattleUnit {
+class ProgressFoe final : public game::BattleUnit {
 public:
-    explicit Foe(const game::MasterRecord* record)
+    explicit ProgressFoe(const game::MasterRecord* record)
         : BattleUnit(kEnemySide, nullptr),
           record_(record),
           status_(std::make_unique<game::BattleUnitStatus>()) {
@@ -54,8 +54,8 @@ protected:
         WriteTable("table73", "id,int01,int02\n1,4,9\n2,4,11\n");
         ASSERT_TRUE(LoadAll());
     }
-    Foe& AddFoe(int enemyId, bool defeated) {
-        foes.push_back(std::make_unique<Foe>(data->Get<game::EnemyRecord>(enemyId)));
+    ProgressFoe& AddFoe(int enemyId, bool defeated) {
+        foes.push_back(std::make_unique<ProgressFoe>(data->Get<game::EnemyRecord>(enemyId)));
         if (defeated)
             foes.back()->Status().Conditions().push_back(data->Get<game::ConditionRecord>(1));  // id 5
         return *foes.back();
@@ -67,7 +67,7 @@ protected:
         return units;
     }
 
-    std::vector<std::unique_ptr<Foe>> foes;
+    std::vector<std::unique_ptr<ProgressFoe>> foes;
 };
 
 TEST_F(ProgressRulesTest, DefeatsAreCountedPerListedEnemyInOrderOfFirstAppearance) {
@@ -76,7 +76,7 @@ TEST_F(ProgressRulesTest, DefeatsAreCountedPerListedEnemyInOrderOfFirstAppearanc
     AddFoe(3, true);
     AddFoe(1, true);
     AddFoe(3, false);
-    foes.push_back(std::make_unique<Foe>(nullptr));  // no record: id 0, skipped
+    foes.push_back(std::make_unique<ProgressFoe>(nullptr));  // no record: id 0, skipped
     const Tally tally = ProgressRules::CountDefeatedByEnemy(Units());
     EXPECT_EQ(PairsOf(tally), (Pairs{{3, 2}, {1, 1}}));
 }

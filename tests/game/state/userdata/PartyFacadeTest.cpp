@@ -17,7 +17,7 @@ namespace {
 using game::PartyFacade;
 using game::UserDataManager;
 // (slot value, character id) per slot.
-using Slots = std::vector<std::pair<std::int32_t, std::int32_t>>;
+using FacadeSlots = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 class PartyFacadeTest : public EngineTest {
 protected:
@@ -25,21 +25,21 @@ protected:
     static UserDataManager& store() { return UserDataManager::Instance(); }
     static PartyFacade& party() { return PartyFacade::Instance(); }
 
-    static Slots SlotsOf(const UserDataManager::EntryList& entries) {
-        Slots slots;
+    static FacadeSlots SlotsOf(const UserDataManager::EntryList& entries) {
+        FacadeSlots slots;
         for (const auto& entry : entries)
             slots.emplace_back(entry->GetPlacement(), entry->GetCharacterId());
         return slots;
     }
-    static Slots Active() { return SlotsOf(store().GetPartyEntries()); }
-    static Slots Stored(std::int32_t id) { return SlotsOf(store().GetPartyEntriesOf(id)); }
+    static FacadeSlots Active() { return SlotsOf(store().GetPartyEntries()); }
+    static FacadeSlots Stored(std::int32_t id) { return SlotsOf(store().GetPartyEntriesOf(id)); }
 };
 
 TEST_F(PartyFacadeTest, AResetGivesEveryFormationThePartySlotCountOfEmptySlots) {
     party().SetActiveEntry(0, 5, 2);
     store().SetActiveFormationId(2);
     party().Reset();
-    const Slots empty(4, {1, 0});
+    const FacadeSlots empty(4, {1, 0});
     EXPECT_EQ(Active(), empty);
     for (std::int32_t id : PartyFacade::kFormationIds)
         EXPECT_EQ(Stored(id), empty) << id;
@@ -50,10 +50,10 @@ TEST_F(PartyFacadeTest, ActiveEditsAreMirroredIntoTheActiveFormation) {
     store().SetActiveFormationId(1);
     party().SetActiveEntry(0, 7, 2);
     party().SetActiveEntry(1, 7, 1);
-    EXPECT_EQ(Active(), (Slots{{2, 7}, {1, 7}, {1, 0}, {1, 0}}))
+    EXPECT_EQ(Active(), (FacadeSlots{{2, 7}, {1, 7}, {1, 0}, {1, 0}}))
         << "the other slot holding 7 is left as it is";
     EXPECT_EQ(Stored(1), Active());
-    EXPECT_EQ(Stored(0), Slots(4, {1, 0}));
+    EXPECT_EQ(Stored(0), FacadeSlots(4, {1, 0}));
 
     party().ClearActiveEntry(0);
     EXPECT_EQ(Active()[0], (std::pair{2, 0})) << "the slot value stays";
@@ -71,7 +71,7 @@ TEST_F(PartyFacadeTest, ActiveEditsAreMirroredIntoTheActiveFormation) {
 TEST_F(PartyFacadeTest, StoredEditsReachTheActiveSlotsOnlyForTheActiveFormation) {
     party().SetFormationEntry(2, 1, 8, 2);
     EXPECT_EQ(Stored(2)[1], (std::pair{2, 8}));
-    EXPECT_EQ(Active(), Slots(4, {1, 0}));
+    EXPECT_EQ(Active(), FacadeSlots(4, {1, 0}));
 
     party().SetFormationEntry(0, 3, 9, 1);
     EXPECT_EQ(Active()[3], (std::pair{1, 9}));
@@ -95,9 +95,9 @@ TEST_F(PartyFacadeTest, SlotValuesToggleAndSwapsExchangeCharacters) {
     party().Reset();
     party().SetActiveEntry(0, 1, 1);
     party().SetActiveEntry(2, 3, 2);
-    const Slots mirrored = Stored(0);
+    const FacadeSlots mirrored = Stored(0);
     party().SwapCharacters(3, 42);
-    EXPECT_EQ(Active(), (Slots{{1, 3}, {1, 0}, {2, 1}, {1, 0}}))
+    EXPECT_EQ(Active(), (FacadeSlots{{1, 3}, {1, 0}, {2, 1}, {1, 0}}))
         << "42 stands in no slot: it swaps with slot 0";
     EXPECT_EQ(Stored(0), mirrored) << "not mirrored";
     party().SetSlotValueOfCharacter(1, 2);
@@ -105,9 +105,9 @@ TEST_F(PartyFacadeTest, SlotValuesToggleAndSwapsExchangeCharacters) {
     EXPECT_EQ(Stored(0), mirrored);
 
     party().SwapEntries(0, 2, false);
-    EXPECT_EQ(Active(), (Slots{{1, 1}, {1, 0}, {2, 3}, {1, 0}}));
+    EXPECT_EQ(Active(), (FacadeSlots{{1, 1}, {1, 0}, {2, 3}, {1, 0}}));
     party().SwapEntries(0, 2, true);
-    EXPECT_EQ(Active(), (Slots{{2, 3}, {1, 0}, {1, 1}, {1, 0}}));
+    EXPECT_EQ(Active(), (FacadeSlots{{2, 3}, {1, 0}, {1, 1}, {1, 0}}));
     EXPECT_EQ(Stored(0), Active());
     party().SwapEntries(0, 4, true);
     EXPECT_EQ(Active(), Stored(0));

@@ -24,7 +24,7 @@ constexpr int K(KeyCode k) {
 }
 
 // The key codes of an action's list in a table ("none" without an entry).
-std::vector<int> Keys(const KeyTable& table, ActionId id) {
+std::vector<int> BindingKeys(const KeyTable& table, ActionId id) {
     std::vector<int> keys;
     const auto it = table.find(id);
     if (it == table.end())
@@ -37,9 +37,9 @@ std::vector<int> Keys(const KeyTable& table, ActionId id) {
 TEST(KeyBindingSetupTest, DefaultTables) {
     const KeyTable keys = KeyBindingSetup::DefaultKeyTable();
     ASSERT_EQ(keys.size(), 15u);
-    EXPECT_EQ(Keys(keys, ActionId::Up), (std::vector<int>{K(KeyCode::W), K(KeyCode::UpArrow)}));
-    EXPECT_EQ(Keys(keys, ActionId::Decide), std::vector<int>{13});
-    EXPECT_EQ(Keys(keys, ActionId::Special3), std::vector<int>{278});
+    EXPECT_EQ(BindingKeys(keys, ActionId::Up), (std::vector<int>{K(KeyCode::W), K(KeyCode::UpArrow)}));
+    EXPECT_EQ(BindingKeys(keys, ActionId::Decide), std::vector<int>{13});
+    EXPECT_EQ(BindingKeys(keys, ActionId::Special3), std::vector<int>{278});
     const auto& none = keys.at(ActionId::Special2)->front();
     EXPECT_EQ(none.keyCode, 0);
     EXPECT_EQ(none.name, "None");
@@ -64,24 +64,24 @@ TEST(KeyBindingSetupTest, RebindingAKeySwapsItWithTheActionThatHadIt) {
     KeyTable table = KeyBindingSetup::DefaultKeyTable();
     // Up (W + UpArrow) takes S from Down (S + DownArrow): each keeps its own arrow.
     KeyBindingSetup::RebindKey(0, InputAction::Up, K(KeyCode::S), table);
-    EXPECT_EQ(Keys(table, ActionId::Up), (std::vector<int>{K(KeyCode::S), K(KeyCode::UpArrow)}));
-    EXPECT_EQ(Keys(table, ActionId::Down), (std::vector<int>{K(KeyCode::W), K(KeyCode::DownArrow)}));
+    EXPECT_EQ(BindingKeys(table, ActionId::Up), (std::vector<int>{K(KeyCode::S), K(KeyCode::UpArrow)}));
+    EXPECT_EQ(BindingKeys(table, ActionId::Down), (std::vector<int>{K(KeyCode::W), K(KeyCode::DownArrow)}));
 
     // Rebinding to one's own extra key gives the action its old first key back.
     KeyBindingSetup::RebindKey(0, InputAction::Up, K(KeyCode::UpArrow), table);
-    EXPECT_EQ(Keys(table, ActionId::Up), (std::vector<int>{K(KeyCode::S), K(KeyCode::UpArrow)}));
+    EXPECT_EQ(BindingKeys(table, ActionId::Up), (std::vector<int>{K(KeyCode::S), K(KeyCode::UpArrow)}));
 
     // A key nobody has: nothing is swapped.
     KeyBindingSetup::RebindKey(0, InputAction::Option1, K(KeyCode::F5), table);
-    EXPECT_EQ(Keys(table, ActionId::Option1), std::vector<int>{K(KeyCode::F5)});
-    EXPECT_EQ(Keys(table, ActionId::Option2), std::vector<int>{K(KeyCode::Q)});
+    EXPECT_EQ(BindingKeys(table, ActionId::Option1), std::vector<int>{K(KeyCode::F5)});
+    EXPECT_EQ(BindingKeys(table, ActionId::Option2), std::vector<int>{K(KeyCode::Q)});
 
     // The mouse table: no extra keys, and the new binding reports the mouse.
     KeyTable mouse = KeyBindingSetup::DefaultMouseTable();
     KeyBindingSetup::RebindKey(2, InputAction::Decide, 324, mouse);
-    EXPECT_EQ(Keys(mouse, ActionId::Decide), std::vector<int>{324});
+    EXPECT_EQ(BindingKeys(mouse, ActionId::Decide), std::vector<int>{324});
     EXPECT_EQ(mouse.at(ActionId::Decide)->front().device, 2);
-    EXPECT_EQ(Keys(mouse, ActionId::Cancel), std::vector<int>{323});
+    EXPECT_EQ(BindingKeys(mouse, ActionId::Cancel), std::vector<int>{323});
 }
 
 TEST(KeyBindingSetupTest, RebindingAnActionWithoutAnEntryGivesItItsOwnEntry) {
@@ -90,16 +90,16 @@ TEST(KeyBindingSetupTest, RebindingAnActionWithoutAnEntryGivesItItsOwnEntry) {
     table[ActionId::Special1] = game::MakeBindingList();
     KeyBindingSetup::RebindKey(0, InputAction::Special3, K(KeyCode::F1), table);
     KeyBindingSetup::RebindKey(0, InputAction::Special1, K(KeyCode::F2), table);
-    EXPECT_EQ(Keys(table, ActionId::Special3), std::vector<int>{K(KeyCode::F1)});
-    EXPECT_EQ(Keys(table, ActionId::Special1), std::vector<int>{K(KeyCode::F2)});
-    EXPECT_EQ(Keys(table, ActionId::Decide), std::vector<int>{13})
+    EXPECT_EQ(BindingKeys(table, ActionId::Special3), std::vector<int>{K(KeyCode::F1)});
+    EXPECT_EQ(BindingKeys(table, ActionId::Special1), std::vector<int>{K(KeyCode::F2)});
+    EXPECT_EQ(BindingKeys(table, ActionId::Decide), std::vector<int>{13})
         << "the confirm action must stay untouched";
 
     // Without an old key there is nothing to hand to the action that had the key: both keep it.
     table.erase(ActionId::Special2);
     KeyBindingSetup::RebindKey(0, InputAction::Special2, K(KeyCode::Z), table);
-    EXPECT_EQ(Keys(table, ActionId::Special2), std::vector<int>{K(KeyCode::Z)});
-    EXPECT_EQ(Keys(table, ActionId::PageUp), std::vector<int>{K(KeyCode::Z)});
+    EXPECT_EQ(BindingKeys(table, ActionId::Special2), std::vector<int>{K(KeyCode::Z)});
+    EXPECT_EQ(BindingKeys(table, ActionId::PageUp), std::vector<int>{K(KeyCode::Z)});
 }
 
 TEST(KeyBindingSetupTest, RebindingAPadButton) {

@@ -228,7 +228,7 @@ private:
     void Note(const std::string& call) const { calls.push_back(call); }
 };
 
-class Lists final : public game::ProgressListProvider {
+class TrackerLists final : public game::ProgressListProvider {
 public:
     std::int32_t VariantId() const override { return 0; }
     std::vector<std::int32_t> ListI() const override { return {3, 4, 5}; }
@@ -266,7 +266,7 @@ protected:
 };
 
 TEST_F(AchievementCheckTest, EachKindMeasuresItsStateAndReportsAsItsRuleSays) {
-    game::ServiceHub::Instance().SetProvider(game::HubSlot::SystemHookD, std::make_shared<Lists>());
+    game::ServiceHub::Instance().SetProvider(game::HubSlot::SystemHookD, std::make_shared<TrackerLists>());
     struct Case {
         const char* what;
         AchievementRecord record;

@@ -17,12 +17,12 @@ using game::DiskUtils;
 using storage_test::Bytes;
 using storage_test::ReadBytes;
 
-struct Record {
+struct DiskRecord {
     int value;
     std::vector<std::uint8_t> ToBytes() const { return {static_cast<std::uint8_t>(value), 0xAB}; }
 };
 
-static_assert(game::ByteSerialisable<Record>);
+static_assert(game::ByteSerialisable<DiskRecord>);
 static_assert(!game::ByteSerialisable<int>);
 static_assert(!game::ByteSerialisable<std::string>);
 
@@ -44,7 +44,7 @@ TEST_F(DiskUtilsTest, SaveObjectSplitsThePathAtItsFinalSlash) {
     EXPECT_EQ(ReadBytes("a/b/c.bin"), bytes);
     DiskUtils::SaveObject(bytes, "c.bin");
     EXPECT_EQ(ReadBytes(temp_.Path() / "c.bin"), bytes);
-    DiskUtils::SaveObject(Record{7}, "rec/r.bin");
+    DiskUtils::SaveObject(DiskRecord{7}, "rec/r.bin");
     EXPECT_EQ(ReadBytes("rec/r.bin"), (std::vector<std::uint8_t>{7, 0xAB}));
 }
 
@@ -72,7 +72,7 @@ TEST_F(DiskUtilsTest, FolderThatCannotBeCreatedRaisesToTheCaller) {
 TEST_F(DiskUtilsTest, ObjectToBytesOfAByteVectorIsThatVector) {
     const std::vector<std::uint8_t> bytes = {9, 8, 7};
     EXPECT_EQ(&DiskUtils::ObjectToBytes(bytes), &bytes);
-    EXPECT_EQ(DiskUtils::ObjectToBytes(Record{3}), (std::vector<std::uint8_t>{3, 0xAB}));
+    EXPECT_EQ(DiskUtils::ObjectToBytes(DiskRecord{3}), (std::vector<std::uint8_t>{3, 0xAB}));
 }
 
 TEST_F(DiskUtilsTest, DeleteFileRemovesFilesOnly) {

@@ -37,7 +37,7 @@ struct SwitchCall {
     std::string kind;
     std::int32_t value;
 };
-std::vector<SwitchCall>& Calls() {
+std::vector<SwitchCall>& ToggleCalls() {
     static std::vector<SwitchCall> calls;
     return calls;
 }
@@ -46,17 +46,17 @@ class RecordingRules final : public game::SharedRuleProvider {
 public:
     std::int32_t GetVariantId() const override { return 6; }
     void SetDebugFlagOf(std::type_index record, bool on) override {
-        Calls().push_back({record, "flag", on ? 1 : 0});
+        ToggleCalls().push_back({record, "flag", on ? 1 : 0});
     }
     void SetDebugValueOf(std::type_index record, std::int32_t value) override {
-        Calls().push_back({record, "value", value});
+        ToggleCalls().push_back({record, "value", value});
     }
 };
 
 class RuleTogglePageTest : public EngineTest {
 protected:
     RuleTogglePageTest() {
-        Calls().clear();
+        ToggleCalls().clear();
         game::BuildVariantHolder::Instance().Install(std::make_unique<SixBuild>());
         eng::GameObject* object = eng::GameObject::CreateUI("Rules");
         page = object->AddComponent<game::RuleTogglePage>();
@@ -84,11 +84,11 @@ TEST_F(RuleTogglePageTest, EachToggleSetsItsOwnRecordTypesSwitchAtTheCurrentRule
         {typeid(game::CommandRecord), "flag", 1},     {typeid(game::ConditionRecord), "flag", 1},
         {typeid(game::AbilityRecord), "value", 0},    {typeid(game::ItemRecord), "value", 0},
         {typeid(game::AbilityRecord), "value", 1000}, {typeid(game::ItemRecord), "value", 1000}};
-    ASSERT_EQ(Calls().size(), expected.size());
+    ASSERT_EQ(ToggleCalls().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(Calls()[i].record, std::get<0>(expected[i])) << "call " << i;
-        EXPECT_EQ(Calls()[i].kind, std::get<1>(expected[i])) << "call " << i;
-        EXPECT_EQ(Calls()[i].value, std::get<2>(expected[i])) << "call " << i;
+        EXPECT_EQ(ToggleCalls()[i].record, std::get<0>(expected[i])) << "call " << i;
+        EXPECT_EQ(ToggleCalls()[i].kind, std::get<1>(expected[i])) << "call " << i;
+        EXPECT_EQ(ToggleCalls()[i].value, std::get<2>(expected[i])) << "call " << i;
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(RuleTogglePageTest, WithoutRulesForTheVariantAToggleFailsNamingTheRegistr
     } catch (const game::MissingVariantImplException& error) {
         EXPECT_NE(std::string(error.what()).find("SharedRuleRegistry"), std::string::npos) << error.what();
     }
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(ToggleCalls().empty());
 }
 
 class TwoButtonDialogTest : public EngineTest {

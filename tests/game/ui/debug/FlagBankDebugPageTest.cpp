@@ -21,17 +21,17 @@ namespace {
 
 using game::ScriptVariableKind;
 
-eng::GameObject* Child(eng::GameObject* parent, const std::string& name) {
+eng::GameObject* FlagBankChild(eng::GameObject* parent, const std::string& name) {
     eng::GameObject* child = eng::GameObject::CreateUI(name);
     child->transform()->SetParent(parent->transform(), false);
     return child;
 }
 
 game::DebugToggle* MakeToggle(eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* object = Child(parent, name);
+    eng::GameObject* object = FlagBankChild(parent, name);
     auto* toggle = object->AddComponent<game::DebugToggle>();
     toggle->toggle = object->AddComponent<eng::Toggle>();
-    toggle->label = Child(object, "Label")->AddComponent<eng::Text>();
+    toggle->label = FlagBankChild(object, "Label")->AddComponent<eng::Text>();
     return toggle;
 }
 
@@ -43,13 +43,13 @@ Page* MakePage() {
     auto* page = root->AddComponent<Page>();
     auto* view = root->AddComponent<game::FlagBankDebugView>();
     page->pageView = view;
-    eng::GameObject* apply = Child(root, "Apply");
+    eng::GameObject* apply = FlagBankChild(root, "Apply");
     view->applyButton = apply->AddComponent<game::DebugActionButton>();
     view->applyButton->button = apply->AddComponent<eng::Button>();
     view->showRowsToggle = MakeToggle(root, "ShowRows");
-    eng::GameObject* rowObject = Child(root, "Row");
+    eng::GameObject* rowObject = FlagBankChild(root, "Row");
     auto* row = rowObject->AddComponent<game::FlagRow>();
-    row->label = Child(rowObject, "Label")->AddComponent<eng::Text>();
+    row->label = FlagBankChild(rowObject, "Label")->AddComponent<eng::Text>();
     for (int i = 0; i < 5; ++i)
         row->toggles.emplace_back(MakeToggle(rowObject, "Flag " + std::to_string(i)));
     view->rowTemplate = row;

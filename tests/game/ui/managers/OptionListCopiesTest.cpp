@@ -15,12 +15,7 @@
 
 namespace {
 
-bool Within(const eng::Component* part, const eng::GameObject* root) {
-    return part != nullptr && part->transform()->IsChildOf(root->transform());
-}
-bool Within(const eng::GameObject* part, const eng::GameObject* root) {
-    return part != nullptr && part->transform()->IsChildOf(root->transform());
-}
+using testing_support::Within;
 
 int builds = 0;
 

@@ -20,7 +20,7 @@
 namespace {
 
 // A main scene root standing in for the game's: it keeps the tasks handed to it.
-class RecordingMainRoot : public game::SceneRoot, public game::MainSceneOwner {
+class UiRecordingMainRoot : public game::SceneRoot, public game::MainSceneOwner {
 public:
     void ChangeMainSceneState(int, std::shared_ptr<game::ParameterSet>) override {}
     std::shared_ptr<game::ParameterSet> GetStateParameters() const override { return nullptr; }
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(UiSceneRootsTest, AStartingRootQueuesItsStartUpOnTheMainSceneRootOnly) {
-    auto* main = eng::GameObject::Create("Main")->AddComponent<RecordingMainRoot>();
+    auto* main = eng::GameObject::Create("Main")->AddComponent<UiRecordingMainRoot>();
     auto* a = MakeRoot<game::UiSceneRootA>(main);
     const auto runner = a->StartScene();
     EXPECT_EQ(a->canvas->gameObject()->layer(), 21);
@@ -92,7 +92,7 @@ TEST_F(UiSceneRootsTest, TheSceneUiRootReachesTheRunningMainSceneRoot) {
     root->OnSceneReady();
     root->RequestNextScene();  // no main scene root: nothing
 
-    auto* main = eng::GameObject::Create("Main")->AddComponent<RecordingMainRoot>();
+    auto* main = eng::GameObject::Create("Main")->AddComponent<UiRecordingMainRoot>();
     game::MainSceneOwner::SetCurrent(main, main);
     root->OnSceneReady();
     root->RequestNextScene();
@@ -111,7 +111,7 @@ TEST_F(UiSceneRootsTest, TheEntryRequestsItsSceneAfterItsWaitAndShowsOnceTheMain
         if (entry.type == eng::LogType::Error)
             errors.push_back(entry.text);
     });
-    auto* main = eng::GameObject::Create("Main")->AddComponent<RecordingMainRoot>();
+    auto* main = eng::GameObject::Create("Main")->AddComponent<UiRecordingMainRoot>();
     auto* root = MakeRoot<game::UiSceneRootA>(main);
     root->gameObject()->SetActive(true);
     Frames(1);

@@ -13,15 +13,11 @@
 #include "game/ui/panels/EntryRow.h"
 #include "game/ui/panels/SlotEntryRow.h"
 #include "support/EngineTest.h"
+#include "support/UiObjects.h"
 
 namespace {
 
-bool Within(const eng::Component* part, const eng::GameObject* root) {
-    return part != nullptr && part->transform()->IsChildOf(root->transform());
-}
-bool Within(const eng::GameObject* part, const eng::GameObject* root) {
-    return part != nullptr && part->transform()->IsChildOf(root->transform());
-}
+using testing_support::Within;
 void ExpectSharedPartsWithin(const game::EntryRowBase& row, const eng::GameObject* copy) {
     EXPECT_TRUE(Within(row.nameText.get(), copy));
     EXPECT_TRUE(Within(row.animator.get(), copy));

@@ -27,7 +27,7 @@ using game::ParameterRowView;
 
 class ParameterRowViewTest : public EngineTest {};
 
-bool Shown(const eng::Component* part) {
+bool ParameterShown(const eng::Component* part) {
     return part->gameObject()->activeSelf();
 }
 
@@ -36,19 +36,19 @@ TEST_F(ParameterRowViewTest, APlaceholderInTheTripleLayoutHidesItsPartsAndReveal
     row->SetTripleLayout();
     row->SetSecondValue(7);
     row->SetValue("???", false);
-    EXPECT_FALSE(Shown(row->secondValueText.get()));
-    EXPECT_FALSE(Shown(row->subLabel.get()));
+    EXPECT_FALSE(ParameterShown(row->secondValueText.get()));
+    EXPECT_FALSE(ParameterShown(row->subLabel.get()));
     EXPECT_FALSE(row->extraPartA->activeSelf());
-    EXPECT_FALSE(Shown(row->pairValueText.get()));
-    EXPECT_TRUE(Shown(row->pairPlaceholderText.get()));
+    EXPECT_FALSE(ParameterShown(row->pairValueText.get()));
+    EXPECT_TRUE(ParameterShown(row->pairPlaceholderText.get()));
     EXPECT_EQ(row->pairPlaceholderText->text(), "???");
     EXPECT_EQ(row->layout(), ParameterRowView::kTriple) << "a placeholder keeps the layout";
 
     row->SetValue("42", true);
-    EXPECT_TRUE(Shown(row->secondValueText.get()));
-    EXPECT_TRUE(Shown(row->subLabel.get()));
+    EXPECT_TRUE(ParameterShown(row->secondValueText.get()));
+    EXPECT_TRUE(ParameterShown(row->subLabel.get()));
     EXPECT_TRUE(row->extraPartB->activeSelf());
-    EXPECT_FALSE(Shown(row->pairPlaceholderText.get()));
+    EXPECT_FALSE(ParameterShown(row->pairPlaceholderText.get()));
     EXPECT_EQ(row->separatorText->text(), ParameterRowView::kSeparatorB);
     EXPECT_EQ(row->secondValueText->text(), "7");
     EXPECT_EQ(row->pairValueText->text(), "42");
@@ -58,21 +58,21 @@ TEST_F(ParameterRowViewTest, APlaceholderInTheTripleLayoutHidesItsPartsAndReveal
 TEST_F(ParameterRowViewTest, EachLayoutShowsItsOwnPartsAndPlaceholder) {
     ParameterRowView* row = ParameterRowView::Build(eng::GameObject::CreateUI("Row"));
     row->SetValue("-", false);
-    EXPECT_TRUE(Shown(row->placeholderText.get()));
-    EXPECT_FALSE(Shown(row->valueText.get()));
+    EXPECT_TRUE(ParameterShown(row->placeholderText.get()));
+    EXPECT_FALSE(ParameterShown(row->valueText.get()));
 
     row->SetPairLayout();
-    EXPECT_FALSE(Shown(row->singleLayout.get()));
-    EXPECT_TRUE(Shown(row->pairLayout.get()));
-    EXPECT_FALSE(Shown(row->secondValueText.get()));
-    EXPECT_FALSE(Shown(row->subLabel.get()));
+    EXPECT_FALSE(ParameterShown(row->singleLayout.get()));
+    EXPECT_TRUE(ParameterShown(row->pairLayout.get()));
+    EXPECT_FALSE(ParameterShown(row->secondValueText.get()));
+    EXPECT_FALSE(ParameterShown(row->subLabel.get()));
     EXPECT_EQ(row->separatorText->text(), ParameterRowView::kSeparatorA);
     row->SetValue(12);
     EXPECT_EQ(row->pairValueText->text(), "12");
 
     // The hook's form: a row shown without an entry counts as revealed.
     row->SetValue("5", false, true);
-    EXPECT_TRUE(Shown(row->pairValueText.get()));
+    EXPECT_TRUE(ParameterShown(row->pairValueText.get()));
     EXPECT_EQ(row->pairValueText->text(), "5");
 }
 

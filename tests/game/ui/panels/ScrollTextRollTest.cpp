@@ -16,7 +16,7 @@ namespace {
 
 using game::ScrollTextRoll;
 
-eng::RectTransform* Rect(eng::GameObject* object, float width, float height) {
+eng::RectTransform* RollRect(eng::GameObject* object, float width, float height) {
     auto* rect = dynamic_cast<eng::RectTransform*>(object->transform());
     rect->set_sizeDelta({width, height});
     return rect;
@@ -34,12 +34,12 @@ protected:
         view->linePrefab = prefab->AddComponent<eng::Text>();
         prefab->SetActive(false);
         eng::GameObject* viewport = eng::GameObject::CreateUI("Viewport");
-        view->viewportRect = Rect(viewport, 800.0f, 400.0f);
+        view->viewportRect = RollRect(viewport, 800.0f, 400.0f);
         eng::GameObject* content = eng::GameObject::CreateUI("Content");
         content->transform()->SetParent(viewport->transform(), false);
-        view->contentRect = Rect(content, 800.0f, 1000.0f);
+        view->contentRect = RollRect(content, 800.0f, 1000.0f);
         view->contentParent = content->transform();
-        view->offsetsRect = Rect(eng::GameObject::CreateUI("Frame"), 100.0f, 100.0f);
+        view->offsetsRect = RollRect(eng::GameObject::CreateUI("Frame"), 100.0f, 100.0f);
         roll = object->AddComponent<ScrollTextRoll>();
         roll->view = view;
         roll->Init();

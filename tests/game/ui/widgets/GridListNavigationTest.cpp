@@ -43,7 +43,7 @@ protected:
     std::vector<std::int32_t> pages;
 };
 
-struct StepCase {
+struct NavigationStep {
     std::int32_t count;
     std::int32_t from;
     KeyCode key;
@@ -51,10 +51,11 @@ struct StepCase {
     std::int32_t to;
 };
 
-class GridListStepTest : public GridListNavigationTest, public ::testing::WithParamInterface<StepCase> {};
+class GridListStepTest : public GridListNavigationTest,
+                         public ::testing::WithParamInterface<NavigationStep> {};
 
 TEST_P(GridListStepTest, TheCursorStepsByRowsAndColumnsWrappingIntoTheSameColumnOnlyOnAFreshPress) {
-    const StepCase c = GetParam();
+    const NavigationStep c = GetParam();
     StepWith(c.key, c.count, c.from, c.fresh);
     EXPECT_EQ(cursor->Index(), c.to);
     EXPECT_TRUE(pages.empty());
@@ -64,14 +65,15 @@ TEST_P(GridListStepTest, TheCursorStepsByRowsAndColumnsWrappingIntoTheSameColumn
 INSTANTIATE_TEST_SUITE_P(
     Moves, GridListStepTest,
     ::testing::Values(
-        StepCase{7, 1, KeyCode::UpArrow, true, 5}, StepCase{7, 1, KeyCode::UpArrow, false, 1},
-        StepCase{7, 0, KeyCode::UpArrow, true, 6}, StepCase{7, 4, KeyCode::UpArrow, false, 2},
-        StepCase{7, 5, KeyCode::DownArrow, true, 6}, StepCase{7, 5, KeyCode::DownArrow, false, 6},
-        StepCase{7, 6, KeyCode::DownArrow, true, 0}, StepCase{7, 6, KeyCode::DownArrow, false, 6},
-        StepCase{8, 7, KeyCode::DownArrow, true, 1}, StepCase{8, 6, KeyCode::UpArrow, false, 4},
-        StepCase{8, 0, KeyCode::LeftArrow, true, 7}, StepCase{8, 0, KeyCode::LeftArrow, false, 0},
-        StepCase{8, 7, KeyCode::RightArrow, true, 0}, StepCase{8, 7, KeyCode::RightArrow, false, 7},
-        StepCase{1, 0, KeyCode::DownArrow, true, 0}));
+        NavigationStep{7, 1, KeyCode::UpArrow, true, 5}, NavigationStep{7, 1, KeyCode::UpArrow, false, 1},
+        NavigationStep{7, 0, KeyCode::UpArrow, true, 6}, NavigationStep{7, 4, KeyCode::UpArrow, false, 2},
+        NavigationStep{7, 5, KeyCode::DownArrow, true, 6}, NavigationStep{7, 5, KeyCode::DownArrow, false, 6},
+        NavigationStep{7, 6, KeyCode::DownArrow, true, 0}, NavigationStep{7, 6, KeyCode::DownArrow, false, 6},
+        NavigationStep{8, 7, KeyCode::DownArrow, true, 1}, NavigationStep{8, 6, KeyCode::UpArrow, false, 4},
+        NavigationStep{8, 0, KeyCode::LeftArrow, true, 7}, NavigationStep{8, 0, KeyCode::LeftArrow, false, 0},
+        NavigationStep{8, 7, KeyCode::RightArrow, true, 0},
+        NavigationStep{8, 7, KeyCode::RightArrow, false, 7},
+        NavigationStep{1, 0, KeyCode::DownArrow, true, 0}));
 
 TEST_F(GridListNavigationTest, ThePageKeysMoveByAPageWithinTheEndsAndReportThroughThePageCallback) {
     EXPECT_EQ(StepWith(kPageDownKey, 30, 13, true), Move::PageDown);

@@ -89,7 +89,7 @@ TEST_F(IconLabelViewTest, HighlightColourAloneLeavesTheFlag) {
     EXPECT_EQ(view->label->alignment(), eng::TextAnchor::MiddleRight);
 }
 
-std::string ReadSample(const std::string& file) {
+std::string IconReadSample(const std::string& file) {
     std::ifstream in(testing_support::SampleDataRoot() / file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -98,7 +98,7 @@ std::string ReadSample(const std::string& file) {
 
 // The sample's tag table, registry and tag-icon atlas behind the running game's source.
 TEST_F(IconLabelViewTest, TheSamplesTagsShowTheirIconsFromTheTagAtlas) {
-    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(ReadSample("registry.json")));
+    game::ObjectRegistry::Instance().SetStore(game::RegistryTable::Parse(IconReadSample("registry.json")));
     game::NameMapTable::Sources sources;
     sources.records = [](const std::string& table, int column) {
         std::vector<std::pair<std::int32_t, std::string>> records;
@@ -106,7 +106,8 @@ TEST_F(IconLabelViewTest, TheSamplesTagsShowTheirIconsFromTheTagAtlas) {
             records = {{1, ":tonic:"}, {2, ":blade:"}, {3, ":armour:"}, {4, ":charm:"}};
         return records;
     };
-    game::NameMapTable::SetInstance(game::NameMapTable::FromJson(ReadSample("ui/name_map.json"), sources));
+    game::NameMapTable::SetInstance(
+        game::NameMapTable::FromJson(IconReadSample("ui/name_map.json"), sources));
     game::TagSpriteSource::Install();
     auto* loader = eng::GameObject::Create("Loader")->AddComponent<game::AssetLoader>();
 

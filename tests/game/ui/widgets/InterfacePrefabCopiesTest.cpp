@@ -18,16 +18,11 @@
 #include "game/ui/widgets/LabeledButton.h"
 #include "game/ui/widgets/PopupFixture.h"
 #include "support/EngineTest.h"
+#include "support/UiObjects.h"
 
 namespace {
 
-// Whether a part lies in the hierarchy under root (root included).
-bool Within(const eng::Component* part, const eng::GameObject* root) {
-    return part != nullptr && part->transform()->IsChildOf(root->transform());
-}
-bool Within(const eng::GameObject* part, const eng::GameObject* root) {
-    return part != nullptr && part->transform()->IsChildOf(root->transform());
-}
+using testing_support::Within;
 
 class InterfacePrefabCopiesTest : public EngineTest {
 protected:
